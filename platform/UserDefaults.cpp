@@ -1,0 +1,328 @@
+#include "platform/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace platform {
+
+namespace {
+
+std::function<bool()>& commitGate()
+{
+    static std::function<bool()> gate;
+    return gate;
+}
+
+const char* typeName(UserDefaults::Type type)
+{
+    switch (type) {
+    case UserDefaults::Type::Bool: return "bool";
+    case UserDefaults::Type::Integer: return "integer";
+    case UserDefaults::Type::Double: return "double";
+    case UserDefaults::Type::String: return "string";
+    case UserDefaults::Type::StringList: return "strings";
+    case UserDefaults::Type::Date: return "date";
+    case UserDefaults::Type::Bytes: return "bytes";
+    case UserDefaults::Type::Dictionary: return "dictionary";
+    }
+    return "";
+}
+
+std::optional<UserDefaults::Type> typeFromName(const QString& name)
+{
+    for (int t = 0; t <= static_cast<int>(UserDefaults::Type::Dictionary); ++t) {
+        const auto type = static_cast<UserDefaults::Type>(t);
+        if (name == QLatin1String(typeName(type)))
+            return type;
+    }
+    return std::nullopt;
+}
+
+// Values are stored with their type so that integers, dates and bytes come back exactly.
+QJsonValue encode(UserDefaults::Type type, const QVariant& value);
+std::optional<QVariant> decode(UserDefaults::Type type, const QJsonValue& value);
+
+QJsonObject encodeTagged(const QVariant& value)
+{
+    UserDefaults::Type type = UserDefaults::Type::String;
+    switch (value.typeId()) {
+    case QMetaType::Bool: type = UserDefaults::Type::Bool; break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: type = UserDefaults::Type::Integer; break;
+    case QMetaType::Double:
+    case QMetaType::Float: type = UserDefaults::Type::Double; break;
+    case QMetaType::QStringList: type = UserDefaults::Type::StringList; break;
+    case QMetaType::QDateTime: type = UserDefaults::Type::Date; break;
+    case QMetaType::QByteArray: type = UserDefaults::Type::Bytes; break;
+    case QMetaType::QVariantMap: type = UserDefaults::Type::Dictionary; break;
+    default: break;
+    }
+    return QJsonObject{{"t", QLatin1String(typeName(type))}, {"v", encode(type, value)}};
+}
+
+std::optional<QVariant> decodeTagged(const QJsonValue& json)
+{
+    const QJsonObject object = json.toObject();
+    const auto type = typeFromName(object.value("t").toString());
+    if (!type)
+        return std::nullopt;
+    return decode(*type, object.value("v"));
+}
+
+QJsonValue encode(UserDefaults::Type type, const QVariant& value)
+{
+    switch (type) {
+    case UserDefaults::Type::Bool: return value.toBool();
+    // Integers as text: a JSON number is a double and would round large values.
+    case UserDefaults::Type::Integer: return QString::number(value.toLongLong());
+    case UserDefaults::Type::Double: return value.toDouble();
+    case UserDefaults::Type::String: return value.toString();
+    case UserDefaults::Type::StringList: return QJsonArray::fromStringList(value.toStringList());
+    case UserDefaults::Type::Date: return value.toDateTime().toUTC().toString(Qt::ISODateWithMs);
+    case UserDefaults::Type::Bytes: return QString::fromLatin1(value.toByteArray().toBase64());
+    case UserDefaults::Type::Dictionary: {
+        QJsonObject object;
+        const QVariantMap map = value.toMap();
+        for (auto it = map.begin(); it != map.end(); ++it)
+            object.insert(it.key(), encodeTagged(it.value()));
+        return object;
+    }
+    }
+    return {};
+}
+
+std::optional<QVariant> decode(UserDefaults::Type type, const QJsonValue& value)
+{
+    switch (type) {
+    case UserDefaults::Type::Bool:
+        if (!value.isBool())
+            return std::nullopt;
+        return QVariant(value.toBool());
+    case UserDefaults::Type::Integer: {
+        bool ok = false;
+        const qint64 number = value.toString().toLongLong(&ok);
+        if (!ok)
+            return std::nullopt;
+        return QVariant(number);
+    }
+    case UserDefaults::Type::Double:
+        if (!value.isDouble())
+            return std::nullopt;
+        return QVariant(value.toDouble());
+    case UserDefaults::Type::String:
+        if (!value.isString())
+            return std::nullopt;
+        return QVariant(value.toString());
+    case UserDefaults::Type::StringList: {
+        if (!value.isArray())
+            return std::nullopt;
+        QStringList list;
+        for (const QJsonValue& item : value.toArray()) {
+            if (!item.isString())
+                return std::nullopt;
+            list.append(item.toString());
+        }
+        return QVariant(list);
+    }
+    case UserDefaults::Type::Date: {
+        const QDateTime date = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+        if (!date.isValid())
+            return std::nullopt;
+        return QVariant(date);
+    }
+    case UserDefaults::Type::Bytes: {
+        if (!value.isString())
+            return std::nullopt;
+        auto decoded = QByteArray::fromBase64Encoding(value.toString().toLatin1());
+        if (!decoded)
+            return std::nullopt;
+        return QVariant(*decoded);
+    }
+    case UserDefaults::Type::Dictionary: {
+        if (!value.isObject())
+            return std::nullopt;
+        QVariantMap map;
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (auto item = decodeTagged(it.value()))
+                map.insert(it.key(), *item);
+        }
+        return QVariant(map);
+    }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+UserDefaults& UserDefaults::standard()
+{
+    static UserDefaults defaults(standardFilePath());
+    return defaults;
+}
+
+QString UserDefaults::standardFilePath()
+{
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty())
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/SpaceAtlas/defaults.json");
+}
+
+UserDefaults::UserDefaults(QString filePath) : m_filePath(std::move(filePath)) { reload(); }
+
+void UserDefaults::reload()
+{
+    std::lock_guard lock(m_mutex);
+    m_entries.clear();
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const QJsonObject tagged = it.value().toObject();
+        const auto type = typeFromName(tagged.value("t").toString());
+        if (!type)
+            continue;
+        if (auto value = decode(*type, tagged.value("v")))
+            m_entries.insert(it.key(), {*type, *value});
+    }
+}
+
+std::optional<QVariant> UserDefaults::valueOfType(const QString& key, Type type) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_entries.constFind(key);
+    if (it == m_entries.constEnd() || it->type != type)
+        return std::nullopt;
+    return it->value;
+}
+
+std::optional<bool> UserDefaults::boolForKey(const QString& key) const
+{
+    if (auto v = valueOfType(key, Type::Bool))
+        return v->toBool();
+    return std::nullopt;
+}
+std::optional<qint64> UserDefaults::integerForKey(const QString& key) const
+{
+    if (auto v = valueOfType(key, Type::Integer))
+        return v->toLongLong();
+    return std::nullopt;
+}
+std::optional<double> UserDefaults::doubleForKey(const QString& key) const
+{
+    if (auto v = valueOfType(key, Type::Double))
+        return v->toDouble();
+    return std::nullopt;
+}
+std::optional<QString> UserDefaults::stringForKey(const QString& key) const
+{
+    if (auto v = valueOfType(key, Type::String))
+        return v->toString();
+    return std::nullopt;
+}
+std::optional<QStringList> UserDefaults::stringListForKey(const QString& key) const
+{
+    if (auto v = valueOfType(key, Type::StringList))
+        return v->toStringList();
+    return std::nullopt;
+}
+std::optional<QDateTime> UserDefaults::dateForKey(const QString& key) const
+{
+    if (auto v = valueOfType(key, Type::Date))
+        return v->toDateTime();
+    return std::nullopt;
+}
+std::optional<QByteArray> UserDefaults::bytesForKey(const QString& key) const
+{
+    if (auto v = valueOfType(key, Type::Bytes))
+        return v->toByteArray();
+    return std::nullopt;
+}
+std::optional<QVariantMap> UserDefaults::dictionaryForKey(const QString& key) const
+{
+    if (auto v = valueOfType(key, Type::Dictionary))
+        return v->toMap();
+    return std::nullopt;
+}
+
+void UserDefaults::setBool(const QString& key, bool value) { set(key, Type::Bool, value); }
+void UserDefaults::setInteger(const QString& key, qint64 value) { set(key, Type::Integer, value); }
+void UserDefaults::setDouble(const QString& key, double value) { set(key, Type::Double, value); }
+void UserDefaults::setString(const QString& key, const QString& value) { set(key, Type::String, value); }
+void UserDefaults::setStringList(const QString& key, const QStringList& value)
+{
+    set(key, Type::StringList, value);
+}
+void UserDefaults::setDate(const QString& key, const QDateTime& value) { set(key, Type::Date, value); }
+void UserDefaults::setBytes(const QString& key, const QByteArray& value) { set(key, Type::Bytes, value); }
+void UserDefaults::setDictionary(const QString& key, const QVariantMap& value)
+{
+    set(key, Type::Dictionary, value);
+}
+
+void UserDefaults::set(const QString& key, Type type, QVariant value)
+{
+    std::lock_guard lock(m_mutex);
+    m_entries.insert(key, {type, std::move(value)});
+    save();
+}
+
+bool UserDefaults::contains(const QString& key) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_entries.contains(key);
+}
+
+std::optional<UserDefaults::Type> UserDefaults::typeForKey(const QString& key) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_entries.constFind(key);
+    if (it == m_entries.constEnd())
+        return std::nullopt;
+    return it->type;
+}
+
+void UserDefaults::removeObjectForKey(const QString& key)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_entries.remove(key))
+        save();
+}
+
+QStringList UserDefaults::keys() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_entries.keys();
+}
+
+void UserDefaults::setCommitGateForTesting(std::function<bool()> gate) { commitGate() = std::move(gate); }
+
+bool UserDefaults::save() const
+{
+    QJsonObject root;
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+        root.insert(it.key(), QJsonObject{{"t", QLatin1String(typeName(it->type))},
+                                          {"v", encode(it->type, it->value)}});
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    if (commitGate() && !commitGate()()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace platform

@@ -1,0 +1,118 @@
+#include "TempTree.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+namespace {
+const char* const kHomeVariables[5] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                       "XDG_RUNTIME_DIR"};
+}
+
+TempTree::TempTree() = default;
+
+QString TempTree::path(const QString& relative) const
+{
+    return relative.isEmpty() ? root() : root() + QLatin1Char('/') + relative;
+}
+
+QString TempTree::mkdir(const QString& relative)
+{
+    const QString full = path(relative);
+    QDir().mkpath(full);
+    return full;
+}
+
+QString TempTree::file(const QString& relative, qint64 bytes)
+{
+    const QString full = path(relative);
+    QDir().mkpath(QFileInfo(full).absolutePath());
+    QFile f(full);
+    if (f.open(QIODevice::WriteOnly)) {
+        const QByteArray chunk(64 * 1024, 'x');
+        for (qint64 left = bytes; left > 0; left -= chunk.size())
+            f.write(chunk.constData(), qMin<qint64>(left, chunk.size()));
+    }
+    return full;
+}
+
+QString TempTree::sparseFile(const QString& relative, qint64 logicalBytes)
+{
+    const QString full = path(relative);
+    QDir().mkpath(QFileInfo(full).absolutePath());
+    const int fd = ::open(QFile::encodeName(full).constData(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        if (::ftruncate(fd, logicalBytes) != 0) { /* leaves an empty file; the test will notice */ }
+        ::close(fd);
+    }
+    return full;
+}
+
+QString TempTree::symlink(const QString& relative, const QString& target)
+{
+    const QString full = path(relative);
+    QDir().mkpath(QFileInfo(full).absolutePath());
+    if (::symlink(QFile::encodeName(target).constData(), QFile::encodeName(full).constData()) != 0)
+        return {};
+    return full;
+}
+
+QString TempTree::hardlink(const QString& relative, const QString& existingRelative)
+{
+    const QString full = path(relative);
+    QDir().mkpath(QFileInfo(full).absolutePath());
+    if (::link(QFile::encodeName(path(existingRelative)).constData(), QFile::encodeName(full).constData()) != 0)
+        return {};
+    return full;
+}
+
+TempHome::TempHome()
+{
+    for (int i = 0; i < 5; ++i)
+        m_saved[i] = qgetenv(kHomeVariables[i]);
+    const QString home = m_dir.path();
+    const QString values[5] = {home, home + "/.config", home + "/.local/share", home + "/.cache", home + "/.run"};
+    for (int i = 0; i < 5; ++i) {
+        QDir().mkpath(values[i]);
+        qputenv(kHomeVariables[i], QFile::encodeName(values[i]));
+    }
+    QFile(home + "/.run").setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TempHome::~TempHome()
+{
+    for (int i = 0; i < 5; ++i) {
+        if (m_saved[i].isNull())
+            qunsetenv(kHomeVariables[i]);
+        else
+            qputenv(kHomeVariables[i], m_saved[i]);
+    }
+}
+
+bool isRoot() { return ::geteuid() == 0; }
+
+int runUnprivileged(const std::function<int()>& body)
+{
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return -1;
+    if (pid == 0) {
+        if (::geteuid() == 0) {
+            // 65534 is "nobody" on Debian.
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(120);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace testsupport

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+
+namespace testsupport {
+
+// A temporary folder that builds small file-system fixtures and removes itself.
+class TempTree {
+public:
+    TempTree();
+
+    QString root() const { return m_dir.path(); }
+    std::string rootPath() const { return m_dir.path().toStdString(); }
+    QString path(const QString& relative) const;
+
+    // Creates a folder (and its parents) below the root; returns its full path.
+    QString mkdir(const QString& relative);
+    // Writes `bytes` bytes of data (parents created); returns its full path.
+    QString file(const QString& relative, qint64 bytes = 0);
+    // A file of `logicalBytes` with no data blocks written.
+    QString sparseFile(const QString& relative, qint64 logicalBytes);
+    QString symlink(const QString& relative, const QString& target);
+    QString hardlink(const QString& relative, const QString& existingRelative);
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Points HOME and the XDG folders at a fresh temporary home for the fixture's lifetime.
+class TempHome {
+public:
+    TempHome();
+    ~TempHome();
+    QString home() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_saved[5];
+};
+
+// Runs `body` in a forked child that has dropped root privileges (to "nobody"), and
+// returns the child's exit status (0 = success). Used to provoke permission failures
+// when tests run as root. Returns -1 when the fork or the privilege drop fails.
+int runUnprivileged(const std::function<int()>& body);
+
+bool isRoot();
+
+} // namespace testsupport
