@@ -1,0 +1,112 @@
+#include "platform/UserDefaults.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using platform::UserDefaults;
+
+namespace {
+
+class UserDefaultsTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.path() + "/SpaceAtlas/defaults.json"; }
+};
+
+TEST_F(UserDefaultsTest, EveryTypeSurvivesARoundTripThroughTheFile)
+{
+    const QDateTime date = QDateTime::fromMSecsSinceEpoch(1'700'000'000'123, Qt::UTC);
+    const QVariantMap dictionary{{"flag", true}, {"count", qint64(1) << 53 | 1}, {"name", "x"},
+                                 {"nested", QVariantMap{{"list", QStringList{"a", "b"}}}}};
+    {
+        UserDefaults defaults(path());
+        defaults.setBool("bool", true);
+        defaults.setInteger("int", (qint64(1) << 62) + 7);
+        defaults.setDouble("double", 0.1);
+        defaults.setString("string", "héllo\nworld");
+        defaults.setStringList("list", {"/a", "", "/b c"});
+        defaults.setDate("date", date);
+        defaults.setBytes("bytes", QByteArray("\0\xff\x01", 3));
+        defaults.setDictionary("dict", dictionary);
+    }
+    UserDefaults reread(path());
+    EXPECT_EQ(reread.boolForKey("bool"), true);
+    EXPECT_EQ(reread.integerForKey("int"), (qint64(1) << 62) + 7);
+    EXPECT_EQ(reread.doubleForKey("double"), 0.1);
+    EXPECT_EQ(reread.stringForKey("string"), QString("héllo\nworld"));
+    EXPECT_EQ(reread.stringListForKey("list"), (QStringList{"/a", "", "/b c"}));
+    EXPECT_EQ(reread.dateForKey("date"), date);
+    EXPECT_EQ(reread.bytesForKey("bytes"), QByteArray("\0\xff\x01", 3));
+    const QVariantMap back = reread.dictionaryForKey("dict").value();
+    EXPECT_EQ(back.value("count").toLongLong(), qint64(1) << 53 | 1);
+    EXPECT_EQ(back.value("nested").toMap().value("list").toStringList(), (QStringList{"a", "b"}));
+    EXPECT_EQ(back.value("flag").toBool(), true);
+}
+
+TEST_F(UserDefaultsTest, AValueOfAnotherTypeReadsAsAbsent)
+{
+    UserDefaults defaults(path());
+    defaults.setString("width", "300");
+    EXPECT_FALSE(defaults.integerForKey("width").has_value());
+    EXPECT_EQ(defaults.integerForKey("width", 42), 42);
+    EXPECT_FALSE(defaults.boolForKey("width").has_value());
+    EXPECT_FALSE(defaults.stringListForKey("width").has_value());
+    EXPECT_TRUE(defaults.contains("width"));
+}
+
+TEST_F(UserDefaultsTest, KeysAreKeptVerbatim)
+{
+    UserDefaults defaults(path());
+    defaults.setBool("/home/a", true);
+    defaults.setBool("/home/a/", false);
+    defaults.setBool("a.b\\c", true);
+    UserDefaults reread(path());
+    EXPECT_EQ(reread.boolForKey("/home/a"), true);
+    EXPECT_EQ(reread.boolForKey("/home/a/"), false);
+    EXPECT_EQ(reread.boolForKey("a.b\\c"), true);
+    EXPECT_EQ(reread.keys().size(), 3);
+}
+
+TEST_F(UserDefaultsTest, AnInterruptedWriteLeavesThePreviousFile)
+{
+    UserDefaults defaults(path());
+    defaults.setString("kept", "before");
+    UserDefaults::setCommitGateForTesting([] { return false; });
+    defaults.setString("kept", "after");
+    defaults.setString("lost", "x");
+    UserDefaults::setCommitGateForTesting({});
+    UserDefaults reread(path());
+    EXPECT_EQ(reread.stringForKey("kept"), QString("before"));
+    EXPECT_FALSE(reread.contains("lost"));
+}
+
+TEST_F(UserDefaultsTest, CorruptOrForeignFilesReadAsEmptyOrDropBadEntries)
+{
+    QDir().mkpath(dir.path() + "/SpaceAtlas");
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"good":{"t":"bool","v":true},"bad":{"t":"integer","v":"12x"},"odd":{"t":"nope","v":1},"raw":5})");
+    file.close();
+    UserDefaults defaults(path());
+    EXPECT_EQ(defaults.boolForKey("good"), true);
+    EXPECT_FALSE(defaults.contains("bad"));
+    EXPECT_FALSE(defaults.contains("odd"));
+    EXPECT_FALSE(defaults.contains("raw"));
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("not json at all");
+    file.close();
+    UserDefaults broken(path());
+    EXPECT_TRUE(broken.keys().isEmpty());
+}
+
+TEST_F(UserDefaultsTest, RemovingAKeyIsPersisted)
+{
+    UserDefaults defaults(path());
+    defaults.setInteger("n", 3);
+    defaults.removeObjectForKey("n");
+    EXPECT_FALSE(UserDefaults(path()).contains("n"));
+}
+
+} // namespace
