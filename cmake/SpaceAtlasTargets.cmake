@@ -24,8 +24,7 @@ endfunction()
 
 # sa_resources(TARGET FOLDER): compiles every file under FOLDER into TARGET as ":/<relative path>".
 function(sa_resources target folder)
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/${folder}
-       ${CMAKE_SOURCE_DIR}/${folder}/*)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*)
   list(FILTER files EXCLUDE REGEX "\\.desktop$")
   if(files)
     qt_add_resources(${target} "space_atlas_resources" PREFIX "/" BASE ${CMAKE_SOURCE_DIR}/${folder}
