@@ -1,0 +1,42 @@
+#pragma once
+
+#include "foundation/ObservableBoolean.h"
+#include "foundation/WeakDelegates.h"
+
+#include <functional>
+#include <memory>
+
+// A stored boolean recomputed as condition(observable1, observable2) whenever either
+// source announces. Holds its sources strongly.
+class CompoundObservableBoolean : public ObservableBoolean,
+                                  public ObservableBooleanListener,
+                                  public std::enable_shared_from_this<CompoundObservableBoolean> {
+    struct Private { };
+
+public:
+    using Condition = std::function<bool(bool, bool)>;
+
+    // The starting value is computed without an announcement.
+    static std::shared_ptr<CompoundObservableBoolean> create(std::shared_ptr<ObservableBoolean> observable1,
+        std::shared_ptr<ObservableBoolean> observable2, Condition condition);
+    CompoundObservableBoolean(Private, std::shared_ptr<ObservableBoolean> observable1,
+        std::shared_ptr<ObservableBoolean> observable2, Condition condition);
+    ~CompoundObservableBoolean() override;
+
+    const std::shared_ptr<ObservableBoolean>& observable1() const { return m_observable1; }
+    const std::shared_ptr<ObservableBoolean>& observable2() const { return m_observable2; }
+
+    bool value() const override { return m_value; }
+    // A value written from outside stays until a source announces again.
+    void setValue(bool value);
+    void addWithListener(WeakReference<ObservableBooleanListener> listener) override;
+    void removeWithListener(const ObservableBooleanListener* listener) override;
+    void observableBooleanValueChanged(ObservableBoolean& sender) override;
+
+private:
+    std::shared_ptr<ObservableBoolean> m_observable1;
+    std::shared_ptr<ObservableBoolean> m_observable2;
+    Condition m_condition;
+    WeakDelegates<ObservableBooleanListener> m_listeners;
+    bool m_value;
+};
