@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+// The application's information dictionary, made from build values: name, identifier,
+// versions and the optional distribution sub-ID, under the usual bundle keys.
+namespace MainBundleInfo {
+
+inline const QString kNameKey = QStringLiteral("CFBundleName");
+inline const QString kIdentifierKey = QStringLiteral("CFBundleIdentifier");
+inline const QString kShortVersionKey = QStringLiteral("CFBundleShortVersionString");
+inline const QString kVersionKey = QStringLiteral("CFBundleVersion");
+inline const QString kSubIdKey = QStringLiteral("VLBundleSubID");
+
+QVariantMap infoDictionary();
+// The entry when it is text, else none.
+std::optional<QString> stringForKey(const QVariantMap& info, const QString& key);
+
+} // namespace MainBundleInfo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPointer>
+
+class VLCocoaPlainWindow;
+class QWidget;
+
+// The news window. This stand-in shows a plain window with a title and a close button.
+class NewsDialogWC {
+public:
+    static NewsDialogWC& sharedController();
+
+    QWidget* window();
+    void showWindow();
+    void hideItself();
+
+private:
+    NewsDialogWC() = default;
+
+    QPointer<VLCocoaPlainWindow> m_window;
+};

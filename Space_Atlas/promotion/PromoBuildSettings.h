@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Addresses and identity values fixed by the build (see the root CMakeLists.txt).
+namespace PromoBuildSettings {
+
+inline QString siteBase()
+{
+    return QStringLiteral("https://" SPACE_ATLAS_SITE_HOST);
+}
+inline QString downloadServerBase()
+{
+    return QStringLiteral("https://" SPACE_ATLAS_DOWNLOAD_HOST);
+}
+inline QString storePageAddress()
+{
+    return QStringLiteral(SPACE_ATLAS_STORE_PAGE_URL);
+}
+inline QString bundleSubId()
+{
+    return QStringLiteral(SPACE_ATLAS_BUNDLE_SUB_ID);
+}
+
+} // namespace PromoBuildSettings

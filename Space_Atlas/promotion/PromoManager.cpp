@@ -1,0 +1,127 @@
+#include "Space_Atlas/promotion/PromoManager.h"
+
+#include "Space_Atlas/promotion/BundleSubIDManager.h"
+#include "Space_Atlas/promotion/MainBundleInfo.h"
+#include "Space_Atlas/promotion/ObjcLinkManager.h"
+#include "Space_Atlas/promotion/PromoSettings.h"
+#include "Space_Atlas/promotion/SuiteMamanger.h"
+#include "Space_Atlas/promotion/VCGLink.h"
+
+#include <QDesktopServices>
+#include <QStandardPaths>
+
+namespace {
+
+// The folder name of the application's own data, as every other part of it names it.
+const QString kDataFolderName = QStringLiteral("SpaceAtlas");
+
+std::optional<QString> releaseWithBuild(
+    const QVariantMap& info, const std::optional<QString>& subId, bool marks)
+{
+    const auto release = MainBundleInfo::stringForKey(info, MainBundleInfo::kShortVersionKey);
+    const auto build = PromoManager::getAppBuildVersionWithSubId(info, subId);
+    if (release && build && (marks || *release != *build))
+        return QStringLiteral("%1 (%2)").arg(*release, *build);
+    return release;
+}
+
+} // namespace
+
+PromoManager& PromoManager::getInstance()
+{
+    static PromoManager* instance = nullptr;
+    if (!instance) {
+        PromoSettings::LoadSpaceAtlasData();
+        instance = new PromoManager; // lives for the rest of the run
+    }
+    return *instance;
+}
+
+QString PromoManager::getAppName()
+{
+    return getAppName(MainBundleInfo::infoDictionary());
+}
+
+QString PromoManager::getAppName(const QVariantMap& info)
+{
+    return MainBundleInfo::stringForKey(info, MainBundleInfo::kNameKey)
+        .value_or(QStringLiteral("Volume Cartographer"));
+}
+
+std::optional<QString> PromoManager::bundleIdentifier()
+{
+    return MainBundleInfo::stringForKey(MainBundleInfo::infoDictionary(), MainBundleInfo::kIdentifierKey);
+}
+
+std::optional<QString> PromoManager::getAppReleaseVersion()
+{
+    return MainBundleInfo::stringForKey(MainBundleInfo::infoDictionary(), MainBundleInfo::kShortVersionKey);
+}
+
+std::optional<QString> PromoManager::getAppBuildVersion()
+{
+    return MainBundleInfo::stringForKey(MainBundleInfo::infoDictionary(), MainBundleInfo::kVersionKey);
+}
+
+std::optional<QString> PromoManager::getAppBuildVersionWithSubId()
+{
+    return getAppBuildVersionWithSubId(
+        MainBundleInfo::infoDictionary(), BundleSubIDManager::subIdForUserDisplay());
+}
+
+std::optional<QString> PromoManager::getAppReleaseVersionWithBuildNumber()
+{
+    return getAppReleaseVersionWithBuildNumber(
+        MainBundleInfo::infoDictionary(), BundleSubIDManager::subIdForUserDisplay());
+}
+
+std::optional<QString> PromoManager::getAppReleaseVersionWithBuildNumberWithMarks()
+{
+    return getAppReleaseVersionWithBuildNumberWithMarks(
+        MainBundleInfo::infoDictionary(), BundleSubIDManager::subIdForUserDisplay());
+}
+
+std::optional<QString> PromoManager::getAppBuildVersionWithSubId(
+    const QVariantMap& info, const std::optional<QString>& subId)
+{
+    const auto build = MainBundleInfo::stringForKey(info, MainBundleInfo::kVersionKey);
+    if (build && subId)
+        return QStringLiteral("%1.%2").arg(*build, *subId);
+    return build;
+}
+
+std::optional<QString> PromoManager::getAppReleaseVersionWithBuildNumber(
+    const QVariantMap& info, const std::optional<QString>& subId)
+{
+    return releaseWithBuild(info, subId, false);
+}
+
+std::optional<QString> PromoManager::getAppReleaseVersionWithBuildNumberWithMarks(
+    const QVariantMap& info, const std::optional<QString>& subId)
+{
+    return releaseWithBuild(info, subId, true);
+}
+
+std::optional<QString> PromoManager::subfolderNameInApplicationSupport()
+{
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dataHome.isEmpty())
+        return std::nullopt;
+    return dataHome + QLatin1Char('/') + kDataFolderName;
+}
+
+bool PromoManager::isTidySuite()
+{
+    return SuiteMamanger::isTidySuite();
+}
+
+void PromoManager::openHelpURL()
+{
+    QDesktopServices::openUrl(ObjcLinkManager::urlForLinkType(VCGLink::helpPage));
+}
+
+void PromoManager::openProductPageInVelmoraCom()
+{
+    if (const auto url = PromoSettings::getTwinfoldExpertProductURLonVelmora())
+        QDesktopServices::openUrl(*url);
+}

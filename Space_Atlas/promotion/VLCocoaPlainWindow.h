@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+// The plain window of the news and tools stand-ins: a title and a close button.
+class VLCocoaPlainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit VLCocoaPlainWindow(const QString& title, QWidget* parent = nullptr);
+
+    QPushButton* closeButton() const { return m_closeButton; }
+    // Run when the window is about to close, whatever closed it.
+    void setWillCloseHandler(std::function<void()> handler) { m_willClose = std::move(handler); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* m_titleLabel;
+    QPushButton* m_closeButton;
+    std::function<void()> m_willClose;
+};

@@ -1,0 +1,70 @@
+#include "Space_Atlas/promotion/GearloftDialogWC.h"
+#include "Space_Atlas/promotion/NewsDialogWC.h"
+#include "Space_Atlas/promotion/VLCocoaPlainWindow.h"
+#include "Space_Atlas/promotion/VLNewsManager.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RecordingToolsDelegate : GearloftDialogWCDelegate {
+    int presented = 0;
+    int willClose = 0;
+    void toolsDialogWCWasPreseted(GearloftDialogWC&) override { ++presented; }
+    void toolsDialogWCWillClose(GearloftDialogWC&) override { ++willClose; }
+};
+
+struct NewsDelegate : VLNewsManagerDelegate {
+    bool allow = false;
+    int shown = 0;
+    bool canNewsBeAutoShown(AbstractNewsManager&) override { return allow; }
+    void newsWereShown(AbstractNewsManager&) override { ++shown; }
+};
+
+} // namespace
+
+TEST(GearloftDialogWCTest, ShowsOnePlainWindowAndTellsItsDelegate)
+{
+    auto delegate = std::make_shared<RecordingToolsDelegate>();
+    GearloftDialogWC& tools = GearloftDialogWC::sharedController();
+    EXPECT_EQ(&tools, &GearloftDialogWC::sharedController());
+    tools.setDelegate(delegate);
+
+    tools.pleaseShowWindow();
+    QWidget* window = tools.window();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->windowTitle().isEmpty());
+    tools.pleaseShowWindow();
+    EXPECT_EQ(tools.window(), window);
+    EXPECT_EQ(delegate->presented, 2);
+
+    static_cast<VLCocoaPlainWindow*>(window)->closeButton()->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(delegate->willClose, 1);
+    tools.hideItself(); // already closed: nothing more
+    EXPECT_EQ(delegate->willClose, 1);
+
+    delegate.reset(); // held weakly
+    tools.pleaseShowWindow();
+    tools.hideItself();
+    EXPECT_FALSE(tools.window()->isVisible());
+}
+
+TEST(VLNewsManagerTest, NeverHasFreshNewsAndShowsOnlyWhenAllowed)
+{
+    VLNewsManager news("group.com.velmora.Quenby-PRO-SIII", std::nullopt, 1, QString(), true);
+    EXPECT_FALSE(news.hasFreshNews());
+    EXPECT_NE(news.autoshowType(), 1);
+
+    auto delegate = std::make_shared<NewsDelegate>();
+    news.setDelegate(delegate);
+    news.showAutomatically();
+    EXPECT_FALSE(NewsDialogWC::sharedController().window()->isVisible());
+    delegate->allow = true;
+    news.showAutomatically();
+    EXPECT_TRUE(NewsDialogWC::sharedController().window()->isVisible());
+    EXPECT_EQ(delegate->shown, 1);
+    NewsDialogWC::sharedController().hideItself();
+    EXPECT_FALSE(NewsDialogWC::sharedController().window()->isVisible());
+}
