@@ -1,0 +1,90 @@
+#include "foundation/VLLoger.h"
+
+#include "platform/SerialQueue.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+namespace {
+
+constexpr std::chrono::seconds saveDelay { 1 };
+
+// One queue for every logger keeps the saves of each logger in order, so the file always
+// ends up with the newest copy. Saves are queued in the order of their due times.
+platform::SerialQueue& saveQueue()
+{
+    static platform::SerialQueue queue("VLLoger_bg");
+    return queue;
+}
+
+} // namespace
+
+std::shared_ptr<VLLoger> VLLoger::create(QUrl logURL, bool includingDate)
+{
+    return std::make_shared<VLLoger>(Private {}, std::move(logURL), includingDate);
+}
+
+VLLoger::VLLoger(Private, QUrl logURL, bool includingDate)
+    : m_logURL(std::move(logURL))
+    , m_includingDate(includingDate)
+{
+}
+
+void VLLoger::addWithMessage(const QString& message)
+{
+    QString line = message;
+    if (m_includingDate)
+        line = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+            + QStringLiteral(" +0000, ") + message;
+
+    bool firstUnsaved = false;
+    {
+        std::lock_guard guard(m_lock);
+        m_messages.append(line);
+        firstUnsaved = !m_needSave;
+        m_needSave = true;
+    }
+    // Lines added while a save is pending ride along with it.
+    if (firstUnsaved)
+        scheduleSave();
+}
+
+void VLLoger::scheduleSave()
+{
+    const auto due = std::chrono::steady_clock::now() + saveDelay;
+    saveQueue().async([self = shared_from_this(), due] {
+        std::this_thread::sleep_until(due);
+        self->save();
+    });
+}
+
+void VLLoger::save()
+{
+    std::optional<QStringList> lines;
+    {
+        std::lock_guard guard(m_lock);
+        if (m_needSave) {
+            m_needSave = false;
+            lines = m_messages;
+        }
+    }
+
+    // Failures are dropped: the lines stay in memory for the next save.
+    const QString filePath = m_logURL.toLocalFile();
+    const QString folder = QFileInfo(filePath).absolutePath();
+    if (!QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    if (!lines || filePath.isEmpty())
+        return;
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(lines->join(u'\n').toUtf8());
+    file.commit();
+}

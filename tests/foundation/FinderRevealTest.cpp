@@ -1,0 +1,118 @@
+#include "foundation/FinderReveal.h"
+
+#include "support/TempTree.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDesktopServices>
+#include <QObject>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stands in for the desktop's file manager on the test session bus.
+class FakeFileManager : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+
+public:
+    QStringList calls;
+
+public Q_SLOTS:
+    Q_SCRIPTABLE void ShowItems(const QStringList& uris, const QString&)
+    {
+        calls << "ShowItems " + uris.join(u' ');
+    }
+    Q_SCRIPTABLE void ShowFolders(const QStringList& uris, const QString&)
+    {
+        calls << "ShowFolders " + uris.join(u' ');
+    }
+};
+
+// Catches what would otherwise go to the desktop's URL opener.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class FinderRevealTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QDBusConnection::sessionBus().isConnected())
+            GTEST_SKIP() << "no session bus";
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        fileManagerBus
+            = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-fm"));
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        if (fileManagerBus.isConnected()) {
+            fileManagerBus.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
+            QDBusConnection::disconnectFromBus(QStringLiteral("fake-fm"));
+        }
+    }
+
+    void startFileManager()
+    {
+        ASSERT_TRUE(fileManagerBus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"),
+            &fileManager, QDBusConnection::ExportScriptableSlots));
+        ASSERT_TRUE(fileManagerBus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+    }
+
+    testsupport::TempTree tree;
+    FakeFileManager fileManager;
+    UrlCatcher catcher;
+    QDBusConnection fileManagerBus { QString() };
+};
+
+TEST_F(FinderRevealTest, FoldersOpenFilesAndPackagesAreSelected)
+{
+    startFileManager();
+    const QString folder = tree.mkdir(QStringLiteral("say \"hi\" \\ there"));
+    const QString package = tree.mkdir(QStringLiteral("Tool.app"));
+    const QString file = tree.file(QStringLiteral("notes.txt"), 3);
+
+    FinderReveal::revealInFinderColumnWindow(QUrl::fromLocalFile(folder));
+    FinderReveal::revealInFinderColumnWindow(QUrl::fromLocalFile(package));
+    FinderReveal::revealInFinderColumnWindow(QUrl::fromLocalFile(file));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fileManager.calls.size() == 3; }, 5000))
+        << fileManager.calls.size();
+    EXPECT_EQ(
+        fileManager.calls[0], "ShowFolders " + QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded));
+    EXPECT_EQ(fileManager.calls[1], "ShowItems " + QUrl::fromLocalFile(package).toString(QUrl::FullyEncoded));
+    EXPECT_EQ(fileManager.calls[2], "ShowItems " + QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded));
+    EXPECT_TRUE(fileManager.calls[0].contains(QStringLiteral("%22hi%22")));
+    EXPECT_TRUE(catcher.opened.isEmpty());
+}
+
+TEST_F(FinderRevealTest, WithoutAFileManagerTheFolderOrTheParentIsOpened)
+{
+    const QString folder = tree.mkdir(QStringLiteral("plain"));
+    const QString missing = tree.path(QStringLiteral("plain/gone.txt"));
+    FinderReveal::revealInFinderColumnWindow(QUrl::fromLocalFile(folder));
+    FinderReveal::revealInFinderColumnWindow(QUrl::fromLocalFile(missing));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return catcher.opened.size() == 2; }, 8000));
+    EXPECT_EQ(catcher.opened[0], QUrl::fromLocalFile(folder));
+    EXPECT_EQ(catcher.opened[1], QUrl::fromLocalFile(folder));
+}
+
+TEST(FilePackageTest, FoldersWithPackageSuffixesOnly)
+{
+    testsupport::TempTree tree;
+    EXPECT_TRUE(FinderReveal::isFilePackageAtPath(tree.mkdir(QStringLiteral("A.bundle"))));
+    EXPECT_FALSE(FinderReveal::isFilePackageAtPath(tree.mkdir(QStringLiteral("A.APP"))));
+    EXPECT_FALSE(FinderReveal::isFilePackageAtPath(tree.file(QStringLiteral("file.app"))));
+    EXPECT_FALSE(FinderReveal::isFilePackageAtPath(tree.mkdir(QStringLiteral("plain"))));
+}
+
+} // namespace
+
+#include "FinderRevealTest.moc"
