@@ -1,0 +1,32 @@
+#include "VLCocoaPackage/WindowCentring.h"
+
+#include <QWidget>
+
+#include <cmath>
+
+namespace WindowCentring {
+
+QPoint centredOrigin(const QRect& frame, const QSize& size)
+{
+    return QPoint(frame.x() + int(std::floor((frame.width() - size.width()) * 0.5)),
+        frame.y() + int(std::floor((frame.height() - size.height()) * 0.5)));
+}
+
+void placeInTheCenterOfTheWindow(QWidget* ownWindow, const QWidget* window)
+{
+    if (!ownWindow || !window)
+        return;
+    ownWindow->move(centredOrigin(window->frameGeometry(), ownWindow->frameGeometry().size()));
+}
+
+void showWindowInTheCenter(QWidget* ownWindow, const QWidget* window)
+{
+    if (!ownWindow)
+        return;
+    ownWindow->show();
+    ownWindow->raise();
+    ownWindow->activateWindow();
+    placeInTheCenterOfTheWindow(ownWindow, window);
+}
+
+} // namespace WindowCentring

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Placing a window over the middle of another. Whole frames are used, decorations
+// included; the result is not kept on screen.
+namespace WindowCentring {
+
+// The origin that centres a frame of `size` on `frame`.
+QPoint centredOrigin(const QRect& frame, const QSize& size);
+
+// Moves `ownWindow` (keeping its size) so that it is centred on `window`. Nothing
+// happens without an own window.
+void placeInTheCenterOfTheWindow(QWidget* ownWindow, const QWidget* window);
+// Shows `ownWindow` (raised and active), then centres it on `window`.
+void showWindowInTheCenter(QWidget* ownWindow, const QWidget* window);
+
+inline void presentInTheCenterOfTheWindow(QWidget* ownWindow, const QWidget* window)
+{
+    placeInTheCenterOfTheWindow(ownWindow, window);
+}
+
+inline void presentWindowInTheCenter(QWidget* ownWindow, const QWidget* window)
+{
+    showWindowInTheCenter(ownWindow, window);
+}
+
+} // namespace WindowCentring
