@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Space_Atlas/scan/MountEntry.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+// Reads the mount table of this process in the kernel's mountinfo format.
+class MountTable {
+public:
+    static std::vector<MountEntry> parse(const QByteArray& text);
+    // The current table; empty when /proc is not readable.
+    static std::vector<MountEntry> read(const QString& path = QStringLiteral("/proc/self/mountinfo"));
+    // Undoes the kernel's octal escapes ("\040" for a space) of a path field.
+    static QString unescape(const QByteArray& field);
+};
