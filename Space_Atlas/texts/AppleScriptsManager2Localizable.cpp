@@ -1,0 +1,25 @@
+#include "Space_Atlas/texts/AppleScriptsManager2Localizable.h"
+
+#include "Space_Atlas/texts/LocalizedTextTable.h"
+
+namespace {
+
+constexpr LocalizedTextTable table(TextBundle::Shared::Main, "AppleScriptsManager2Localizable");
+
+} // namespace
+
+QString AppleScriptsManager2Localizable::message()
+{
+    return table.text("Message", "Grant access to selected folder");
+}
+
+QString AppleScriptsManager2Localizable::prompt()
+{
+    return table.text("Prompt", "Grant Access");
+}
+
+QString AppleScriptsManager2Localizable::makeChangesPromptWithAppName(const QString& appName)
+{
+    return table.formatted(
+        "MakeChangesPrompt", "%@ wants to make changes.", { appName }, LocalizedTextTable::Arguments::Plain);
+}

@@ -1,0 +1,30 @@
+#include "Space_Atlas/texts/CSTreeControllerLocalizable.h"
+
+#include "Space_Atlas/texts/LocalizedTextTable.h"
+
+namespace {
+
+constexpr LocalizedTextTable table(TextBundle::Shared::Main, "CSTreeControllerLocalizable");
+
+} // namespace
+
+QString CSTreeControllerLocalizable::cannotScanTheFolderM()
+{
+    return table.text("CannotScanTheFolderM", "Cannot scan the folder");
+}
+
+QString CSTreeControllerLocalizable::cannotScanTheFolderIForPath(const QString& path)
+{
+    return table.formatted("CannotScanTheFolderI",
+        "The folder \"%@\" does not exist.\nWould you like to remove it from the Favorites list?", { path });
+}
+
+QString CSTreeControllerLocalizable::cannotScanTheFolderYesBtn()
+{
+    return table.text("CannotScanTheFolderYesBtn", "Yes");
+}
+
+QString CSTreeControllerLocalizable::cannotScanTheFolderNoBtn()
+{
+    return table.text("CannotScanTheFolderNoBtn", "No");
+}
