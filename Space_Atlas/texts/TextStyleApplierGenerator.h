@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Space_Atlas/texts/FigmaColor.h"
+#include "Space_Atlas/texts/FigmaTextStyle.h"
+#include "Space_Atlas/texts/MarkupBridge.h"
+#include "Space_Atlas/texts/ParagraphStyle.h"
+
+#include <QColor>
+#include <QFont>
+#include <QTextBlockFormat>
+
+#include <memory>
+#include <optional>
+
+// Ready stylers whose default style carries a design text style: the usual way a view gets
+// its styled text. Each call makes a new styler, owned by the caller.
+class TextStyleApplierGenerator {
+public:
+    static constexpr TextAlignment generateDefaultAlignment = TextAlignment::left;
+    static constexpr LineBreakMode generateDefaultLineBreakMode = LineBreakMode::truncatingTail;
+    static constexpr TextAlignment generateWithColorDefaultAlignment = TextAlignment::left;
+    static constexpr LineBreakMode generateWithColorDefaultLineBreakMode = LineBreakMode::truncatingTail;
+    static constexpr LineBreakMode paragraphStyleDefaultLineBreakMode = LineBreakMode::wordWrapping;
+
+    // Without an explicit kern the style's own kern plus its kern correction applies.
+    static std::shared_ptr<MarkupBridge> generate(FigmaColor color, FigmaTextStyle style,
+        std::optional<float> kern = std::nullopt, TextAlignment alignment = generateDefaultAlignment,
+        LineBreakMode lineBreakMode = generateDefaultLineBreakMode);
+    static std::shared_ptr<MarkupBridge> generateWithColor(const QColor& color, FigmaTextStyle style,
+        std::optional<float> kern = std::nullopt, TextAlignment alignment = generateWithColorDefaultAlignment,
+        LineBreakMode lineBreakMode = generateWithColorDefaultLineBreakMode);
+    static std::shared_ptr<MarkupBridge> generateWithFont(const QColor& color, const QFont& font,
+        std::optional<float> kern, std::optional<double> lineHeight,
+        TextAlignment alignment = generateDefaultAlignment,
+        LineBreakMode lineBreakMode = generateDefaultLineBreakMode);
+
+    static QTextBlockFormat paragraphStyle(TextAlignment alignment, std::optional<double> lineHeight,
+        LineBreakMode lineBreakMode = paragraphStyleDefaultLineBreakMode);
+};
