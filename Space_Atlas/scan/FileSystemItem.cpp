@@ -1,0 +1,801 @@
+#include "Space_Atlas/scan/FileSystemItem.h"
+
+#include "Space_Atlas/scan/BiggestFilesCapacity.h"
+#include "Space_Atlas/scan/CopiedFileItem.h"
+#include "Space_Atlas/scan/FileSystemCutItem.h"
+#include "Space_Atlas/scan/FileSystemHiddenItem.h"
+#include "Space_Atlas/scan/FileSystemItemSirota.h"
+#include "Space_Atlas/scan/FileSystemTree.h"
+#include "Space_Atlas/scan/FileVaultDirItem.h"
+#include "Space_Atlas/scan/FolderSystemCutItem.h"
+#include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/PathComponents.h"
+#include "Space_Atlas/scan/SpecialSystemItem.h"
+#include "Space_Atlas/scan/VolumeSystemItem.h"
+
+#include <QtGlobal>
+
+#include <array>
+#include <mutex>
+
+namespace {
+
+// Where the name starts, counted from the FileSystemItem part of a node, per kind. Recorded
+// when a node of the kind is first made (the value never changes).
+std::array<std::atomic<std::uint16_t>, fileSystemItemKindCount> nameOffsets {};
+
+std::int64_t scaled(std::int64_t size, double koef)
+{
+    if (koef == 1.0)
+        return size;
+    return static_cast<std::int64_t>(koef * static_cast<double>(size));
+}
+
+QString decoded(std::string_view bytes)
+{
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+QByteArrayView viewOf(std::string_view bytes)
+{
+    return { bytes.data(), qsizetype(bytes.size()) };
+}
+
+} // namespace
+
+FileSystemItem::FileSystemItem(FileSystemItemKind kind, FolderSystemItem* parent, std::int64_t size,
+    std::uint8_t timeCode, bool hidden, bool cloud)
+    : m_parent(parent)
+    , m_mnselfsize(size)
+    , m_timeCode(std::uint8_t((timeCode & timeCodeMask) | (hidden ? hiddenFlag : 0)))
+    , m_bits(std::uint8_t(std::uint8_t(kind) | (cloud ? cloudBit : 0)))
+    , m_nameLength(0)
+{
+}
+
+void FileSystemItem::recordNameOffset(FileSystemItemKind kind, std::size_t offset)
+{
+    nameOffsets[std::size_t(kind)].store(std::uint16_t(offset), std::memory_order_relaxed);
+}
+
+char* FileSystemItem::nameStorage()
+{
+    return reinterpret_cast<char*>(this) + nameOffsets[std::size_t(kind())].load(std::memory_order_relaxed);
+}
+
+ItemArena& FileSystemItem::arenaOf(FolderSystemItem* parent)
+{
+    if (!parent)
+        qFatal("An item made without an arena needs a parent folder");
+    return parent->tree().mainArena();
+}
+
+FileSystemItem* FileSystemItem::initWithPathSize(QByteArrayView name, FolderSystemItem* parent,
+    std::int64_t itemsize, std::uint8_t timeCode, bool hidden, bool cloud)
+{
+    FileSystemItem* item = initWithPathSizeNoParent(name, parent, itemsize, timeCode, hidden, cloud);
+    parent->addChild(item);
+    return item;
+}
+
+FileSystemItem* FileSystemItem::initWithPathSizeNoParent(QByteArrayView name, FolderSystemItem* parent,
+    std::int64_t itemsize, std::uint8_t timeCode, bool hidden, bool cloud)
+{
+    return initWithPathSizeNoParent(arenaOf(parent), name, parent, itemsize, timeCode, hidden, cloud);
+}
+
+FileSystemItem* FileSystemItem::initWithPathSizeNoParent(ItemArena& arena, QByteArrayView name,
+    FolderSystemItem* parent, std::int64_t itemsize, std::uint8_t timeCode, bool hidden, bool cloud)
+{
+    return allocateNode<FileSystemItem>(
+        arena, name, FileSystemItemKind::File, parent, itemsize, timeCode, hidden, cloud);
+}
+
+FileSystemTree& FileSystemItem::tree() const
+{
+    return FileSystemTree::of(this);
+}
+
+ItemRef FileSystemItem::ref()
+{
+    return ItemRef(tree().shared_from_this(), this);
+}
+
+FolderSystemItem* FileSystemItem::asFolder()
+{
+    return isFolderKind(kind()) ? static_cast<FolderSystemItem*>(this) : nullptr;
+}
+
+const FolderSystemItem* FileSystemItem::asFolder() const
+{
+    return isFolderKind(kind()) ? static_cast<const FolderSystemItem*>(this) : nullptr;
+}
+
+// MARK: flags
+
+bool FileSystemItem::isTopCollected() const
+{
+    for (const FileSystemItem* item = this; item; item = item->m_parent) {
+        if (item->isCollected())
+            return true;
+    }
+    return false;
+}
+
+bool FileSystemItem::isTopHiddenFlag() const
+{
+    for (const FileSystemItem* item = this; item; item = item->m_parent) {
+        if (item->isHiddenFlag())
+            return true;
+    }
+    return false;
+}
+
+bool FileSystemItem::isTopTrashFlag() const
+{
+    for (const FileSystemItem* item = this; item; item = item->m_parent) {
+        if (item->isTrashFlag())
+            return true;
+    }
+    return false;
+}
+
+bool FileSystemItem::isParentCollected() const
+{
+    return m_parent && m_parent->isTopCollected();
+}
+
+// MARK: names and paths
+
+std::string_view FileSystemItem::nameBytes() const
+{
+    if (m_bits.load(std::memory_order_relaxed) & renamedBit) {
+        if (auto renamed = tree().renamedName(this))
+            return *renamed;
+    }
+    return { nameStorage(), m_nameLength };
+}
+
+QString FileSystemItem::relativePath() const
+{
+    return decoded(nameBytes());
+}
+
+std::string FileSystemItem::relativePathBytes() const
+{
+    return std::string(nameBytes());
+}
+
+QString FileSystemItem::name() const
+{
+    if (m_parent)
+        return relativePath();
+    std::string_view stored = nameBytes();
+    PathComponentList components = PathComponents::split(stored);
+    return components.empty() ? decoded(stored) : decoded(components.back());
+}
+
+std::string FileSystemItem::fullPathBytes() const
+{
+    if (kind() == FileSystemItemKind::Sirota)
+        return static_cast<const FileSystemItemSirota*>(this)->sirotaFullPath().toStdString();
+    std::array<const FileSystemItem*, 64> shortChain;
+    std::vector<const FileSystemItem*> longChain;
+    std::size_t depth = 0;
+    std::size_t length = 0;
+    for (const FileSystemItem* item = this; item; item = item->m_parent) {
+        if (depth < shortChain.size())
+            shortChain[depth] = item;
+        else {
+            if (longChain.empty())
+                longChain.assign(shortChain.begin(), shortChain.end());
+            longChain.push_back(item);
+        }
+        ++depth;
+        length += item->nameBytes().size() + 1;
+    }
+    const FileSystemItem* const* chain = longChain.empty() ? shortChain.data() : longChain.data();
+    std::string path;
+    path.reserve(length);
+    path.append(chain[depth - 1]->nameBytes());
+    for (std::size_t index = depth - 1; index-- > 0;) {
+        std::string_view name = chain[index]->nameBytes();
+        if (name.empty())
+            continue;
+        if (path.empty() || path.back() != '/')
+            path.push_back('/');
+        path.append(name);
+    }
+    return path;
+}
+
+QString FileSystemItem::fullPath() const
+{
+    return decoded(fullPathBytes());
+}
+
+void FileSystemItem::setParent(FolderSystemItem* parent)
+{
+    if (parent && &parent->tree() != &tree())
+        tree().keepAlive(parent->tree());
+    m_parent = parent;
+}
+
+bool FileSystemItem::isMyParent(const FolderSystemItem* folder) const
+{
+    if (!folder)
+        return false;
+    for (const FolderSystemItem* item = m_parent; item; item = item->m_parent) {
+        if (item == folder)
+            return true;
+    }
+    return false;
+}
+
+FolderSystemItem* FileSystemItem::getTopParent() const
+{
+    const FileSystemItem* top = this;
+    while (top->m_parent)
+        top = top->m_parent;
+    return const_cast<FileSystemItem*>(top)->asFolder();
+}
+
+int FileSystemItem::getLevel() const
+{
+    int level = 0;
+    for (const FolderSystemItem* item = m_parent; item; item = item->m_parent)
+        ++level;
+    return level;
+}
+
+int FileSystemItem::calcLevelsToParent(const FolderSystemItem* folder) const
+{
+    int levels = 1;
+    for (const FolderSystemItem* item = m_parent; item; item = item->m_parent, ++levels) {
+        if (item == folder)
+            return levels;
+    }
+    return -1000;
+}
+
+QString FileSystemItem::displayNameAccordingToStorageType() const
+{
+    return name();
+}
+
+// MARK: roles
+
+bool FileSystemItem::isDir() const
+{
+    switch (kind()) {
+    case FileSystemItemKind::Folder:
+    case FileSystemItemKind::Volume:
+    case FileSystemItemKind::FolderCut:
+        return true;
+    case FileSystemItemKind::Sirota:
+        return static_cast<const FileSystemItemSirota*>(this)->sirotaIsDir();
+    default:
+        return false;
+    }
+}
+
+bool FileSystemItem::isPack() const
+{
+    const FolderSystemItem* folder = asFolder();
+    return folder && kind() != FileSystemItemKind::Volume
+        && folder->m_children == FolderSystemItem::leafMarker();
+}
+
+bool FileSystemItem::isCutItem() const
+{
+    return kind() == FileSystemItemKind::FileCut || kind() == FileSystemItemKind::FolderCut;
+}
+
+bool FileSystemItem::isUnscanned() const
+{
+    return kind() == FileSystemItemKind::Special
+        && static_cast<const SpecialSystemItem*>(this)->type() == SpecialSystemItemType::Unscanned;
+}
+
+bool FileSystemItem::isInaccessible() const
+{
+    return kind() == FileSystemItemKind::Special
+        && static_cast<const SpecialSystemItem*>(this)->type() == SpecialSystemItemType::Inaccessible;
+}
+
+bool FileSystemItem::isPurgeable() const
+{
+    return kind() == FileSystemItemKind::Special
+        && static_cast<const SpecialSystemItem*>(this)->type() == SpecialSystemItemType::Purgeable;
+}
+
+double FileSystemItem::getdrawkoef() const
+{
+    switch (kind()) {
+    case FileSystemItemKind::FileCut:
+        return static_cast<const FileSystemCutItem*>(this)->drawkoef();
+    case FileSystemItemKind::FolderCut:
+        return static_cast<const FolderSystemCutItem*>(this)->drawkoef();
+    default:
+        return 1.0;
+    }
+}
+
+void FileSystemItem::setdrawkoef(double koef)
+{
+    switch (kind()) {
+    case FileSystemItemKind::FileCut:
+        static_cast<FileSystemCutItem*>(this)->setdrawkoef(koef);
+        break;
+    case FileSystemItemKind::FolderCut:
+        static_cast<FolderSystemCutItem*>(this)->setdrawkoef(koef);
+        break;
+    default:
+        break;
+    }
+}
+
+QString FileSystemItem::getDesc() const
+{
+    if (kind() == FileSystemItemKind::Special)
+        return static_cast<const SpecialSystemItem*>(this)->itemDescription();
+    return {};
+}
+
+// MARK: sizes
+
+std::int64_t FileSystemItem::gettotalsize() const
+{
+    switch (kind()) {
+    case FileSystemItemKind::FileCut:
+    case FileSystemItemKind::FolderCut:
+        return scaled(mnselfsize(), getdrawkoef());
+    default:
+        return mnselfsize();
+    }
+}
+
+std::int64_t FileSystemItem::calctotalsize()
+{
+    std::lock_guard lock(tree().totalsLock());
+    return recomputeTotal();
+}
+
+std::int64_t FileSystemItem::calctotalsizeex()
+{
+    if (kind() != FileSystemItemKind::Volume)
+        return calctotalsize();
+    std::lock_guard lock(tree().totalsLock());
+    auto& maxima = static_cast<VolumeSystemItem*>(this)->maxSizesByLevels();
+    maxima.fill(0);
+    return recomputeTotalWithMaxSizes(maxima.data(), 0);
+}
+
+std::int64_t FileSystemItem::calcTotalSizeWithMaxSizes(std::int64_t* maxSizes, int level)
+{
+    std::lock_guard lock(tree().totalsLock());
+    return recomputeTotalWithMaxSizes(maxSizes, level);
+}
+
+std::int64_t FileSystemItem::recomputeTotal()
+{
+    switch (kind()) {
+    case FileSystemItemKind::Volume:
+        static_cast<VolumeSystemItem*>(this)->maxSizesByLevels().fill(0);
+        return static_cast<FolderSystemItem*>(this)->recomputeChildren();
+    case FileSystemItemKind::Folder:
+    case FileSystemItemKind::FolderCut:
+        return static_cast<FolderSystemItem*>(this)->recomputeChildren();
+    case FileSystemItemKind::FileCut:
+        return gettotalsize();
+    case FileSystemItemKind::Hidden: {
+        std::int64_t total = static_cast<FileSystemHiddenItem*>(this)->nAddSize();
+        setMnselfsize(total);
+        return total;
+    }
+    default:
+        return std::max<std::int64_t>(mnselfsize(), 0);
+    }
+}
+
+std::int64_t FileSystemItem::recomputeTotalWithMaxSizes(std::int64_t* maxSizes, int level)
+{
+    if (FolderSystemItem* folder = asFolder(); folder && !isPack())
+        return folder->recomputeChildrenWithMaxSizes(maxSizes, level);
+    std::int64_t size;
+    if (isPack())
+        size = static_cast<FolderSystemItem*>(this)->recomputeChildren();
+    else if (kind() == FileSystemItemKind::Hidden)
+        size = recomputeTotal();
+    else
+        size = gettotalsize(); // counted as it is, negative included
+    if (level >= 0 && level < VolumeSystemItem::levelCount && maxSizes[level] < size)
+        maxSizes[level] = size;
+    return size;
+}
+
+std::int64_t FileSystemItem::getWholeItemSize() const
+{
+    if (kind() == FileSystemItemKind::Volume)
+        return static_cast<const VolumeSystemItem*>(this)->getVolSize();
+    return gettotalsize();
+}
+
+std::int64_t FileSystemItem::getOccSize() const
+{
+    if (kind() == FileSystemItemKind::Volume) {
+        auto volume = static_cast<const VolumeSystemItem*>(this);
+        return std::max(volume->getVolSize() - volume->getVolFreeSize(), gettotalsize());
+    }
+    return gettotalsize();
+}
+
+double FileSystemItem::getFullRatio() const
+{
+    if (kind() != FileSystemItemKind::Volume)
+        return 1.0;
+    std::int64_t whole = getWholeItemSize();
+    // An unknown capacity gives no ratio rather than a division by zero.
+    return whole > 0 ? double(getOccSize()) / double(whole) : 0.0;
+}
+
+std::int64_t FileSystemItem::getTheSize() const
+{
+    if (kind() != FileSystemItemKind::Volume)
+        return gettotalsize();
+    auto volume = static_cast<const VolumeSystemItem*>(this);
+    if (volume->useFreeSector())
+        return volume->getVolSize();
+    std::int64_t total = gettotalsize();
+    return total < 1 ? volume->getVolSize() - volume->getVolFreeSize() : total;
+}
+
+void FileSystemItem::addFileSize(std::int64_t size)
+{
+    switch (kind()) {
+    case FileSystemItemKind::Folder:
+    case FileSystemItemKind::Volume:
+    case FileSystemItemKind::FolderCut: {
+        std::lock_guard lock(tree().totalsLock());
+        addToMnselfsize(size);
+        break;
+    }
+    case FileSystemItemKind::Hidden:
+        static_cast<FileSystemHiddenItem*>(this)->addHiddenItem(size);
+        break;
+    case FileSystemItemKind::FileVaultDir:
+        addToMnselfsize(size);
+        break;
+    default:
+        break; // a plain file keeps its size
+    }
+}
+
+void FileSystemItem::addFileSizeForAll(std::int64_t size)
+{
+    if (FolderSystemItem* folder = asFolder()) {
+        if (!isPack()) {
+            qWarning("ERROR! called function not for package");
+            return;
+        }
+        folder->m_nAddSize += size;
+        return;
+    }
+    if (kind() == FileSystemItemKind::Hidden) {
+        static_cast<FileSystemHiddenItem*>(this)->addSize(size);
+        return;
+    }
+    std::lock_guard lock(tree().totalsLock());
+    addFileSize(size);
+    for (FolderSystemItem* item = m_parent; item; item = item->getParent())
+        item->addFileSize(size);
+}
+
+// MARK: children
+
+std::span<FileSystemItem* const> FileSystemItem::childrenArray() const
+{
+    if (const FolderSystemItem* folder = asFolder())
+        return { folder->m_children, folder->m_count };
+    return {};
+}
+
+bool FileSystemItem::hasChildrenArray() const
+{
+    const FolderSystemItem* folder = asFolder();
+    return folder && folder->m_children;
+}
+
+FileSystemItem* FileSystemItem::childAtIndex(std::size_t index) const
+{
+    if (isPack())
+        return nullptr;
+    auto children = childrenArray();
+    return index < children.size() ? children[index] : nullptr;
+}
+
+int FileSystemItem::calcChildDepth() const
+{
+    if (!asFolder() || isPack())
+        return 0;
+    auto children = childrenArray();
+    if (children.empty())
+        return 0;
+    int deepest = 0;
+    for (const FileSystemItem* child : children)
+        deepest = std::max(deepest, child->calcChildDepth());
+    return deepest + 1;
+}
+
+// MARK: lookup steps
+
+bool FileSystemItem::findItemByPathComponents(
+    const PathComponentList& components, std::size_t offset, FileSystemItem*& resItem)
+{
+    if (isHidden() || offset >= components.size() || nameBytes() != components[offset])
+        return false;
+    if (offset + 1 == components.size()) {
+        resItem = this;
+        return true;
+    }
+    FolderSystemItem* folder = asFolder();
+    if (!folder)
+        return true;
+    if (isPack()) {
+        resItem = nullptr;
+        return true;
+    }
+    for (FileSystemItem* child : folder->childrenArray()) {
+        if (child->findItemByPathComponents(components, offset + 1, resItem))
+            return true;
+    }
+    return false;
+}
+
+bool FileSystemItem::findFolderItemByPathComponents(
+    const PathComponentList& components, std::size_t offset, FileSystemItem*& resItem)
+{
+    if (isHidden() || offset >= components.size() || nameBytes() != components[offset])
+        return false;
+    FolderSystemItem* folder = asFolder();
+    if (!folder)
+        return true; // a file stands where a folder was asked for: no result
+    if (offset + 1 == components.size()) {
+        resItem = this;
+        return true;
+    }
+    if (isPack()) {
+        resItem = nullptr;
+        return true;
+    }
+    for (FileSystemItem* child : folder->childrenArray()) {
+        if (child->findFolderItemByPathComponents(components, offset + 1, resItem))
+            return true;
+    }
+    resItem = folder->createFolderItemByComponents(components, offset + 1);
+    return true;
+}
+
+// MARK: cut items and copies
+
+FileSystemItem* FileSystemItem::createOrGetCutItem()
+{
+    switch (kind()) {
+    case FileSystemItemKind::FileCut:
+    case FileSystemItemKind::FolderCut:
+        return this;
+    case FileSystemItemKind::Volume:
+        return nullptr;
+    case FileSystemItemKind::Folder: {
+        auto folder = static_cast<FolderSystemItem*>(this);
+        const bool pack = isPack();
+        FolderSystemCutItem* cut
+            = FolderSystemCutItem::create(tree().mainArena(), viewOf(nameBytes()), m_parent, mnselfsize(),
+                pack, pack ? FolderSystemItem::ChildrenArray {} : folder->releaseChildrenArray(),
+                getTimeCode(), isHiddenFlag());
+        if (pack)
+            cut->setNAddSize(folder->nAddSize());
+        return cut;
+    }
+    default:
+        if (isHidden())
+            return nullptr;
+        return FileSystemCutItem::create(tree().mainArena(), viewOf(nameBytes()), m_parent, mnselfsize(),
+            getTimeCode(), isHiddenFlag(), isCloudStored());
+    }
+}
+
+FileSystemItem* FileSystemItem::createDuplicatedCutItemForParent(
+    FolderSystemItem* folder, QByteArrayView name)
+{
+    if (!folder || isVol() || isHidden())
+        return nullptr;
+    ItemArena& arena = folder->tree().mainArena();
+    if (const FolderSystemItem* source = asFolder()) {
+        const bool pack = isPack();
+        FolderSystemCutItem* cut = FolderSystemCutItem::create(arena, name, folder, mnselfsize(), pack,
+            FolderSystemItem::ChildrenArray {}, getTimeCode(), isHiddenFlag());
+        if (pack)
+            cut->setNAddSize(source->nAddSize());
+        else {
+            for (FileSystemItem* child : source->childrenArray())
+                child->addDuplicateToParent(cut);
+        }
+        return cut;
+    }
+    return FileSystemCutItem::create(
+        arena, name, folder, mnselfsize(), getTimeCode(), isHiddenFlag(), isCloudStored());
+}
+
+FileSystemItem* FileSystemItem::addDuplicateToParent(FolderSystemItem* folder) const
+{
+    if (!folder)
+        return nullptr;
+    if (const FolderSystemItem* source = asFolder()) {
+        const bool pack = isPack();
+        FolderSystemItem* copy = FolderSystemItem::initWithPathSize(
+            viewOf(nameBytes()), folder, mnselfsize(), pack, getTimeCode(), isHiddenFlag(), isCloudStored());
+        if (pack)
+            copy->setNAddSize(source->nAddSize());
+        else {
+            for (FileSystemItem* child : source->childrenArray())
+                child->addDuplicateToParent(copy);
+        }
+        return copy;
+    }
+    return FileSystemItem::initWithPathSize(
+        viewOf(nameBytes()), folder, mnselfsize(), getTimeCode(), isHiddenFlag(), isCloudStored());
+}
+
+bool FileSystemItem::replaceToSuperItem()
+{
+    if (!isCutItem() || !m_parent || !m_parent->containsObject(this))
+        return false;
+    FileSystemItem* plain;
+    if (kind() == FileSystemItemKind::FolderCut) {
+        auto cut = static_cast<FolderSystemCutItem*>(this);
+        const bool pack = isPack();
+        FolderSystemItem* folder = FolderSystemItem::initWithPathSize(viewOf(nameBytes()), m_parent,
+            mnselfsize(), pack, pack ? FolderSystemItem::ChildrenArray {} : cut->releaseChildrenArray(),
+            getTimeCode(), isHiddenFlag(), false);
+        if (pack)
+            folder->setNAddSize(cut->nAddSize());
+        plain = folder;
+    } else {
+        plain = FileSystemItem::initWithPathSizeNoParent(
+            viewOf(nameBytes()), m_parent, mnselfsize(), getTimeCode(), isHiddenFlag(), isCloudStored());
+    }
+    m_parent->replaceChild(this, plain);
+    return true;
+}
+
+// MARK: collected flag
+
+void FileSystemItem::cleanCollected()
+{
+    setCollected(false);
+    if (asFolder() && !isPack()) {
+        for (FileSystemItem* child : childrenArray())
+            child->cleanCollected();
+    }
+}
+
+void FileSystemItem::updateAddedItemsToCollection(const QStringList& paths)
+{
+    updateCollection(paths, fullPathBytes(), true);
+}
+
+void FileSystemItem::updateRemovedItemsInCollection(const QStringList& paths)
+{
+    updateCollection(paths, fullPathBytes(), false);
+}
+
+void FileSystemItem::updateCollection(const QStringList& paths, const std::string& ownPath, bool added)
+{
+    const QString own = QString::fromStdString(ownPath);
+    const bool listed = paths.contains(own);
+    if (!asFolder() || isPack()) {
+        if (listed) {
+            if (added)
+                setCollected(true);
+            else
+                cleanCollected();
+        }
+        return;
+    }
+    if (isHidden())
+        return;
+    if (listed) {
+        if (added) {
+            setCollected(true);
+            for (FileSystemItem* child : childrenArray())
+                child->cleanCollected();
+        } else {
+            cleanCollected();
+        }
+        return;
+    }
+    bool below
+        = std::any_of(paths.begin(), paths.end(), [&](const QString& path) { return path.startsWith(own); });
+    if (!below)
+        return;
+    for (FileSystemItem* child : childrenArray()) {
+        std::string childPath = ownPath;
+        std::string_view name = child->nameBytes();
+        if (!name.empty()) {
+            if (childPath.empty() || childPath.back() != '/')
+                childPath.push_back('/');
+            childPath.append(name);
+        }
+        child->updateCollection(paths, childPath, added);
+    }
+}
+
+// MARK: biggest files
+
+bool FileSystemItem::insert2BiggestFilesArray(BiggestFilesArray& array)
+{
+    switch (kind()) {
+    case FileSystemItemKind::Special:
+    case FileSystemItemKind::Hidden:
+        return false;
+    case FileSystemItemKind::FileCut:
+    case FileSystemItemKind::FolderCut:
+        if (getdrawkoef() != 1.0)
+            return false;
+        break;
+    default:
+        break;
+    }
+    const std::int64_t size = mnselfsize();
+    if (array.empty()) {
+        array.push_back(ref());
+        return true;
+    }
+    std::size_t position = 0;
+    for (std::size_t index = array.size(); index-- > 0;) {
+        if (array[index]->gettotalsize() >= size) {
+            position = index + 1;
+            break;
+        }
+    }
+    if (position >= maxBiggestFiles)
+        return false;
+    array.insert(array.begin() + std::ptrdiff_t(position), ref());
+    if (array.size() > maxBiggestFiles)
+        array.pop_back();
+    return true;
+}
+
+bool FileSystemItem::insert2BiggestFilesArrayWithCheck_Added(BiggestFilesArray& array)
+{
+    auto found = std::find_if(
+        array.begin(), array.end(), [this](const ItemRef& entry) { return entry.get() == this; });
+    if (found == array.end())
+        return insert2BiggestFilesArray(array);
+    std::size_t index = std::size_t(found - array.begin());
+    if (index == 0)
+        return false;
+    const std::int64_t size = mnselfsize();
+    while (index > 0 && array[index - 1]->gettotalsize() < size) {
+        std::swap(array[index - 1], array[index]);
+        --index;
+    }
+    return true;
+}
+
+void FileSystemItem::fillBiggestFilesArray(BiggestFilesArray& array)
+{
+    if (!asFolder())
+        return;
+    if (kind() == FileSystemItemKind::FolderCut && getdrawkoef() != 1.0)
+        return;
+    for (FileSystemItem* child : childrenArray()) {
+        if (child->isHidden())
+            continue;
+        if (child->asFolder() && !child->isPack())
+            child->fillBiggestFilesArray(array);
+        else
+            child->insert2BiggestFilesArray(array);
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Space_Atlas/scan/FileSystemItem.h"
+
+// An older item kind: a parentless item carrying its own absolute path and directory flag.
+// No walk makes it.
+class FileSystemItemSirota : public FileSystemItem {
+    friend class FileSystemItem;
+
+public:
+    // Hidden when the last path component starts with ".".
+    static FileSystemItemSirota* initWithFullPath(
+        FileSystemTree& tree, const QString& fullpath, bool bDIR, std::int64_t itemsize);
+
+    QString sirotaFullPath() const;
+    bool sirotaIsDir() const { return m_bDIR; }
+
+private:
+    FileSystemItemSirota(std::int64_t size, bool hidden, std::string_view fullpath, bool bDIR);
+
+    std::string_view m_fullpath;
+    bool m_bDIR;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Space_Atlas/scan/ChildArrayPool.h"
+#include "Space_Atlas/scan/ItemArena.h"
+
+#include <QIcon>
+
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class FileSystemItem;
+class FileSystemItemAttributes;
+class FolderSystemItem;
+
+// The storage of one scan result. Every item of the tree lives in this object's arena
+// blocks (1 MiB, aligned to their size, so any item finds its tree from its own address)
+// and dies with it; nodes are never freed one by one. Hold the tree through a shared_ptr:
+// FileSystemItem::ref() hands an item out with shared ownership of the whole tree, so a
+// view, list or animation holding an item keeps its ancestors and its path valid.
+//
+// Threads: walker threads create items concurrently, each through its own makeArena();
+// the main thread alone links items (children arrays, mainArena, childArrays) and writes
+// totals, under totalsLock(), so another thread can read a consistent set of totals by
+// taking that lock. Each total is also readable on its own at any time without it.
+class FileSystemTree : public std::enable_shared_from_this<FileSystemTree> {
+    struct Private { };
+
+public:
+    static constexpr std::size_t blockSize = std::size_t(1) << 20;
+    static constexpr std::size_t blockHeader = 64;
+    static constexpr std::size_t blockPayload = blockSize - blockHeader;
+
+    static std::shared_ptr<FileSystemTree> create();
+    explicit FileSystemTree(Private);
+    ~FileSystemTree();
+    FileSystemTree(const FileSystemTree&) = delete;
+    FileSystemTree& operator=(const FileSystemTree&) = delete;
+
+    // The tree that owns the item (or any arena memory) at this address.
+    static FileSystemTree& of(const void* address);
+
+    // The arena of the thread that links the tree (the main thread).
+    ItemArena& mainArena() { return m_mainArena; }
+    // A new arena for one other thread (a walker); its memory belongs to this tree.
+    std::unique_ptr<ItemArena> makeArena();
+    ChildArrayPool& childArrays() { return m_childArrays; }
+    std::recursive_mutex& totalsLock() const { return m_totalsLock; }
+
+    // Keeps another tree alive as long as this one, for the rare link across two trees.
+    void keepAlive(const FileSystemTree& other);
+
+    std::size_t blockCount() const;
+
+    // Lazily kept extras of a few items, held here so that nodes stay small.
+    std::optional<std::string_view> renamedName(const FileSystemItem* item) const;
+    // `name` must live in this tree's arena.
+    void setRenamedName(const FileSystemItem* item, std::string_view name);
+    std::shared_ptr<const FileSystemItemAttributes> attributes(const FolderSystemItem* folder);
+    QIcon icon(const FolderSystemItem* folder);
+
+private:
+    friend class ItemArena;
+    void* acquireBlock();
+
+    mutable std::mutex m_blocksLock;
+    std::vector<void*> m_blocks;
+    ItemArena m_mainArena;
+    ChildArrayPool m_childArrays;
+    mutable std::recursive_mutex m_totalsLock;
+
+    mutable std::mutex m_extrasLock;
+    std::unordered_map<const FileSystemItem*, std::string_view> m_renamed;
+    std::unordered_map<const FolderSystemItem*, std::shared_ptr<const FileSystemItemAttributes>> m_attributes;
+    std::unordered_map<const FolderSystemItem*, QIcon> m_icons;
+    std::vector<std::shared_ptr<const FileSystemTree>> m_keptAlive;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Space_Atlas/scan/FolderSystemItem.h"
+
+// A folder placeholder while the diagram animates a removal or a copy; it holds the
+// folder's subtree during the animation and reports its total times the coefficient.
+class FolderSystemCutItem : public FolderSystemItem {
+    friend class FileSystemItem;
+
+public:
+    // Not appended to `parent`. A package gets the leaf marker and `size` as its package
+    // size; otherwise the cut item takes `children` (which may be empty).
+    static FolderSystemCutItem* create(ItemArena& arena, QByteArrayView name, FolderSystemItem* parent,
+        std::int64_t size, bool bPack, ChildrenArray children, std::uint8_t timeCode, bool hidden);
+
+    void setdrawkoef(double koef) { m_mddrawkoef = koef; }
+    double drawkoef() const { return m_mddrawkoef; }
+
+private:
+    FolderSystemCutItem(
+        FolderSystemItem* parent, std::int64_t size, bool bPack, std::uint8_t timeCode, bool hidden);
+
+    double m_mddrawkoef = 1.0;
+};

@@ -1,0 +1,545 @@
+#include "Space_Atlas/scan/FolderSystemItem.h"
+
+#include "Space_Atlas/scan/CopiedFileItem.h"
+#include "Space_Atlas/scan/FileSystemItemAttributes.h"
+#include "Space_Atlas/scan/FileSystemTree.h"
+#include "Space_Atlas/scan/FolderSystemCutItem.h"
+#include "Space_Atlas/scan/ItemOrdering.h"
+#include "Space_Atlas/scan/PathComponents.h"
+#include "Space_Atlas/scan/VolumeSystemItem.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+struct FolderSystemItem::SortKey {
+    bool trailing; // unscanned or inaccessible: after every other child
+    std::int64_t size;
+    std::uint32_t index;
+    FileSystemItem* item;
+};
+
+namespace {
+
+FolderSystemItem::IconProvider& iconProviderStorage()
+{
+    static FolderSystemItem::IconProvider provider = [](const QString&) { return QIcon(); };
+    return provider;
+}
+
+bool isTrashName(std::string_view name)
+{
+    return name == ".Trashes" || name == ".Trash";
+}
+
+} // namespace
+
+FolderSystemItem::FolderSystemItem(FileSystemItemKind kind, FolderSystemItem* parent, std::int64_t size, bool,
+    std::uint8_t timeCode, bool hidden, bool cloud)
+    : FileSystemItem(kind, parent, size, timeCode, hidden, cloud)
+{
+}
+
+void FolderSystemItem::applyCreationRules(bool bPack)
+{
+    if (isHiddenFlag() && isTrashName(nameBytes()))
+        setTrashFlag(true);
+    if (bPack)
+        SetitsLeafPackage();
+}
+
+FileSystemItem** FolderSystemItem::leafMarker()
+{
+    static FileSystemItem* marker[1] = { nullptr };
+    return marker;
+}
+
+FolderSystemItem* FolderSystemItem::initWithPathSize(QByteArrayView name, FolderSystemItem* parent,
+    std::int64_t itemsize, bool bPack, std::uint8_t timeCode, bool hidden, bool cloud)
+{
+    FolderSystemItem* folder
+        = initWithPathSizeNoParent(name, parent, itemsize, bPack, timeCode, hidden, cloud);
+    parent->addChild(folder);
+    return folder;
+}
+
+FolderSystemItem* FolderSystemItem::initWithPathSizeNoParent(QByteArrayView name, FolderSystemItem* parent,
+    std::int64_t itemsize, bool bPack, std::uint8_t timeCode, bool hidden, bool cloud)
+{
+    return initWithPathSizeNoParent(arenaOf(parent), name, parent, itemsize, bPack, timeCode, hidden, cloud);
+}
+
+FolderSystemItem* FolderSystemItem::initWithPathSizeNoParent(ItemArena& arena, QByteArrayView name,
+    FolderSystemItem* parent, std::int64_t itemsize, bool bPack, std::uint8_t timeCode, bool hidden,
+    bool cloud)
+{
+    auto folder = allocateNode<FolderSystemItem>(
+        arena, name, FileSystemItemKind::Folder, parent, itemsize, bPack, timeCode, hidden, cloud);
+    folder->applyCreationRules(bPack);
+    return folder;
+}
+
+FolderSystemItem* FolderSystemItem::initWithPathSize(QByteArrayView name, FolderSystemItem* parent,
+    std::int64_t itemsize, bool bPack, ChildrenArray children, std::uint8_t timeCode, bool hidden, bool cloud)
+{
+    FolderSystemItem* folder
+        = initWithPathSizeNoParent(name, parent, itemsize, bPack, timeCode, hidden, cloud);
+    if (!bPack)
+        folder->adoptChildren(children);
+    return folder;
+}
+
+FolderSystemItem* FolderSystemItem::rootItem()
+{
+    static const std::shared_ptr<FileSystemTree> tree = FileSystemTree::create();
+    static FolderSystemItem* const root
+        = initWithPathSizeNoParent(tree->mainArena(), "/", nullptr, 0, false, 0, false, false);
+    return root;
+}
+
+void FolderSystemItem::setFolderIconProvider(IconProvider provider)
+{
+    iconProviderStorage() = provider ? std::move(provider) : [](const QString&) { return QIcon(); };
+}
+
+const FolderSystemItem::IconProvider& FolderSystemItem::folderIconProvider()
+{
+    return iconProviderStorage();
+}
+
+// MARK: children
+
+void FolderSystemItem::addChild(FileSystemItem* child)
+{
+    if (!child)
+        return;
+    if (isPack()) {
+        qWarning("A package never gains children");
+        return;
+    }
+    if (m_count == m_capacity) {
+        ChildArrayPool& pool = tree().childArrays();
+        std::uint32_t capacity = 0;
+        FileSystemItem** grown = pool.allocate(ChildArrayPool::grownCapacity(m_capacity), capacity);
+        if (m_count)
+            std::memcpy(grown, m_children, m_count * sizeof(FileSystemItem*));
+        pool.release(m_children, m_capacity);
+        m_children = grown;
+        m_capacity = capacity;
+    }
+    m_children[m_count++] = child;
+    if (&child->tree() != &tree())
+        tree().keepAlive(child->tree());
+    if (kind() == FileSystemItemKind::Volume && child->isPurgeable())
+        static_cast<VolumeSystemItem*>(this)->setPurgeableSpaceItem(child);
+}
+
+void FolderSystemItem::removeChild(FileSystemItem* child)
+{
+    if (!m_children || isPack())
+        return;
+    std::uint32_t kept = 0;
+    for (std::uint32_t index = 0; index < m_count; ++index) {
+        if (m_children[index] != child)
+            m_children[kept++] = m_children[index];
+    }
+    m_count = kept;
+    if (kind() == FileSystemItemKind::Volume) {
+        auto volume = static_cast<VolumeSystemItem*>(this);
+        if (volume->purgeableSpaceItem() == child)
+            volume->setPurgeableSpaceItem(nullptr);
+    }
+}
+
+void FolderSystemItem::removeChildAndRecalc(FileSystemItem* child)
+{
+    if (!child)
+        return;
+    decreaseTotalSize(child->gettotalsize());
+    removeChild(child);
+    initSizesByLevels();
+}
+
+void FolderSystemItem::replaceChild(FileSystemItem* oldChild, FileSystemItem* newChild)
+{
+    if (!newChild || isPack())
+        return;
+    for (std::uint32_t index = 0; index < m_count; ++index) {
+        if (m_children[index] == oldChild) {
+            m_children[index] = newChild;
+            if (&newChild->tree() != &tree())
+                tree().keepAlive(newChild->tree());
+            if (kind() == FileSystemItemKind::Volume) {
+                auto volume = static_cast<VolumeSystemItem*>(this);
+                if (newChild->isPurgeable())
+                    volume->setPurgeableSpaceItem(newChild);
+                else if (volume->purgeableSpaceItem() == oldChild)
+                    volume->setPurgeableSpaceItem(nullptr);
+            }
+            return;
+        }
+    }
+}
+
+bool FolderSystemItem::containsObject(const FileSystemItem* child) const
+{
+    auto children = childrenArray();
+    return std::find(children.begin(), children.end(), child) != children.end();
+}
+
+void FolderSystemItem::SetitsLeafPackage()
+{
+    if (kind() == FileSystemItemKind::Volume)
+        return; // a volume is never a package
+    if (m_children != leafMarker())
+        tree().childArrays().release(m_children, m_capacity);
+    m_children = leafMarker();
+    m_count = 0;
+    m_capacity = 0;
+}
+
+FolderSystemItem::ChildrenArray FolderSystemItem::releaseChildrenArray()
+{
+    if (isPack() || !m_children)
+        return {};
+    ChildrenArray released { m_children, m_count, m_capacity };
+    m_children = nullptr;
+    m_count = 0;
+    m_capacity = 0;
+    return released;
+}
+
+void FolderSystemItem::takeChildrenArray(ChildrenArray children)
+{
+    if (m_children && m_children != leafMarker())
+        tree().childArrays().release(m_children, m_capacity);
+    m_children = children.items;
+    m_count = children.count;
+    m_capacity = children.capacity;
+}
+
+void FolderSystemItem::adoptChildren(ChildrenArray children)
+{
+    takeChildrenArray(children);
+    for (std::uint32_t index = 0; index < m_count; ++index)
+        m_children[index]->m_parent = this;
+}
+
+void FolderSystemItem::sortChildrenBySize()
+{
+    std::vector<SortKey> scratch;
+    sortChildrenBySize(scratch);
+}
+
+void FolderSystemItem::sortChildrenBySize(std::vector<SortKey>& scratch)
+{
+    if (!m_children)
+        return;
+    if (m_count > 1) {
+        scratch.clear();
+        scratch.reserve(m_count);
+        for (std::uint32_t index = 0; index < m_count; ++index) {
+            FileSystemItem* child = m_children[index];
+            scratch.push_back(
+                { child->isUnscanned() || child->isInaccessible(), child->gettotalsize(), index, child });
+        }
+        std::sort(scratch.begin(), scratch.end(), [](const SortKey& a, const SortKey& b) {
+            if (a.trailing != b.trailing)
+                return b.trailing;
+            if (!a.trailing && a.size != b.size)
+                return a.size > b.size;
+            if (!a.trailing) {
+                int names = ItemOrdering::compareNamesNumeric(a.item->nameBytes(), b.item->nameBytes());
+                if (names != 0)
+                    return names < 0;
+            }
+            return a.index < b.index;
+        });
+        for (std::uint32_t index = 0; index < m_count; ++index)
+            m_children[index] = scratch[index].item;
+    }
+    for (std::uint32_t index = 0; index < m_count; ++index) {
+        FileSystemItem* child = m_children[index];
+        if (FolderSystemItem* folder = child->asFolder(); folder && !folder->isPack())
+            folder->sortChildrenBySize(scratch);
+    }
+    setSorted(true);
+}
+
+void FolderSystemItem::insertChildSorting(FileSystemItem* child)
+{
+    if (!child || isPack())
+        return;
+    const std::int64_t size = child->gettotalsize();
+    const std::string_view name = child->nameBytes();
+    std::uint32_t position = m_count;
+    for (std::uint32_t index = 0; index < m_count; ++index) {
+        const FileSystemItem* other = m_children[index];
+        // Unscanned and inaccessible space stays last, as the size sort keeps it.
+        if (other->isUnscanned() || other->isInaccessible()) {
+            position = index;
+            break;
+        }
+        const std::int64_t otherSize = other->gettotalsize();
+        if (otherSize < size
+            || (otherSize == size && ItemOrdering::compareNamesNumeric(other->nameBytes(), name) > 0)) {
+            position = index;
+            break;
+        }
+    }
+    addChild(child);
+    if (m_count == 0 || m_children[m_count - 1] != child)
+        return;
+    std::memmove(
+        m_children + position + 1, m_children + position, (m_count - 1 - position) * sizeof(FileSystemItem*));
+    m_children[position] = child;
+}
+
+std::int64_t FolderSystemItem::specialItemsSize(std::size_t& index) const
+{
+    if (!m_children)
+        return 0;
+    index = m_count;
+    std::int64_t total = 0;
+    for (std::uint32_t position = m_count; position-- > 0;) {
+        const FileSystemItem* child = m_children[position];
+        if (!child->isUnscanned() && !child->isInaccessible() && !child->isPurgeable())
+            break;
+        index = position;
+        total += child->gettotalsize();
+    }
+    return total;
+}
+
+FileSystemItem* FolderSystemItem::childAtIndex(std::size_t index) const
+{
+    if (isPack() || index >= m_count)
+        return nullptr;
+    return m_children[index];
+}
+
+// MARK: sizes
+
+std::int64_t FolderSystemItem::recomputeChildren()
+{
+    std::int64_t total = 0;
+    if (isPack()) {
+        total = m_nAddSize;
+    } else {
+        const std::uint32_t count = m_count;
+        for (std::uint32_t index = 0; index < count; ++index)
+            total += m_children[index]->recomputeTotal();
+    }
+    // One store: a reader on another thread never sees a partial sum.
+    setMnselfsize(total);
+    return gettotalsize();
+}
+
+std::int64_t FolderSystemItem::recomputeChildrenWithMaxSizes(std::int64_t* maxSizes, int level)
+{
+    std::int64_t total = 0;
+    const std::uint32_t count = m_count;
+    for (std::uint32_t index = 0; index < count; ++index)
+        total += m_children[index]->recomputeTotalWithMaxSizes(maxSizes, level + 1);
+    setMnselfsize(total);
+    const std::int64_t counted = gettotalsize();
+    if (level >= 0 && level < VolumeSystemItem::levelCount && maxSizes[level] < counted)
+        maxSizes[level] = counted;
+    return counted;
+}
+
+void FolderSystemItem::increaseTotalSize(std::int64_t size)
+{
+    std::lock_guard lock(tree().totalsLock());
+    for (FolderSystemItem* folder = this; folder; folder = folder->FileSystemItem::getParent())
+        folder->addToMnselfsize(size);
+}
+
+void FolderSystemItem::decreaseTotalSize(std::int64_t size)
+{
+    increaseTotalSize(-size);
+}
+
+void FolderSystemItem::initSizesByLevels()
+{
+    if (kind() == FileSystemItemKind::Volume)
+        static_cast<VolumeSystemItem*>(this)->maxSizesByLevels().fill(0);
+}
+
+bool FolderSystemItem::getUseFreeSector() const
+{
+    return kind() == FileSystemItemKind::Volume
+        && static_cast<const VolumeSystemItem*>(this)->useFreeSector();
+}
+
+void FolderSystemItem::setUseFreeSector(bool use)
+{
+    if (kind() == FileSystemItemKind::Volume)
+        static_cast<VolumeSystemItem*>(this)->storeUseFreeSector(use);
+}
+
+bool FolderSystemItem::isMaxSizesValid() const
+{
+    return kind() == FileSystemItemKind::Volume
+        && static_cast<const VolumeSystemItem*>(this)->maxSizesByLevels()[0] > 0;
+}
+
+const std::int64_t* FolderSystemItem::getMaxSizesByLevels() const
+{
+    if (kind() != FileSystemItemKind::Volume)
+        return nullptr;
+    return static_cast<const VolumeSystemItem*>(this)->maxSizesByLevels().data();
+}
+
+// MARK: lookup
+
+FileSystemItem* FolderSystemItem::getItemByFilePath(const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    return getItemByFilePathBytes({ encoded.constData(), std::size_t(encoded.size()) });
+}
+
+FileSystemItem* FolderSystemItem::getItemByFilePathBytes(std::string_view path)
+{
+    const std::string own = fullPathBytes();
+    if (path == own)
+        return this;
+    const PathComponentList ownComponents = PathComponents::split(own);
+    const PathComponentList components = PathComponents::split(path);
+    if (!PathComponents::isFolderParent(own, ownComponents, path, components))
+        return nullptr;
+    FileSystemItem* result = nullptr;
+    for (FileSystemItem* child : childrenArray()) {
+        if (child->findItemByPathComponents(components, ownComponents.size(), result))
+            return result;
+    }
+    return nullptr;
+}
+
+FolderSystemItem* FolderSystemItem::getFolderItemByFolderPath(const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    return getFolderItemByFolderPathBytes({ encoded.constData(), std::size_t(encoded.size()) });
+}
+
+FolderSystemItem* FolderSystemItem::getFolderItemByFolderPathBytes(std::string_view path)
+{
+    const std::string own = fullPathBytes();
+    if (path == own)
+        return this;
+    const PathComponentList ownComponents = PathComponents::split(own);
+    const PathComponentList components = PathComponents::split(path);
+    if (!PathComponents::isFolderParent(own, ownComponents, path, components) || isPack())
+        return nullptr;
+    FileSystemItem* result = nullptr;
+    for (FileSystemItem* child : childrenArray()) {
+        if (child->findFolderItemByPathComponents(components, ownComponents.size(), result))
+            return result ? result->asFolder() : nullptr;
+    }
+    return createFolderItemByComponents(components, ownComponents.size());
+}
+
+FolderSystemItem* FolderSystemItem::createFolderItemByComponents(
+    const PathComponentList& components, std::size_t offset)
+{
+    if (offset >= components.size() || isPack())
+        return nullptr;
+    FolderSystemItem* folder = this;
+    for (std::size_t index = offset; index < components.size(); ++index) {
+        std::string_view name = components[index];
+        folder = initWithPathSize(QByteArrayView(name.data(), qsizetype(name.size())), folder, 0, false, 1,
+            name.starts_with('.'), false);
+    }
+    return folder;
+}
+
+// MARK: details
+
+void FolderSystemItem::updatePath(QByteArrayView name)
+{
+    std::string_view stored = tree().mainArena().copyString(name);
+    tree().setRenamedName(this, stored);
+    setRenamed();
+}
+
+std::shared_ptr<const FileSystemItemAttributes> FolderSystemItem::attributes() const
+{
+    return tree().attributes(this);
+}
+
+QDateTime FolderSystemItem::getCreationDate() const
+{
+    return attributes()->fileCreationDate();
+}
+
+QDateTime FolderSystemItem::getModificationDate() const
+{
+    return attributes()->fileModificationDate();
+}
+
+QDateTime FolderSystemItem::getLastAcccessDate() const
+{
+    return attributes()->lastAccessDate();
+}
+
+QIcon FolderSystemItem::icon() const
+{
+    return tree().icon(this);
+}
+
+// MARK: tree updates after file operations
+
+bool FolderSystemItem::updateRemovingItemsByPaths(const QStringList& paths, std::vector<ItemRef>& resItems)
+{
+    bool added = false;
+    for (const QString& path : paths) {
+        FileSystemItem* item = getItemByFilePath(path);
+        if (!item || !item->getParent())
+            continue;
+        FileSystemItem* cut = item->createOrGetCutItem();
+        if (!cut)
+            continue;
+        if (cut != item)
+            item->getParent()->replaceChild(item, cut);
+        cut->setdrawkoef(1.0);
+        resItems.push_back(cut->ref());
+        added = true;
+    }
+    return added;
+}
+
+bool FolderSystemItem::addFileItems(
+    const std::vector<CopiedFileItem>& items, const QUrl& toFolder, std::vector<ItemRef>& resItems)
+{
+    if (!toFolder.isLocalFile())
+        return false;
+    FolderSystemItem* folder = getFolderItemByFolderPath(QDir::cleanPath(toFolder.toLocalFile()));
+    if (!folder)
+        return false;
+    return folder->addFileItems(items, resItems);
+}
+
+bool FolderSystemItem::addFileItems(const std::vector<CopiedFileItem>& items, std::vector<ItemRef>& resItems)
+{
+    bool added = false;
+    for (const CopiedFileItem& record : items) {
+        FileSystemItem* source = record.getSrcItem();
+        if (!source)
+            continue;
+        FileSystemItem* cut
+            = source->createDuplicatedCutItemForParent(this, QFile::encodeName(record.getName()));
+        if (!cut)
+            continue;
+        if (isSorted())
+            insertChildSorting(cut);
+        else
+            addChild(cut);
+        cut->setdrawkoef(0.0);
+        resItems.push_back(cut->ref());
+        added = true;
+    }
+    return added;
+}

@@ -1,0 +1,18 @@
+#include "Space_Atlas/scan/VolumeSystemItem.h"
+
+#include "Space_Atlas/scan/FileSystemTree.h"
+
+#include <QFile>
+
+VolumeSystemItem::VolumeSystemItem(std::int64_t diskSize, std::int64_t diskFreeSize)
+    : FolderSystemItem(FileSystemItemKind::Volume, nullptr, 0, false, 0, false, false)
+    , m_nVolSize(diskSize)
+    , m_nVolFreeSize(diskFreeSize)
+{
+}
+
+VolumeSystemItem* VolumeSystemItem::initWithPath(
+    FileSystemTree& tree, const QString& path, std::int64_t diskSize, std::int64_t diskFreeSize)
+{
+    return allocateNode<VolumeSystemItem>(tree.mainArena(), QFile::encodeName(path), diskSize, diskFreeSize);
+}

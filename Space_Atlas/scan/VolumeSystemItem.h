@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Space_Atlas/scan/FolderSystemItem.h"
+
+#include <array>
+
+// The root of a scan of a whole mounted volume: capacity, free space at the start of the
+// scan, the free-space sector choice and the biggest total per depth.
+class VolumeSystemItem : public FolderSystemItem {
+    friend class FileSystemItem;
+
+public:
+    static constexpr int levelCount = 14;
+
+    // A parentless folder of size 0 named by the volume's path, in `tree`.
+    static VolumeSystemItem* initWithPath(
+        FileSystemTree& tree, const QString& path, std::int64_t diskSize, std::int64_t diskFreeSize);
+
+    std::int64_t getVolSize() const { return m_nVolSize; }
+    std::int64_t getVolFreeSize() const { return m_nVolFreeSize; }
+    void setVolSize(std::int64_t size) { m_nVolSize = size; }
+    void setVolFreeSize(std::int64_t size) { m_nVolFreeSize = size; }
+    bool useFreeSector() const { return m_bUseFreeSector; }
+    void storeUseFreeSector(bool use) { m_bUseFreeSector = use; }
+    FileSystemItem* purgeableSpaceItem() const { return m_purgeableSpaceItem; }
+    void setPurgeableSpaceItem(FileSystemItem* item) { m_purgeableSpaceItem = item; }
+    std::array<std::int64_t, levelCount>& maxSizesByLevels() { return m_maxSizesByLevels; }
+    const std::array<std::int64_t, levelCount>& maxSizesByLevels() const { return m_maxSizesByLevels; }
+
+private:
+    VolumeSystemItem(std::int64_t diskSize, std::int64_t diskFreeSize);
+
+    std::int64_t m_nVolSize;
+    std::int64_t m_nVolFreeSize;
+    bool m_bUseFreeSector = false;
+    std::array<std::int64_t, levelCount> m_maxSizesByLevels {};
+    FileSystemItem* m_purgeableSpaceItem = nullptr;
+};
