@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VLCocoaPackage/Image.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QImage>
@@ -41,6 +43,14 @@ inline void pointAway()
 inline QImage grabImage(QWidget& widget)
 {
     return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// A one-colour image of `size` points, with one representation.
+inline ImagePtr solidImage(const QColor& color, const QSize& size, const QString& name = {})
+{
+    QImage pixels(size, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(color);
+    return std::make_shared<Image>(QSizeF(size), QList<QImage> { pixels }, false, name);
 }
 
 } // namespace kittest

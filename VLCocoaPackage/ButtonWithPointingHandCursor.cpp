@@ -1,0 +1,7 @@
+#include "VLCocoaPackage/ButtonWithPointingHandCursor.h"
+
+ButtonWithPointingHandCursor::ButtonWithPointingHandCursor(QWidget* parent)
+    : QPushButton(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QPushButton>
+
+// A plain button that shows the pointing-hand cursor.
+class ButtonWithPointingHandCursor : public QPushButton {
+    Q_OBJECT
+public:
+    explicit ButtonWithPointingHandCursor(QWidget* parent = nullptr);
+};
