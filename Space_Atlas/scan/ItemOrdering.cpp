@@ -52,9 +52,9 @@ int compareNamesNumeric(std::string_view left, std::string_view right)
     return leftDone ? -1 : 1;
 }
 
-int compareItems(const FileSystemItem& left, const FileSystemItem& right, bool sameClassOnly)
+int compareItems(const FileSystemItem& left, const FileSystemItem& right, bool sizeOnly)
 {
-    if (!sameClassOnly) {
+    if (!sizeOnly) {
         bool leftFolder = left.kind() == FileSystemItemKind::Folder;
         bool rightFolder = right.kind() == FileSystemItemKind::Folder;
         if (left.kind() != right.kind() && leftFolder != rightFolder)
