@@ -1,4 +1,5 @@
 #include "VLCocoaPackage/NSImageViewDrable.h"
+#include "VLCocoaPackage/NSVisualEffectViewDrable.h"
 #include "VLCocoaPackage/NSViewWindowDraggable.h"
 #include "VLCocoaPackage/NSViewWindowNotDraggable.h"
 #include "VLCocoaPackage/NotEventTransparentView.h"
@@ -153,6 +154,8 @@ TEST(WindowDraggingTest, ViewsAnswerTheirConstantDecision)
     NSViewWindowDraggable draggable;
     NSImageViewDrable image;
     NSViewWindowNotDraggable notDraggable;
+    NSVisualEffectViewDrable backdrop;
+    EXPECT_TRUE(backdrop.mouseDownCanMoveWindow());
     EXPECT_TRUE(draggable.mouseDownCanMoveWindow());
     EXPECT_TRUE(image.mouseDownCanMoveWindow());
     EXPECT_FALSE(notDraggable.mouseDownCanMoveWindow());

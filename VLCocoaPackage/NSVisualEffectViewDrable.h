@@ -1,0 +1,22 @@
+#pragma once
+
+#include "VLCocoaPackage/BlurTintView.h"
+#include "VLCocoaPackage/WindowBackgroundMover.h"
+#include "VLCocoaPackage/WindowMovingView.h"
+
+// A translucent backdrop that moves its window when the window is movable by its background.
+class NSVisualEffectViewDrable : public BlurTintView, public WindowMovingView {
+    Q_OBJECT
+public:
+    explicit NSVisualEffectViewDrable(QWidget* parent = nullptr);
+
+    bool mouseDownCanMoveWindow() const override { return true; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    WindowBackgroundMover m_mover;
+};
