@@ -273,7 +273,12 @@ void FolderSystemItem::insertChildSorting(FileSystemItem* child)
 {
     if (!child || isPack())
         return;
-    const std::int64_t size = child->gettotalsize();
+    // Items in an animation rank by their real size, so that copies growing in side by side
+    // end in size order.
+    auto rankSize = [](const FileSystemItem* item) {
+        return item->isCutItem() ? item->mnselfsize() : item->gettotalsize();
+    };
+    const std::int64_t size = rankSize(child);
     const std::string_view name = child->nameBytes();
     std::uint32_t position = m_count;
     for (std::uint32_t index = 0; index < m_count; ++index) {
@@ -283,7 +288,7 @@ void FolderSystemItem::insertChildSorting(FileSystemItem* child)
             position = index;
             break;
         }
-        const std::int64_t otherSize = other->gettotalsize();
+        const std::int64_t otherSize = rankSize(other);
         if (otherSize < size
             || (otherSize == size && ItemOrdering::compareNamesNumeric(other->nameBytes(), name) > 0)) {
             position = index;

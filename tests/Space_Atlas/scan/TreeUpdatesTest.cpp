@@ -1,0 +1,222 @@
+#include "TreeFixture.h"
+
+#include "Space_Atlas/scan/CopiedFileItem.h"
+#include "Space_Atlas/scan/FileSystemHiddenItem.h"
+#include "Space_Atlas/scan/SpecialSystemItem.h"
+
+#include <gtest/gtest.h>
+
+#include <QUrl>
+
+namespace {
+
+// /t with docs/{a 100, b 300}, pic 1000, Tool.app (package 50)
+struct UpdateTree : TreeFixture {
+    FolderSystemItem* docs;
+    FileSystemItem* a;
+    FileSystemItem* b;
+    FileSystemItem* pic;
+    FolderSystemItem* app;
+
+    UpdateTree()
+        : TreeFixture("/t")
+    {
+        docs = folder(root, "docs");
+        a = file(docs, "a", 100);
+        b = file(docs, "b", 300);
+        pic = file(root, "pic", 1000);
+        app = package(root, "Tool.app", 50);
+        root->calctotalsize();
+    }
+};
+
+// Moves every cut item to `koef` the way the diagram does: parents follow the change.
+void animate(const std::vector<ItemRef>& items, double koef)
+{
+    for (const ItemRef& item : items) {
+        std::int64_t before = item->gettotalsize();
+        item->setdrawkoef(koef);
+        item->getParent()->increaseTotalSize(item->gettotalsize() - before);
+    }
+}
+
+} // namespace
+
+TEST(TreeUpdates, CutItemsReportTheirSizeTimesTheCoefficient)
+{
+    UpdateTree tree;
+    FileSystemItem* cut = tree.pic->createOrGetCutItem();
+    ASSERT_NE(cut, tree.pic);
+    EXPECT_TRUE(cut->isCutItem());
+    EXPECT_EQ(cut->createOrGetCutItem(), cut);
+    cut->setdrawkoef(0.37);
+    EXPECT_EQ(cut->gettotalsize(), 370);
+    EXPECT_EQ(cut->mnselfsize(), 1000);
+    EXPECT_EQ(cut->calctotalsize(), 370);
+    EXPECT_EQ(cut->getFullPath(), "/t/pic");
+
+    FileSystemItem* folderCut = tree.docs->createOrGetCutItem();
+    folderCut->setdrawkoef(0.5);
+    EXPECT_EQ(folderCut->gettotalsize(), 200);
+    EXPECT_EQ(folderCut->calctotalsize(), 200);
+    EXPECT_EQ(folderCut->mnselfsize(), 400);
+
+    VolumeFixture volume(10, 0);
+    EXPECT_EQ(volume.root->createOrGetCutItem(), nullptr);
+    FileSystemItem* hidden
+        = FileSystemHiddenItem::initWithPathSizeNoParent("h", tree.root, 1, 0, true, false);
+    EXPECT_EQ(hidden->createOrGetCutItem(), nullptr);
+    EXPECT_EQ(tree.pic->replaceToSuperItem(), false);
+}
+
+TEST(TreeUpdates, RemovedFolderShrinksAwayAsOneCutItemHoldingItsChildren)
+{
+    UpdateTree tree;
+    std::vector<ItemRef> cuts;
+    ASSERT_TRUE(tree.root->updateRemovingItemsByPaths({ "/t/docs", "/t/missing", "/t" }, cuts));
+    ASSERT_EQ(cuts.size(), 1u);
+    FileSystemItem* cut = cuts[0].get();
+    EXPECT_EQ(cut->kind(), FileSystemItemKind::FolderCut);
+    EXPECT_EQ(cut->getdrawkoef(), 1.0);
+    EXPECT_EQ(tree.root->numberOfChildren(), 3u);
+    EXPECT_EQ(tree.root->childAtIndex(0), cut);
+    EXPECT_EQ(cut->numberOfChildren(), 2u);
+    EXPECT_EQ(cut->childAtIndex(1), tree.b);
+    EXPECT_EQ(tree.docs->numberOfChildren(), 0u);
+    EXPECT_FALSE(tree.docs->hasChildrenArray());
+    EXPECT_EQ(tree.root->getItemByFilePath("/t/docs/b"), tree.b);
+
+    for (double koef : { 0.75, 0.37, 0.0 }) {
+        animate(cuts, koef);
+        std::int64_t shown = tree.root->gettotalsize();
+        EXPECT_EQ(tree.root->calctotalsize(), shown) << "coefficient " << koef;
+    }
+    EXPECT_EQ(tree.root->gettotalsize(), 1050);
+    tree.root->removeChild(cut);
+    EXPECT_EQ(tree.root->numberOfChildren(), 2u);
+    EXPECT_EQ(tree.root->calctotalsize(), 1050);
+
+    std::vector<ItemRef> none;
+    EXPECT_FALSE(tree.root->updateRemovingItemsByPaths({ "/t/docs" }, none));
+    EXPECT_TRUE(none.empty());
+}
+
+TEST(TreeUpdates, CopiesGrowInAtTheirRankAndBecomePlainItems)
+{
+    UpdateTree source;
+    TreeFixture destination("/dest");
+    FolderSystemItem* sorted = TreeFixture::folder(destination.root, "sorted");
+    TreeFixture::file(sorted, "huge", 5000);
+    TreeFixture::file(sorted, "mid", 200);
+    TreeFixture::file(sorted, "tiny", 1);
+    FolderSystemItem* unsorted = TreeFixture::folder(destination.root, "unsorted");
+    TreeFixture::file(unsorted, "tiny", 1);
+    destination.root->calctotalsize();
+    sorted->sortChildrenBySize();
+
+    std::vector<CopiedFileItem> copies { { source.docs->ref(), "docs copy" },
+        { source.app->ref(), "Tool.app" }, { source.pic->ref(), "pic" } };
+    std::vector<ItemRef> cuts;
+    ASSERT_TRUE(destination.root->addFileItems(copies, QUrl::fromLocalFile("/dest/sorted/"), cuts));
+    ASSERT_EQ(cuts.size(), 3u);
+    auto names = [](const FolderSystemItem* folder) {
+        QStringList list;
+        for (const FileSystemItem* child : folder->childrenArray())
+            list << child->relativePath();
+        return list;
+    };
+    EXPECT_EQ(names(sorted), QStringList({ "huge", "pic", "docs copy", "mid", "Tool.app", "tiny" }));
+    for (const ItemRef& cut : cuts) {
+        EXPECT_EQ(cut->getdrawkoef(), 0.0);
+        EXPECT_EQ(cut->gettotalsize(), 0);
+        EXPECT_EQ(&cut->tree(), destination.tree.get());
+    }
+    FileSystemItem* packageCopy = cuts[1].get();
+    EXPECT_TRUE(packageCopy->isPack());
+    EXPECT_EQ(packageCopy->mnselfsize(), 50);
+    // The copied folder holds copies, not the source's items.
+    FileSystemItem* docsCopy = cuts[0].get();
+    ASSERT_EQ(docsCopy->numberOfChildren(), 2u);
+    EXPECT_NE(docsCopy->childAtIndex(0), source.a);
+    EXPECT_EQ(docsCopy->childAtIndex(1)->getFullPath(), "/dest/sorted/docs copy/b");
+    EXPECT_EQ(source.docs->numberOfChildren(), 2u);
+
+    std::vector<ItemRef> appended;
+    ASSERT_TRUE(unsorted->addFileItems({ { source.pic->ref(), "pic 2" } }, appended));
+    EXPECT_EQ(names(unsorted), QStringList({ "tiny", "pic 2" }));
+
+    // Growing in keeps totals and recomputation in step, the package included.
+    for (double koef : { 0.25, 1.0 }) {
+        animate(cuts, koef);
+        std::int64_t shown = destination.root->gettotalsize();
+        EXPECT_EQ(destination.root->calctotalsize(), shown) << "coefficient " << koef;
+    }
+    EXPECT_EQ(sorted->gettotalsize(), 5201 + 400 + 50 + 1000);
+
+    for (const ItemRef& cut : cuts)
+        EXPECT_TRUE(cut->replaceToSuperItem());
+    EXPECT_FALSE(cuts[0]->replaceToSuperItem()); // no longer in its parent
+    FileSystemItem* plainDocs = destination.root->getItemByFilePath("/dest/sorted/docs copy");
+    ASSERT_NE(plainDocs, nullptr);
+    EXPECT_EQ(plainDocs->kind(), FileSystemItemKind::Folder);
+    EXPECT_EQ(plainDocs->childAtIndex(0)->getParent(), plainDocs);
+    EXPECT_EQ(cuts[0]->numberOfChildren(), 0u);
+    FileSystemItem* plainApp = destination.root->getItemByFilePath("/dest/sorted/Tool.app");
+    ASSERT_NE(plainApp, nullptr);
+    EXPECT_TRUE(plainApp->isPack());
+    // "pic 2" was never grown: it still counts 0.
+    EXPECT_EQ(destination.root->calctotalsize(), 5201 + 400 + 50 + 1000 + 1);
+
+    // The copies live in the destination's tree: the source tree may go.
+    std::weak_ptr<FileSystemTree> sourceTree = source.tree;
+    source.tree.reset();
+    copies.clear();
+    EXPECT_TRUE(sourceTree.expired());
+    EXPECT_EQ(plainDocs->childAtIndex(1)->getFullPath(), "/dest/sorted/docs copy/b");
+}
+
+TEST(TreeUpdates, CopyDestinationOutsideTheTreeChangesNothing)
+{
+    UpdateTree tree;
+    std::vector<ItemRef> cuts;
+    std::vector<CopiedFileItem> copies { { tree.pic->ref(), "pic" } };
+    EXPECT_FALSE(tree.root->addFileItems(copies, QUrl::fromLocalFile("/elsewhere"), cuts));
+    EXPECT_FALSE(tree.root->addFileItems(copies, QUrl("https://example.invalid/t"), cuts));
+    EXPECT_FALSE(tree.root->addFileItems(copies, QUrl::fromLocalFile("/t/pic"), cuts)); // a file
+    EXPECT_TRUE(cuts.empty());
+    // A destination not in the tree yet is made, with its missing parents.
+    EXPECT_TRUE(tree.root->addFileItems(copies, QUrl::fromLocalFile("/t/new/inner"), cuts));
+    EXPECT_EQ(cuts.at(0)->getFullPath(), "/t/new/inner/pic");
+}
+
+TEST(TreeUpdates, CollectedFlagsFollowTheCollection)
+{
+    TreeFixture fixture("/a");
+    FolderSystemItem* b = TreeFixture::folder(fixture.root, "b");
+    FileSystemItem* inB = TreeFixture::file(b, "x", 1);
+    FolderSystemItem* bc = TreeFixture::folder(fixture.root, "bc");
+    FileSystemItem* inBc = TreeFixture::file(bc, "y", 1);
+    FolderSystemItem* app = TreeFixture::package(fixture.root, "P.app", 1);
+
+    inB->setCollected(true);
+    fixture.root->updateAddedItemsToCollection({ "/a/b" });
+    EXPECT_TRUE(b->isCollected());
+    EXPECT_FALSE(inB->isCollected()); // a collected folder clears everything below
+
+    // /a/bc/y starts with /a/b: the walk goes into b but marks nothing there.
+    fixture.root->updateAddedItemsToCollection({ "/a/bc/y", "/a/P.app" });
+    EXPECT_TRUE(inBc->isCollected());
+    EXPECT_TRUE(app->isCollected());
+    EXPECT_FALSE(bc->isCollected());
+    EXPECT_FALSE(inB->isCollected());
+
+    fixture.root->updateRemovedItemsInCollection({ "/a/b", "/a/bc/y" });
+    EXPECT_FALSE(b->isCollected());
+    EXPECT_FALSE(inBc->isCollected());
+    EXPECT_TRUE(app->isCollected());
+
+    fixture.root->setCollected(true);
+    fixture.root->cleanCollected();
+    EXPECT_FALSE(fixture.root->isCollected());
+    EXPECT_FALSE(app->isCollected());
+}
