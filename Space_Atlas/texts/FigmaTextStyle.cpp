@@ -1,8 +1,10 @@
 #include "Space_Atlas/texts/FigmaTextStyle.h"
 
 #include "Space_Atlas/texts/TextFormats.h"
+#include "VLCocoaPackage/CompoundCustomButtonStyleModifier.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -99,10 +101,12 @@ QTextCharFormat FigmaTextStyle::attributes() const
     return format;
 }
 
-std::optional<float> FigmaTextStyle::buttonKern() const
+CustomButtonStyleModifierPtr FigmaTextStyle::buttonStyle() const
 {
     const TextStyleData record = data();
-    if (!record.kern)
-        return std::nullopt;
-    return *record.kern + kernCorrection();
+    std::vector<CustomButtonStyleDefaultModifier> modifiers { CustomButtonStyleDefaultModifier::font(
+        record.font()) };
+    if (record.kern)
+        modifiers.push_back(CustomButtonStyleDefaultModifier::kern(*record.kern + kernCorrection()));
+    return CompoundCustomButtonStyleModifier::fromDefaultModifiers(modifiers);
 }

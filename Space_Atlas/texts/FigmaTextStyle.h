@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Space_Atlas/texts/TextStyleData.h"
+#include "VLCocoaPackage/CustomButtonStyleModifier.h"
 
 #include <QTextCharFormat>
 
@@ -64,9 +65,9 @@ public:
     // Font and, when the record has one, its own kern (without the correction) as absolute
     // letter spacing.
     QTextCharFormat attributes() const;
-    // The kern a button drawn in this style uses: the record's kern plus the correction;
-    // nullopt when the record has no kern.
-    std::optional<float> buttonKern() const;
+    // The style for a kit button: its font, then (when the record has a kern) the record's
+    // kern plus the correction.
+    CustomButtonStyleModifierPtr buttonStyle() const;
 
     constexpr bool operator==(const FigmaTextStyle&) const = default;
 

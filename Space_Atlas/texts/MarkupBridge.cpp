@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/texts/MarkupParser.h"
 #include "Space_Atlas/texts/SystemFonts.h"
+#include "VLCocoaPackage/MutableParagraphStyle.h"
 
 #include <QFontMetricsF>
 
@@ -106,13 +107,13 @@ std::optional<float> systemFontTracking(double designSize)
 QTextCharFormat resolvedAttributes(const MarkupStyle& style, const MarkupStyle& defaultStyle)
 {
     QTextCharFormat attributes = style.attributes;
-    if (attributes.hasProperty(TextFormats::BaselineOffsetProperty)) {
+    if (attributes.hasProperty(TextAttributes::BaselineOffsetPointsProperty)) {
         const QTextCharFormat& fontSource
             = attributes.hasProperty(QTextFormat::FontPointSize) ? attributes : defaultStyle.attributes;
         const qreal height = QFontMetricsF(fontSource.font()).height();
         if (height > 0)
             attributes.setBaselineOffset(
-                attributes.doubleProperty(TextFormats::BaselineOffsetProperty) / height * 100);
+                attributes.doubleProperty(TextAttributes::BaselineOffsetPointsProperty) / height * 100);
     }
     return attributes;
 }
@@ -151,7 +152,7 @@ void MarkupBridge::setFont(const QFont& font, const QString& tag)
 void MarkupBridge::setBaselineOffset(float offset, const QString& tag)
 {
     updateStyleForTag(tag, [&](MarkupStyle& style) {
-        style.attributes.setProperty(TextFormats::BaselineOffsetProperty, offset);
+        style.attributes.setProperty(TextAttributes::BaselineOffsetPointsProperty, offset);
     });
 }
 
@@ -172,7 +173,9 @@ void MarkupBridge::setBackgroundColor(const QColor& color, const QString& tag)
 
 void MarkupBridge::setDefaultParagraphStyleWithAlignment(TextAlignment alignment, const QString& tag)
 {
-    setParagraphStyle(ParagraphStyle::make(alignment, std::nullopt, LineBreakMode::wordWrapping), tag);
+    MutableParagraphStyle paragraph = MutableParagraphStyle::defaultParagraphStyle();
+    paragraph.setAlignment(alignment);
+    setParagraphStyle(paragraph.blockFormat(), tag);
 }
 
 void MarkupBridge::setParagraphStyle(const QTextBlockFormat& paragraphStyle, const QString& tag)
@@ -194,16 +197,17 @@ void MarkupBridge::setCursor(Qt::CursorShape cursor, const QString& tag)
         [&](MarkupStyle& style) { style.attributes.setProperty(TextFormats::CursorProperty, int(cursor)); });
 }
 
-void MarkupBridge::setShadow(const TextFormats::TextShadow& shadow, const QString& tag)
+void MarkupBridge::setShadow(const Shadow& shadow, const QString& tag)
 {
     updateStyleForTag(tag, [&](MarkupStyle& style) {
-        style.attributes.setProperty(TextFormats::ShadowProperty, QVariant::fromValue(shadow));
+        style.attributes.setProperty(TextAttributes::ShadowProperty, QVariant::fromValue(shadow));
     });
 }
 
-void MarkupBridge::setUnderlineStyle(QTextCharFormat::UnderlineStyle underline, const QString& tag)
+void MarkupBridge::setUnderlineStyle(int underline, const QString& tag)
 {
-    updateStyleForTag(tag, [&](MarkupStyle& style) { style.attributes.setUnderlineStyle(underline); });
+    updateStyleForTag(
+        tag, [&](MarkupStyle& style) { TextFormats::setUnderlineStyleMask(style.attributes, underline); });
 }
 
 void MarkupBridge::setKern(float kern, const QString& tag)

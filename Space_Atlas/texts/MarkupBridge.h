@@ -3,8 +3,9 @@
 #include "Space_Atlas/texts/FigmaColor.h"
 #include "Space_Atlas/texts/FigmaTextStyle.h"
 #include "Space_Atlas/texts/MarkupStyle.h"
-#include "Space_Atlas/texts/ParagraphStyle.h"
 #include "Space_Atlas/texts/TextFormats.h"
+#include "VLCocoaPackage/Shadow.h"
+#include "VLCocoaPackage/TextAttributes.h"
 #include "foundation/AttributedStringGenerator.h"
 
 #include <QColor>
@@ -23,6 +24,7 @@
 class MarkupBridge : public AttributedStringGenerator {
 public:
     using StyleTransformation = std::function<void(MarkupStyle&)>;
+    using TextAlignment = TextAttributes::TextAlignment;
 
     MarkupBridge() = default;
 
@@ -51,8 +53,9 @@ public:
     void setParagraphStyle(const QTextBlockFormat& paragraphStyle, const QString& tag);
     void setLink(const QUrl& url, const QString& tag);
     void setCursor(Qt::CursorShape cursor, const QString& tag);
-    void setShadow(const TextFormats::TextShadow& shadow, const QString& tag);
-    void setUnderlineStyle(QTextCharFormat::UnderlineStyle style, const QString& tag);
+    void setShadow(const Shadow& shadow, const QString& tag);
+    // A TextAttributes::UnderlineStyle mask.
+    void setUnderlineStyle(int style, const QString& tag);
     void setKern(float kern, const QString& tag);
     // kern = the tag's stored kern (or 0) + its tracking compensation (or 0).
     void applyKernForTag(const QString& tag);

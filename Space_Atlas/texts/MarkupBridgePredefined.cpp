@@ -5,6 +5,7 @@
 #include "Space_Atlas/texts/InvalidColorValue.h"
 #include "Space_Atlas/texts/QZFont.h"
 #include "Space_Atlas/texts/SystemFonts.h"
+#include "VLCocoaPackage/MutableParagraphStyle.h"
 
 #include <functional>
 #include <mutex>
@@ -13,6 +14,8 @@
 namespace {
 
 using Bridge = std::shared_ptr<MarkupBridge>;
+using TextAlignment = TextAttributes::TextAlignment;
+using LineBreakMode = TextAttributes::LineBreakMode;
 
 struct Recipe {
     TextAlignment alignment;
@@ -38,10 +41,10 @@ Bridge build(const Recipe& recipe)
     auto bridge = std::make_shared<MarkupBridge>();
     const QString defaultTag = MarkupBridge::defaultTagString();
     const QString bold = QStringLiteral("b");
-    QTextBlockFormat paragraph = MarkupBridgePredefined::defaultParagraph();
-    paragraph.setAlignment(ParagraphStyle::qtAlignment(recipe.alignment));
-    ParagraphStyle::setLineBreakMode(paragraph, recipe.lineBreakMode);
-    bridge->setParagraphStyle(paragraph, defaultTag);
+    MutableParagraphStyle paragraph = MarkupBridgePredefined::defaultParagraph();
+    paragraph.setAlignment(recipe.alignment);
+    paragraph.setLineBreakMode(recipe.lineBreakMode);
+    bridge->setParagraphStyle(paragraph.blockFormat(), defaultTag);
     if (recipe.color)
         bridge->setForegroundColor(*recipe.color, defaultTag);
     bridge->setFont(recipe.font, defaultTag);
@@ -83,7 +86,7 @@ private:
 Entry& bottomBarStatusLabelEntry()
 {
     static Entry entry([] {
-        return Recipe { TextAlignment::right, LineBreakMode::truncatingTail, ColorExtra::commonTextColor(),
+        return Recipe { TextAlignment::Right, LineBreakMode::ByTruncatingTail, ColorExtra::commonTextColor(),
             QZFont::helveticaNeueLightOfSize(18), hexColor("#2A598B"),
             QZFont::helveticaNeueMediumOfSize(18) };
     });
@@ -92,21 +95,21 @@ Entry& bottomBarStatusLabelEntry()
 
 Recipe welcomeRecipe(LineBreakMode lineBreakMode, std::optional<QColor> color, double size)
 {
-    return Recipe { TextAlignment::center, lineBreakMode, color, FontsFactory::regularFontWithSize(size),
+    return Recipe { TextAlignment::Center, lineBreakMode, color, FontsFactory::regularFontWithSize(size),
         std::nullopt, FontsFactory::semiBoldFontWithSize(size) };
 }
 
 Entry& grandAccessEntry()
 {
     static Entry entry(
-        [] { return welcomeRecipe(LineBreakMode::truncatingTail, ColorExtra::welcomeTextColor(), 18); });
+        [] { return welcomeRecipe(LineBreakMode::ByTruncatingTail, ColorExtra::welcomeTextColor(), 18); });
     return entry;
 }
 
 Entry& rateDialogRemindMeLaterEntry()
 {
     static Entry entry([] {
-        return Recipe { TextAlignment::center, LineBreakMode::truncatingTail, hexColor("4d5ab8"),
+        return Recipe { TextAlignment::Center, LineBreakMode::ByTruncatingTail, hexColor("4d5ab8"),
             SystemFonts::font(16), std::nullopt, std::nullopt };
     });
     return entry;
@@ -115,21 +118,21 @@ Entry& rateDialogRemindMeLaterEntry()
 Entry& welcomeScreenLabelUnderTitleEntry()
 {
     static Entry entry(
-        [] { return welcomeRecipe(LineBreakMode::truncatingTail, ColorExtra::welcomeTextColor(), 18); });
+        [] { return welcomeRecipe(LineBreakMode::ByTruncatingTail, ColorExtra::welcomeTextColor(), 18); });
     return entry;
 }
 
 Entry& welcomeScreenClickConfirmEntry()
 {
     // No colour: the text takes the colour of the view that draws it.
-    static Entry entry([] { return welcomeRecipe(LineBreakMode::wordWrapping, std::nullopt, 14); });
+    static Entry entry([] { return welcomeRecipe(LineBreakMode::ByWordWrapping, std::nullopt, 14); });
     return entry;
 }
 
 Entry& supportedDocumentTypesNameEntry()
 {
     static Entry entry([] {
-        return Recipe { TextAlignment::left, LineBreakMode::truncatingTail,
+        return Recipe { TextAlignment::Left, LineBreakMode::ByTruncatingTail,
             ColorExtra::fileSizeDescriptionLabelsColor(),
             FontsFactory::fontWithName(FontsFactory::FontName::systemMedium, 13), std::nullopt,
             FontsFactory::fontWithName(FontsFactory::FontName::boldSystem, 13) };
@@ -139,11 +142,11 @@ Entry& supportedDocumentTypesNameEntry()
 
 } // namespace
 
-// Qt never tightens letters to make a line fit, so the platform's default paragraph already
-// has tightening off.
-QTextBlockFormat MarkupBridgePredefined::defaultParagraph()
+MutableParagraphStyle MarkupBridgePredefined::defaultParagraph()
 {
-    return QTextBlockFormat();
+    MutableParagraphStyle paragraph = MutableParagraphStyle::defaultParagraphStyle();
+    paragraph.setAllowsDefaultTighteningForTruncation(false);
+    return paragraph;
 }
 
 Bridge MarkupBridgePredefined::bottomBarStatusLabel()

@@ -2,7 +2,7 @@
 
 #include "Space_Atlas/texts/MarkupBridge.h"
 
-#include <QTextBlockFormat>
+#include "VLCocoaPackage/MutableParagraphStyle.h"
 
 #include <memory>
 
@@ -10,7 +10,8 @@
 // shared afterwards until its setter replaces it.
 class MarkupBridgePredefined {
 public:
-    static QTextBlockFormat defaultParagraph();
+    // A new copy of the system default paragraph, with tightening for truncation off.
+    static MutableParagraphStyle defaultParagraph();
 
     static std::shared_ptr<MarkupBridge> bottomBarStatusLabel();
     static void setBottomBarStatusLabel(std::shared_ptr<MarkupBridge> bridge);

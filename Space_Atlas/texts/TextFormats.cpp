@@ -4,6 +4,29 @@
 
 namespace TextFormats {
 
+namespace {
+
+QTextCharFormat::UnderlineStyle qtUnderlineStyle(int mask)
+{
+    namespace Underline = TextAttributes::UnderlineStyle;
+    if ((mask & 0xFF) == Underline::None)
+        return QTextCharFormat::NoUnderline;
+    switch (mask & 0x0700) {
+    case Underline::PatternDot:
+        return QTextCharFormat::DotLine;
+    case Underline::PatternDash:
+        return QTextCharFormat::DashUnderline;
+    case Underline::PatternDashDot:
+        return QTextCharFormat::DashDotLine;
+    case Underline::PatternDashDotDot:
+        return QTextCharFormat::DashDotDotLine;
+    default:
+        return QTextCharFormat::SingleUnderline;
+    }
+}
+
+} // namespace
+
 void setFont(QTextCharFormat& format, const QFont& font)
 {
     const bool hadSpacing = format.hasProperty(QTextFormat::FontLetterSpacing);
@@ -20,6 +43,7 @@ void setFont(QTextCharFormat& format, const QFont& font)
 
 void setKern(QTextCharFormat& format, float kern)
 {
+    format.setProperty(TextAttributes::KernProperty, kern);
     format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
     format.setFontLetterSpacing(kern);
 }
@@ -30,6 +54,12 @@ std::optional<float> kern(const QTextCharFormat& format)
         || format.fontLetterSpacingType() != QFont::AbsoluteSpacing)
         return std::nullopt;
     return float(format.fontLetterSpacing());
+}
+
+void setUnderlineStyleMask(QTextCharFormat& format, int mask)
+{
+    format.setProperty(TextAttributes::UnderlineStyleMaskProperty, mask);
+    format.setUnderlineStyle(qtUnderlineStyle(mask));
 }
 
 } // namespace TextFormats

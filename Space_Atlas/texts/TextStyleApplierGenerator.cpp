@@ -1,5 +1,7 @@
 #include "Space_Atlas/texts/TextStyleApplierGenerator.h"
 
+#include "VLCocoaPackage/MutableParagraphStyle.h"
+
 std::shared_ptr<MarkupBridge> TextStyleApplierGenerator::generate(FigmaColor color, FigmaTextStyle style,
     std::optional<float> kern, TextAlignment alignment, LineBreakMode lineBreakMode)
 {
@@ -31,5 +33,11 @@ std::shared_ptr<MarkupBridge> TextStyleApplierGenerator::generateWithFont(const 
 QTextBlockFormat TextStyleApplierGenerator::paragraphStyle(
     TextAlignment alignment, std::optional<double> lineHeight, LineBreakMode lineBreakMode)
 {
-    return ParagraphStyle::make(alignment, lineHeight, lineBreakMode);
+    MutableParagraphStyle paragraph = MutableParagraphStyle::defaultParagraphStyle();
+    paragraph.setAlignment(alignment);
+    paragraph.setLineBreakMode(lineBreakMode);
+    QTextBlockFormat format = paragraph.blockFormat();
+    if (lineHeight)
+        format.setLineHeight(*lineHeight, QTextBlockFormat::FixedHeight);
+    return format;
 }

@@ -3,7 +3,7 @@
 #include "Space_Atlas/texts/FigmaColor.h"
 #include "Space_Atlas/texts/FigmaTextStyle.h"
 #include "Space_Atlas/texts/MarkupBridge.h"
-#include "Space_Atlas/texts/ParagraphStyle.h"
+#include "VLCocoaPackage/TextAttributes.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,11 +16,14 @@
 // its styled text. Each call makes a new styler, owned by the caller.
 class TextStyleApplierGenerator {
 public:
-    static constexpr TextAlignment generateDefaultAlignment = TextAlignment::left;
-    static constexpr LineBreakMode generateDefaultLineBreakMode = LineBreakMode::truncatingTail;
-    static constexpr TextAlignment generateWithColorDefaultAlignment = TextAlignment::left;
-    static constexpr LineBreakMode generateWithColorDefaultLineBreakMode = LineBreakMode::truncatingTail;
-    static constexpr LineBreakMode paragraphStyleDefaultLineBreakMode = LineBreakMode::wordWrapping;
+    using TextAlignment = TextAttributes::TextAlignment;
+    using LineBreakMode = TextAttributes::LineBreakMode;
+
+    static constexpr TextAlignment generateDefaultAlignment = TextAlignment::Left;
+    static constexpr LineBreakMode generateDefaultLineBreakMode = LineBreakMode::ByTruncatingTail;
+    static constexpr TextAlignment generateWithColorDefaultAlignment = TextAlignment::Left;
+    static constexpr LineBreakMode generateWithColorDefaultLineBreakMode = LineBreakMode::ByTruncatingTail;
+    static constexpr LineBreakMode paragraphStyleDefaultLineBreakMode = LineBreakMode::ByWordWrapping;
 
     // Without an explicit kern the style's own kern plus its kern correction applies.
     static std::shared_ptr<MarkupBridge> generate(FigmaColor color, FigmaTextStyle style,
@@ -34,6 +37,8 @@ public:
         TextAlignment alignment = generateDefaultAlignment,
         LineBreakMode lineBreakMode = generateDefaultLineBreakMode);
 
+    // The system's default paragraph with the alignment, the line-break mode and, when given,
+    // a fixed line height (design points).
     static QTextBlockFormat paragraphStyle(TextAlignment alignment, std::optional<double> lineHeight,
         LineBreakMode lineBreakMode = paragraphStyleDefaultLineBreakMode);
 };

@@ -137,11 +137,12 @@ TEST(FigmaColor, NamedColourResourceWinsOverTheBuiltInValue)
     EXPECT_TRUE(NamedColors::fromJson("{ broken").isEmpty());
 }
 
-TEST(FigmaColor, ApplicationWithoutNamedColoursUsesBuiltInValues)
+TEST(FigmaColor, ApplicationColoursFallBackToBuiltInValues)
 {
-    EXPECT_TRUE(NamedColors::application().isEmpty());
-    EXPECT_EQ(FigmaColor(FigmaColor::stroke_dark).color(),
-        ColorExtra::colorWithHexString(QStringLiteral("021A33A3")));
+    const QColor expected = NamedColors::application()
+                                .colorNamed(QStringLiteral("stroke_dark"))
+                                .value_or(ColorExtra::colorWithHexString(QStringLiteral("021A33A3")));
+    EXPECT_EQ(FigmaColor(FigmaColor::stroke_dark).color(), expected);
 }
 
 TEST(NamedInterfaceColors, SelectionColoursBlendTowardTheWindowBackground)

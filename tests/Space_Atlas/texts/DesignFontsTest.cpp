@@ -3,6 +3,8 @@
 #include "Space_Atlas/texts/QZFont.h"
 #include "Space_Atlas/texts/SystemFonts.h"
 #include "Space_Atlas/texts/TextFormats.h"
+#include "VLCocoaPackage/CompoundCustomButtonStyleModifier.h"
+#include "VLCocoaPackage/CustomButtonStyle.h"
 
 #include <QImage>
 #include <QPainter>
@@ -51,8 +53,11 @@ TEST(FigmaTextStyle, KernCorrectionsAddOnlyToTheButtonKern)
         const std::optional<float> attributesKern = TextFormats::kern(c.style.attributes());
         ASSERT_TRUE(attributesKern.has_value());
         EXPECT_NEAR(*attributesKern, c.attributesKern, 1e-5);
-        ASSERT_TRUE(c.style.buttonKern().has_value());
-        EXPECT_NEAR(*c.style.buttonKern(), c.buttonKern, 1e-5);
+        CustomButtonStyle button;
+        c.style.buttonStyle()->apply(button);
+        ASSERT_TRUE(button.kern().has_value());
+        EXPECT_NEAR(*button.kern(), c.buttonKern, 1e-5);
+        EXPECT_EQ(button.font(), c.style.data().font());
     }
 
     std::set<int> corrected;
@@ -61,6 +66,21 @@ TEST(FigmaTextStyle, KernCorrectionsAddOnlyToTheButtonKern)
             corrected.insert(style.rawValue());
     }
     EXPECT_EQ(corrected, (std::set<int> { 7, 11, 28, 30, 31, 32, 33 }));
+}
+
+TEST(FigmaTextStyle, ButtonStyleIsFontThenKern)
+{
+    const auto compound = std::dynamic_pointer_cast<const CompoundCustomButtonStyleModifier>(
+        FigmaTextStyle(FigmaTextStyle::style7).buttonStyle());
+    ASSERT_TRUE(compound);
+    ASSERT_EQ(compound->modifiers().size(), 2u);
+    const auto first
+        = std::dynamic_pointer_cast<const CustomButtonStyleDefaultModifier>(compound->modifiers()[0]);
+    const auto second
+        = std::dynamic_pointer_cast<const CustomButtonStyleDefaultModifier>(compound->modifiers()[1]);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->modifierCase(), CustomButtonStyleDefaultModifier::Case::font);
+    EXPECT_EQ(second->modifierCase(), CustomButtonStyleDefaultModifier::Case::kern);
 }
 
 TEST(FigmaTextStyle, RecordsAndCases)

@@ -1,6 +1,7 @@
 #include "Space_Atlas/texts/MarkupBridge.h"
 #include "Space_Atlas/texts/MarkupParser.h"
 #include "Space_Atlas/texts/SystemFonts.h"
+#include "VLCocoaPackage/MutableParagraphStyle.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -214,15 +215,15 @@ TEST(TagStyler, LineBreakTagStartsANewLine)
 TEST(TagStyler, ParagraphStyleFollowsTheFirstCharacter)
 {
     MarkupBridge bridge;
-    bridge.setDefaultParagraphStyleWithAlignment(TextAlignment::center, defaultTag);
-    bridge.setDefaultParagraphStyleWithAlignment(TextAlignment::right, QStringLiteral("r"));
+    bridge.setDefaultParagraphStyleWithAlignment(TextAttributes::TextAlignment::Center, defaultTag);
+    bridge.setDefaultParagraphStyleWithAlignment(TextAttributes::TextAlignment::Right, QStringLiteral("r"));
     EXPECT_EQ(bridge.convertString(QStringLiteral("plain")).paragraphFormat().alignment(), Qt::AlignHCenter);
     EXPECT_EQ(bridge.convertString(QStringLiteral("x <r>late</r>")).paragraphFormat().alignment(),
         Qt::AlignHCenter);
     EXPECT_EQ(bridge.convertString(QStringLiteral("<r>first</r> x")).paragraphFormat().alignment(),
         Qt::AlignRight | Qt::AlignAbsolute);
-    EXPECT_EQ(
-        ParagraphStyle::lineBreakMode(bridge.defaultStyle().paragraph.value()), LineBreakMode::wordWrapping);
+    EXPECT_EQ(MutableParagraphStyle::lineBreakMode(bridge.defaultStyle().paragraph.value()),
+        TextAttributes::LineBreakMode::ByWordWrapping);
 }
 
 TEST(TagStyler, EveryAttributeSetterReachesItsRange)
@@ -236,7 +237,8 @@ TEST(TagStyler, EveryAttributeSetterReachesItsRange)
     bridge.setLink(QUrl(QStringLiteral("https://example.org/help")), tag);
     bridge.setCursor(Qt::PointingHandCursor, tag);
     bridge.setShadow({ QPointF(0, 1), 2, Qt::black }, tag);
-    bridge.setUnderlineStyle(QTextCharFormat::SingleUnderline, tag);
+    bridge.setUnderlineStyle(
+        TextAttributes::UnderlineStyle::Single | TextAttributes::UnderlineStyle::PatternDash, tag);
 
     const AttributedString result = bridge.convertString(QStringLiteral("a<t>b</t>"));
     const QTextCharFormat plain = result.formatAt(0);
@@ -248,8 +250,9 @@ TEST(TagStyler, EveryAttributeSetterReachesItsRange)
     EXPECT_TRUE(styled.isAnchor());
     EXPECT_EQ(styled.anchorHref(), QStringLiteral("https://example.org/help"));
     EXPECT_EQ(styled.intProperty(TextFormats::CursorProperty), int(Qt::PointingHandCursor));
-    EXPECT_EQ(styled.property(TextFormats::ShadowProperty).value<TextFormats::TextShadow>().blurRadius, 2);
-    EXPECT_EQ(styled.underlineStyle(), QTextCharFormat::SingleUnderline);
+    EXPECT_EQ(styled.property(TextAttributes::ShadowProperty).value<Shadow>().blurRadius, 2);
+    EXPECT_EQ(styled.underlineStyle(), QTextCharFormat::DashUnderline);
+    EXPECT_EQ(styled.intProperty(TextAttributes::UnderlineStyleMaskProperty), 0x0201);
 }
 
 TEST(TagStyler, DesignStyleOnATagUsesTheRecordKernWithoutCorrection)

@@ -4,6 +4,7 @@
 #include "Space_Atlas/texts/QZFont.h"
 #include "Space_Atlas/texts/SystemFonts.h"
 #include "Space_Atlas/texts/TextStyleApplierGenerator.h"
+#include "VLCocoaPackage/MutableParagraphStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,8 @@ TEST(TextStyleApplierGenerator, DesignStyleBecomesTheDefaultStyle)
     EXPECT_EQ(paragraph.alignment(), Qt::AlignLeft | Qt::AlignAbsolute);
     EXPECT_EQ(paragraph.lineHeightType(), int(QTextBlockFormat::FixedHeight));
     EXPECT_DOUBLE_EQ(paragraph.lineHeight(), 18);
-    EXPECT_EQ(ParagraphStyle::lineBreakMode(paragraph), LineBreakMode::truncatingTail);
+    EXPECT_EQ(
+        MutableParagraphStyle::lineBreakMode(paragraph), TextAttributes::LineBreakMode::ByTruncatingTail);
     EXPECT_TRUE(paragraph.nonBreakableLines());
 }
 
@@ -78,9 +80,9 @@ TEST(TextStyleApplierGenerator, KernComesFromRecordCorrectionAndCompensation)
 
 TEST(TextStyleApplierGenerator, ColourValueAndExplicitParagraph)
 {
-    const std::shared_ptr<MarkupBridge> bridge
-        = TextStyleApplierGenerator::generateWithColor(QColor(10, 20, 30), FigmaTextStyle::style29,
-            std::nullopt, TextAlignment::center, LineBreakMode::wordWrapping);
+    const std::shared_ptr<MarkupBridge> bridge = TextStyleApplierGenerator::generateWithColor(
+        QColor(10, 20, 30), FigmaTextStyle::style29, std::nullopt, TextAttributes::TextAlignment::Center,
+        TextAttributes::LineBreakMode::ByWordWrapping);
     const AttributedString text = bridge->convertString(QStringLiteral("Show hidden files"));
     EXPECT_EQ(text.formatAt(0).foreground().color(), QColor(10, 20, 30));
     EXPECT_EQ(text.formatAt(0).fontWeight(), QFont::Bold);
@@ -88,8 +90,8 @@ TEST(TextStyleApplierGenerator, ColourValueAndExplicitParagraph)
     EXPECT_FALSE(text.paragraphFormat().nonBreakableLines());
 
     const QTextBlockFormat plain
-        = TextStyleApplierGenerator::paragraphStyle(TextAlignment::natural, std::nullopt);
-    EXPECT_EQ(ParagraphStyle::lineBreakMode(plain), LineBreakMode::wordWrapping);
+        = TextStyleApplierGenerator::paragraphStyle(TextAttributes::TextAlignment::Natural, std::nullopt);
+    EXPECT_EQ(MutableParagraphStyle::lineBreakMode(plain), TextAttributes::LineBreakMode::ByWordWrapping);
     EXPECT_FALSE(plain.hasProperty(QTextFormat::LineHeight));
 }
 
@@ -109,7 +111,8 @@ TEST(MarkupBridgePredefined, StatusLabelStylesTheBoldWord)
         QStringLiteral("Scanned <b>42</b> items"));
     ASSERT_EQ(text.string(), QStringLiteral("Scanned 42 items"));
     EXPECT_EQ(text.paragraphFormat().alignment(), Qt::AlignRight | Qt::AlignAbsolute);
-    EXPECT_EQ(ParagraphStyle::lineBreakMode(text.paragraphFormat()), LineBreakMode::truncatingTail);
+    EXPECT_EQ(MutableParagraphStyle::lineBreakMode(text.paragraphFormat()),
+        TextAttributes::LineBreakMode::ByTruncatingTail);
     const QTextCharFormat plain = text.formatAt(0);
     const QTextCharFormat bold = text.formatAt(8);
     EXPECT_EQ(plain.font(), QZFont::helveticaNeueLightOfSize(18));
@@ -127,7 +130,8 @@ TEST(MarkupBridgePredefined, OtherEntries)
     EXPECT_FALSE(confirm.formatAt(0).hasProperty(QTextFormat::ForegroundBrush));
     EXPECT_FALSE(confirm.formatAt(6).hasProperty(QTextFormat::ForegroundBrush));
     EXPECT_EQ(confirm.formatAt(6).font(), FontsFactory::semiBoldFontWithSize(14));
-    EXPECT_EQ(ParagraphStyle::lineBreakMode(confirm.paragraphFormat()), LineBreakMode::wordWrapping);
+    EXPECT_EQ(MutableParagraphStyle::lineBreakMode(confirm.paragraphFormat()),
+        TextAttributes::LineBreakMode::ByWordWrapping);
     EXPECT_EQ(confirm.paragraphFormat().alignment(), Qt::AlignHCenter);
 
     const AttributedString types = MarkupBridgePredefined::supportedDocumentTypesNameStyle()->convertString(
