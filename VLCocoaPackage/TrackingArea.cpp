@@ -88,8 +88,10 @@ bool TrackingArea::contains(const QWidget* view, const std::shared_ptr<TrackingA
 
 bool TrackingArea::reports(const QWidget* view, Option events)
 {
+    // A hidden view's areas are inactive; Qt's leave event on hiding a view is not a
+    // pointer movement.
     const TrackingAreaHolder* areas = holder(view);
-    if (!areas)
+    if (!areas || !view->isVisible())
         return false;
     return std::any_of(areas->areas.begin(), areas->areas.end(),
         [&](const auto& area) { return (area->options() & events) != 0 && area->isActive(view); });

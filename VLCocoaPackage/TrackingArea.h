@@ -41,7 +41,8 @@ public:
     static std::vector<std::shared_ptr<TrackingArea>> areas(const QWidget* view);
     static bool contains(const QWidget* view, const std::shared_ptr<TrackingArea>& area);
 
-    // Whether some installed area of the view asks for the given events and is active now.
+    // Whether some installed area of the view asks for the given events and is active now;
+    // never while the view is hidden.
     static bool reports(const QWidget* view, Option events);
 
     bool operator==(const TrackingArea& other) const = default;
