@@ -21,5 +21,10 @@ inline QString bundleSubId()
 {
     return QStringLiteral(SPACE_ATLAS_BUNDLE_SUB_ID);
 }
+// The sub-ID of the reseller feeds listed among the promotion links.
+inline QString resellerSubId()
+{
+    return QStringLiteral("reseller1");
+}
 
 } // namespace PromoBuildSettings

@@ -68,3 +68,24 @@ std::optional<QUrl> PromoLink::getNewsLink()
     const PromoLinkType type = SuiteMamanger::isTidySuite() ? PromoLinkType::suiteNews : PromoLinkType::news;
     return PromoLink(type, PromoLinkSource::pro, BundleSubIDManager::currentSubId()).url();
 }
+
+namespace {
+
+std::vector<std::shared_ptr<DescriptiveTreeItem>> allPromoLinks()
+{
+    std::vector<std::shared_ptr<DescriptiveTreeItem>> links;
+    for (PromoLinkSource source : { PromoLinkSource::site, PromoLinkSource::pro }) {
+        for (PromoLinkType type : { PromoLinkType::tools, PromoLinkType::news, PromoLinkType::suiteNews }) {
+            links.push_back(std::make_shared<PromoLink>(type, source, std::nullopt));
+            links.push_back(std::make_shared<PromoLink>(type, source, PromoBuildSettings::resellerSubId()));
+        }
+    }
+    return links;
+}
+
+} // namespace
+
+PromoLinks::PromoLinks()
+    : DescriptiveTreeItemImp(QStringLiteral("Space Atlas Promo links"), allPromoLinks())
+{
+}

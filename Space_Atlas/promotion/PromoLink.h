@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/DescribedLink.h"
+#include "foundation/DescriptiveTreeItemImp.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -12,7 +15,7 @@ enum class PromoLinkSource : int { site = 0, pro = 2 };
 
 // One feed address on the maker's download server: a folder by source and a file by type,
 // the news files carrying the distribution sub-ID when there is one.
-class PromoLink {
+class PromoLink : public DescribedLink {
 public:
     PromoLink(PromoLinkType type, PromoLinkSource source, std::optional<QString> subBundleID);
 
@@ -24,8 +27,8 @@ public:
     std::optional<QUrl> serverDirectory() const;
     QString fileName() const;
     QString urlString() const;
-    std::optional<QUrl> url() const;
-    QString description() const;
+    std::optional<QUrl> url() const override;
+    QString description() const override;
 
     // The news feed: the suite's feed inside the maker's suite, the plain one otherwise,
     // with the current sub-ID.
@@ -35,4 +38,11 @@ private:
     PromoLinkType m_type;
     PromoLinkSource m_source;
     std::optional<QString> m_subBundleID;
+};
+
+// Every feed address: for each source and type, one without and one with the reseller
+// sub-ID. Nothing in the application shows it; it lists the feeds for the maker's staff.
+class PromoLinks : public DescriptiveTreeItemImp {
+public:
+    PromoLinks();
 };

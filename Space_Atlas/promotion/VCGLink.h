@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/DescribedLink.h"
+
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -8,7 +10,7 @@
 
 // The help and site pages the user can open, each an address on the maker's web site
 // with a note of where it is used. Callers name them by their raw values.
-class VCGLink {
+class VCGLink : public DescribedLink {
 public:
     enum Case : int {
         siteHome = 0,
@@ -20,7 +22,7 @@ public:
         uninstallHelp = 8,
     };
 
-    constexpr VCGLink(Case linkCase)
+    VCGLink(Case linkCase)
         : m_case(linkCase)
     {
     }
@@ -32,8 +34,8 @@ public:
     int rawValue() const { return m_case; }
     QString urlString() const;
     // None when the address does not parse.
-    std::optional<QUrl> url() const;
-    QString description() const;
+    std::optional<QUrl> url() const override;
+    QString description() const override;
 
     // Every address, one a line.
     static QString allLinksText();

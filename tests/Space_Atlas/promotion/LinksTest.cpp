@@ -141,3 +141,22 @@ TEST(PromoManagerLinksTest, OpenHelpUrlOpensTheHelpPage)
 }
 
 #include "LinksTest.moc"
+
+TEST(PromoLinksTest, ListsEveryFeedWithAndWithoutTheResellerSubId)
+{
+    const PromoLinks links;
+    EXPECT_EQ(links.treeDescription(), "Space Atlas Promo links");
+    const auto items = links.treeSubitems();
+    ASSERT_EQ(items.size(), 12u);
+    const auto* last = dynamic_cast<const PromoLink*>(items.back().get());
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->urlString(), kPro + "QBnews3Pro_" + PromoBuildSettings::resellerSubId() + ".xml");
+    EXPECT_TRUE(links.fullDescription().contains("URL: " + kPro + "tools.xml"));
+}
+
+TEST(VCGLinkTest, DescribesItselfAsALink)
+{
+    const VCGLink help(VCGLink::helpPage);
+    EXPECT_EQ(help.fullDescription(),
+        "URL: " + help.urlString() + "\nDescription: Menu -> Volume Cartographer Help");
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Paths that reach the application from outside (launch arguments, other programs, the
+// desktop) are used only as the canonical path of an existing folder.
+namespace CanonicalFolder {
+
+// The canonical path (symbolic links and dot components resolved) when `path` names an
+// existing folder, else none. Relative paths are taken from the working folder.
+std::optional<QString> fromPath(const QString& path);
+// The canonical home folder.
+QString home();
+
+} // namespace CanonicalFolder

@@ -1,0 +1,235 @@
+#include "Space_Atlas/app/p1AppDelegate.h"
+
+#include "Space_Atlas/app/CanonicalFolder.h"
+#include "Space_Atlas/app/LaunchArguments.h"
+#include "Space_Atlas/app/Scheduler.h"
+#include "Space_Atlas/app/SharedServices.h"
+#include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
+#include "Space_Atlas/app/VelmoraFallManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+void run(const std::function<void()>& hook)
+{
+    if (hook)
+        hook();
+}
+
+void post(const QString& name)
+{
+    platform::NotificationCenter::defaultCenter().post(name);
+}
+
+} // namespace
+
+p1AppDelegate::p1AppDelegate(Hooks hooks, StartScanningInLaunchedAppManager& scanRequests,
+    Scheduler& scheduler, platform::UserDefaults& defaults, std::function<SharedServices&()> services,
+    QObject* parent)
+    : QObject(parent)
+    , m_hooks(std::move(hooks))
+    , m_scanRequests(scanRequests)
+    , m_scheduler(scheduler)
+    , m_defaults(defaults)
+    , m_services(std::move(services))
+{
+}
+
+void p1AppDelegate::launch(const QStringList& openedPaths)
+{
+    awakeFromNib();
+    applicationWillFinishLaunching();
+    if (openedPaths.size() == 1)
+        applicationOpenFile(openedPaths.first());
+    else if (openedPaths.size() > 1)
+        applicationOpenFiles(openedPaths);
+    applicationDidFinishLaunching();
+}
+
+void p1AppDelegate::observeApplication(QGuiApplication* application)
+{
+    application->setQuitOnLastWindowClosed(applicationShouldTerminateAfterLastWindowClosed());
+    m_wasActive = application->applicationState() == Qt::ApplicationActive;
+    connect(application, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        const bool wasActive = m_wasActive;
+        m_wasActive = state == Qt::ApplicationActive;
+        switch (state) {
+        case Qt::ApplicationActive:
+            if (!wasActive)
+                applicationDidBecomeActive();
+            break;
+        case Qt::ApplicationInactive:
+            if (wasActive)
+                applicationWillResignActive();
+            break;
+        case Qt::ApplicationHidden:
+        case Qt::ApplicationSuspended:
+            if (wasActive)
+                applicationWillResignActive();
+            applicationWillHide();
+            break;
+        }
+    });
+    connect(application, &QCoreApplication::aboutToQuit, this, &p1AppDelegate::applicationWillTerminate);
+}
+
+void p1AppDelegate::awakeFromNib()
+{
+    run(m_hooks.setUseSystemFontInterpolation);
+}
+
+void p1AppDelegate::applicationWillFinishLaunching()
+{
+    // The window's own full-screen item is the only one the menus get.
+    m_defaults.setBool(kFullScreenMenuItemEverywhereKey, false);
+    if (m_hooks.setMovableByWindowBackground && m_window)
+        m_hooks.setMovableByWindowBackground(m_window);
+    run(m_hooks.preparePromotion);
+    m_scheduler.after(kNewsDelayMilliseconds, [self = QPointer<p1AppDelegate>(this)] {
+        if (self)
+            run(self->m_hooks.onGoodMomentToAutoShowNews);
+    });
+}
+
+void p1AppDelegate::applicationDidFinishLaunching()
+{
+    run(m_hooks.applyStylesToAlerts);
+    SharedServices::RateService& rate = m_services().rate();
+    rate.setContactUsPresenter([self = QPointer<p1AppDelegate>(this)] {
+        if (!self)
+            return;
+        self->bringWindowToFront();
+        run(self->m_hooks.showSupportDialog);
+    });
+    rate.onDidFinishLaunch();
+    VelmoraFallManager::start();
+    run(m_hooks.createRateWindowController);
+    // After the launch has finished and the first events were handled.
+    m_scheduler.async([self = QPointer<p1AppDelegate>(this)] {
+        if (self)
+            self->tellOtherApplicationsThatAppStarted();
+    });
+}
+
+void p1AppDelegate::tellOtherApplicationsThatAppStarted()
+{
+    const QPointer<p1AppDelegate> self(this);
+    m_scanRequests.setStartScaningBlock([self](const QVariantMap& options) {
+        if (!self)
+            return;
+        self->m_scheduler.async([self, options] {
+            if (self)
+                self->applyScanOptions(options);
+        });
+    });
+    m_scanRequests.setSelectSegmentBlock([self](const QVariantMap& command) {
+        if (self)
+            self->applySegmentCommand(command);
+    });
+    m_scanRequests.appWithTypeDidFinishLaunching(StartScanningInLaunchedAppManager::kSpaceAtlasType);
+}
+
+void p1AppDelegate::applyScanOptions(const QVariantMap& options)
+{
+    const auto radial = radialController();
+    if (!radial)
+        return;
+    if (options.contains(StartScanningInLaunchedAppManager::kHomeKey)) {
+        radial->startScanHomeFolder();
+        return;
+    }
+    const auto path = options.constFind(StartScanningInLaunchedAppManager::kPathToScanKey);
+    if (path == options.constEnd()) {
+        radial->startScanRootVolume();
+        return;
+    }
+    // Checked again here: the folder may have gone since the request was taken.
+    const auto folder
+        = path->typeId() == QMetaType::QString ? CanonicalFolder::fromPath(path->toString()) : std::nullopt;
+    if (!folder)
+        return;
+    if (*folder == CanonicalFolder::home())
+        radial->startSoftScanHomeFolder(options.contains(StartScanningInLaunchedAppManager::kSoftRescanKey));
+    else
+        radial->startScanFolder(*folder);
+}
+
+void p1AppDelegate::applySegmentCommand(const QVariantMap& command)
+{
+    const auto value = command.constFind(StartScanningInLaunchedAppManager::kSelectSegmentKey);
+    if (value == command.constEnd() || value->typeId() != QMetaType::QString)
+        return;
+    QString segment = value->toString();
+    if (segment.startsWith(LaunchArguments::kSelectSegmentPrefix))
+        segment.remove(0, LaunchArguments::kSelectSegmentPrefix.size());
+    const auto radial = radialController();
+    if (segment == QLatin1String("selectBiggest") && radial)
+        radial->switch2BiggestTable();
+}
+
+bool p1AppDelegate::applicationOpenFile(const QString& path)
+{
+    const auto radial = radialController();
+    if (const auto folder = CanonicalFolder::fromPath(path); folder && radial)
+        radial->startScanFolder(*folder);
+    return true;
+}
+
+void p1AppDelegate::applicationOpenFiles(const QStringList& paths)
+{
+    m_scheduler.after(kOpenFilesDelayMilliseconds, [self = QPointer<p1AppDelegate>(this), paths] {
+        if (!self)
+            return;
+        QStringList folders;
+        for (const QString& path : paths) {
+            if (auto folder = CanonicalFolder::fromPath(path))
+                folders.append(*folder);
+        }
+        const auto radial = self->radialController();
+        if (!folders.isEmpty() && radial)
+            radial->addFoldersAndScanFirst(folders);
+    });
+}
+
+void p1AppDelegate::applicationWillResignActive()
+{
+    post(kApplicationIsDeactivating);
+}
+
+void p1AppDelegate::applicationWillHide()
+{
+    post(kApplicationIsDeactivating);
+}
+
+void p1AppDelegate::applicationDidBecomeActive()
+{
+    post(kApplicationActivated);
+    if (m_window && !m_window->isVisible())
+        bringWindowToFront();
+}
+
+void p1AppDelegate::applicationWillTerminate()
+{
+    if (m_terminating)
+        return;
+    m_terminating = true;
+    post(kApplicationWillTerminate);
+}
+
+void p1AppDelegate::copy()
+{
+    if (const auto radial = radialController())
+        radial->copy();
+}
+
+void p1AppDelegate::bringWindowToFront()
+{
+    if (!m_window)
+        return;
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}

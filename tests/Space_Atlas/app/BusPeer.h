@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QObject>
+#include <QString>
+
+// A second connection to the session bus, standing for another program.
+class BusPeer : public QObject {
+    Q_OBJECT
+public:
+    explicit BusPeer(const QString& name);
+    ~BusPeer() override;
+
+    QDBusConnection& connection() { return m_connection; }
+    // Records every signal of `interface` and `member` on `path`.
+    bool listen(const QString& path, const QString& interface, const QString& member);
+    const QList<QDBusMessage>& received() const { return m_received; }
+    // Waits (running the event loop) until `count` signals were recorded.
+    bool waitForCount(int count, int timeoutMilliseconds = 5000);
+
+private Q_SLOTS:
+    void record(const QDBusMessage& message);
+
+private:
+    QString m_name;
+    QDBusConnection m_connection;
+    QList<QDBusMessage> m_received;
+};

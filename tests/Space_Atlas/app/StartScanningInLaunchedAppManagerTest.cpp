@@ -1,0 +1,247 @@
+#include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
+#include "BusPeer.h"
+#include "FakeScheduler.h"
+#include "Space_Atlas/app/DistributedNotificationCenter.h"
+#include "support/TempTree.h"
+
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using Manager = StartScanningInLaunchedAppManager;
+
+namespace {
+
+const QString kOwnIdentifier = QStringLiteral("com.velmora.SpaceAtlasIdentifierToStartScanning");
+const QString kSentinel = QStringLiteral("TestSentinel");
+
+// This application on the session bus, with a second program (the peer) beside it.
+class ScanRequestsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run the tests under dbus-run-session";
+        center = std::make_unique<DistributedNotificationCenter>(QDBusConnection::sessionBus());
+        peerCenter = std::make_unique<DistributedNotificationCenter>(peer.connection());
+        ASSERT_TRUE(peer.listen(DistributedNotificationCenter::kPath,
+            DistributedNotificationCenter::kInterface, DistributedNotificationCenter::kSignal));
+        center->addObserver(kSentinel, std::nullopt, [this](const DistributedNotification&) { ++sentinels; });
+        manager = std::make_unique<Manager>(*center, scheduler);
+        manager->setStartScaningBlock([this](const QVariantMap& options) { scans.append(options); });
+        manager->setSelectSegmentBlock([this](const QVariantMap& command) { segments.append(command); });
+    }
+
+    // Everything the peer sent before has been handled once its sentinel arrived: one
+    // sender's messages keep their order.
+    void sync()
+    {
+        const int expected = sentinels + 1;
+        peerCenter->post(kSentinel);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sentinels >= expected; }, 5000));
+    }
+
+    QList<QString> postedNames() const
+    {
+        QList<QString> names;
+        for (const QDBusMessage& message : peer.received())
+            names.append(message.arguments().value(0).toString());
+        return names;
+    }
+
+    BusPeer peer { "scan-request-peer" };
+    FakeScheduler scheduler;
+    std::unique_ptr<DistributedNotificationCenter> center;
+    std::unique_ptr<DistributedNotificationCenter> peerCenter;
+    std::unique_ptr<Manager> manager;
+    QList<QVariantMap> scans;
+    QList<QVariantMap> segments;
+    int sentinels = 0;
+    testsupport::TempTree tree;
+};
+
+} // namespace
+
+TEST_F(ScanRequestsTest, IdentifierTable)
+{
+    EXPECT_EQ(Manager::startScanningIdentifierWithType(1), "com.velmora.StovelIdentifierToStartScanning");
+    EXPECT_EQ(
+        Manager::startScanningIdentifierWithType(2), "com.velmora.LumoSweeperIdentifierToStartScanning");
+    EXPECT_EQ(Manager::startScanningIdentifierWithType(3), kOwnIdentifier);
+    EXPECT_EQ(
+        Manager::startScanningIdentifierWithType(4), "com.velmora.TwinfoldExpertIdentifierToStartScanning");
+    EXPECT_EQ(Manager::startScanningIdentifierWithType(0), std::nullopt);
+    EXPECT_EQ(Manager::startScanningIdentifierWithType(5), std::nullopt);
+}
+
+TEST_F(ScanRequestsTest, ALaunchWithoutPathAnnouncesAndServesTheFirstRequestOfItsWindow)
+{
+    manager->setSelectExternalSegmentCommand("selectBiggest");
+    manager->appWithTypeDidFinishLaunching(3);
+    ASSERT_TRUE(peer.waitForCount(1));
+    EXPECT_EQ(peer.received()[0].arguments().value(0).toString(), Manager::kLaunchedAppDidFinishLaunching);
+    EXPECT_EQ(peer.received()[0].arguments().value(1).toString(), kOwnIdentifier);
+    EXPECT_EQ(manager->launchedAppType(), 3);
+    ASSERT_EQ(segments.size(), 1);
+    EXPECT_EQ(segments[0], (QVariantMap { { "selectSegment", "selectBiggest" } }));
+    EXPECT_EQ(manager->selectSegmentCommand(), "selectBiggest"); // kept after use
+
+    scheduler.advance(4000);
+    peerCenter->post(Manager::kLaunchedAppAskToStartScanning, kOwnIdentifier);
+    peerCenter->post(Manager::kLaunchedAppAskToStartScanning, kOwnIdentifier);
+    sync();
+    scheduler.advance(10'000); // no coalescing delay hides a second call
+    ASSERT_EQ(scans.size(), 1);
+    EXPECT_TRUE(scans[0].isEmpty()); // no options: the root volume is scanned
+}
+
+TEST_F(ScanRequestsTest, ARequestAfterTheWindowOrForAnotherProgramIsNotTaken)
+{
+    manager->appWithTypeDidFinishLaunching(3);
+    peerCenter->post(Manager::kLaunchedAppAskToStartScanning, "com.velmora.StovelIdentifierToStartScanning");
+    peerCenter->post(Manager::kLaunchedAppAskToStartScanning, QString());
+    sync();
+    EXPECT_TRUE(scans.isEmpty());
+
+    scheduler.advance(Manager::kWaitingWindowMilliseconds);
+    peerCenter->post(Manager::kLaunchedAppAskToStartScanning, kOwnIdentifier);
+    sync();
+    EXPECT_TRUE(scans.isEmpty());
+}
+
+TEST_F(ScanRequestsTest, ALaunchPathIsHandedOnOnceWithoutAnnouncement)
+{
+    const QString folder = tree.mkdir("target");
+    manager->setStartScanPath(folder);
+    manager->appWithTypeDidFinishLaunching(3);
+    ASSERT_EQ(scans.size(), 1);
+    EXPECT_EQ(scans[0], (QVariantMap { { "pathToScan", QDir(folder).canonicalPath() } }));
+    EXPECT_EQ(manager->pathToScan(), std::nullopt);
+    sync();
+    EXPECT_FALSE(postedNames().contains(Manager::kLaunchedAppDidFinishLaunching));
+    peerCenter->post(Manager::kLaunchedAppAskToStartScanning, kOwnIdentifier);
+    sync();
+    scheduler.advance(10'000);
+    EXPECT_EQ(scans.size(), 1);
+}
+
+TEST_F(ScanRequestsTest, WithoutAStartBlockTheLaunchPathWaits)
+{
+    manager->setStartScaningBlock(nullptr);
+    manager->setStartScanPath(tree.root());
+    manager->appWithTypeDidFinishLaunching(3);
+    EXPECT_TRUE(manager->pathToScan().has_value());
+}
+
+TEST_F(ScanRequestsTest, ScanCommandsFromOtherProgramsAreCheckedBeforeTheyAreHandedOn)
+{
+    const QString folder = tree.mkdir("dir");
+    const QString file = tree.file("plain.txt", 3);
+    const QString link = tree.symlink("link", "dir");
+    struct Case {
+        QVariantMap userInfo;
+        std::optional<QVariantMap> handedOn;
+    };
+    const Case table[] = {
+        { { { "pathToScan", folder } }, QVariantMap { { "pathToScan", folder } } },
+        { { { "pathToScan", link }, { "softRescan", true } },
+            QVariantMap { { "pathToScan", folder }, { "softRescan", true } } },
+        { { { "pathToScan", "/no/such/folder" }, { "home", true } },
+            QVariantMap { { "pathToScan", "/no/such/folder" }, { "home", true } } },
+        { { { "pathToScan", qint64(42) } }, std::nullopt },
+        { { { "pathToScan", file } }, std::nullopt },
+        { { { "pathToScan", "/no/such/folder" } }, std::nullopt },
+        { { { "pathToScan", "--help" } }, std::nullopt },
+        { { { "home", true } }, std::nullopt },
+        { {}, std::nullopt },
+    };
+    for (const Case& c : table) {
+        scans.clear();
+        peerCenter->post(Manager::kScanPathCommand, QString(), c.userInfo);
+        sync();
+        scheduler.advance(Manager::kMinimumScanRequestIntervalMilliseconds);
+        if (c.handedOn) {
+            ASSERT_EQ(scans.size(), 1) << c.userInfo.value("pathToScan").toString().toStdString();
+            EXPECT_EQ(scans[0], *c.handedOn);
+        } else {
+            EXPECT_TRUE(scans.isEmpty()) << c.userInfo.value("pathToScan").toString().toStdString();
+        }
+    }
+}
+
+TEST_F(ScanRequestsTest, AFloodOfScanCommandsIsCoalesced)
+{
+    QStringList folders;
+    for (int i = 0; i < 20; ++i)
+        folders.append(QDir(tree.mkdir(QString("f%1").arg(i))).canonicalPath());
+    for (const QString& folder : folders)
+        peerCenter->post(Manager::kScanPathCommand, QString(), { { "pathToScan", folder } });
+    sync();
+    ASSERT_EQ(scans.size(), 1);
+    EXPECT_EQ(scans[0].value("pathToScan"), folders.first());
+    scheduler.advance(Manager::kMinimumScanRequestIntervalMilliseconds - 1);
+    EXPECT_EQ(scans.size(), 1);
+    scheduler.advance(1);
+    ASSERT_EQ(scans.size(), 2);
+    EXPECT_EQ(scans[1].value("pathToScan"), folders.last());
+    scheduler.advance(60'000);
+    EXPECT_EQ(scans.size(), 2);
+}
+
+TEST_F(ScanRequestsTest, SegmentCommandsNeedTextAndAnInstalledBlock)
+{
+    peerCenter->post(
+        Manager::kSegmentSelectionCommand, QString(), { { "selectSegment", "selectSegment:selectBiggest" } });
+    peerCenter->post(Manager::kSegmentSelectionCommand, QString(), { { "selectSegment", 3 } });
+    peerCenter->post(Manager::kSegmentSelectionCommand, QString(), { { "other", "selectBiggest" } });
+    sync();
+    ASSERT_EQ(segments.size(), 1);
+    EXPECT_EQ(segments[0].value("selectSegment"), "selectSegment:selectBiggest");
+
+    manager->setSelectSegmentBlock(nullptr);
+    manager->setStartScaningBlock(nullptr);
+    peerCenter->post(Manager::kSegmentSelectionCommand, QString(), { { "selectSegment", "selectBiggest" } });
+    peerCenter->post(Manager::kScanPathCommand, QString(), { { "pathToScan", tree.root() } });
+    sync();
+    EXPECT_EQ(segments.size(), 1);
+    EXPECT_TRUE(scans.isEmpty());
+}
+
+TEST_F(ScanRequestsTest, SignalsOfAnotherShapeAreDropped)
+{
+    QDBusMessage wrong = QDBusMessage::createSignal(DistributedNotificationCenter::kPath,
+        DistributedNotificationCenter::kInterface, DistributedNotificationCenter::kSignal);
+    wrong << Manager::kScanPathCommand << tree.root();
+    ASSERT_TRUE(peer.connection().send(wrong));
+    sync();
+    EXPECT_TRUE(scans.isEmpty());
+}
+
+TEST_F(ScanRequestsTest, TheLauncherAnswersTheAnnouncementOfTheProgramItStarted)
+{
+    // The peer launches this application: it waits for the announcement and asks for a scan.
+    FakeScheduler launcherClock;
+    Manager launcher(*peerCenter, launcherClock);
+    launcher.prepareToAppLaunchingWithType(3);
+    manager->appWithTypeDidFinishLaunching(3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !scans.isEmpty(); }, 5000));
+    EXPECT_TRUE(scans[0].isEmpty());
+    // The launcher stopped listening after the first announcement.
+    manager->appWithTypeDidFinishLaunching(3);
+    sync();
+    QTest::qWait(50);
+    EXPECT_EQ(postedNames().count(Manager::kLaunchedAppAskToStartScanning), 1);
+}
+
+TEST_F(ScanRequestsTest, ALauncherWaitsOnlyForKnownProgramsAndOnlyFiveSeconds)
+{
+    FakeScheduler launcherClock;
+    Manager launcher(*peerCenter, launcherClock);
+    launcher.prepareToAppLaunchingWithType(9); // no identifier: nothing registered
+    launcher.prepareToAppLaunchingWithType(3);
+    launcherClock.advance(Manager::kWaitingWindowMilliseconds);
+    manager->appWithTypeDidFinishLaunching(3);
+    sync();
+    QTest::qWait(50);
+    EXPECT_FALSE(postedNames().contains(Manager::kLaunchedAppAskToStartScanning));
+    EXPECT_TRUE(scans.isEmpty());
+}
