@@ -1,0 +1,8 @@
+#include "VLCocoaPackage/NotScrollableTableView.h"
+
+#include <QWheelEvent>
+
+void NotScrollableTableView::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+}
