@@ -139,8 +139,13 @@ bool CustomSheetController::eventFilter(QObject* watched, QEvent* event)
             parentWindowSizeDidChange();
         else if (event->type() == QEvent::WindowActivate)
             parentWindowDidBecomeKey();
-    } else if (watched == m_sheet && event->type() == QEvent::Resize) {
-        presentedWindowDidResize();
+    } else if (watched == m_sheet) {
+        if (event->type() == QEvent::Resize)
+            presentedWindowDidResize();
+        // A dialog that closes itself (its buttons, Escape) ends the sheet too, so the
+        // root is never left under a shield without a sheet.
+        else if (event->type() == QEvent::Hide && !event->spontaneous())
+            endSheet();
     }
     return false;
 }

@@ -11,7 +11,8 @@
 // click shield and a translucent veil, and the sheet floats centred over the root as a
 // window-modal child window that stays centred when either window changes and becomes
 // active again whenever the root does. While its sheet is shown the controller keeps
-// itself alive; it is released once the sheet is closed. One sheet per controller.
+// itself alive; it is released once the sheet is closed, by `endSheet` or by the sheet
+// window hiding itself. One sheet per controller.
 class CustomSheetController : public QObject, public std::enable_shared_from_this<CustomSheetController> {
     Q_OBJECT
 public:

@@ -83,6 +83,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            // A plain window that closes itself ends its sheet; a dialog ends by `finished`.
+            auto* sheet = qobject_cast<QWidget*>(watched);
+            if (sheet && !qobject_cast<QDialog*>(sheet) && WindowSheets::sheetParent(sheet))
+                WindowSheets::end(sheet, WindowSheets::CancelResponse);
+            return false;
+        }
         if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
             for (const Entry& entry : entries) {
                 if (entry.host == watched && entry.sheet)
@@ -135,6 +142,8 @@ void begin(QWidget* host, QWidget* sheet, Handler handler)
     sheet->show();
     sheet->raise();
     sheet->activateWindow();
+    if (!qobject_cast<QDialog*>(sheet))
+        sheet->installEventFilter(&registry);
 }
 
 bool end(QWidget* sheet, int response)
@@ -144,6 +153,7 @@ bool end(QWidget* sheet, int response)
     if (!sheet || !registry.take(sheet, entry))
         return false;
     ChildWindows::removeChildWindow(entry.host, sheet);
+    sheet->removeEventFilter(&registry);
     SheetRegistry::hide(sheet, response);
     registry.stopFollowingIfBare(entry.host);
     if (entry.handler)

@@ -8,7 +8,8 @@ class QWidget;
 
 // Sheets hung on a host window in the standard way: the sheet is a frameless, window-modal
 // dialog centred on its host, and its handler learns the response when it ends. A dialog
-// ends by its own buttons (its result is the response) or through `end`. A sheet whose
+// ends by its own buttons (its result is the response) or through `end`; a plain window
+// that hides itself ends with `CancelResponse`. A sheet whose
 // host or whose own window is destroyed ends with `CancelResponse`, so no handler is left
 // waiting.
 namespace WindowSheets {

@@ -273,6 +273,29 @@ TEST(SheetsManagerTest, ASheetWindowDestroyedWhileShownOrWaitingLetsTheQueueMove
     Tabs::vl_endSheet(last.get());
 }
 
+TEST(SheetsManagerTest, ASheetThatClosesItselfEndsAndTheNextOneFollows)
+{
+    ParentWindow parent;
+    std::unique_ptr<QDialog> dialog(makeSheet()), next(makeSheet());
+    auto plain = std::make_unique<QWidget>();
+    plain->resize(200, 100);
+    QStringList events;
+    Tabs::vl_beginSheet(&parent, dialog.get(), [&] { events << "dialog"; });
+    Tabs::vl_beginSheet(&parent, plain.get(), [&](int r) { events << QString("plain %1").arg(r); });
+    Tabs::vl_beginSheet(&parent, next.get(), [&] { events << "next"; });
+
+    dialog->accept(); // its own button, not vl_endSheet
+    EXPECT_EQ(events, QStringList { "dialog" });
+    ASSERT_TRUE(plain->isVisible());
+    plain->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() == 2; }, 2000));
+    EXPECT_EQ(events.last(), "plain 0");
+    EXPECT_TRUE(next->isVisible());
+    next->reject();
+    EXPECT_EQ(events.last(), "next");
+    EXPECT_EQ(parent.shields(), 0);
+}
+
 TEST(SheetsManagerTest, ARequestWithoutAParentIsCancelledAtOnce)
 {
     std::unique_ptr<QDialog> dialog(makeSheet());
