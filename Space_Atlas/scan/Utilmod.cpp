@@ -1,0 +1,129 @@
+#include "Space_Atlas/scan/Utilmod.h"
+
+#include "Space_Atlas/scan/FileSystemItemAttributes.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+QColor hsb(int hueDegrees, double saturation, double brightness)
+{
+    return QColor::fromHsvF(float(hueDegrees / 360.0), float(saturation), float(brightness), 1.0f);
+}
+
+// Whether anything, a dangling symbolic link included, is at `path`.
+bool somethingExistsAt(const QString& path)
+{
+    struct stat info { };
+    return lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+QString joined(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty() || folder.endsWith(u'/'))
+        return folder + name;
+    return folder + u'/' + name;
+}
+
+} // namespace
+
+Utilmod& Utilmod::sharedUtil()
+{
+    static Utilmod instance;
+    return instance;
+}
+
+Utilmod::Utilmod()
+    : m_cTrashColor(hsb(353, 0.22, 1.0))
+    , m_cTrashColor2(hsb(353, 0.42, 1.0))
+    , m_cCollectedColor(hsb(150, 0.30, 0.98))
+    , m_cCollectedColor2(hsb(150, 0.50, 0.98))
+    , m_cOccupiedColor(hsb(196, 0.66, 1.0))
+    , m_cHiddenColor(hsb(210, 0.22, 1.0))
+    , m_cHiddenColor2(hsb(210, 0.42, 1.0))
+    , m_cRootColor1(hsb(228, 0.46, 0.53))
+    , m_cRootColor2(hsb(224, 0.42, 0.32))
+    , m_cFreeColor1(hsb(224, 0.40, 0.32))
+    , m_cFreeColor2(hsb(226, 0.41, 0.27))
+    , m_cLineFreeColor(hsb(223, 0.42, 0.75))
+    , m_cRootLineColor1(hsb(228, 0.41, 0.95))
+    , m_cRootLineColor2(hsb(225, 0.38, 0.67))
+    , m_cLineColor(QColor(130, 135, 140))
+    , m_cPurgeableColor(hsb(231, 0.33, 0.82))
+    , m_mimgCiGlow(QStringLiteral(":/images/pulse.svg"))
+    , m_pathArowImg(QStringLiteral(":/images/path_arrow.svg"))
+{
+}
+
+QString Utilmod::stringFromFileSizeShort1(std::int64_t bytes)
+{
+    if (bytes == 0)
+        return QStringLiteral("Zero KB");
+    if (bytes <= 999)
+        return QString::asprintf("%lli bytes", static_cast<long long>(bytes));
+    static const char* const units[] = { "KB", "MB", "GB", "TB" };
+    double value = double(bytes) / 1000.0;
+    int unit = 0;
+    while (value >= 1000.0 && unit < 3) {
+        value /= 1000.0;
+        ++unit;
+    }
+    const char* format = value < 10.0 ? "%1.2f %s" : value < 100.0 ? "%1.1f %s" : "%1.0f %s";
+    return QString::asprintf(format, value, units[unit]);
+}
+
+QString Utilmod::stringModifiedDateOfFilePath(const QString& path, QLocale::FormatType style)
+{
+    if (path.isEmpty())
+        return {};
+    FileSystemItemAttributes attributes(path);
+    if (!attributes.fileModificationDate().isValid())
+        return {};
+    return QLocale().toString(attributes.fileModificationDate().toLocalTime().date(), style);
+}
+
+QStringList Utilmod::pathComponents(const QString& path)
+{
+    QStringList components;
+    if (path.startsWith(u'/'))
+        components << QStringLiteral("/");
+    for (const QString& part : path.split(u'/', Qt::SkipEmptyParts))
+        components << part;
+    return components;
+}
+
+bool Utilmod::isFolderParent(const QString& folder, const QStringList* folderComponents, const QString& file,
+    const QStringList* fileComponents)
+{
+    if (!file.startsWith(folder))
+        return false;
+    const QStringList folderParts = folderComponents ? *folderComponents : pathComponents(folder);
+    const QStringList fileParts = fileComponents ? *fileComponents : pathComponents(file);
+    if (folderParts.isEmpty() || fileParts.size() <= folderParts.size())
+        return false;
+    return fileParts.at(folderParts.size() - 1) == folderParts.last();
+}
+
+QString Utilmod::getNameForCopiedFile(
+    const QString& fileName, const QString& folder, const QStringList* plannedCopies)
+{
+    // A leading dot starts a hidden name, not an extension; a trailing dot is no extension either.
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const bool hasExtension = dot > 0 && dot + 1 < fileName.size();
+    const QString base = hasExtension ? fileName.left(dot) : fileName;
+    const QString extension = hasExtension ? fileName.mid(dot + 1) : QString();
+
+    auto taken = [&](const QString& candidate) {
+        const QString path = joined(folder, candidate);
+        return somethingExistsAt(path) || (plannedCopies && plannedCopies->contains(path));
+    };
+    QString candidate = fileName;
+    for (unsigned long number = 2; taken(candidate); ++number) {
+        candidate = base + u' ' + QString::number(number);
+        if (hasExtension)
+            candidate += u'.' + extension;
+    }
+    return candidate;
+}
