@@ -1,5 +1,8 @@
+#include "VLCocoaPackage/AdaptiveBlendViewControllerContainer.h"
 #include "VLCocoaPackage/BorderedView.h"
 #include "VLCocoaPackage/ColoredView.h"
+#include "VLCocoaPackage/VLBluredView.h"
+#include "VLCocoaPackage/VisualEffectView.h"
 
 #include "KitWindowTesting.h"
 
@@ -138,6 +141,83 @@ TEST(BorderedView, TheBackgroundShowsInTheCornersOutsideTheRoundedFill)
     EXPECT_EQ(image.pixelColor(20, 15), QColor(Qt::blue));
     EXPECT_EQ(image.pixelColor(0, 15), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(20, 1), QColor(Qt::red));
+}
+
+TEST(VLBluredView, TintsWhatLiesBehindWithItsColour)
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::white));
+    auto* view = new VLBluredView(&window);
+    view->setGeometry(0, 0, 20, 20);
+    EXPECT_EQ(view->color(), QColor::fromRgbF(117 / 255.0f, 138 / 255.0f, 190 / 255.0f, 0.17f));
+    EXPECT_EQ(view->blurRadius(), 1.0);
+    window.resize(40, 40);
+    QColor tinted = kittest::grabImage(window).pixelColor(10, 10);
+    EXPECT_NEAR(tinted.red(), 255 - (255 - 117) * 0.17, 2);
+    EXPECT_NEAR(tinted.blue(), 255 - (255 - 190) * 0.17, 2);
+    EXPECT_EQ(kittest::grabImage(window).pixelColor(30, 30), QColor(Qt::white));
+
+    view->setColor(QColor(255, 0, 0, 255));
+    EXPECT_EQ(kittest::grabImage(window).pixelColor(10, 10), QColor(Qt::red));
+    view->setBlurRadius(4);
+    EXPECT_EQ(view->blurRadius(), 4.0);
+}
+
+class AdaptiveBlend : public ::testing::Test {
+protected:
+    void TearDown() override { AdaptiveBlendViewController::setSystemHasVisualEffects(true); }
+
+    static ColoredView* root(AdaptiveBlendViewControllerContainer& container)
+    {
+        return qobject_cast<ColoredView*>(container.contentController()->view());
+    }
+    static VisualEffectView* material(AdaptiveBlendViewControllerContainer& container)
+    {
+        return container.contentController()->view()->findChild<VisualEffectView*>();
+    }
+};
+
+TEST_F(AdaptiveBlend, ShowsTheMaterialOverAClearRootWhateverTheOldColour)
+{
+    AdaptiveBlendViewControllerContainer container;
+    container.setOldOSBackgroundColor(Qt::red);
+    container.awakeFromNib();
+    ASSERT_TRUE(root(container));
+    ASSERT_TRUE(material(container));
+    EXPECT_FALSE(material(container)->isHidden());
+    EXPECT_EQ(root(container)->backgroundColor(), QColor(Qt::transparent));
+    container.setOldOSBackgroundColor(Qt::green);
+    EXPECT_EQ(root(container)->backgroundColor(), QColor(Qt::transparent));
+    EXPECT_EQ(container.oldOSBackgroundColor(), QColor(Qt::green));
+}
+
+TEST_F(AdaptiveBlend, WithoutTheMaterialShowsTheOldColour)
+{
+    AdaptiveBlendViewController::setSystemHasVisualEffects(false);
+    AdaptiveBlendViewControllerContainer container;
+    container.setOldOSBackgroundColor(Qt::red);
+    container.awakeFromNib();
+    EXPECT_TRUE(material(container)->isHidden());
+    EXPECT_EQ(root(container)->backgroundColor(), QColor(Qt::red));
+    container.setOldOSBackgroundColor(Qt::green);
+    EXPECT_EQ(root(container)->backgroundColor(), QColor(Qt::green));
+}
+
+TEST_F(AdaptiveBlend, TheContentFillsTheContainerOnlyOnceLoaded)
+{
+    QWidget window;
+    auto* container = new AdaptiveBlendViewControllerContainer(&window);
+    container->setGeometry(10, 10, 120, 80);
+    EXPECT_TRUE(container->findChildren<QWidget*>().isEmpty()) << "nothing before awakeFromNib";
+    container->awakeFromNib();
+    ASSERT_TRUE(kittest::showActive(window));
+    QWidget* content = container->contentController()->view();
+    EXPECT_EQ(content->parentWidget(), container);
+    EXPECT_EQ(content->geometry(), QRect(0, 0, 120, 80));
+    container->resize(60, 50);
+    EXPECT_EQ(content->geometry(), QRect(0, 0, 60, 50));
+    EXPECT_EQ(material(*container)->geometry(), QRect(0, 0, 60, 50));
 }
 
 } // namespace

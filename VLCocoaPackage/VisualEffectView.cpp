@@ -1,0 +1,9 @@
+#include "VLCocoaPackage/VisualEffectView.h"
+
+#include <QPainter>
+
+void VisualEffectView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+}
