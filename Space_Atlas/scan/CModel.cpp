@@ -1,0 +1,232 @@
+#include "Space_Atlas/scan/CModel.h"
+
+#include "Space_Atlas/scan/BiggestFilesScanFeed.h"
+#include "Space_Atlas/scan/CSWalkOperation.h"
+#include "Space_Atlas/scan/FileSystemTree.h"
+#include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/MountedVolumes.h"
+#include "Space_Atlas/scan/SpecialSystemItem.h"
+#include "Space_Atlas/scan/TWalkerSkipList.h"
+#include "Space_Atlas/scan/VolumeItem.h"
+#include "Space_Atlas/scan/VolumeSystemItem.h"
+#include "foundation/ObservableBoolean.h"
+#include "platform/NotificationCenter.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+CModel::CModel(WeakReference<ScanningInfoObserver> observer, QObject* parent)
+    : QObject(parent)
+    , m_scanningInfoObserver(std::move(observer))
+    , m_volumes(std::make_shared<MountedVolumes>())
+{
+}
+
+CModel::~CModel()
+{
+    // Walk threads never wait for the main thread, so joining them here cannot block it long.
+    for (const std::shared_ptr<CSWalkOperation>& operation : m_asyncQueue) {
+        operation->cancelWalking();
+        operation->join();
+    }
+}
+
+void CModel::setVolumeSource(std::shared_ptr<const MountedVolumes> volumes)
+{
+    m_volumes = volumes ? std::move(volumes) : std::make_shared<MountedVolumes>();
+}
+
+QStringList CModel::mountedVolumePaths() const
+{
+    return m_volumes->mountedVolumePaths();
+}
+
+bool CModel::enumerateVolumes()
+{
+    m_arrVolumes.clear();
+    for (const QString& path : mountedVolumePaths())
+        addVolumeAtPath(path, &m_arrVolumes);
+    return true;
+}
+
+bool CModel::updateVolumesInfo()
+{
+    VolumeList fresh;
+    for (const QString& path : mountedVolumePaths())
+        addVolumeAtPath(path, &fresh);
+    if (fresh.size() != m_arrVolumes.size())
+        return false;
+    bool changed = false;
+    for (std::size_t index = 0; index < fresh.size(); ++index) {
+        const std::shared_ptr<VolumeItem>& old = m_arrVolumes[index];
+        if (!old || !fresh[index])
+            return false;
+        if (!old->isEqual(*fresh[index])) {
+            old->setPropsFrom(*fresh[index]);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+std::shared_ptr<VolumeItem> CModel::addVolumeAtPath(const QString& path, VolumeList* array)
+{
+    const std::optional<VolumeDescription> volume = m_volumes->describe(path);
+    if (!volume)
+        return nullptr;
+    auto row = std::make_shared<VolumeItem>(*volume);
+    if (!row->DAVolumeKind())
+        row->setDAVolumeKind(volume->fsType);
+    row->reinitFilesList();
+    (array ? *array : m_arrVolumes).push_back(row);
+    return row;
+}
+
+void CModel::removeVolFromList(const QString& path)
+{
+    const auto found = std::find_if(m_arrVolumes.begin(), m_arrVolumes.end(),
+                                    [&](const auto& row) { return row && row->getPath() == path; });
+    if (found != m_arrVolumes.end())
+        m_arrVolumes.erase(found);
+}
+
+std::shared_ptr<VolumeItem> CModel::getVolumeItemWithPath(const QString& path) const
+{
+    for (const std::shared_ptr<VolumeItem>& row : m_arrVolumes) {
+        if (row && row->getPath() == path)
+            return row;
+    }
+    return nullptr;
+}
+
+void CModel::initRootItem()
+{
+    m_mresultroot.reset();
+    const QString path = m_startPath.value_or(QString());
+    const std::shared_ptr<FileSystemTree> tree = FileSystemTree::create();
+    FolderSystemItem* root = nullptr;
+    if (const std::shared_ptr<VolumeItem> row = getVolumeItemWithPath(path)) {
+        root = VolumeSystemItem::initWithPath(*tree, path, row->getsize(), row->getfsize());
+    } else {
+        const bool hidden = QFileInfo(path).fileName().startsWith(QLatin1Char('.'));
+        root = FolderSystemItem::initWithPathSizeNoParent(tree->mainArena(), QFile::encodeName(path), nullptr, 0,
+                                                          false, 0, hidden, false);
+    }
+    m_mresultroot = std::static_pointer_cast<FolderSystemItem>(root->ref());
+}
+
+std::shared_ptr<FolderSystemItem> CModel::StartWalkWithPath(const QString& path, std::uint64_t occupiedBytes,
+                                                            WeakReference<BiggestFilesScanFeed> bigController)
+{
+    StopWalking();
+    setStartPath(path);
+    initRootItem();
+    auto operation = std::make_shared<CSWalkOperation>(m_mresultroot, this, ++m_currentWalk, m_purgeableEstimate);
+    operation->setBigController(std::move(bigController));
+    operation->setOcSize(occupiedBytes);
+    operation->setSkipList(m_skipList);
+    m_asyncQueue.push_back(operation);
+    m_currentOperation = operation;
+    operation->start();
+    return m_mresultroot;
+}
+
+void CModel::StopWalking()
+{
+    bool running = false;
+    for (const std::shared_ptr<CSWalkOperation>& operation : m_asyncQueue) {
+        if (!operation->wasCancelled() && !operation->isEnded()) {
+            operation->cancelWalking();
+            running = true;
+        }
+    }
+    if (!running)
+        return;
+    setStartPath(std::nullopt);
+    addUnscannedItem();
+}
+
+void CModel::ClearResultsTree()
+{
+    m_mresultroot.reset();
+}
+
+bool CModel::isScanning() const
+{
+    if (const std::shared_ptr<ScanningInfoObserver> observer = m_scanningInfoObserver.lock())
+        return observer->isScanning().value();
+    return m_startPath.has_value();
+}
+
+void CModel::setStartPath(std::optional<QString> path)
+{
+    if (path == m_startPath)
+        return;
+    m_startPath = std::move(path);
+    if (const std::shared_ptr<ScanningInfoObserver> observer = m_scanningInfoObserver.lock())
+        observer->setScanningPath(m_startPath);
+}
+
+std::uint64_t CModel::walkOf(const platform::Notification& notification)
+{
+    return notification.userInfo.value(QStringLiteral("walk")).toULongLong();
+}
+
+std::shared_ptr<CSWalkOperation> CModel::currentOperation() const
+{
+    return m_currentOperation;
+}
+
+QVariantMap CModel::walkInfo(const CSWalkOperation& operation) const
+{
+    return { { QStringLiteral("walk"), QVariant::fromValue<qulonglong>(operation.walk()) } };
+}
+
+void CModel::updateprogress(CSWalkOperation& operation)
+{
+    if (operation.walk() != m_currentWalk)
+        return;
+    QVariantMap info = walkInfo(operation);
+    info.insert(QStringLiteral("countedSize"), QVariant::fromValue<qlonglong>(operation.getcountedsize()));
+    platform::NotificationCenter::defaultCenter().post(updateProgressNotification, this, info);
+}
+
+void CModel::walkfinished(CSWalkOperation& operation)
+{
+    forgetEnded(operation);
+    if (operation.walk() == m_currentWalk)
+        platform::NotificationCenter::defaultCenter().post(finishWalkingNotification, this, walkInfo(operation));
+}
+
+void CModel::walkcanceled(CSWalkOperation& operation)
+{
+    forgetEnded(operation);
+    if (operation.walk() == m_currentWalk)
+        platform::NotificationCenter::defaultCenter().post(walkingCanceledNotification, this, walkInfo(operation));
+}
+
+void CModel::forgetEnded(CSWalkOperation& operation)
+{
+    const auto found = std::find_if(m_asyncQueue.begin(), m_asyncQueue.end(),
+                                    [&](const auto& queued) { return queued.get() == &operation; });
+    if (found == m_asyncQueue.end())
+        return;
+    // The operation's thread has done its last step; this only collects it.
+    (*found)->join();
+    m_asyncQueue.erase(found);
+}
+
+void CModel::addUnscannedItem()
+{
+    if (!m_mresultroot || !m_mresultroot->isVol())
+        return;
+    auto* volume = static_cast<VolumeSystemItem*>(m_mresultroot.get());
+    const std::int64_t unscanned = volume->getOccSize() - volume->gettotalsize();
+    if (unscanned < 1)
+        return;
+    SpecialSystemItem::initWithType(SpecialSystemItemType::Unscanned, volume, QStringLiteral("Unscanned Disk Space"),
+                                    unscanned);
+    volume->increaseTotalSize(unscanned);
+}

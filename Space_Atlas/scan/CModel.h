@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Space_Atlas/scan/PurgeableSpaceGetOperation.h"
+#include "Space_Atlas/scan/ScanningInfoObserver.h"
+#include "foundation/WeakReference.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class BiggestFilesScanFeed;
+class CSWalkOperation;
+class FolderSystemItem;
+class MountedVolumes;
+class TWalkerSkipList;
+class VolumeItem;
+namespace platform {
+struct Notification;
+}
+
+// The scan model of the main window: the mounted volumes the volume list shows, the root
+// of the current result tree, and the walks. It turns a walk's progress and end into the
+// notifications "DIUpdateProgressNotification", "FinishWalkingVolume" and
+// "WalkingVolumeCanceled" (object: the model; userInfo "walk": the walk's number, and for
+// progress "countedSize": the bytes counted so far). A walk that is no longer the current
+// one (stopped and followed by a new start) announces nothing. Main thread only.
+class CModel : public QObject {
+    Q_OBJECT
+public:
+    using VolumeList = std::vector<std::shared_ptr<VolumeItem>>;
+
+    static constexpr const char* updateProgressNotification = "DIUpdateProgressNotification";
+    static constexpr const char* finishWalkingNotification = "FinishWalkingVolume";
+    static constexpr const char* walkingCanceledNotification = "WalkingVolumeCanceled";
+
+    explicit CModel(WeakReference<ScanningInfoObserver> observer = std::weak_ptr<ScanningInfoObserver>(),
+                    QObject* parent = nullptr);
+    ~CModel() override;
+
+    // Where volumes, the purgeable estimate and the skip list come from (tests replace them).
+    void setVolumeSource(std::shared_ptr<const MountedVolumes> volumes);
+    void setPurgeableSpaceEstimate(PurgeableSpaceEstimate estimate) { m_purgeableEstimate = std::move(estimate); }
+    void setSkipList(std::shared_ptr<const TWalkerSkipList> skipList) { m_skipList = std::move(skipList); }
+
+    // Volumes.
+    bool enumerateVolumes();
+    // Refreshes the rows in place; answers whether one changed, and NO when the set of
+    // volumes changed (mounts and unmounts go through the two calls below).
+    bool updateVolumesInfo();
+    // The new row appended to `array` (the model's list when null), or null when the path
+    // is no volume to list.
+    std::shared_ptr<VolumeItem> addVolumeAtPath(const QString& path, VolumeList* array = nullptr);
+    void removeVolFromList(const QString& path);
+    const VolumeList& getVolumesInfo() const { return m_arrVolumes; }
+    std::shared_ptr<VolumeItem> getVolumeItemWithPath(const QString& path) const;
+
+    // Walks.
+    std::shared_ptr<FolderSystemItem> getRootItem() const { return m_mresultroot; }
+    // Stops any walk, makes the new root (a volume root for a listed volume's path) and
+    // starts walking it; `occupiedBytes` sets the walkers' progress step.
+    std::shared_ptr<FolderSystemItem> StartWalkWithPath(const QString& path, std::uint64_t occupiedBytes,
+                                                        WeakReference<BiggestFilesScanFeed> bigController
+                                                        = std::weak_ptr<BiggestFilesScanFeed>());
+    // Cancels the running walk at once; it ends on its own thread and then reports
+    // "WalkingVolumeCanceled". A volume root gets its unscanned item now.
+    void StopWalking();
+    void ClearResultsTree();
+    bool isScanning() const;
+    std::optional<QString> startPath() const { return m_startPath; }
+    void setStartPath(std::optional<QString> path);
+    // The number of the current walk (0 before any), as notifications name it.
+    std::uint64_t currentWalk() const { return m_currentWalk; }
+    static std::uint64_t walkOf(const platform::Notification& notification);
+    // The current walk's operation, while the model keeps it.
+    std::shared_ptr<CSWalkOperation> currentOperation() const;
+
+    // Called by the walk operation on the main thread.
+    void updateprogress(CSWalkOperation& operation);
+    void walkfinished(CSWalkOperation& operation);
+    void walkcanceled(CSWalkOperation& operation);
+    void addUnscannedItem();
+
+private:
+    QStringList mountedVolumePaths() const;
+    void initRootItem();
+    void forgetEnded(CSWalkOperation& operation);
+    QVariantMap walkInfo(const CSWalkOperation& operation) const;
+
+    VolumeList m_arrVolumes;
+    std::shared_ptr<FolderSystemItem> m_mresultroot;
+    std::vector<std::shared_ptr<CSWalkOperation>> m_asyncQueue; // walks not yet ended
+    std::shared_ptr<CSWalkOperation> m_currentOperation;
+    std::optional<QString> m_startPath;
+    WeakReference<ScanningInfoObserver> m_scanningInfoObserver;
+    std::shared_ptr<const MountedVolumes> m_volumes;
+    PurgeableSpaceEstimate m_purgeableEstimate;
+    std::shared_ptr<const TWalkerSkipList> m_skipList;
+    std::uint64_t m_currentWalk = 0;
+};

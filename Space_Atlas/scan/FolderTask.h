@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Space_Atlas/scan/FolderHandle.h"
+
+#include <memory>
+#include <string>
+
+class FolderSystemItem;
+
+// A folder to read: the item its entries go under (the folder itself, or the package that
+// holds it), its full path and, while it is open, its parent folder.
+struct FolderTask {
+    FolderSystemItem* item = nullptr;
+    std::string path;
+    std::shared_ptr<FolderHandle> parent;
+    std::size_t nameOffset = 0; // where the folder's own name starts in `path`
+};

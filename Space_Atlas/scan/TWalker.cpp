@@ -1,0 +1,279 @@
+#include "Space_Atlas/scan/TWalker.h"
+
+#include "Space_Atlas/scan/FileSystemTree.h"
+#include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/TWalkerSkipList.h"
+#include "Space_Atlas/scan/WalkLinker.h"
+#include "Space_Atlas/scan/WalkerTeam.h"
+#include "platform/DirectoryReader.h"
+#include "platform/MainQueue.h"
+
+#include <array>
+#include <cerrno>
+
+namespace {
+
+// A batch goes to the main thread when it is this full, or earlier when the progress rule
+// asks for a linking pass and it holds at least kAskBatch records.
+constexpr std::size_t kFullBatch = 4096;
+constexpr std::size_t kAskBatch = 256;
+
+bool isPackageName(std::string_view name)
+{
+    static constexpr std::array<std::string_view, 10> suffixes = {
+        ".app", ".webplugin", ".wdgt", ".kext", ".fs", ".bundle", ".downloads", ".plugin", ".photoslibrary",
+        ".dictionary",
+    };
+    for (std::string_view suffix : suffixes) {
+        if (name.size() >= suffix.size() && name.substr(name.size() - suffix.size()) == suffix)
+            return true;
+    }
+    return false;
+}
+
+QByteArrayView viewOf(std::string_view bytes)
+{
+    return { bytes.data(), qsizetype(bytes.size()) };
+}
+
+} // namespace
+
+TWalker::TWalker(int nID, WalkerTeam& team, platform::DispatchGroup group, std::shared_ptr<WalkLinker> linker,
+                 FileSystemTree& tree, const TWalkerSkipList& skipList)
+    : m_id(nID)
+    , m_team(team)
+    , m_group(std::move(group))
+    , m_linker(std::move(linker))
+    , m_arena(tree.makeArena())
+    , m_skipList(skipList)
+{
+    if (nID >= 0 && nID < WalkerTeam::walkerCount)
+        m_team.setWalker(nID, this);
+    m_batch.reserve(kFullBatch);
+}
+
+TWalker::~TWalker()
+{
+    cancelTwalker();
+    join();
+}
+
+void TWalker::start()
+{
+    m_thread = std::thread([this] { run(); });
+}
+
+void TWalker::join()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool TWalker::tryAcceptTask(FolderTask& task, TWalker* caller)
+{
+    std::unique_lock lock(m_mutex, std::try_to_lock);
+    if (!lock.owns_lock() || m_condition != Condition::idle || !m_working)
+        return false;
+    // Everything the caller made, the new folder's item included, reaches the main thread
+    // before anything this walker will find inside it.
+    if (caller)
+        caller->flush();
+    m_handedTask = std::move(task);
+    m_condition = Condition::handedOver;
+    m_team.taskTaken();
+    lock.unlock();
+    m_wake.notify_one();
+    return true;
+}
+
+void TWalker::finalizeWork()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_working = false;
+    }
+    m_wake.notify_one();
+}
+
+void TWalker::cancelTwalker()
+{
+    m_cancelled.store(true, std::memory_order_relaxed);
+    {
+        std::lock_guard lock(m_mutex);
+    }
+    m_wake.notify_one();
+}
+
+void TWalker::run()
+{
+    for (;;) {
+        FolderTask task;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_condition == Condition::handedOver || !m_working || isCancelled(); });
+            // A folder handed over is always taken, even when cancelled, so that the busy
+            // count it raised comes down again.
+            if (m_condition != Condition::handedOver)
+                break;
+            task = std::move(*m_handedTask);
+            m_handedTask.reset();
+            m_condition = Condition::busy;
+        }
+        iterateFolderStack(std::move(task));
+        flush();
+        {
+            std::lock_guard lock(m_mutex);
+            m_condition = Condition::idle;
+        }
+        m_team.taskFinished();
+    }
+    m_stack.clear();
+    m_mainFinished.store(true, std::memory_order_release);
+}
+
+void TWalker::iterateFolderStack(FolderTask task)
+{
+    m_byteTotal = 0;
+    m_lastAnnounced = 0;
+    m_recordsSinceAnnounce = 0;
+    m_stack.push_back(std::move(task));
+    while (!m_stack.empty() && !isCancelled()) {
+        FolderTask current = std::move(m_stack.back());
+        m_stack.pop_back();
+        readFolder(current);
+    }
+    m_stack.clear();
+}
+
+void TWalker::readFolder(FolderTask& task)
+{
+    int error = 0;
+    int fd = -1;
+    if (task.parent)
+        fd = platform::DirectoryReader::openChildFolder(task.parent->fd(), task.path.c_str() + task.nameOffset,
+                                                         error);
+    if (fd < 0 && (!task.parent || error == EMFILE || error == ENFILE))
+        fd = platform::DirectoryReader::openFolder(task.path.c_str(), error);
+    task.parent.reset();
+    if (fd < 0) {
+        noteDenied(task);
+        return;
+    }
+
+    std::shared_ptr<FolderHandle> handle; // made when the first sub-folder needs it
+    std::int64_t packageBytes = 0;
+    bool partlyUnreadable = false;
+    {
+        platform::DirectoryReader reader(fd);
+        platform::DirectoryEntry entry;
+        while (!isCancelled() && reader.next(entry)) {
+            if (entry.statError) {
+                // Gone since the listing: nothing to count. Otherwise its space is unread.
+                partlyUnreadable = partlyUnreadable || entry.statError != ENOENT;
+                continue;
+            }
+            processEntry(entry, task, fd, handle, packageBytes);
+            noteProgress(entry.allocatedSize);
+        }
+        // A read that fails part-way ends the folder with what was read so far.
+    }
+    if (packageBytes)
+        m_batch.push_back({ task.item, packageBytes, WalkRecord::Kind::PackageBytes });
+    if (!handle)
+        platform::DirectoryReader::closeFolder(fd); // else the last sub-folder task closes it
+    if (partlyUnreadable && !isCancelled())
+        noteDenied(task);
+}
+
+void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderTask& task, int fd,
+                           std::shared_ptr<FolderHandle>& handle, std::int64_t& packageBytes)
+{
+    const bool isFile = entry.type == platform::EntryType::Regular;
+    // Symbolic links are never followed and other mounts never entered; other kinds hold no data.
+    if (!isFile && (entry.type != platform::EntryType::Directory || entry.isMountRoot))
+        return;
+    const std::string_view name = entry.name;
+    if (m_skipList.isInExcludeListName(name, task.path))
+        return;
+    FolderSystemItem* parent = task.item;
+    const bool insidePackage = parent->isPack();
+    const bool hidden = !name.empty() && name.front() == '.';
+    // Linux has no cloud placeholders: a sparse file is never cloud stored.
+    constexpr bool cloud = false;
+
+    if (isFile) {
+        const auto size = std::int64_t(entry.allocatedSize);
+        if (insidePackage) {
+            packageBytes += size;
+            return;
+        }
+        FileSystemItem* item = FileSystemItem::initWithPathSizeNoParent(*m_arena, viewOf(name), parent, size, 0,
+                                                                         hidden, cloud);
+        m_batch.push_back({ item, size, WalkRecord::Kind::File });
+        return;
+    }
+
+    FolderSystemItem* folderItem = parent; // inside a package everything adds to the package
+    if (!insidePackage) {
+        folderItem = FolderSystemItem::initWithPathSizeNoParent(*m_arena, viewOf(name), parent, 0,
+                                                                isPackageName(name), 0, hidden, cloud);
+        m_batch.push_back({ folderItem, 0, WalkRecord::Kind::Folder });
+    }
+    if (!handle && m_team.mayKeepFolderOpen())
+        handle = std::make_shared<FolderHandle>(fd, &m_team.openFolders());
+    FolderTask sub;
+    sub.item = folderItem;
+    sub.path.reserve(task.path.size() + 1 + name.size());
+    sub.path = task.path;
+    if (sub.path.empty() || sub.path.back() != '/')
+        sub.path.push_back('/');
+    sub.nameOffset = sub.path.size();
+    sub.path.append(name);
+    sub.parent = handle;
+    addFolderTask(std::move(sub));
+}
+
+void TWalker::addFolderTask(FolderTask&& sub)
+{
+    // Keep the first sub-folder; offer the others to idle walkers.
+    if (!m_stack.empty() && m_team.tryDispacthWorkPath(this, sub, false))
+        return;
+    m_stack.push_back(std::move(sub));
+}
+
+void TWalker::noteDenied(FolderTask& task)
+{
+    m_foldersWithDenied.push_back(task.path);
+    task.item->setAccessDenied(true);
+}
+
+void TWalker::noteProgress(std::uint64_t bytes)
+{
+    m_byteTotal += bytes;
+    ++m_recordsSinceAnnounce;
+    const bool announce = m_size4Update > 0
+        ? m_byteTotal > m_size4Update + m_lastAnnounced
+        : m_recordsSinceAnnounce > 300 && double(m_byteTotal) * 1.1 > double(m_lastAnnounced);
+    if (announce) {
+        m_wantsLinking = true;
+        m_lastAnnounced = m_byteTotal;
+        m_recordsSinceAnnounce = 0;
+    }
+    if (m_batch.size() >= kFullBatch || (m_wantsLinking && m_batch.size() >= kAskBatch))
+        flush();
+}
+
+void TWalker::flush()
+{
+    if (m_batch.empty() && !m_wantsLinking)
+        return;
+    m_group.enter();
+    platform::MainQueue::async(
+        [linker = m_linker, batch = std::move(m_batch), wantsLinking = m_wantsLinking, group = m_group]() mutable {
+            linker->receive(std::move(batch), wantsLinking);
+            group.leave();
+        });
+    m_batch = WalkBatch();
+    m_batch.reserve(kFullBatch);
+    m_wantsLinking = false;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Space_Atlas/scan/FolderTask.h"
+#include "Space_Atlas/scan/WalkBatch.h"
+#include "platform/DispatchGroup.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+class FileSystemTree;
+class FolderSystemItem;
+class ItemArena;
+class TWalkerSkipList;
+class WalkLinker;
+class WalkerTeam;
+namespace platform {
+struct DirectoryEntry;
+}
+
+// One of the four threads of a walk. It reads folders depth first with its own stack,
+// makes an item per entry in its own arena, keeps the first sub-folder it finds and offers
+// the others to idle walkers. It never changes the tree: its items travel to the main
+// thread in batches (one queued call per batch), each a block of the walk's group.
+class TWalker {
+public:
+    TWalker(int nID, WalkerTeam& team, platform::DispatchGroup group, std::shared_ptr<WalkLinker> linker,
+            FileSystemTree& tree, const TWalkerSkipList& skipList);
+    ~TWalker();
+    TWalker(const TWalker&) = delete;
+    TWalker& operator=(const TWalker&) = delete;
+
+    int nID() const { return m_id; }
+    // Bytes read after which the walker asks the main thread for a linking pass; 0 asks
+    // after every 300 entries instead.
+    void setSize4Update(std::uint64_t bytes) { m_size4Update = bytes; }
+    void start();
+    void join();
+
+    // Takes `task` when this walker is idle (a non-waiting attempt); `caller` first sends
+    // its batch to the main thread.
+    bool tryAcceptTask(FolderTask& task, TWalker* caller);
+    // The walk is done: wakes the walker, which then ends. Never lost, wherever it sleeps.
+    void finalizeWork();
+    // Stops between two entries and ends; what was sent still reaches the main thread.
+    void cancelTwalker();
+    bool isCancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
+    bool isMainFinished() const { return m_mainFinished.load(std::memory_order_acquire); }
+    // Full paths of the folders this walker could not read (complete once it has ended).
+    const std::vector<std::string>& getFoldersWithDenied() const { return m_foldersWithDenied; }
+
+    // Sends the batch made so far to the main thread, asking for a linking pass with it
+    // when the progress rule said so.
+    void flush();
+
+private:
+    enum class Condition { idle, handedOver, busy };
+
+    void run();
+    void iterateFolderStack(FolderTask task);
+    void readFolder(FolderTask& task);
+    // Makes the entry's item (inside a package: adds to the package) and queues a sub-folder.
+    void processEntry(const platform::DirectoryEntry& entry, FolderTask& task, int fd,
+                      std::shared_ptr<FolderHandle>& handle, std::int64_t& packageBytes);
+    void addFolderTask(FolderTask&& sub);
+    void noteDenied(FolderTask& task);
+    void noteProgress(std::uint64_t bytes);
+
+    const int m_id;
+    WalkerTeam& m_team;
+    platform::DispatchGroup m_group;
+    std::shared_ptr<WalkLinker> m_linker;
+    std::unique_ptr<ItemArena> m_arena;
+    const TWalkerSkipList& m_skipList;
+    std::uint64_t m_size4Update = 100'000'000;
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    Condition m_condition = Condition::idle;
+    bool m_working = true;
+    std::optional<FolderTask> m_handedTask;
+    std::atomic<bool> m_cancelled { false };
+    std::atomic<bool> m_mainFinished { false };
+
+    std::vector<FolderTask> m_stack;
+    WalkBatch m_batch;
+    bool m_wantsLinking = false;
+    // The progress rule, per handed-over folder.
+    std::uint64_t m_byteTotal = 0;
+    std::uint64_t m_lastAnnounced = 0;
+    std::uint32_t m_recordsSinceAnnounce = 0;
+
+    std::vector<std::string> m_foldersWithDenied;
+    std::thread m_thread;
+};

@@ -1,0 +1,212 @@
+#include "Space_Atlas/scan/TopLevelItem.h"
+
+#include "Space_Atlas/scan/CopiedFileItem.h"
+#include "Space_Atlas/scan/FolderSystemItem.h"
+#include "foundation/DisplayNameCacher.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+TopLevelItem::FolderIconProvider& folderIconProviderStorage()
+{
+    static TopLevelItem::FolderIconProvider provider;
+    return provider;
+}
+
+// Bounds in double precision, truncated toward zero.
+bool withinOneTenThousandth(std::int64_t value, std::int64_t reference)
+{
+    const auto low = std::int64_t(double(reference) * 0.9999);
+    const auto high = std::int64_t(double(reference) * 1.0001);
+    return value >= std::min(low, high) && value <= std::max(low, high);
+}
+
+// A date the other row lacks counts as a match.
+bool sameDate(const QDateTime& mine, const QDateTime& other)
+{
+    return !other.isValid() || mine == other;
+}
+
+} // namespace
+
+TopLevelItem::TopLevelItem(const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize,
+                           std::int64_t nodes)
+    : m_pname(name)
+    , m_ppath(path)
+    , m_nsize(size)
+    , m_nfreesize(nfreesize)
+    , m_nnodes(nodes)
+{
+    initDates();
+}
+
+TopLevelItem::~TopLevelItem() = default;
+
+void TopLevelItem::initDates()
+{
+    const QFileInfo info(m_ppath);
+    const bool exists = !m_ppath.isEmpty() && info.exists();
+    std::lock_guard lock(m_propertiesLock);
+    m_pcreatedDate = exists ? info.birthTime() : QDateTime();
+    m_pmodDate = exists ? info.lastModified() : QDateTime();
+    m_paccDate = exists ? info.lastRead() : QDateTime();
+}
+
+bool TopLevelItem::isEqual(const TopLevelItem& other) const
+{
+    return withinOneTenThousandth(m_nsize, other.m_nsize) && withinOneTenThousandth(m_nfreesize, other.m_nfreesize)
+        && m_nnodes == other.m_nnodes && m_pname == other.m_pname && m_ppath == other.m_ppath
+        && sameDate(pcreatedDate(), other.pcreatedDate()) && sameDate(paccDate(), other.paccDate())
+        && sameDate(pmodDate(), other.pmodDate());
+}
+
+void TopLevelItem::setPropsFrom(const TopLevelItem& other)
+{
+    m_nsize = other.m_nsize;
+    m_nfreesize = other.m_nfreesize;
+    m_nnodes = other.m_nnodes;
+    m_pname = other.m_pname;
+    m_ppath = other.m_ppath;
+    if (const std::shared_ptr<FolderSystemItem> root = scannedRoot())
+        root->updatePath(QFile::encodeName(other.getFullPath()));
+    m_mnValence = other.m_mnValence;
+    setPcreatedDate(other.pcreatedDate());
+    setPmodDate(other.pmodDate());
+    setPaccDate(other.paccDate());
+}
+
+std::shared_ptr<FolderSystemItem> TopLevelItem::scannedRoot() const
+{
+    std::lock_guard lock(m_propertiesLock);
+    return m_scannedRoot;
+}
+
+void TopLevelItem::setScannedRoot(std::shared_ptr<FolderSystemItem> root)
+{
+    std::lock_guard lock(m_propertiesLock);
+    m_scannedRoot = std::move(root);
+}
+
+QDateTime TopLevelItem::pcreatedDate() const
+{
+    std::lock_guard lock(m_propertiesLock);
+    return m_pcreatedDate;
+}
+
+void TopLevelItem::setPcreatedDate(QDateTime date)
+{
+    std::lock_guard lock(m_propertiesLock);
+    m_pcreatedDate = std::move(date);
+}
+
+QDateTime TopLevelItem::pmodDate() const
+{
+    std::lock_guard lock(m_propertiesLock);
+    return m_pmodDate;
+}
+
+void TopLevelItem::setPmodDate(QDateTime date)
+{
+    std::lock_guard lock(m_propertiesLock);
+    m_pmodDate = std::move(date);
+}
+
+QDateTime TopLevelItem::paccDate() const
+{
+    std::lock_guard lock(m_propertiesLock);
+    return m_paccDate;
+}
+
+void TopLevelItem::setPaccDate(QDateTime date)
+{
+    std::lock_guard lock(m_propertiesLock);
+    m_paccDate = std::move(date);
+}
+
+QString TopLevelItem::getDisplayName() const
+{
+    return vl_displayNameAtPath(getFullPath());
+}
+
+double TopLevelItem::getFullRatio() const
+{
+    const std::int64_t whole = getWholeItemSize();
+    if (whole < 1)
+        return 1.0;
+    return double(getOccSize()) / double(whole);
+}
+
+std::int64_t TopLevelItem::getTheSize() const
+{
+    return getUseFreeSector() ? m_nsize : m_nsize - m_nfreesize;
+}
+
+std::int64_t TopLevelItem::calculateTotalSize() const
+{
+    if (const std::int64_t whole = getWholeItemSize())
+        return whole;
+    if (const std::shared_ptr<FolderSystemItem> root = scannedRoot())
+        return root->getWholeItemSize();
+    return 0;
+}
+
+QIcon TopLevelItem::icon() const
+{
+    return QIcon::fromTheme(QStringLiteral("folder"));
+}
+
+QIcon TopLevelItem::provideIconWithActive(bool) const
+{
+    return icon();
+}
+
+FileSystemItem* TopLevelItem::getItemByFilePath(const QString& path)
+{
+    const std::shared_ptr<FolderSystemItem> root = scannedRoot();
+    return root ? root->getItemByFilePath(path) : nullptr;
+}
+
+bool TopLevelItem::updateRemovingItemsByPaths(const QStringList& paths, std::vector<ItemRef>& resItems)
+{
+    const std::shared_ptr<FolderSystemItem> root = scannedRoot();
+    return root && root->updateRemovingItemsByPaths(paths, resItems);
+}
+
+bool TopLevelItem::addFileItems(const std::vector<CopiedFileItem>& items, const QUrl& toFolder,
+                                std::vector<ItemRef>& resItems)
+{
+    const std::shared_ptr<FolderSystemItem> root = scannedRoot();
+    return root && root->addFileItems(items, toFolder, resItems);
+}
+
+void TopLevelItem::updateAddedItemsToCollection(const QStringList& paths)
+{
+    if (const std::shared_ptr<FolderSystemItem> root = scannedRoot())
+        root->updateAddedItemsToCollection(paths);
+}
+
+void TopLevelItem::updateRemovedItemsInCollection(const QStringList& paths)
+{
+    if (const std::shared_ptr<FolderSystemItem> root = scannedRoot())
+        root->updateRemovedItemsInCollection(paths);
+}
+
+void TopLevelItem::clearFilesList()
+{
+    if (m_aFiles)
+        m_aFiles->clear();
+}
+
+void TopLevelItem::setFolderIconProvider(FolderIconProvider provider)
+{
+    folderIconProviderStorage() = std::move(provider);
+}
+
+QIcon TopLevelItem::folderIcon(const QString& path, bool active)
+{
+    if (const FolderIconProvider& provider = folderIconProviderStorage())
+        return provider(path, active);
+    return QIcon::fromTheme(QStringLiteral("folder"));
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "Space_Atlas/scan/FileSystemItem.h"
+#include "Space_Atlas/scan/TopLevelItemScanningState.h"
+#include "Space_Atlas/scan/VolumeFolderProtocol.h"
+
+#include <QDateTime>
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+class CopiedFileItem;
+
+// A row of the volume list: a mounted volume or a favourite or recent folder, with its
+// sizes and dates, its scan state and the root of its last scan. Rows are no tree nodes,
+// but answer the tree's read interface so that a row not scanned yet can stand where a
+// folder is expected; tree updates after file operations go on to the last scan's root.
+// Made and changed on the main thread; dates and the scanned root may be read anywhere.
+class TopLevelItem : public VolumeFolderProtocol {
+public:
+    // The folder icon of a path (the browsing lists' chooser), active or not.
+    using FolderIconProvider = std::function<QIcon(const QString& path, bool active)>;
+
+    TopLevelItem(const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize,
+                 std::int64_t nodes);
+    virtual ~TopLevelItem();
+    TopLevelItem(const TopLevelItem&) = delete;
+    TopLevelItem& operator=(const TopLevelItem&) = delete;
+
+    // Reads the creation, content modification and content access dates of the path.
+    void initDates();
+
+    // Same sizes within 0.01 %, same node count, name, path and dates (a date the other
+    // row lacks matches).
+    virtual bool isEqual(const TopLevelItem& other) const;
+    // Copies the other row's values; the scan state and the scanned root stay.
+    virtual void setPropsFrom(const TopLevelItem& other);
+
+    std::int64_t getsize() const { return m_nsize; }
+    std::int64_t getfsize() const { return m_nfreesize; }
+    std::int64_t getnodescount() const { return m_nnodes; }
+    std::int64_t getValence() const { return m_mnValence; }
+    QString getName() const { return m_pname; }
+    QString getPath() const { return m_ppath; }
+    TopLevelItemScanningState scanningState() const { return m_scanningState; }
+    void setScanningState(TopLevelItemScanningState state) { m_scanningState = state; }
+    std::shared_ptr<FolderSystemItem> scannedRoot() const;
+    void setScannedRoot(std::shared_ptr<FolderSystemItem> root);
+    QDateTime pcreatedDate() const;
+    void setPcreatedDate(QDateTime date);
+    QDateTime pmodDate() const;
+    void setPmodDate(QDateTime date);
+    QDateTime paccDate() const;
+    void setPaccDate(QDateTime date);
+
+    std::int64_t gettotalsize() const { return getOccSize(); }
+    virtual bool isFolder() const { return false; }
+    virtual bool isNetworkVol() const { return false; }
+    // The row's icon: the volume or folder image; a generic folder icon for other rows.
+    virtual QIcon provideIconWithActive(bool active) const;
+
+    // Tree updates after file operations, passed to the last scan's root.
+    bool updateRemovingItemsByPaths(const QStringList& paths, std::vector<ItemRef>& resItems);
+    bool addFileItems(const std::vector<CopiedFileItem>& items, const QUrl& toFolder, std::vector<ItemRef>& resItems);
+    void updateAddedItemsToCollection(const QStringList& paths);
+    void updateRemovedItemsInCollection(const QStringList& paths);
+    // A row's child list: nothing fills it.
+    void clearFilesList();
+    void reinitFilesList() { }
+
+    static void setFolderIconProvider(FolderIconProvider provider);
+    static QIcon folderIcon(const QString& path, bool active);
+
+    // VolumeFolderProtocol.
+    FolderSystemItem* getParent() const override { return nullptr; }
+    FolderSystemItem* getTopParent() const override { return nullptr; }
+    QString relativePath() const override { return getName(); }
+    QString getFullPath() const override { return getPath(); }
+    QString getDisplayName() const override;
+    std::int64_t getOccSize() const override { return m_nsize - m_nfreesize; }
+    std::int64_t getChildrenCountedSize() const override { return getOccSize(); }
+    std::int64_t getWholeItemSize() const override { return m_nsize; }
+    double getFullRatio() const override;
+    std::int64_t getTheSize() const override;
+    bool getUseFreeSector() const override { return false; }
+    void setUseFreeSector(bool) override { }
+    int getChildDepth() const override { return 0; }
+    int calcChildDepth() const override { return 0; }
+    bool isMaxSizesValid() const override { return false; }
+    const std::int64_t* getMaxSizesByLevels() const override { return nullptr; }
+    std::span<FileSystemItem* const> childrenArray() const override { return {}; }
+    std::size_t numberOfChildren() const override { return 0; }
+    FileSystemItem* childAtIndex(std::size_t) const override { return nullptr; }
+    bool isVol() const override { return false; }
+    bool isNotScannedVolume() const override { return false; }
+    bool isNotScannedFolder() const override { return false; }
+    bool isMe(const VolumeFolderProtocol*) const override { return false; }
+    VolumeFolderProtocol* getObject() override { return this; }
+    FileSystemItem* getItemByFilePath(const QString& path) override;
+    std::uint8_t getTimeCode() const override { return 0; }
+    bool isScanned() const override { return scannedRoot() != nullptr; }
+    bool isCollected() const override { return false; }
+    bool isSorted() const override { return false; }
+    bool isTopCollected() const override { return false; }
+    bool isHiddenFlag() const override { return false; }
+    bool isTopHiddenFlag() const override { return false; }
+    bool isTopTrashFlag() const override { return false; }
+    bool isTrashFlag() const { return false; }
+    std::int64_t calculateTotalSize() const override;
+    QDateTime getCreationDate() const override { return pcreatedDate(); }
+    QDateTime getModificationDate() const override { return pmodDate(); }
+    QDateTime getLastAcccessDate() const override { return paccDate(); }
+    QIcon icon() const override;
+    std::int64_t specialItemsSize(std::size_t&) const override { return 0; }
+
+protected:
+    // Guards the values other threads may read: dates, the scanned root, description texts.
+    std::mutex& propertiesLock() const { return m_propertiesLock; }
+    bool hasChildList() const { return m_aFiles.has_value(); }
+
+private:
+    mutable std::mutex m_propertiesLock;
+    std::optional<std::vector<ItemRef>> m_aFiles;
+    QString m_pname;
+    QString m_ppath;
+    QDateTime m_pcreatedDate;
+    QDateTime m_pmodDate;
+    QDateTime m_paccDate;
+    std::int64_t m_nsize;
+    std::int64_t m_nfreesize;
+    std::int64_t m_nnodes;
+    std::int64_t m_mnValence = 0;
+    TopLevelItemScanningState m_scanningState = TopLevelItemScanningState::notScanned;
+    std::shared_ptr<FolderSystemItem> m_scannedRoot;
+};

@@ -1,0 +1,204 @@
+#include "Space_Atlas/scan/VolumeItem.h"
+
+#include "Space_Atlas/scan/MountedVolumes.h"
+
+#include <QFile>
+
+namespace {
+
+QString imagePath(const QString& name)
+{
+    return QStringLiteral(":/images/%1.svg").arg(name);
+}
+
+// A text this row lacks counts as a match.
+bool sameText(const std::optional<QString>& mine, const std::optional<QString>& other)
+{
+    return !mine || mine == other;
+}
+
+} // namespace
+
+VolumeItem::VolumeItem(const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize,
+                       std::int64_t nodes)
+    : TopLevelItem(path, name, size, nfreesize, nodes)
+{
+    getDeepInfo();
+}
+
+VolumeItem::VolumeItem(const VolumeDescription& volume)
+    : TopLevelItem(volume.path, volume.name, volume.size, volume.freeSize, volume.nodes)
+    , m_removable(volume.removable)
+    , m_writeble(volume.writable)
+    , m_unmountable(volume.unmountable)
+    , m_bootable(volume.bootable)
+{
+    applyDevice(volume.device);
+}
+
+bool VolumeItem::getDeepInfo()
+{
+    const std::optional<VolumeDescription> volume = MountedVolumes().describe(getPath());
+    applyDevice(volume ? volume->device : std::nullopt);
+    setDAVolumeKind(std::nullopt);
+    m_bootable = getPath() == QLatin1String("/");
+    return volume && volume->device;
+}
+
+void VolumeItem::applyDevice(const std::optional<BlockDeviceInfo>& device)
+{
+    std::lock_guard lock(propertiesLock());
+    m_DADeviceProtocol.reset();
+    m_DADeviceModel.reset();
+    m_DAMediaWritable.reset();
+    m_mpBSDName.reset();
+    m_bInternal = -1;
+    m_mMediaClass = 0;
+    if (!device)
+        return; // counts as a network volume
+    m_mpBSDName = device->name;
+    m_DADeviceProtocol = device->protocol;
+    if (!device->model.isEmpty())
+        m_DADeviceModel = device->model;
+    m_DAMediaWritable = device->readOnly ? QStringLiteral("0") : QStringLiteral("1");
+    m_bInternal = device->removable ? 0 : 1;
+    m_mMediaClass = device->mediaClass;
+}
+
+bool VolumeItem::isEqual(const TopLevelItem& other) const
+{
+    const auto* volume = dynamic_cast<const VolumeItem*>(&other);
+    if (!volume || !TopLevelItem::isEqual(other) || !ifHavetheSameChars(*volume))
+        return false;
+    return m_bootable == volume->isBootable() && volume->isInternal() == m_bInternal
+        && volume->getMediaClass() == m_mMediaClass && sameText(DADeviceProtocol(), volume->DADeviceProtocol())
+        && sameText(DADeviceModel(), volume->DADeviceModel()) && sameText(DAMediaWritable(), volume->DAMediaWritable())
+        && sameText(DAVolumeKind(), volume->DAVolumeKind()) && sameText(mpBSDName(), volume->mpBSDName());
+}
+
+void VolumeItem::setPropsFrom(const TopLevelItem& other)
+{
+    TopLevelItem::setPropsFrom(other);
+    const auto* volume = dynamic_cast<const VolumeItem*>(&other);
+    if (!volume)
+        return;
+    m_removable = volume->m_removable;
+    m_writeble = volume->m_writeble;
+    m_unmountable = volume->m_unmountable;
+    m_bEjectable = volume->m_bEjectable;
+    m_bAutomounted = volume->m_bAutomounted;
+    m_bootable = volume->m_bootable;
+    m_nFiles = volume->m_nFiles;
+    m_nFolders = volume->m_nFolders;
+    m_bInternal = volume->m_bInternal;
+    m_mMediaClass = volume->m_mMediaClass;
+    setDADeviceProtocol(volume->DADeviceProtocol());
+    setDADeviceModel(volume->DADeviceModel());
+    setDAMediaWritable(volume->DAMediaWritable());
+    setDAVolumeKind(volume->DAVolumeKind());
+    const std::optional<QString> bsdName = volume->mpBSDName();
+    std::lock_guard lock(propertiesLock());
+    m_mpBSDName = bsdName;
+}
+
+bool VolumeItem::ifHavetheSameChars(const VolumeItem& other) const
+{
+    const std::optional<QString> mine = DADeviceProtocol();
+    const std::optional<QString> theirs = other.DADeviceProtocol();
+    if (!mine && !theirs)
+        return true;
+    return mine && theirs && *mine == *theirs && m_mMediaClass == other.m_mMediaClass;
+}
+
+VolumeSection VolumeItem::sectionFor(const VolumeItem* row)
+{
+    if (!row)
+        return VolumeSection::storages;
+    const std::optional<QString> protocol = row->DADeviceProtocol();
+    if (!protocol)
+        return VolumeSection::networkDisks;
+    if (*protocol == QLatin1String(BlockDeviceInfo::kVirtualInterface))
+        return VolumeSection::diskImages;
+    if (*protocol == QLatin1String(BlockDeviceInfo::kUsb))
+        return VolumeSection::externalDisks;
+    if (*protocol == QLatin1String(BlockDeviceInfo::kSata) && (row->m_mMediaClass == 1 || row->m_mMediaClass == 2))
+        return VolumeSection::opticalDisks;
+    // Linux: removable media on another bus (a card reader) are external disks too.
+    if (row->m_bInternal == 0)
+        return VolumeSection::externalDisks;
+    return VolumeSection::storages;
+}
+
+QString VolumeItem::iconName(bool active) const
+{
+    QString name;
+    switch (section()) {
+    case VolumeSection::networkDisks: name = QStringLiteral("networkDisk"); break;
+    case VolumeSection::diskImages: name = QStringLiteral("diskImg"); break;
+    case VolumeSection::externalDisks: name = QStringLiteral("extDisk"); break;
+    case VolumeSection::opticalDisks: name = QStringLiteral("optDisk"); break;
+    case VolumeSection::storages: name = QStringLiteral("hardDisk"); break;
+    }
+    if (active && QFile::exists(imagePath(name + QLatin1String("_active"))))
+        name += QLatin1String("_active");
+    return name;
+}
+
+QIcon VolumeItem::provideIconWithActive(bool active) const
+{
+    return QIcon(imagePath(iconName(active)));
+}
+
+std::optional<QString> VolumeItem::mpBSDName() const
+{
+    std::lock_guard lock(propertiesLock());
+    return m_mpBSDName;
+}
+
+std::optional<QString> VolumeItem::DADeviceProtocol() const
+{
+    std::lock_guard lock(propertiesLock());
+    return m_DADeviceProtocol;
+}
+
+void VolumeItem::setDADeviceProtocol(std::optional<QString> text)
+{
+    std::lock_guard lock(propertiesLock());
+    m_DADeviceProtocol = std::move(text);
+}
+
+std::optional<QString> VolumeItem::DADeviceModel() const
+{
+    std::lock_guard lock(propertiesLock());
+    return m_DADeviceModel;
+}
+
+void VolumeItem::setDADeviceModel(std::optional<QString> text)
+{
+    std::lock_guard lock(propertiesLock());
+    m_DADeviceModel = std::move(text);
+}
+
+std::optional<QString> VolumeItem::DAMediaWritable() const
+{
+    std::lock_guard lock(propertiesLock());
+    return m_DAMediaWritable;
+}
+
+void VolumeItem::setDAMediaWritable(std::optional<QString> text)
+{
+    std::lock_guard lock(propertiesLock());
+    m_DAMediaWritable = std::move(text);
+}
+
+std::optional<QString> VolumeItem::DAVolumeKind() const
+{
+    std::lock_guard lock(propertiesLock());
+    return m_DAVolumeKind;
+}
+
+void VolumeItem::setDAVolumeKind(std::optional<QString> text)
+{
+    std::lock_guard lock(propertiesLock());
+    m_DAVolumeKind = std::move(text);
+}

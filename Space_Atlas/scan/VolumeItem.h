@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Space_Atlas/scan/TopLevelItem.h"
+#include "Space_Atlas/scan/VolumeDescription.h"
+#include "Space_Atlas/scan/VolumeSection.h"
+
+#include <optional>
+
+// A mounted volume in the volume list, with the device description that decides its
+// section, its grouping and its icon. Linux has no disk-arbitration description: the
+// protocol, model and writability come from sysfs, and what Linux lacks stays empty.
+class VolumeItem : public TopLevelItem {
+public:
+    // Reads the device description of the volume mounted at `path` from the system.
+    VolumeItem(const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize,
+               std::int64_t nodes);
+    // A row from a volume already described.
+    explicit VolumeItem(const VolumeDescription& volume);
+
+    // Clears the description and reads it again; answers whether the device was found.
+    bool getDeepInfo();
+
+    bool isEqual(const TopLevelItem& other) const override;
+    void setPropsFrom(const TopLevelItem& other) override;
+    // The grouping test: both lack a protocol, or both have the same one and media class.
+    bool ifHavetheSameChars(const VolumeItem& other) const;
+
+    // The section this row joins; `row` may be null ("Storages").
+    static VolumeSection sectionFor(const VolumeItem* row);
+    VolumeSection section() const { return sectionFor(this); }
+    // The image name of the row's icon ("hardDisk", "extDisk", ...), with "_active"
+    // appended when active and such an image exists.
+    QString iconName(bool active) const;
+
+    bool removable() const { return m_removable; }
+    void setRemovable(bool removable) { m_removable = removable; }
+    bool writeble() const { return m_writeble; }
+    void setWriteble(bool writeble) { m_writeble = writeble; }
+    bool unmountable() const { return m_unmountable; }
+    void setUnmountable(bool unmountable) { m_unmountable = unmountable; }
+    bool bEjectable() const { return m_bEjectable; }
+    bool bAutomounted() const { return m_bAutomounted; }
+    bool bootable() const { return m_bootable; }
+    bool isBootable() const { return m_bootable; }
+    // -1 unknown (no local device), 0 external or removable, 1 internal.
+    std::int64_t isInternal() const { return m_bInternal; }
+    int getMediaClass() const { return m_mMediaClass; }
+    std::int64_t getFilesCount() const { return m_nFiles; }
+    std::int64_t getFoldersCount() const { return m_nFolders; }
+    std::optional<QString> mpBSDName() const;
+    std::optional<QString> DADeviceProtocol() const;
+    void setDADeviceProtocol(std::optional<QString> text);
+    std::optional<QString> DADeviceModel() const;
+    void setDADeviceModel(std::optional<QString> text);
+    std::optional<QString> DAMediaWritable() const;
+    void setDAMediaWritable(std::optional<QString> text);
+    std::optional<QString> DAVolumeKind() const;
+    void setDAVolumeKind(std::optional<QString> text);
+
+    bool isNetworkVol() const override { return !DADeviceProtocol().has_value(); }
+    QIcon provideIconWithActive(bool active) const override;
+    QIcon icon() const override { return provideIconWithActive(false); }
+    bool getUseFreeSector() const override { return m_bUseFreeSector; }
+    void setUseFreeSector(bool use) override { m_bUseFreeSector = use; }
+    bool isVol() const override { return true; }
+    bool isNotScannedVolume() const override { return true; }
+
+private:
+    void applyDevice(const std::optional<BlockDeviceInfo>& device);
+
+    bool m_bUseFreeSector = false;
+    bool m_removable = false;
+    bool m_writeble = true;
+    bool m_unmountable = false;
+    bool m_bEjectable = false;
+    bool m_bAutomounted = false;
+    std::int64_t m_nFiles = 0;
+    std::int64_t m_nFolders = 0;
+    bool m_bootable = false;
+    std::int64_t m_bInternal = -1;
+    int m_mMediaClass = 0;
+    std::optional<QString> m_mpBSDName;
+    std::optional<QString> m_DADeviceProtocol;
+    std::optional<QString> m_DADeviceModel;
+    std::optional<QString> m_DAMediaWritable;
+    std::optional<QString> m_DAVolumeKind;
+};

@@ -1,0 +1,213 @@
+#include "Space_Atlas/scan/WalkLinker.h"
+
+#include "Space_Atlas/scan/BiggestFilesScanFeed.h"
+#include "Space_Atlas/scan/FileSystemTree.h"
+#include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/VolumeSystemItem.h"
+#include "platform/MainQueue.h"
+
+#include <algorithm>
+
+namespace {
+
+// How long one linking pass may hold the main thread before it yields to the event loop.
+constexpr std::chrono::milliseconds kPassBudget { 4 };
+// Records linked between two looks at the clock.
+constexpr std::size_t kClockStride = 512;
+
+} // namespace
+
+WalkLinker::WalkLinker(std::shared_ptr<FileSystemTree> tree, FolderSystemItem* root)
+    : m_tree(std::move(tree))
+    , m_root(root)
+    , m_volume(root && root->isVol() ? static_cast<VolumeSystemItem*>(root) : nullptr)
+    , m_lastPass(Clock::now())
+{
+}
+
+void WalkLinker::receive(WalkBatch batch, bool wantsLinking)
+{
+    if (!batch.empty())
+        m_pending.push_back(std::move(batch));
+    if (m_finished) {
+        finish(); // a straggler after the end: link it at once
+        return;
+    }
+    m_linkRequested = m_linkRequested || wantsLinking;
+    if (!m_linkRequested)
+        return;
+    const Clock::duration sinceLastPass = Clock::now() - m_lastPass;
+    if (sinceLastPass >= tickInterval)
+        onTick();
+    else
+        scheduleTick(tickInterval - sinceLastPass);
+}
+
+void WalkLinker::scheduleTick(Clock::duration delay)
+{
+    if (m_tickScheduled)
+        return;
+    m_tickScheduled = true;
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(delay).count();
+    platform::MainQueue::asyncAfter(int(milliseconds), [weak = weak_from_this()] {
+        if (const std::shared_ptr<WalkLinker> self = weak.lock()) {
+            self->m_tickScheduled = false;
+            self->onTick();
+        }
+    });
+}
+
+void WalkLinker::onTick()
+{
+    if (m_finished || !m_linkRequested)
+        return;
+    m_lastPass = Clock::now();
+    continuePass();
+}
+
+void WalkLinker::continuePass()
+{
+    if (m_finished)
+        return;
+    if (linkPass(kPassBudget, true)) {
+        m_linkRequested = false;
+        return;
+    }
+    // A backlog: the pass goes on at the next turn of the main loop.
+    platform::MainQueue::async([weak = weak_from_this()] {
+        if (const std::shared_ptr<WalkLinker> self = weak.lock())
+            self->continuePass();
+    });
+}
+
+void WalkLinker::linkEverything(bool refreshTable, platform::DispatchGroup group)
+{
+    if (linkPass(kPassBudget, refreshTable))
+        return;
+    group.enter();
+    platform::MainQueue::async([self = shared_from_this(), refreshTable, group]() mutable {
+        self->linkEverything(refreshTable, group);
+        group.leave();
+    });
+}
+
+void WalkLinker::finish()
+{
+    while (!linkPass(std::chrono::hours(1), false)) { }
+    m_finished = true;
+}
+
+bool WalkLinker::linkPass(Clock::duration budget, bool refreshTable)
+{
+    if (m_pending.empty())
+        return true;
+    const Clock::time_point started = Clock::now();
+    const Clock::time_point deadline = started + budget;
+    const std::shared_ptr<BiggestFilesScanFeed> list = m_bigController.lock();
+    std::int64_t porog = list ? list->getPorogforScan() : 0;
+    bool listChanged = false;
+
+    // Files of one folder arrive together: their bytes climb the ancestors once per run.
+    FolderSystemItem* runParent = nullptr;
+    std::int64_t runBytes = 0;
+    std::int64_t runLargest = 0;
+    std::size_t sinceClockLook = 0;
+    bool outOfTime = false;
+    while (!m_pending.empty() && !outOfTime) {
+        const WalkBatch& batch = m_pending.front();
+        while (m_nextRecord < batch.size()) {
+            const WalkRecord& record = batch[m_nextRecord++];
+            switch (record.kind) {
+            case WalkRecord::Kind::File: {
+                FolderSystemItem* parent = record.item->getParent();
+                parent->addChild(record.item);
+                if (parent != runParent) {
+                    if (runParent)
+                        linkRun(runParent, runBytes, runLargest);
+                    runParent = parent;
+                    runBytes = 0;
+                    runLargest = 0;
+                }
+                runBytes += record.size;
+                runLargest = std::max(runLargest, record.size);
+                if (list && record.size >= porog && list->tryAddtoScanArray(record.item, porog, false)) {
+                    listChanged = true;
+                    porog = list->getPorogforScan();
+                }
+                break;
+            }
+            case WalkRecord::Kind::Folder:
+                record.item->getParent()->addChild(record.item);
+                break;
+            case WalkRecord::Kind::PackageBytes: {
+                auto* package = static_cast<FolderSystemItem*>(record.item);
+                package->setNAddSize(package->nAddSize() + record.size);
+                package->increaseTotalSize(record.size);
+                if (m_volume && package->getParent())
+                    raiseLevelMaxima(package->getParent(), package->gettotalsize());
+                m_touchedPackages.push_back(package);
+                break;
+            }
+            }
+            ++m_linkedRecords;
+            if (++sinceClockLook == kClockStride) {
+                sinceClockLook = 0;
+                if (Clock::now() >= deadline) {
+                    outOfTime = true;
+                    break;
+                }
+            }
+        }
+        if (m_nextRecord >= m_pending.front().size()) {
+            m_pending.pop_front();
+            m_nextRecord = 0;
+        }
+    }
+    if (runParent)
+        linkRun(runParent, runBytes, runLargest);
+
+    // A package grows while it is read: offer it again, moving it up when already listed.
+    std::sort(m_touchedPackages.begin(), m_touchedPackages.end());
+    m_touchedPackages.erase(std::unique(m_touchedPackages.begin(), m_touchedPackages.end()), m_touchedPackages.end());
+    for (FolderSystemItem* package : m_touchedPackages) {
+        if (list && package->gettotalsize() >= porog && list->tryAddtoScanArray(package, porog, true)) {
+            listChanged = true;
+            porog = list->getPorogforScan();
+        }
+    }
+    m_touchedPackages.clear();
+    if (refreshTable && listChanged && list)
+        list->tryUpdateTableByScanning();
+
+    m_longestPass = std::max<std::chrono::duration<double, std::milli>>(m_longestPass, Clock::now() - started);
+    const bool drained = m_pending.empty();
+    if (drained && m_afterPass)
+        m_afterPass();
+    return drained;
+}
+
+void WalkLinker::linkRun(FolderSystemItem* parent, std::int64_t bytes, std::int64_t largestChild)
+{
+    if (bytes)
+        parent->increaseTotalSize(bytes);
+    if (m_volume)
+        raiseLevelMaxima(parent, largestChild);
+}
+
+// The biggest total per depth, as a recomputation with level maxima would find it. Totals
+// only grow during a walk, so raising the maxima along the changed chain keeps them exact.
+void WalkLinker::raiseLevelMaxima(FolderSystemItem* folder, std::int64_t largestChild)
+{
+    int depth = 0;
+    for (const FolderSystemItem* ancestor = folder->getParent(); ancestor; ancestor = ancestor->getParent())
+        ++depth;
+    auto& maxima = m_volume->maxSizesByLevels();
+    const int levels = VolumeSystemItem::levelCount;
+    if (depth + 1 < levels)
+        maxima[std::size_t(depth + 1)] = std::max(maxima[std::size_t(depth + 1)], largestChild);
+    int level = depth;
+    for (FolderSystemItem* ancestor = folder; ancestor; ancestor = ancestor->getParent(), --level) {
+        if (level < levels)
+            maxima[std::size_t(level)] = std::max(maxima[std::size_t(level)], ancestor->gettotalsize());
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Space_Atlas/scan/FolderTask.h"
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+class TWalker;
+
+// What the four walkers of one walk share, and no other walk: the walker table and the
+// busy count (folders handed over and not yet finished, at most one per walker).
+class WalkerTeam {
+public:
+    static constexpr int walkerCount = 4;
+
+    void setWalker(int id, TWalker* walker) { m_walkers[std::size_t(id)] = walker; }
+    TWalker* walker(int id) const { return m_walkers[std::size_t(id)]; }
+
+    // Hands `task` to an idle walker; `caller` (null for the walk itself) is skipped unless
+    // `manual`. A walker that hands work over first sends what it made to the main thread,
+    // so that a folder is always linked before what it holds. Answers whether one took it.
+    bool tryDispacthWorkPath(TWalker* caller, FolderTask& task, bool manual);
+
+    int busyCount() const { return m_busy.load(std::memory_order_acquire); }
+    void taskTaken() { m_busy.fetch_add(1, std::memory_order_acq_rel); }
+    void taskFinished();
+    // Blocks until no folder is handed over or being read.
+    void waitUntilIdle();
+
+    // Sub-folders keep their parent open only while few folders are open, so that a very
+    // deep tree cannot run out of descriptors; beyond that they are opened by path.
+    bool mayKeepFolderOpen() const { return m_openFolders.load(std::memory_order_relaxed) < 256; }
+    std::atomic<int>& openFolders() { return m_openFolders; }
+
+private:
+    std::array<TWalker*, walkerCount> m_walkers {};
+    std::atomic<int> m_busy { 0 };
+    std::atomic<int> m_openFolders { 0 };
+    std::mutex m_idleMutex;
+    std::condition_variable m_idle;
+};

@@ -1,0 +1,302 @@
+#include "Space_Atlas/scan/BiggestFilesCapacity.h"
+#include "Space_Atlas/scan/BiggestFilesScanFeed.h"
+#include "Space_Atlas/scan/CModel.h"
+#include "Space_Atlas/scan/CSWalkOperation.h"
+#include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/TWalkerSkipList.h"
+#include "WalkTestSupport.h"
+#include "support/TempTree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+namespace {
+
+using walktest::Expected;
+using walktest::WalkRecorder;
+
+struct Walked {
+    std::shared_ptr<FolderSystemItem> root;
+    std::shared_ptr<CSWalkOperation> operation;
+    bool ended = false;
+};
+
+Walked walkToEnd(CModel& model, WalkRecorder& recorder, const QString& path,
+                 WeakReference<BiggestFilesScanFeed> list = std::weak_ptr<BiggestFilesScanFeed>())
+{
+    Walked walked;
+    walked.root = model.StartWalkWithPath(path, 0, std::move(list));
+    walked.operation = model.currentOperation();
+    walked.ended = recorder.waitForEnd(model.currentWalk());
+    return walked;
+}
+
+std::int64_t allocated(const QString& path)
+{
+    struct stat info {};
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return std::int64_t(info.st_blocks) * 512;
+}
+
+// A list like the browsing lists' biggest-files list, on the tree's own array operations.
+class RecordingBiggestFiles : public BiggestFilesScanFeed {
+public:
+    std::int64_t getPorogforScan() override
+    {
+        return array.size() < maxBiggestFiles ? 0 : array.back()->gettotalsize();
+    }
+    bool tryAddtoScanArray(FileSystemItem* item, std::int64_t, bool bCheckforExist) override
+    {
+        return bCheckforExist ? item->insert2BiggestFilesArrayWithCheck_Added(array)
+                              : item->insert2BiggestFilesArray(array);
+    }
+    void tryUpdateTableByScanning() override { ++refreshes; }
+
+    BiggestFilesArray array;
+    int refreshes = 0;
+};
+
+TEST(FolderWalker, totalsAreTheAllocatedSizesOfTheRegularFilesBelowTheRoot)
+{
+    testsupport::TempTree tree;
+    tree.file("a/one.bin", 10'000);
+    tree.file("a/b/two.bin", 123'456);
+    tree.file("a/b/c/d/e/f/deep.bin", 5'000);
+    tree.file(".hidden", 777);
+    tree.file("big.bin", 2'000'000);
+    tree.sparseFile("a/disk.img", 50'000'000);
+    tree.symlink("link-to-big", tree.path("big.bin"));
+    tree.symlink("a/link-to-folder", tree.path("a/b"));
+    tree.hardlink("a/b/hard.bin", "big.bin");
+    tree.hardlink("hard-too.bin", "big.bin");
+    tree.mkdir("empty");
+    tree.file("x.app/Contents/MacOS/exe", 300'000);
+    tree.file("x.app/Contents/Resources/deep/deeper/r.dat", 70'000);
+    tree.file("x.app/Info.plist", 100);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tree.path("fifo")).constData(), 0600), 0);
+
+    CModel model;
+    WalkRecorder recorder(model);
+    const Walked walked = walkToEnd(model, recorder, tree.root());
+    ASSERT_TRUE(walked.ended);
+    const Expected expected = walktest::expectedBelow(tree.root());
+
+    EXPECT_FALSE(walked.root->isVol());
+    EXPECT_EQ(walked.root->gettotalsize(), expected.bytes);
+    std::int64_t items = 0;
+    int mismatches = 0;
+    EXPECT_EQ(walktest::leafSum(walked.root.get(), items, mismatches), expected.bytes);
+    EXPECT_EQ(items, expected.items);
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_TRUE(walked.root->isSorted());
+
+    // The package is one leaf holding every file inside it, at any depth.
+    FileSystemItem* package = walked.root->getItemByFilePath(tree.path("x.app"));
+    ASSERT_TRUE(package);
+    EXPECT_TRUE(package->isPack());
+    EXPECT_EQ(package->numberOfChildren(), 0u);
+    EXPECT_EQ(package->gettotalsize(), allocated(tree.path("x.app/Contents/MacOS/exe"))
+                                           + allocated(tree.path("x.app/Contents/Resources/deep/deeper/r.dat"))
+                                           + allocated(tree.path("x.app/Info.plist")));
+    EXPECT_FALSE(walked.root->getItemByFilePath(tree.path("x.app/Info.plist")));
+
+    // Links: symbolic ones are no items, hard ones count in full wherever they are listed.
+    EXPECT_FALSE(walked.root->getItemByFilePath(tree.path("link-to-big")));
+    EXPECT_FALSE(walked.root->getItemByFilePath(tree.path("a/link-to-folder")));
+    FileSystemItem* hard = walked.root->getItemByFilePath(tree.path("a/b/hard.bin"));
+    ASSERT_TRUE(hard);
+    EXPECT_EQ(hard->gettotalsize(), allocated(tree.path("big.bin")));
+    EXPECT_FALSE(walked.root->getItemByFilePath(tree.path("fifo")));
+
+    // A sparse file counts what it occupies and is never cloud stored.
+    FileSystemItem* sparse = walked.root->getItemByFilePath(tree.path("a/disk.img"));
+    ASSERT_TRUE(sparse);
+    EXPECT_LT(sparse->gettotalsize(), 1'000'000);
+    EXPECT_FALSE(sparse->isCloudStored());
+    FileSystemItem* hidden = walked.root->getItemByFilePath(tree.path(".hidden"));
+    ASSERT_TRUE(hidden);
+    EXPECT_TRUE(hidden->isHiddenFlag());
+
+    EXPECT_EQ(recorder.count(CModel::finishWalkingNotification), 1);
+    EXPECT_EQ(recorder.count(CModel::walkingCanceledNotification), 0);
+    ASSERT_GE(recorder.count(CModel::updateProgressNotification), 1);
+    EXPECT_EQ(recorder.events.back().name, CModel::finishWalkingNotification);
+    EXPECT_EQ(recorder.events[recorder.events.size() - 2].countedSize, expected.bytes);
+}
+
+TEST(FolderWalker, wideAndDeepTreesAreCountedByAllFourWalkers)
+{
+    testsupport::TempTree tree;
+    std::int64_t files = 0;
+    for (int top = 0; top < 12; ++top) {
+        for (int middle = 0; middle < 12; ++middle) {
+            const QString folder = QString("t%1/m%2").arg(top).arg(middle);
+            for (int leaf = 0; leaf < 6; ++leaf, ++files)
+                tree.file(folder + QString("/f%1").arg(leaf), (leaf + 1) * 1500);
+            tree.file(folder + "/deeper/still/more/file", 4096);
+            ++files;
+        }
+    }
+    RecordingBiggestFiles list;
+    auto shared = std::shared_ptr<RecordingBiggestFiles>(&list, [](RecordingBiggestFiles*) { });
+    CModel model;
+    WalkRecorder recorder(model);
+    const Walked walked = walkToEnd(model, recorder, tree.root(), shared);
+    ASSERT_TRUE(walked.ended);
+    const Expected expected = walktest::expectedBelow(tree.root());
+    std::int64_t items = 0;
+    int mismatches = 0;
+    EXPECT_EQ(walktest::leafSum(walked.root.get(), items, mismatches), expected.bytes);
+    EXPECT_EQ(walked.root->gettotalsize(), expected.bytes);
+    EXPECT_EQ(items, expected.items);
+    EXPECT_EQ(mismatches, 0);
+
+    // The biggest-files list was fed every file and holds the largest, in order.
+    ASSERT_EQ(list.array.size(), maxBiggestFiles);
+    EXPECT_TRUE(std::is_sorted(list.array.begin(), list.array.end(),
+                               [](const ItemRef& a, const ItemRef& b) { return a->gettotalsize() > b->gettotalsize(); }));
+    EXPECT_EQ(list.array.front()->gettotalsize(), allocated(tree.path("t0/m0/f5")));
+    EXPECT_GE(list.refreshes, 1);
+}
+
+TEST(FolderWalker, packagesEnterTheBiggestFilesListOnceWithTheirWholeSize)
+{
+    testsupport::TempTree tree;
+    for (int i = 0; i < 40; ++i)
+        tree.file(QString("Tools.app/Contents/part%1").arg(i), 100'000);
+    tree.file("loose.bin", 1'000'000);
+    auto list = std::make_shared<RecordingBiggestFiles>();
+    CModel model;
+    WalkRecorder recorder(model);
+    const Walked walked = walkToEnd(model, recorder, tree.root(), list);
+    ASSERT_TRUE(walked.ended);
+    ASSERT_EQ(list->array.size(), 2u);
+    EXPECT_TRUE(list->array[0]->isPack());
+    EXPECT_EQ(list->array[0]->gettotalsize(), walktest::packageBytes(tree.path("Tools.app").toStdString(), [&] {
+        struct stat info {};
+        ::lstat(QFile::encodeName(tree.root()).constData(), &info);
+        return info.st_dev;
+    }()));
+    EXPECT_EQ(list->array[1]->name(), "loose.bin");
+}
+
+TEST(FolderWalker, unreadableFoldersStayEmptyMarkedAndListedOnce)
+{
+    testsupport::TempTree tree;
+    ::chmod(QFile::encodeName(tree.root()).constData(), 0755);
+    tree.file("open/readable.bin", 40'000);
+    tree.file("locked/secret.bin", 90'000);
+    tree.file("listable/hidden-size.bin", 30'000);
+    ::chmod(QFile::encodeName(tree.path("locked")).constData(), 0000);
+    ::chmod(QFile::encodeName(tree.path("listable")).constData(), 0444); // names, but no attributes
+    const std::int64_t readable = allocated(tree.path("open/readable.bin"));
+
+    const auto check = [&]() -> int {
+        CModel model;
+        WalkRecorder recorder(model);
+        const Walked walked = walkToEnd(model, recorder, tree.root());
+        if (!walked.ended)
+            return 10;
+        if (walked.root->gettotalsize() != readable)
+            return 11;
+        FileSystemItem* locked = walked.root->getItemByFilePath(tree.path("locked"));
+        if (!locked || !locked->accessDenied() || locked->gettotalsize() != 0 || locked->numberOfChildren() != 0)
+            return 12;
+        FileSystemItem* listable = walked.root->getItemByFilePath(tree.path("listable"));
+        if (!listable || !listable->accessDenied())
+            return 13;
+        FileSystemItem* open = walked.root->getItemByFilePath(tree.path("open"));
+        if (!open || open->accessDenied())
+            return 14;
+        const QStringList denied = walked.operation->foldersWithDenied();
+        if (denied.count(tree.path("locked")) != 1 || denied.count(tree.path("listable")) != 1 || denied.size() != 2)
+            return 15;
+        return 0;
+    };
+    // Root reads everything: walk as an unprivileged user in a child process.
+    const int status = testsupport::isRoot() ? testsupport::runUnprivileged(check) : check();
+    ::chmod(QFile::encodeName(tree.path("locked")).constData(), 0755);
+    ::chmod(QFile::encodeName(tree.path("listable")).constData(), 0755);
+    if (status == 120)
+        GTEST_SKIP() << "cannot drop privileges here";
+    EXPECT_EQ(status, 0);
+}
+
+TEST(FolderWalker, theSkipListHoldsOnlyDirectlyInTheHomeLibrary)
+{
+    testsupport::TempTree home;
+    home.file("Library/Calendars/work.ics", 50'000);
+    home.file("Library/Application Support/AddressBook/book.db", 60'000);
+    home.file("Library/Preferences/com.apple.AddressBook.plist", 7'000);
+    home.file("Library/Preferences/other.plist", 3'000);
+    home.file("Documents/Calendars/kept.ics", 20'000);
+    home.file("Library/Other/Calendars/kept.ics", 20'000);
+    const std::int64_t kept = allocated(home.path("Library/Preferences/other.plist"))
+        + allocated(home.path("Documents/Calendars/kept.ics"))
+        + allocated(home.path("Library/Other/Calendars/kept.ics"));
+
+    CModel model;
+    model.setSkipList(std::make_shared<TWalkerSkipList>(QFile::encodeName(home.root()).toStdString()));
+    WalkRecorder recorder(model);
+    const Walked walked = walkToEnd(model, recorder, home.root());
+    ASSERT_TRUE(walked.ended);
+    EXPECT_EQ(walked.root->gettotalsize(), kept);
+    EXPECT_FALSE(walked.root->getItemByFilePath(home.path("Library/Calendars")));
+    EXPECT_FALSE(walked.root->getItemByFilePath(home.path("Library/Application Support/AddressBook")));
+    EXPECT_FALSE(walked.root->getItemByFilePath(home.path("Library/Preferences/com.apple.AddressBook.plist")));
+    EXPECT_TRUE(walked.root->getItemByFilePath(home.path("Documents/Calendars/kept.ics")));
+    EXPECT_TRUE(walked.root->getItemByFilePath(home.path("Library/Other/Calendars")));
+}
+
+TEST(FolderWalkerSkipList, comparesExactNamesAndFolders)
+{
+    const TWalkerSkipList list("/home/ann");
+    EXPECT_TRUE(list.isInExcludeListName("Calendars", "/home/ann/Library"));
+    EXPECT_TRUE(list.isInExcludeListName("AddressBook", "/home/ann/Library/Application Support"));
+    EXPECT_TRUE(list.isInExcludeListName("com.apple.AddressBook.plist", "/home/ann/Library/Preferences"));
+    EXPECT_FALSE(list.isInExcludeListName("Calendars", "/home/ann/Library/"));
+    EXPECT_FALSE(list.isInExcludeListName("calendars", "/home/ann/Library"));
+    EXPECT_FALSE(list.isInExcludeListName("AddressBook", "/home/ann/Library"));
+}
+
+TEST(FolderWalker, otherMountsAreNotEntered)
+{
+    if (!testsupport::isRoot())
+        GTEST_SKIP() << "mounting needs root";
+    testsupport::TempTree tree;
+    tree.file("here.bin", 12'000);
+    const QString mountPoint = tree.mkdir("mnt");
+    if (::mount("none", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=4m") != 0)
+        GTEST_SKIP() << "tmpfs mount not allowed here";
+    tree.file("mnt/elsewhere.bin", 1'000'000);
+
+    CModel model;
+    WalkRecorder recorder(model);
+    const Walked walked = walkToEnd(model, recorder, tree.root());
+    ::umount(QFile::encodeName(mountPoint).constData());
+    ASSERT_TRUE(walked.ended);
+    EXPECT_EQ(walked.root->gettotalsize(), allocated(tree.path("here.bin")));
+    EXPECT_FALSE(walked.root->getItemByFilePath(mountPoint));
+}
+
+// A finish request must reach a walker wherever it is; a lost one would hang a walk.
+TEST(FolderWalker, manyShortWalksAllEnd)
+{
+    testsupport::TempTree tree;
+    tree.file("a/1", 10);
+    tree.file("b/2", 10);
+    tree.file("3", 10);
+    CModel model;
+    WalkRecorder recorder(model);
+    for (int round = 0; round < 150; ++round) {
+        const Walked walked = walkToEnd(model, recorder, tree.root());
+        ASSERT_TRUE(walked.ended) << "round " << round;
+        ASSERT_EQ(walked.root->numberOfChildren(), 3u);
+    }
+    EXPECT_EQ(recorder.count(CModel::finishWalkingNotification), 150);
+}
+
+} // namespace

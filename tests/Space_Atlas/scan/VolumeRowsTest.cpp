@@ -1,0 +1,233 @@
+#include "Space_Atlas/scan/CModel.h"
+#include "Space_Atlas/scan/FileSystemTree.h"
+#include "Space_Atlas/scan/FolderItem.h"
+#include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/MountedVolumes.h"
+#include "Space_Atlas/scan/VolumeItem.h"
+#include "Space_Atlas/scan/VolumeItemGrop.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+VolumeDescription volume(const QString& path, std::optional<BlockDeviceInfo> device)
+{
+    VolumeDescription description;
+    description.path = path;
+    description.name = path.section('/', -1);
+    description.size = 1'000'000'000;
+    description.freeSize = 400'000'000;
+    description.nodes = 5000;
+    description.fsType = "ext4";
+    description.device = std::move(device);
+    return description;
+}
+
+BlockDeviceInfo device(const char* name, const char* protocol, bool removable = false, int mediaClass = 0)
+{
+    BlockDeviceInfo info;
+    info.name = name;
+    info.protocol = protocol;
+    info.removable = removable;
+    info.mediaClass = mediaClass;
+    return info;
+}
+
+struct SectionCase {
+    const char* what;
+    std::optional<BlockDeviceInfo> device;
+    VolumeSection section;
+    const char* icon;
+};
+
+TEST(VolumeRows, sectionsAndIconsFollowTheDevice)
+{
+    const SectionCase cases[] = {
+        { "network share", std::nullopt, VolumeSection::networkDisks, "networkDisk" },
+        { "loop image", device("loop0", "Virtual Interface"), VolumeSection::diskImages, "diskImg" },
+        { "USB stick", device("sdb1", "USB", true), VolumeSection::externalDisks, "extDisk" },
+        { "USB disk said fixed", device("sdc1", "USB", false), VolumeSection::externalDisks, "extDisk" },
+        { "optical disc", device("sr0", "SATA", true, 1), VolumeSection::opticalDisks, "optDisk" },
+        { "SATA disk", device("sda2", "SATA"), VolumeSection::storages, "hardDisk" },
+        { "NVMe disk", device("nvme0n1p1", "PCI-Express"), VolumeSection::storages, "hardDisk" },
+        { "card reader", device("mmcblk0p1", "Secure Digital", true), VolumeSection::externalDisks, "extDisk" },
+    };
+    for (const SectionCase& c : cases) {
+        const VolumeItem row(volume("/media/x", c.device));
+        EXPECT_EQ(row.section(), c.section) << c.what;
+        EXPECT_EQ(row.iconName(false), c.icon) << c.what;
+        EXPECT_EQ(row.isNetworkVol(), !c.device.has_value()) << c.what;
+        EXPECT_TRUE(row.isVol());
+        EXPECT_TRUE(row.isNotScannedVolume());
+    }
+    EXPECT_EQ(VolumeItem::sectionFor(nullptr), VolumeSection::storages);
+}
+
+TEST(VolumeRows, fieldsLinuxLacksStayEmptyAndTheRowStillWorks)
+{
+    VolumeItem row(volume("/", device("vda", "Virtio")));
+    EXPECT_EQ(row.mpBSDName(), "vda");
+    EXPECT_FALSE(row.DADeviceModel());
+    EXPECT_EQ(row.DAMediaWritable(), "1");
+    EXPECT_EQ(row.getFilesCount(), 0);
+    EXPECT_EQ(row.getFoldersCount(), 0);
+    EXPECT_EQ(row.isInternal(), 1);
+    EXPECT_EQ(row.getOccSize(), 600'000'000);
+    EXPECT_DOUBLE_EQ(row.getFullRatio(), 0.6);
+    EXPECT_EQ(row.getTheSize(), 600'000'000);
+    row.setUseFreeSector(true);
+    EXPECT_EQ(row.getTheSize(), 1'000'000'000);
+    EXPECT_EQ(row.calculateTotalSize(), 1'000'000'000);
+    EXPECT_FALSE(row.isScanned());
+    EXPECT_EQ(row.numberOfChildren(), 0u);
+    EXPECT_FALSE(row.getItemByFilePath("/etc"));
+    EXPECT_EQ(row.getDisplayName(), "/");
+}
+
+TEST(VolumeRows, equalityAllowsOneTenThousandthOfDrift)
+{
+    const VolumeDescription base = volume("/data", device("sda3", "SATA"));
+    const VolumeItem old(base);
+    VolumeDescription drifted = base;
+    drifted.freeSize = base.freeSize + base.freeSize / 20'000; // 0.005 %
+    EXPECT_TRUE(old.isEqual(VolumeItem(drifted)));
+    drifted.freeSize = base.freeSize - base.freeSize / 20'000;
+    EXPECT_TRUE(old.isEqual(VolumeItem(drifted)));
+    drifted.freeSize = base.freeSize + base.freeSize / 5'000; // 0.02 %
+    EXPECT_FALSE(old.isEqual(VolumeItem(drifted)));
+
+    VolumeDescription other = base;
+    other.nodes += 1;
+    EXPECT_FALSE(old.isEqual(VolumeItem(other)));
+    other = base;
+    other.device->protocol = "USB";
+    EXPECT_FALSE(old.isEqual(VolumeItem(other)));
+    EXPECT_FALSE(old.isEqual(FolderItem("/data", "data")));
+}
+
+TEST(VolumeRows, aRefreshKeepsTheScanStateAndRootAndMovesTheRootsPath)
+{
+    VolumeItem row(volume("/media/old", device("sdb1", "USB", true)));
+    const std::shared_ptr<FileSystemTree> tree = FileSystemTree::create();
+    FolderSystemItem* root = FolderSystemItem::initWithPathSizeNoParent(tree->mainArena(), "/media/old", nullptr, 0,
+                                                                        false, 0, false, false);
+    row.setScannedRoot(std::static_pointer_cast<FolderSystemItem>(root->ref()));
+    row.setScanningState(TopLevelItemScanningState::finished);
+
+    VolumeDescription moved = volume("/media/new", device("sdb1", "USB", true));
+    moved.freeSize = 1;
+    row.setPropsFrom(VolumeItem(moved));
+    EXPECT_EQ(row.getPath(), "/media/new");
+    EXPECT_EQ(row.getfsize(), 1);
+    EXPECT_EQ(row.scanningState(), TopLevelItemScanningState::finished);
+    EXPECT_EQ(row.scannedRoot().get(), root);
+    EXPECT_EQ(root->getFullPath(), "/media/new");
+    EXPECT_TRUE(row.isScanned());
+}
+
+TEST(VolumeRows, groupingComparesProtocolAndMediaClass)
+{
+    const VolumeItem sata(volume("/a", device("sda1", "SATA")));
+    const VolumeItem sata2(volume("/b", device("sdb1", "SATA")));
+    const VolumeItem optical(volume("/c", device("sr0", "SATA", true, 1)));
+    const VolumeItem nvme(volume("/d", device("nvme0n1p1", "PCI-Express")));
+    const VolumeItem shareA(volume("/e", std::nullopt));
+    const VolumeItem shareB(volume("/f", std::nullopt));
+    EXPECT_TRUE(sata.ifHavetheSameChars(sata2));
+    EXPECT_FALSE(sata.ifHavetheSameChars(optical));
+    EXPECT_FALSE(sata.ifHavetheSameChars(nvme)); // two sections, both "Storages"
+    EXPECT_TRUE(shareA.ifHavetheSameChars(shareB));
+    EXPECT_FALSE(shareA.ifHavetheSameChars(sata));
+
+    VolumeItemGrop header;
+    header.setGroupName("Storages");
+    header.setRemovable(true);
+    const VolumeItemGrop copy(header);
+    EXPECT_EQ(copy.groupName(), "Storages");
+    EXPECT_TRUE(copy.ifHavetheSameChars(header));
+    header.setWriteble(true);
+    EXPECT_FALSE(copy.ifHavetheSameChars(header));
+}
+
+TEST(FolderRows, haveNoSizeAndFollowTheirLastScan)
+{
+    FolderItem row("/home/ann/Music", "Music");
+    EXPECT_TRUE(row.isFolder());
+    EXPECT_FALSE(row.isVol());
+    EXPECT_TRUE(row.isNotScannedFolder());
+    EXPECT_EQ(row.getsize(), 0);
+    EXPECT_DOUBLE_EQ(row.getFullRatio(), 1.0);
+    EXPECT_EQ(row.calculateTotalSize(), 0);
+
+    const std::shared_ptr<FileSystemTree> tree = FileSystemTree::create();
+    FolderSystemItem* root = FolderSystemItem::initWithPathSizeNoParent(tree->mainArena(), "/home/ann/Music", nullptr,
+                                                                        0, false, 0, false, false);
+    FileSystemItem::initWithPathSize("song.mp3", root, 4000, 0, false, false);
+    root->increaseTotalSize(4000);
+    row.setScannedRoot(std::static_pointer_cast<FolderSystemItem>(root->ref()));
+    EXPECT_EQ(row.calculateTotalSize(), 4000);
+    EXPECT_TRUE(row.getItemByFilePath("/home/ann/Music/song.mp3"));
+
+    int asked = 0;
+    TopLevelItem::setFolderIconProvider([&](const QString& path, bool active) {
+        ++asked;
+        EXPECT_EQ(path, "/home/ann/Music");
+        EXPECT_FALSE(active);
+        return QIcon();
+    });
+    row.icon();
+    row.icon(); // kept once made
+    TopLevelItem::setFolderIconProvider({});
+    EXPECT_EQ(asked, 1);
+}
+
+// A model over a mount table that changes between calls.
+struct ChangingVolumes {
+    QByteArray table = "28 1 8:2 / / rw - ext4 /dev/sda2 rw\n40 28 8:17 / /media/stick rw - vfat /dev/sdb1 rw\n";
+    std::int64_t rootFree = 400'000;
+
+    std::shared_ptr<MountedVolumes> source()
+    {
+        return std::make_shared<MountedVolumes>(
+            [this] { return table; },
+            [this](const QString& path) {
+                return std::optional<MountedVolumes::Sizes>(
+                    MountedVolumes::Sizes { 1'000'000, path == "/" ? rootFree : 10, 100 });
+            },
+            "/nonexistent-sys", "/nonexistent-dev");
+    }
+};
+
+TEST(ScanModelVolumes, enumerateAndRefreshInPlace)
+{
+    ChangingVolumes volumes;
+    CModel model;
+    model.setVolumeSource(volumes.source());
+    ASSERT_TRUE(model.enumerateVolumes());
+    ASSERT_EQ(model.getVolumesInfo().size(), 2u);
+    const std::shared_ptr<VolumeItem> root = model.getVolumeItemWithPath("/");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->DAVolumeKind(), "ext4"); // the file-system type when nothing else names it
+    EXPECT_TRUE(root->isBootable());
+
+    EXPECT_FALSE(model.updateVolumesInfo()); // nothing changed
+    volumes.rootFree = 400'010; // 0.0025 %
+    EXPECT_FALSE(model.updateVolumesInfo());
+    volumes.rootFree = 300'000;
+    EXPECT_TRUE(model.updateVolumesInfo());
+    EXPECT_EQ(model.getVolumeItemWithPath("/"), root); // the same row, refreshed
+    EXPECT_EQ(root->getfsize(), 300'000);
+
+    volumes.table += "41 28 7:0 / /mnt/image ro - squashfs /dev/loop0 ro\n";
+    EXPECT_FALSE(model.updateVolumesInfo()); // a mount: NO until the row is added
+    EXPECT_TRUE(model.addVolumeAtPath("/mnt/image"));
+    EXPECT_FALSE(model.updateVolumesInfo());
+    EXPECT_FALSE(model.addVolumeAtPath("/proc"));
+    model.removeVolFromList("/media/stick");
+    EXPECT_FALSE(model.getVolumeItemWithPath("/media/stick"));
+    EXPECT_EQ(model.getVolumesInfo().size(), 2u);
+}
+
+} // namespace
