@@ -1,0 +1,13 @@
+#include "VLCocoaPackage/NSUnsmoothableTextFieldCell.h"
+
+#include "VLCocoaPackage/FontSmoothing.h"
+
+void NSUnsmoothableTextFieldCell::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    GraphicsContext::drawWithDisabledFontSmoothing(painter, [&] {
+        QStyleOptionViewItem unsmoothed = option;
+        unsmoothed.font = GraphicsContext::unsmoothedFont(option.font);
+        QStyledItemDelegate::paint(painter, unsmoothed, index);
+    });
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// Draws the text items of a view without font smoothing.
+class NSUnsmoothableTextFieldCell : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit NSUnsmoothableTextFieldCell(QObject* parent = nullptr)
+        : QStyledItemDelegate(parent)
+    {
+    }
+
+    void paint(
+        QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
