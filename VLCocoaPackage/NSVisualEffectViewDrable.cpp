@@ -1,24 +1,24 @@
 #include "VLCocoaPackage/NSVisualEffectViewDrable.h"
 
 NSVisualEffectViewDrable::NSVisualEffectViewDrable(QWidget* parent)
-    : BlurTintView(parent)
+    : VisualEffectView(parent)
 {
 }
 
 void NSVisualEffectViewDrable::mousePressEvent(QMouseEvent* event)
 {
     if (!m_mover.mousePress(this, event))
-        BlurTintView::mousePressEvent(event);
+        VisualEffectView::mousePressEvent(event);
 }
 
 void NSVisualEffectViewDrable::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_mover.mouseMove(event))
-        BlurTintView::mouseMoveEvent(event);
+        VisualEffectView::mouseMoveEvent(event);
 }
 
 void NSVisualEffectViewDrable::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!m_mover.mouseRelease(event))
-        BlurTintView::mouseReleaseEvent(event);
+        VisualEffectView::mouseReleaseEvent(event);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "VLCocoaPackage/BlurTintView.h"
+#include "VLCocoaPackage/VisualEffectView.h"
 #include "VLCocoaPackage/WindowBackgroundMover.h"
 #include "VLCocoaPackage/WindowMovingView.h"
 
-// A translucent backdrop that moves its window when the window is movable by its background.
-class NSVisualEffectViewDrable : public BlurTintView, public WindowMovingView {
+// A background material that moves its window when the window is movable by its background.
+class NSVisualEffectViewDrable : public VisualEffectView, public WindowMovingView {
     Q_OBJECT
 public:
     explicit NSVisualEffectViewDrable(QWidget* parent = nullptr);
