@@ -2,9 +2,11 @@
 
 #include "VLCocoaPackage/Image.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <mutex>
 #include <optional>
 
 // The kit's own resources (the images of its windows and views), compiled in under

@@ -1,0 +1,217 @@
+#include "VLCocoaPackage/WindowWithCustomControls.h"
+#include "VLCocoaPackage/ColoredView.h"
+#include "VLCocoaPackage/DisableTitledFor10_14.h"
+
+#include "KitWindowTesting.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = WindowWithCustomControls::WindowButton;
+constexpr unsigned allCapabilities = WindowWithCustomControls::Titled | WindowWithCustomControls::Closable
+    | WindowWithCustomControls::Miniaturizable | WindowWithCustomControls::Resizable;
+
+QString mainName(const WindowWithCustomControls& window, Kind kind)
+{
+    const ImagePtr& image = window.button(kind)->mainImage();
+    return image ? image->name() : QString();
+}
+
+QString hoveredName(const WindowWithCustomControls& window, Kind kind)
+{
+    const ImagePtr& image = window.button(kind)->hoveredImage();
+    return image ? image->name() : QString();
+}
+
+class TitleBarWindow : public ::testing::Test {
+protected:
+    explicit TitleBarWindow(unsigned mask = allCapabilities)
+        : window(mask)
+    {
+        content = new ColoredView;
+        content->setBackgroundColor(Qt::white);
+        window.setContentView(content);
+    }
+    void SetUp() override
+    {
+        kittest::pointAway();
+        ASSERT_TRUE(kittest::showActive(window, QRect(100, 100, 320, 200)));
+    }
+    void TearDown() override { kittest::pointAway(); }
+
+    WindowWithCustomControls window;
+    ColoredView* content;
+};
+
+TEST_F(TitleBarWindow, AnActiveWindowShowsColouredButtonsAndAnInactiveOneGrey)
+{
+    EXPECT_EQ(mainName(window, Kind::Close), "window_btn_red");
+    EXPECT_EQ(hoveredName(window, Kind::Close), "window_btn_red_select");
+    EXPECT_EQ(mainName(window, Kind::Miniaturize), "window_btn_yellow");
+    EXPECT_EQ(hoveredName(window, Kind::Miniaturize), "window_btn_yellow_select");
+    EXPECT_EQ(mainName(window, Kind::Zoom), "window_btn_green");
+    EXPECT_EQ(hoveredName(window, Kind::Zoom), "window_btn_green_select-1");
+
+    kittest::deactivateAllWindows();
+    for (Kind kind : { Kind::Close, Kind::Miniaturize, Kind::Zoom }) {
+        EXPECT_EQ(mainName(window, kind), "window_btn_0");
+        EXPECT_EQ(hoveredName(window, kind), "window_btn_0");
+    }
+    kittest::pointAt(window.button(Kind::Close), { 6, 6 });
+    EXPECT_EQ(window.button(Kind::Close)->image()->name(), "window_btn_0") << "hovered or not";
+}
+
+TEST_F(TitleBarWindow, TheRowSitsAtItsOffsetsWithEightPointsBetweenButtons)
+{
+    QWidget* row = window.stackView();
+    EXPECT_EQ(row->parentWidget(), content);
+    EXPECT_EQ(row->pos(), QPoint(24, 24));
+    EXPECT_EQ(window.button(Kind::Close)->geometry(), QRect(0, 0, 12, 12));
+    EXPECT_EQ(window.button(Kind::Miniaturize)->geometry(), QRect(20, 0, 12, 12));
+    EXPECT_EQ(window.button(Kind::Zoom)->geometry(), QRect(40, 0, 12, 12));
+
+    window.setControlsTop(10);
+    window.setControlsLeading(16);
+    EXPECT_EQ(row->pos(), QPoint(16, 10)) << "moves at once";
+
+    // Set before a content view, an offset applies when the content view comes.
+    WindowWithCustomControls other;
+    other.setControlsTop(5);
+    auto* otherContent = new QWidget;
+    other.setContentView(otherContent);
+    EXPECT_EQ(other.stackView()->pos(), QPoint(24, 5));
+}
+
+TEST_F(TitleBarWindow, ItGrabsToTheButtonsColoursOverItsContent)
+{
+    const QImage image = kittest::grabImage(window);
+    const QColor close = image.pixelColor(24 + 6, 24 + 6);
+    EXPECT_GT(close.red(), 200);
+    EXPECT_LT(close.green(), 140);
+    const QColor zoom = image.pixelColor(24 + 46, 24 + 1 + 1);
+    EXPECT_GT(zoom.green(), 150);
+    EXPECT_LT(zoom.red(), 150);
+    EXPECT_EQ(image.pixelColor(200, 150), QColor(Qt::white));
+
+    kittest::deactivateAllWindows();
+    const QColor grey = kittest::grabImage(window).pixelColor(24 + 6, 24 + 6);
+    EXPECT_NEAR(grey.red(), grey.green(), 4);
+    EXPECT_NEAR(grey.green(), grey.blue(), 4);
+}
+
+TEST_F(TitleBarWindow, FullScreenChangesTheMinimiseAndZoomImages)
+{
+    window.showFullScreen();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.styleMask() & WindowWithCustomControls::FullScreen);
+    EXPECT_EQ(mainName(window, Kind::Miniaturize), "window_btn_0");
+    EXPECT_EQ(hoveredName(window, Kind::Miniaturize), "window_btn_0");
+    EXPECT_EQ(mainName(window, Kind::Zoom), "window_btn_green");
+    EXPECT_EQ(hoveredName(window, Kind::Zoom), "window_btn_green_select-2");
+    EXPECT_EQ(hoveredName(window, Kind::Close), "window_btn_red_select");
+
+    window.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.styleMask() & WindowWithCustomControls::FullScreen);
+    EXPECT_EQ(mainName(window, Kind::Miniaturize), "window_btn_yellow");
+}
+
+TEST_F(TitleBarWindow, HoldingAltSwitchesTheZoomHoverImageWithoutMovingThePointer)
+{
+    kittest::pointAt(window.button(Kind::Zoom), { 6, 6 });
+    EXPECT_EQ(window.button(Kind::Zoom)->image()->name(), "window_btn_green_select-1");
+    QTest::keyPress(&window, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(hoveredName(window, Kind::Zoom), "window_btn_green_select");
+    EXPECT_EQ(window.button(Kind::Zoom)->image()->name(), "window_btn_green_select");
+    QTest::keyRelease(&window, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(window.button(Kind::Zoom)->image()->name(), "window_btn_green_select-1");
+}
+
+TEST_F(TitleBarWindow, TheZoomButtonZoomsWithAltAndGoesFullScreenWithout)
+{
+    QTest::mouseClick(window.button(Kind::Zoom), Qt::LeftButton, Qt::AltModifier, QPoint(6, 6));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_FALSE(window.isFullScreen());
+
+    window.showNormal();
+    QTest::mouseClick(window.button(Kind::Zoom), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isFullScreen());
+}
+
+TEST_F(TitleBarWindow, ButtonsRunTheirTargetsActionsWhileTheTargetLives)
+{
+    int runs = 0;
+    auto target = std::make_unique<QObject>();
+    window.setTarget(
+        target.get(), [&] { ++runs; }, Kind::Close);
+    QTest::mouseClick(window.button(Kind::Close), Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(window.isVisible()) << "the new action replaced closing";
+    target.reset();
+    QTest::mouseClick(window.button(Kind::Close), Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_EQ(runs, 1);
+
+    window.setTarget(nullptr, {}, Kind::Close);
+    window.setTarget(
+        nullptr, [&] { window.close(); }, Kind::Close);
+    QTest::mouseClick(window.button(Kind::Close), Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(TitleBarWindow, TheDefaultCloseActionClosesTheWindow)
+{
+    QTest::mouseClick(window.button(Kind::Close), Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(TitleBarWindow, AfterAClickThatMinimisesTheHoverIsDropped)
+{
+    window.setTarget(
+        nullptr, [&] { window.showMinimized(); }, Kind::Miniaturize);
+    CustomControlButton* button = window.button(Kind::Miniaturize);
+    kittest::pointAt(button, { 6, 6 });
+    ASSERT_TRUE(button->isHovered());
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, 6));
+    ASSERT_TRUE(window.isMinimized());
+    QTest::qWait(150);
+    EXPECT_FALSE(button->isHovered());
+    EXPECT_EQ(button->image(), button->mainImage());
+}
+
+class WindowWithoutCapabilities : public TitleBarWindow {
+protected:
+    WindowWithoutCapabilities()
+        : TitleBarWindow(WindowWithCustomControls::Titled | WindowWithCustomControls::Closable)
+    {
+    }
+};
+
+TEST_F(WindowWithoutCapabilities, MissingCapabilitiesHideTheirButtonsUntilAdded)
+{
+    EXPECT_FALSE(window.button(Kind::Close)->isHidden());
+    EXPECT_TRUE(window.button(Kind::Miniaturize)->isHidden());
+    EXPECT_TRUE(window.button(Kind::Zoom)->isHidden());
+    EXPECT_EQ(window.stackView()->width(), 12);
+
+    window.setStyleMask(window.styleMask() | WindowWithCustomControls::Resizable);
+    EXPECT_FALSE(window.button(Kind::Zoom)->isHidden());
+    EXPECT_EQ(mainName(window, Kind::Zoom), "window_btn_green");
+    EXPECT_EQ(window.stackView()->width(), 32);
+
+    Tabs::disableTitledFor10_14(&window);
+    EXPECT_TRUE(window.styleMask() & WindowWithCustomControls::Titled) << "not that system";
+}
+
+TEST(WindowWithCustomControls, AnUntitledWindowHasNoStandardActionsToTakeOver)
+{
+    WindowWithCustomControls window(WindowWithCustomControls::Closable);
+    window.setContentView(new QWidget);
+    ASSERT_TRUE(kittest::showActive(window));
+    QTest::mouseClick(window.button(Kind::Close), Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_TRUE(window.isVisible());
+}
+
+} // namespace
