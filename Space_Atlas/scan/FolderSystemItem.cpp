@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <mutex>
 
 struct FolderSystemItem::SortKey {
@@ -243,8 +244,12 @@ void FolderSystemItem::sortChildrenBySize(std::vector<SortKey>& scratch)
         scratch.reserve(m_count);
         for (std::uint32_t index = 0; index < m_count; ++index) {
             FileSystemItem* child = m_children[index];
-            scratch.push_back(
-                { child->isUnscanned() || child->isInaccessible(), child->gettotalsize(), index, child });
+            const FileSystemItemKind childKind = child->kind();
+            if (childKind == FileSystemItemKind::File || childKind == FileSystemItemKind::Folder)
+                scratch.push_back({ false, child->mnselfsize(), index, child });
+            else
+                scratch.push_back(
+                    { child->isUnscanned() || child->isInaccessible(), child->gettotalsize(), index, child });
         }
         std::sort(scratch.begin(), scratch.end(), [](const SortKey& a, const SortKey& b) {
             if (a.trailing != b.trailing)
@@ -263,7 +268,10 @@ void FolderSystemItem::sortChildrenBySize(std::vector<SortKey>& scratch)
     }
     for (std::uint32_t index = 0; index < m_count; ++index) {
         FileSystemItem* child = m_children[index];
-        if (FolderSystemItem* folder = child->asFolder(); folder && !folder->isPack())
+        if (!isFolderKind(child->kind()))
+            continue;
+        auto folder = static_cast<FolderSystemItem*>(child);
+        if (folder->m_children != leafMarker())
             folder->sortChildrenBySize(scratch);
     }
     setSorted(true);
@@ -328,29 +336,58 @@ FileSystemItem* FolderSystemItem::childAtIndex(std::size_t index) const
 
 // MARK: sizes
 
+// The recomputations run over every node of the tree on each linking pass of a walk, so
+// plain files and folders, nearly all the nodes, are handled inline.
 std::int64_t FolderSystemItem::recomputeChildren()
 {
     std::int64_t total = 0;
-    if (isPack()) {
+    if (m_children == leafMarker()) {
         total = m_nAddSize;
     } else {
+        FileSystemItem* const* children = m_children;
         const std::uint32_t count = m_count;
-        for (std::uint32_t index = 0; index < count; ++index)
-            total += m_children[index]->recomputeTotal();
+        for (std::uint32_t index = 0; index < count; ++index) {
+            FileSystemItem* child = children[index];
+            const FileSystemItemKind childKind = child->kind();
+            if (childKind == FileSystemItemKind::File)
+                total += std::max<std::int64_t>(child->mnselfsize(), 0);
+            else if (childKind == FileSystemItemKind::Folder)
+                total += static_cast<FolderSystemItem*>(child)->recomputeChildren();
+            else
+                total += child->recomputeTotal();
+        }
     }
     // One store: a reader on another thread never sees a partial sum.
     setMnselfsize(total);
-    return gettotalsize();
+    return kind() == FileSystemItemKind::FolderCut ? gettotalsize() : total;
 }
 
 std::int64_t FolderSystemItem::recomputeChildrenWithMaxSizes(std::int64_t* maxSizes, int level)
 {
+    const int childLevel = level + 1;
+    std::int64_t largestFile = std::numeric_limits<std::int64_t>::min();
     std::int64_t total = 0;
+    FileSystemItem* const* children = m_children;
     const std::uint32_t count = m_count;
-    for (std::uint32_t index = 0; index < count; ++index)
-        total += m_children[index]->recomputeTotalWithMaxSizes(maxSizes, level + 1);
+    for (std::uint32_t index = 0; index < count; ++index) {
+        FileSystemItem* child = children[index];
+        const FileSystemItemKind childKind = child->kind();
+        if (childKind == FileSystemItemKind::File) {
+            const std::int64_t size = child->mnselfsize();
+            total += size;
+            largestFile = std::max(largestFile, size);
+        } else if (childKind == FileSystemItemKind::Folder
+            && static_cast<FolderSystemItem*>(child)->m_children != leafMarker()) {
+            total
+                += static_cast<FolderSystemItem*>(child)->recomputeChildrenWithMaxSizes(maxSizes, childLevel);
+        } else {
+            total += child->recomputeTotalWithMaxSizes(maxSizes, childLevel);
+        }
+    }
+    if (childLevel < VolumeSystemItem::levelCount && maxSizes[childLevel] < largestFile)
+        maxSizes[childLevel] = largestFile;
     setMnselfsize(total);
-    const std::int64_t counted = gettotalsize();
+    const std::int64_t counted = kind() == FileSystemItemKind::FolderCut ? gettotalsize() : total;
     if (level >= 0 && level < VolumeSystemItem::levelCount && maxSizes[level] < counted)
         maxSizes[level] = counted;
     return counted;
