@@ -71,7 +71,7 @@ void DirectoryReader::closeFolder(int fd)
         ::close(fd);
 }
 
-DirectoryReader::DirectoryReader(int folderFd) : m_fd(folderFd), m_buffer(kBufferSize)
+DirectoryReader::DirectoryReader(int folderFd) : m_fd(folderFd), m_buffer(new char[kBufferSize])
 {
     struct stat own {};
     if (::fstat(m_fd, &own) == 0)
@@ -82,7 +82,7 @@ DirectoryReader::DirectoryReader(int folderFd) : m_fd(folderFd), m_buffer(kBuffe
 
 bool DirectoryReader::fill()
 {
-    const long read = ::syscall(SYS_getdents64, m_fd, m_buffer.data(), m_buffer.size());
+    const long read = ::syscall(SYS_getdents64, m_fd, m_buffer.get(), kBufferSize);
     if (read < 0) {
         m_error = errno;
         m_end = true;
@@ -104,7 +104,7 @@ bool DirectoryReader::next(DirectoryEntry& entry)
             return false;
         if (m_offset >= m_used && !fill())
             return false;
-        const auto* dirent = reinterpret_cast<const LinuxDirent64*>(m_buffer.data() + m_offset);
+        const auto* dirent = reinterpret_cast<const LinuxDirent64*>(m_buffer.get() + m_offset);
         m_offset += dirent->d_reclen;
         const char* name = dirent->d_name;
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))

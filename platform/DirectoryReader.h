@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -53,7 +54,8 @@ private:
     int m_fd;
     int m_error = 0;
     std::uint64_t m_folderDevice = 0;
-    std::vector<char> m_buffer;
+    // Left uninitialised: a folder of a few entries touches only the start of it.
+    std::unique_ptr<char[]> m_buffer;
     std::size_t m_used = 0;
     std::size_t m_offset = 0;
     bool m_end = false;
