@@ -49,7 +49,7 @@ TWalker::TWalker(int nID, WalkerTeam& team, platform::DispatchGroup group, std::
 {
     if (nID >= 0 && nID < WalkerTeam::walkerCount)
         m_team.setWalker(nID, this);
-    m_batch.reserve(kFullBatch);
+    m_batch.items.reserve(kFullBatch);
 }
 
 TWalker::~TWalker()
@@ -138,6 +138,10 @@ void TWalker::iterateFolderStack(FolderTask task)
     m_recordsSinceAnnounce = 0;
     m_stack.push_back(std::move(task));
     while (!m_stack.empty() && !isCancelled()) {
+        // Idle walkers take the oldest folders waiting here, the largest parts still unread.
+        while (m_stack.size() > 1 && m_team.busyCount() < WalkerTeam::walkerCount
+               && m_team.tryDispacthWorkPath(this, m_stack.front(), false))
+            m_stack.pop_front();
         FolderTask current = std::move(m_stack.back());
         m_stack.pop_back();
         readFolder(current);
@@ -178,7 +182,7 @@ void TWalker::readFolder(FolderTask& task)
         // A read that fails part-way ends the folder with what was read so far.
     }
     if (packageBytes)
-        m_batch.push_back({ task.item, packageBytes, WalkRecord::Kind::PackageBytes });
+        m_batch.packageBytes.push_back({ task.item, packageBytes });
     if (!handle)
         platform::DirectoryReader::closeFolder(fd); // else the last sub-folder task closes it
     if (partlyUnreadable && !isCancelled())
@@ -209,7 +213,7 @@ void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderTask& ta
         }
         FileSystemItem* item = FileSystemItem::initWithPathSizeNoParent(*m_arena, viewOf(name), parent, size, 0,
                                                                          hidden, cloud);
-        m_batch.push_back({ item, size, WalkRecord::Kind::File });
+        m_batch.items.push_back(item);
         return;
     }
 
@@ -217,7 +221,7 @@ void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderTask& ta
     if (!insidePackage) {
         folderItem = FolderSystemItem::initWithPathSizeNoParent(*m_arena, viewOf(name), parent, 0,
                                                                 isPackageName(name), 0, hidden, cloud);
-        m_batch.push_back({ folderItem, 0, WalkRecord::Kind::Folder });
+        m_batch.items.push_back(folderItem);
     }
     if (!handle && m_team.mayKeepFolderOpen())
         handle = std::make_shared<FolderHandle>(fd, &m_team.openFolders());
@@ -274,6 +278,6 @@ void TWalker::flush()
             group.leave();
         });
     m_batch = WalkBatch();
-    m_batch.reserve(kFullBatch);
+    m_batch.items.reserve(kFullBatch);
     m_wantsLinking = false;
 }

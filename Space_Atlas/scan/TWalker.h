@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -89,7 +90,7 @@ private:
     std::atomic<bool> m_cancelled { false };
     std::atomic<bool> m_mainFinished { false };
 
-    std::vector<FolderTask> m_stack;
+    std::deque<FolderTask> m_stack;
     WalkBatch m_batch;
     bool m_wantsLinking = false;
     // The progress rule, per handed-over folder.

@@ -4,19 +4,21 @@
 #include <vector>
 
 class FileSystemItem;
+class FolderSystemItem;
 
-// One thing a walker found, on its way to the main thread, which alone links items and
-// changes totals.
-struct WalkRecord {
-    enum class Kind : std::uint8_t {
-        File, // link `item` (its size is `size`)
-        Folder, // link `item`, a folder or package, still empty
-        PackageBytes, // add `size` to the package `item`
+// What one walker found, on its way to the main thread, which alone links items and
+// changes totals. `items` are in the order the walker made them, so a folder always comes
+// before what it holds: files (their size is their own) and folders or packages, still
+// empty. `packageBytes` add the sizes of files found inside packages that are already made.
+struct WalkBatch {
+    struct PackageBytes {
+        FolderSystemItem* package;
+        std::int64_t bytes;
     };
-    FileSystemItem* item;
-    std::int64_t size;
-    Kind kind;
-};
 
-// Records in the order the walker made them: a folder always comes before what it holds.
-using WalkBatch = std::vector<WalkRecord>;
+    std::vector<FileSystemItem*> items;
+    std::vector<PackageBytes> packageBytes;
+
+    bool empty() const { return items.empty() && packageBytes.empty(); }
+    std::size_t size() const { return items.size() + packageBytes.size(); }
+};

@@ -114,13 +114,13 @@ bool WalkLinker::linkPass(Clock::duration budget, bool refreshTable)
     std::size_t sinceClockLook = 0;
     bool outOfTime = false;
     while (!m_pending.empty() && !outOfTime) {
-        const WalkBatch& batch = m_pending.front();
-        while (m_nextRecord < batch.size()) {
-            const WalkRecord& record = batch[m_nextRecord++];
-            switch (record.kind) {
-            case WalkRecord::Kind::File: {
-                FolderSystemItem* parent = record.item->getParent();
-                parent->addChild(record.item);
+        WalkBatch& batch = m_pending.front();
+        while (m_nextRecord < batch.items.size()) {
+            FileSystemItem* item = batch.items[m_nextRecord++];
+            FolderSystemItem* parent = item->getParent();
+            parent->addChild(item);
+            if (item->kind() == FileSystemItemKind::File) {
+                const std::int64_t size = item->mnselfsize();
                 if (parent != runParent) {
                     if (runParent)
                         linkRun(runParent, runBytes, runLargest);
@@ -128,26 +128,12 @@ bool WalkLinker::linkPass(Clock::duration budget, bool refreshTable)
                     runBytes = 0;
                     runLargest = 0;
                 }
-                runBytes += record.size;
-                runLargest = std::max(runLargest, record.size);
-                if (list && record.size >= porog && list->tryAddtoScanArray(record.item, porog, false)) {
+                runBytes += size;
+                runLargest = std::max(runLargest, size);
+                if (list && size >= porog && list->tryAddtoScanArray(item, porog, false)) {
                     listChanged = true;
                     porog = list->getPorogforScan();
                 }
-                break;
-            }
-            case WalkRecord::Kind::Folder:
-                record.item->getParent()->addChild(record.item);
-                break;
-            case WalkRecord::Kind::PackageBytes: {
-                auto* package = static_cast<FolderSystemItem*>(record.item);
-                package->setNAddSize(package->nAddSize() + record.size);
-                package->increaseTotalSize(record.size);
-                if (m_volume && package->getParent())
-                    raiseLevelMaxima(package->getParent(), package->gettotalsize());
-                m_touchedPackages.push_back(package);
-                break;
-            }
             }
             ++m_linkedRecords;
             if (++sinceClockLook == kClockStride) {
@@ -158,10 +144,19 @@ bool WalkLinker::linkPass(Clock::duration budget, bool refreshTable)
                 }
             }
         }
-        if (m_nextRecord >= m_pending.front().size()) {
-            m_pending.pop_front();
-            m_nextRecord = 0;
+        if (m_nextRecord < batch.items.size())
+            break;
+        // Every package of the batch was made in it or before it, so it is linked by now.
+        for (const WalkBatch::PackageBytes& added : batch.packageBytes) {
+            FolderSystemItem* package = added.package;
+            package->setNAddSize(package->nAddSize() + added.bytes);
+            package->increaseTotalSize(added.bytes);
+            if (m_volume && package->getParent())
+                raiseLevelMaxima(package->getParent(), package->gettotalsize());
+            m_touchedPackages.push_back(package);
         }
+        m_pending.pop_front();
+        m_nextRecord = 0;
     }
     if (runParent)
         linkRun(runParent, runBytes, runLargest);
