@@ -85,6 +85,7 @@ public:
     // Rebuilds an existing tracking area over the current bounds; run on every resize.
     virtual void updateTrackingAreas();
 
+    // Set titles here: QAbstractButton::setText() alone leaves the styled titles as they were.
     QString title() const { return text(); }
     void setTitle(const QString& title);
 

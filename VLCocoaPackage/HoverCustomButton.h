@@ -35,7 +35,7 @@ public:
     void awakeFromNib() override;
 
     const std::map<State, CustomButtonStyleModifierPtr>& stateModifiers() const { return m_stateModifiers; }
-    void setStateModifiers(std::map<State, CustomButtonStyleModifierPtr> modifiers)
+    void setStateModifiersMap(std::map<State, CustomButtonStyleModifierPtr> modifiers)
     {
         m_stateModifiers = std::move(modifiers);
     }

@@ -1,6 +1,8 @@
 #include "VLCocoaPackage/WindowWithCustomControls.h"
+#include "VLCocoaPackage/BorderedView.h"
 #include "VLCocoaPackage/ColoredView.h"
 #include "VLCocoaPackage/DisableTitledFor10_14.h"
+#include "VLCocoaPackage/HoverCustomButton.h"
 
 #include "KitWindowTesting.h"
 
@@ -98,6 +100,38 @@ TEST_F(TitleBarWindow, ItGrabsToTheButtonsColoursOverItsContent)
     const QColor grey = kittest::grabImage(window).pixelColor(24 + 6, 24 + 6);
     EXPECT_NEAR(grey.red(), grey.green(), 4);
     EXPECT_NEAR(grey.green(), grey.blue(), 4);
+}
+
+TEST_F(TitleBarWindow, AWindowOfKitViewsGrabsToTheirColours)
+{
+    auto* panel = new BorderedView(content);
+    panel->setGeometry(40, 60, 80, 40);
+    panel->setFillColor(Qt::blue);
+    panel->setBorderColor(Qt::black);
+    panel->setBorderWidth(2);
+    panel->setCornerRadius(6);
+    auto* button = new HoverCustomButton(content);
+    button->setGeometry(160, 70, 20, 20);
+    button->setImagePosition(CustomButton::ImagePosition::ImageOnly);
+    button->awakeFromNib();
+    button->set(
+        kittest::solidImage(Qt::red, { 20, 20 }), kittest::solidImage(Qt::green, { 20, 20 }), nullptr);
+    panel->show();
+    button->show();
+
+    auto pixel = [&](int x, int y) { return kittest::grabImage(window).pixelColor(x, y); };
+    EXPECT_EQ(pixel(80, 80), QColor(Qt::blue));
+    EXPECT_EQ(pixel(40, 80), QColor(Qt::black));
+    EXPECT_EQ(pixel(41, 61), QColor(Qt::white)) << "outside the rounded corner";
+    EXPECT_EQ(pixel(170, 80), QColor(Qt::red));
+
+    kittest::pointAt(button, { 10, 10 });
+    EXPECT_EQ(pixel(170, 80), QColor(Qt::green));
+    button->setEnabled(false);
+    const QColor faded = pixel(170, 80);
+    EXPECT_EQ(faded.red(), 255);
+    EXPECT_NEAR(faded.green(), 128, 2) << "the normal image at half alpha over white";
+    EXPECT_NEAR(faded.blue(), 128, 2);
 }
 
 TEST_F(TitleBarWindow, FullScreenChangesTheMinimiseAndZoomImages)
