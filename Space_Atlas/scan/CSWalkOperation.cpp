@@ -7,6 +7,7 @@
 #include "Space_Atlas/scan/SpecialSystemItem.h"
 #include "Space_Atlas/scan/TWalker.h"
 #include "Space_Atlas/scan/TWalkerSkipList.h"
+#include "Space_Atlas/scan/TreeSorter.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
 #include "Space_Atlas/scan/WalkLinker.h"
 #include "Space_Atlas/scan/WalkerTeam.h"
@@ -153,7 +154,7 @@ void CSWalkOperation::finishOnMain(std::optional<std::uint64_t> purgeable)
         }
         updateTopLevelMaxima();
     }
-    m_resultroot->sortChildrenBySize();
+    TreeSorter::sortChildrenBySize(m_resultroot.get());
     if (!wasCancelled()) {
         tryUpdateProgress2(nullptr);
         if (const std::shared_ptr<BiggestFilesScanFeed> list = m_bigController.lock())

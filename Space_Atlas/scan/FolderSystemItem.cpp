@@ -235,7 +235,13 @@ void FolderSystemItem::sortChildrenBySize()
     sortChildrenBySize(scratch);
 }
 
-void FolderSystemItem::sortChildrenBySize(std::vector<SortKey>& scratch)
+void FolderSystemItem::sortOwnChildrenBySize()
+{
+    thread_local std::vector<SortKey> scratch;
+    sortChildrenBySize(scratch, false);
+}
+
+void FolderSystemItem::sortChildrenBySize(std::vector<SortKey>& scratch, bool recursive)
 {
     if (!m_children)
         return;
@@ -266,7 +272,7 @@ void FolderSystemItem::sortChildrenBySize(std::vector<SortKey>& scratch)
         for (std::uint32_t index = 0; index < m_count; ++index)
             m_children[index] = scratch[index].item;
     }
-    for (std::uint32_t index = 0; index < m_count; ++index) {
+    for (std::uint32_t index = 0; recursive && index < m_count; ++index) {
         FileSystemItem* child = m_children[index];
         if (!isFolderKind(child->kind()))
             continue;

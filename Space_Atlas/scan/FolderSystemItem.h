@@ -60,6 +60,9 @@ public:
     // Gives the children array away (null afterwards); a package keeps its marker.
     ChildrenArray releaseChildrenArray();
     void sortChildrenBySize();
+    // The same order for this folder's own children only, so that the folders of a tree
+    // can be sorted on several threads at once (each folder by one thread).
+    void sortOwnChildrenBySize();
     void insertChildSorting(FileSystemItem* child);
 
     // Sizes.
@@ -142,7 +145,7 @@ protected:
 private:
     struct SortKey;
     static FileSystemItem** leafMarker();
-    void sortChildrenBySize(std::vector<SortKey>& scratch);
+    void sortChildrenBySize(std::vector<SortKey>& scratch, bool recursive = true);
     FolderSystemItem* findOrCreateFolder(const PathComponentList& components, std::size_t offset);
     FileSystemItem* findItem(const PathComponentList& components, std::size_t offset);
 

@@ -1,0 +1,10 @@
+#pragma once
+
+class FolderSystemItem;
+
+// Sorts every folder of a finished tree by size, as sortChildrenBySize does, spreading the
+// folders over several threads. The caller waits, so nothing else touches the tree meanwhile.
+class TreeSorter {
+public:
+    static void sortChildrenBySize(FolderSystemItem* root, int threads = 4);
+};
