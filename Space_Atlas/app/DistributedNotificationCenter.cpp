@@ -13,20 +13,22 @@ DistributedNotificationCenter& DistributedNotificationCenter::defaultCenter()
     return *center;
 }
 
-DistributedNotificationCenter::DistributedNotificationCenter(QDBusConnection connection, QObject* parent)
+DistributedNotificationCenter::DistributedNotificationCenter(
+    QDBusConnection connection, QString path, QObject* parent)
     : QObject(parent)
     , m_connection(std::move(connection))
+    , m_path(std::move(path))
 {
     if (m_connection.isConnected())
         m_listening = m_connection.connect(
-            QString(), kPath, kInterface, kSignal, this, SLOT(handleSignal(QDBusMessage)));
+            QString(), m_path, kInterface, kSignal, this, SLOT(handleSignal(QDBusMessage)));
 }
 
 DistributedNotificationCenter::~DistributedNotificationCenter()
 {
     if (m_listening)
         m_connection.disconnect(
-            QString(), kPath, kInterface, kSignal, this, SLOT(handleSignal(QDBusMessage)));
+            QString(), m_path, kInterface, kSignal, this, SLOT(handleSignal(QDBusMessage)));
 }
 
 DistributedNotificationCenter::Token DistributedNotificationCenter::addObserver(
@@ -47,7 +49,7 @@ bool DistributedNotificationCenter::post(
 {
     if (!m_connection.isConnected())
         return false;
-    QDBusMessage message = QDBusMessage::createSignal(kPath, kInterface, kSignal);
+    QDBusMessage message = QDBusMessage::createSignal(m_path, kInterface, kSignal);
     message << name << object << QVariant::fromValue(userInfo);
     return m_connection.send(message);
 }

@@ -34,7 +34,9 @@ public:
     // On the session bus; lives for the whole run.
     static DistributedNotificationCenter& defaultCenter();
 
-    explicit DistributedNotificationCenter(QDBusConnection connection, QObject* parent = nullptr);
+    // `path` keeps separate groups of programs apart (tests running side by side).
+    explicit DistributedNotificationCenter(
+        QDBusConnection connection, QString path = kPath, QObject* parent = nullptr);
     ~DistributedNotificationCenter() override;
 
     bool isConnected() const { return m_listening; }
@@ -59,6 +61,7 @@ private:
     };
 
     QDBusConnection m_connection;
+    QString m_path;
     bool m_listening = false;
     std::map<Token, Observer> m_observers;
     Token m_nextToken = 1;

@@ -13,9 +13,10 @@ BusPeer::~BusPeer()
     QDBusConnection::disconnectFromBus(m_name);
 }
 
-bool BusPeer::listen(const QString& path, const QString& interface, const QString& member)
+bool BusPeer::listen(
+    const QString& sender, const QString& path, const QString& interface, const QString& member)
 {
-    return m_connection.connect(QString(), path, interface, member, this, SLOT(record(QDBusMessage)));
+    return m_connection.connect(sender, path, interface, member, this, SLOT(record(QDBusMessage)));
 }
 
 void BusPeer::record(const QDBusMessage& message)

@@ -13,8 +13,9 @@ public:
     ~BusPeer() override;
 
     QDBusConnection& connection() { return m_connection; }
-    // Records every signal of `interface` and `member` on `path`.
-    bool listen(const QString& path, const QString& interface, const QString& member);
+    // Records every signal of `interface` and `member` on `path` sent by `sender` (a
+    // unique bus name): test programs running side by side share the bus.
+    bool listen(const QString& sender, const QString& path, const QString& interface, const QString& member);
     const QList<QDBusMessage>& received() const { return m_received; }
     // Waits (running the event loop) until `count` signals were recorded.
     bool waitForCount(int count, int timeoutMilliseconds = 5000);

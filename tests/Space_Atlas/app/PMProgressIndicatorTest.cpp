@@ -176,7 +176,8 @@ TEST(LauncherEntryTest, UpdatesReachTheSessionBusDuringAScan)
 {
     ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run the tests under dbus-run-session";
     BusPeer launcher("launcher-peer");
-    ASSERT_TRUE(launcher.listen(LauncherEntry::kPath, LauncherEntry::kInterface, LauncherEntry::kSignal));
+    ASSERT_TRUE(launcher.listen(QDBusConnection::sessionBus().baseService(), LauncherEntry::kPath,
+        LauncherEntry::kInterface, LauncherEntry::kSignal));
     PMProgressIndicatorController controller(std::make_shared<LauncherEntry>());
     qint64 now = 0;
     auto indicator = std::make_unique<PMProgressIndicator>(controller, [&] { return now; });
@@ -205,7 +206,8 @@ TEST(LauncherEntryTest, UpdatesReachTheSessionBusDuringAScan)
 TEST(LauncherEntryTest, ARepeatedStateIsNotSentAgain)
 {
     BusPeer launcher("launcher-peer-2");
-    ASSERT_TRUE(launcher.listen(LauncherEntry::kPath, LauncherEntry::kInterface, LauncherEntry::kSignal));
+    ASSERT_TRUE(launcher.listen(QDBusConnection::sessionBus().baseService(), LauncherEntry::kPath,
+        LauncherEntry::kInterface, LauncherEntry::kSignal));
     LauncherEntry entry;
     entry.showProgress(0.5);
     entry.showProgress(0.5);

@@ -14,6 +14,10 @@ namespace {
 
 const QString kOwnIdentifier = QStringLiteral("com.velmora.SpaceAtlasIdentifierToStartScanning");
 const QString kSentinel = QStringLiteral("TestSentinel");
+const QString kEcho = QStringLiteral("TestEcho");
+// Test programs running side by side share the session bus: each talks on a path of its own.
+const QString kTestPath = DistributedNotificationCenter::kPath
+    + QStringLiteral("/test%1").arg(QCoreApplication::applicationPid());
 
 // This application on the session bus, with a second program (the peer) beside it.
 class ScanRequestsTest : public ::testing::Test {
@@ -21,22 +25,25 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run the tests under dbus-run-session";
-        center = std::make_unique<DistributedNotificationCenter>(QDBusConnection::sessionBus());
-        peerCenter = std::make_unique<DistributedNotificationCenter>(peer.connection());
-        ASSERT_TRUE(peer.listen(DistributedNotificationCenter::kPath,
+        center = std::make_unique<DistributedNotificationCenter>(QDBusConnection::sessionBus(), kTestPath);
+        peerCenter = std::make_unique<DistributedNotificationCenter>(peer.connection(), kTestPath);
+        ASSERT_TRUE(peer.listen(QDBusConnection::sessionBus().baseService(), kTestPath,
             DistributedNotificationCenter::kInterface, DistributedNotificationCenter::kSignal));
         center->addObserver(kSentinel, std::nullopt, [this](const DistributedNotification&) { ++sentinels; });
+        peerCenter->addObserver(
+            kEcho, std::nullopt, [this](const DistributedNotification&) { peerCenter->post(kSentinel); });
         manager = std::make_unique<Manager>(*center, scheduler);
         manager->setStartScaningBlock([this](const QVariantMap& options) { scans.append(options); });
         manager->setSelectSegmentBlock([this](const QVariantMap& command) { segments.append(command); });
     }
 
-    // Everything the peer sent before has been handled once its sentinel arrived: one
-    // sender's messages keep their order.
+    // A round trip: this side asks the peer for a sentinel. When it arrives, the peer has
+    // handled everything sent to it before, and this side everything the peer sent before
+    // (one sender's messages keep their order).
     void sync()
     {
         const int expected = sentinels + 1;
-        peerCenter->post(kSentinel);
+        center->post(kEcho);
         ASSERT_TRUE(QTest::qWaitFor([&] { return sentinels >= expected; }, 5000));
     }
 
@@ -208,8 +215,8 @@ TEST_F(ScanRequestsTest, SegmentCommandsNeedTextAndAnInstalledBlock)
 
 TEST_F(ScanRequestsTest, SignalsOfAnotherShapeAreDropped)
 {
-    QDBusMessage wrong = QDBusMessage::createSignal(DistributedNotificationCenter::kPath,
-        DistributedNotificationCenter::kInterface, DistributedNotificationCenter::kSignal);
+    QDBusMessage wrong = QDBusMessage::createSignal(
+        kTestPath, DistributedNotificationCenter::kInterface, DistributedNotificationCenter::kSignal);
     wrong << Manager::kScanPathCommand << tree.root();
     ASSERT_TRUE(peer.connection().send(wrong));
     sync();
@@ -225,11 +232,11 @@ TEST_F(ScanRequestsTest, TheLauncherAnswersTheAnnouncementOfTheProgramItStarted)
     manager->appWithTypeDidFinishLaunching(3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !scans.isEmpty(); }, 5000));
     EXPECT_TRUE(scans[0].isEmpty());
-    // The launcher stopped listening after the first announcement.
+    // The launcher stopped listening after the first announcement: a second one goes unanswered.
     manager->appWithTypeDidFinishLaunching(3);
     sync();
-    QTest::qWait(50);
-    EXPECT_EQ(postedNames().count(Manager::kLaunchedAppAskToStartScanning), 1);
+    scheduler.advance(10'000);
+    EXPECT_EQ(scans.size(), 1);
 }
 
 TEST_F(ScanRequestsTest, ALauncherWaitsOnlyForKnownProgramsAndOnlyFiveSeconds)
@@ -241,7 +248,6 @@ TEST_F(ScanRequestsTest, ALauncherWaitsOnlyForKnownProgramsAndOnlyFiveSeconds)
     launcherClock.advance(Manager::kWaitingWindowMilliseconds);
     manager->appWithTypeDidFinishLaunching(3);
     sync();
-    QTest::qWait(50);
-    EXPECT_FALSE(postedNames().contains(Manager::kLaunchedAppAskToStartScanning));
+    scheduler.advance(10'000);
     EXPECT_TRUE(scans.isEmpty());
 }
