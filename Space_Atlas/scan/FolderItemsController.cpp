@@ -1,0 +1,152 @@
+#include "Space_Atlas/scan/FolderItemsController.h"
+
+#include "Space_Atlas/scan/CopiedFileItem.h"
+#include "Space_Atlas/scan/FolderItem.h"
+#include "Space_Atlas/scan/PathComponents.h"
+#include "foundation/DisplayNameCacher.h"
+#include "platform/UserDefaults.h"
+
+#include <QFile>
+
+#include <sys/statvfs.h>
+
+#include <algorithm>
+
+FolderItemsController::FolderItemsController(platform::UserDefaults& defaults)
+    : m_defaults(defaults)
+{
+}
+
+FolderItemsController::~FolderItemsController()
+{
+    cleanFoldersLit();
+}
+
+bool FolderItemsController::initListFromPreferences(const QString&, const QString& foldersKey, const QString&)
+{
+    const std::optional<QStringList> paths = m_defaults.stringListForKey(foldersKey);
+    if (!paths)
+        return false;
+    for (const QString& path : *paths)
+        addFolderToList(path, false);
+    return true;
+}
+
+bool FolderItemsController::saveListToPreferences(const QString&, const QString& foldersKey, const QString&)
+{
+    QStringList paths;
+    for (const FolderItemPtr& item : m_foldersList)
+        paths.append(item->getFullPath());
+    m_defaults.setStringList(foldersKey, paths);
+    return true;
+}
+
+FolderItemsController::FolderItemPtr FolderItemsController::getFolderItemByPath(const QString& path) const
+{
+    const auto found = std::find_if(m_foldersList.begin(), m_foldersList.end(),
+        [&](const FolderItemPtr& item) { return item->getFullPath() == path; });
+    return found == m_foldersList.end() ? nullptr : *found;
+}
+
+std::optional<std::size_t> FolderItemsController::getIndexOfItem(const FolderItem* item) const
+{
+    const auto found = std::find_if(m_foldersList.begin(), m_foldersList.end(),
+        [&](const FolderItemPtr& row) { return row.get() == item; });
+    if (found == m_foldersList.end())
+        return std::nullopt;
+    return std::size_t(found - m_foldersList.begin());
+}
+
+FolderItemsController::FolderItemPtr FolderItemsController::createFolderItemByPath(const QString& path) const
+{
+    // A path that no file system answers for (gone, or never there) makes no row.
+    struct statvfs info { };
+    if (path.isEmpty() || statvfs(QFile::encodeName(path).constData(), &info) != 0)
+        return nullptr;
+    return std::make_shared<FolderItem>(path, DisplayNameCacher::fileManagerDisplayName(path), 0, 0, 0);
+}
+
+FolderItemsController::FolderItemPtr FolderItemsController::addFolderToList(const QString& path, bool check)
+{
+    if (check && getFolderItemByPath(path))
+        return nullptr;
+    FolderItemPtr item = createFolderItemByPath(path);
+    if (item)
+        m_foldersList.push_back(item);
+    return item;
+}
+
+FolderItemsController::FolderItemPtr FolderItemsController::addFolderItemToList(FolderItemPtr item)
+{
+    if (item)
+        m_foldersList.push_back(item);
+    return item;
+}
+
+void FolderItemsController::removeFolderFromList(const QString& path)
+{
+    if (const FolderItemPtr item = getFolderItemByPath(path))
+        removeFolderItemFromList(item.get());
+}
+
+void FolderItemsController::removeFolderItemFromList(const FolderItem* item)
+{
+    std::erase_if(m_foldersList, [&](const FolderItemPtr& row) { return row.get() == item; });
+}
+
+void FolderItemsController::cleanFoldersLit()
+{
+    m_foldersList.clear();
+}
+
+bool FolderItemsController::updateAllAfterRemovingFiles(
+    const QStringList& removedPaths, std::vector<ItemRef>& resItems, bool* removedFolder)
+{
+    bool changed = false;
+    bool removed = false;
+    for (const QString& removedPath : removedPaths) {
+        const QByteArray folderBytes = QFile::encodeName(removedPath);
+        const std::string_view folder(folderBytes.constData(), std::size_t(folderBytes.size()));
+        const PathComponentList folderComponents = PathComponents::split(folder);
+        for (std::size_t index = m_foldersList.size(); index-- > 0;) {
+            const FolderItemPtr row = m_foldersList[index];
+            const QByteArray rowBytes = QFile::encodeName(row->getFullPath());
+            const std::string_view file(rowBytes.constData(), std::size_t(rowBytes.size()));
+            if (file == folder
+                || PathComponents::isFolderParent(
+                    folder, folderComponents, file, PathComponents::split(file))) {
+                m_foldersList.erase(m_foldersList.begin() + std::ptrdiff_t(index));
+                changed = true;
+                removed = true;
+                continue;
+            }
+            changed = row->updateRemovingItemsByPaths(removedPaths, resItems) || changed;
+        }
+    }
+    if (removedFolder)
+        *removedFolder = removed;
+    if (removed)
+        saveToPreferences();
+    return changed;
+}
+
+bool FolderItemsController::updateAllAfterCreatingFiles(
+    const std::vector<CopiedFileItem>& items, const QUrl& toFolder, std::vector<ItemRef>& resItems)
+{
+    bool changed = false;
+    for (const FolderItemPtr& row : m_foldersList)
+        changed = row->addFileItems(items, toFolder, resItems) || changed;
+    return changed;
+}
+
+void FolderItemsController::updateAddedItemsToCollection(const QStringList& paths)
+{
+    for (const FolderItemPtr& row : m_foldersList)
+        row->updateAddedItemsToCollection(paths);
+}
+
+void FolderItemsController::updateRemovedItemsInCollection(const QStringList& paths)
+{
+    for (const FolderItemPtr& row : m_foldersList)
+        row->updateRemovedItemsInCollection(paths);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Space_Atlas/scan/FileSystemItem.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CopiedFileItem;
+class FolderItem;
+
+namespace platform {
+class UserDefaults;
+}
+
+// A list of folder rows of the volume list, kept in the user defaults as an array of
+// absolute paths in list order. The list owns its rows; the volume list refers to the
+// same row objects, so a row's scan state and last scan are shared. Main thread only.
+class FolderItemsController {
+public:
+    using FolderItemPtr = std::shared_ptr<FolderItem>;
+
+    explicit FolderItemsController(platform::UserDefaults& defaults);
+    virtual ~FolderItemsController();
+    FolderItemsController(const FolderItemsController&) = delete;
+    FolderItemsController& operator=(const FolderItemsController&) = delete;
+
+    // Appends a row for every stored path that can still be described; no when the key
+    // holds no array of paths. The preferences name and the sub-key are not read.
+    bool initListFromPreferences(
+        const QString& preferences, const QString& foldersKey, const QString& subKey);
+    bool saveListToPreferences(const QString& preferences, const QString& foldersKey, const QString& subKey);
+    virtual void initFolderListByDefault() { }
+    virtual bool saveToPreferences() { return false; }
+
+    // The first row whose path is exactly `path` (case-sensitive).
+    FolderItemPtr getFolderItemByPath(const QString& path) const;
+    std::optional<std::size_t> getIndexOfItem(const FolderItem* item) const;
+    // A row for an existing folder, named as the file manager names it; null when the
+    // path cannot be described. It is not added.
+    FolderItemPtr createFolderItemByPath(const QString& path) const;
+    // With `check` and a row of that path present: null, nothing changes. Else appends a
+    // new row and answers it (null when none can be made).
+    virtual FolderItemPtr addFolderToList(const QString& path, bool check);
+    FolderItemPtr addFolderItemToList(FolderItemPtr item);
+    void removeFolderFromList(const QString& path);
+    void removeFolderItemFromList(const FolderItem* item);
+    const std::vector<FolderItemPtr>& getFoldersArray() const { return m_foldersList; }
+    void cleanFoldersLit();
+
+    // After items were removed: rows of a removed folder or of a folder inside one leave
+    // the list (which is then saved); the other rows cut the items out of their last scan.
+    // Answers whether a scan changed; `removedFolder` tells whether a row left.
+    bool updateAllAfterRemovingFiles(
+        const QStringList& removedPaths, std::vector<ItemRef>& resItems, bool* removedFolder = nullptr);
+    // After items were copied or moved into `toFolder`: every row adds them to its last scan.
+    bool updateAllAfterCreatingFiles(
+        const std::vector<CopiedFileItem>& items, const QUrl& toFolder, std::vector<ItemRef>& resItems);
+    void updateAddedItemsToCollection(const QStringList& paths);
+    void updateRemovedItemsInCollection(const QStringList& paths);
+
+protected:
+    platform::UserDefaults& defaults() const { return m_defaults; }
+    std::vector<FolderItemPtr>& foldersList() { return m_foldersList; }
+
+private:
+    platform::UserDefaults& m_defaults;
+    std::vector<FolderItemPtr> m_foldersList;
+};

@@ -1,0 +1,47 @@
+#include "Space_Atlas/scan/RecentsController.h"
+
+#include "Space_Atlas/scan/FolderItem.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString foldersKey = QStringLiteral("Recents");
+const QString subKey = QStringLiteral("Recent");
+
+} // namespace
+
+RecentsController::RecentsController(
+    platform::UserDefaults& defaults, std::int64_t maximumRecentDocumentCount)
+    : FolderItemsController(defaults)
+    , m_nRecentsLimit(std::clamp<std::int64_t>(maximumRecentDocumentCount, 0, recentsLimitCap))
+{
+}
+
+bool RecentsController::initFromPreferences()
+{
+    return initListFromPreferences(QString(), foldersKey, subKey);
+}
+
+bool RecentsController::saveToPreferences()
+{
+    return saveListToPreferences(QString(), foldersKey, subKey);
+}
+
+RecentsController::FolderItemPtr RecentsController::addFolderToList(const QString& path, bool check)
+{
+    if (!check)
+        return FolderItemsController::addFolderToList(path, false);
+    removeFolderFromList(path);
+    // With a limit of 0 the list stays empty.
+    if (m_nRecentsLimit <= 0)
+        return nullptr;
+    FolderItemPtr item = createFolderItemByPath(path);
+    if (!item)
+        return nullptr;
+    std::vector<FolderItemPtr>& list = foldersList();
+    while (std::int64_t(list.size()) >= m_nRecentsLimit)
+        list.pop_back();
+    list.insert(list.begin(), item);
+    return item;
+}

@@ -1,0 +1,198 @@
+#include "Space_Atlas/scan/FFoldersController.h"
+#include "Space_Atlas/scan/FolderItem.h"
+#include "Space_Atlas/scan/RecentsController.h"
+#include "TreeFixture.h"
+#include "platform/UserDefaults.h"
+#include "support/TempTree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList pathsOf(const FolderItemsController& list)
+{
+    QStringList paths;
+    for (const auto& row : list.getFoldersArray())
+        paths.append(row->getFullPath());
+    return paths;
+}
+
+// A temp home, a temp folder tree and a defaults store of their own.
+struct FoldersFixture : ::testing::Test {
+    testsupport::TempHome home;
+    testsupport::TempTree tree;
+    QTemporaryDir store;
+    platform::UserDefaults defaults { store.filePath(QStringLiteral("defaults.json")) };
+};
+
+using FavouriteFoldersTest = FoldersFixture;
+using RecentFoldersTest = FoldersFixture;
+using FolderListRemovalTest = FoldersFixture;
+
+} // namespace
+
+TEST_F(FavouriteFoldersTest, FirstStartListsProgramsHomeDownloadsAndDropboxFolder)
+{
+    const QString downloads = QDir(home.home()).filePath(QStringLiteral("Downloads"));
+    ASSERT_TRUE(QDir().mkpath(downloads));
+    ASSERT_TRUE(QDir().mkpath(home.home() + QStringLiteral("/Dropbox")));
+
+    FFoldersController favourites(defaults);
+    ASSERT_FALSE(favourites.initFromPreferences());
+    EXPECT_TRUE(favourites.getFoldersArray().empty());
+    favourites.initFolderListByDefault();
+    const QStringList expected { QStringLiteral("/usr"), QDir::homePath(), downloads,
+        home.home() + QStringLiteral("/Dropbox") };
+    EXPECT_EQ(pathsOf(favourites), expected);
+
+    ASSERT_TRUE(favourites.saveToPreferences());
+    EXPECT_EQ(defaults.stringListForKey(QStringLiteral("FFolders")), expected);
+
+    RecentsController recents(defaults);
+    EXPECT_FALSE(recents.initFromPreferences());
+    EXPECT_TRUE(recents.getFoldersArray().empty());
+}
+
+TEST_F(FavouriteFoldersTest, DropboxThatIsAFileIsNoFavourite)
+{
+    QFile dropbox(home.home() + QStringLiteral("/Dropbox"));
+    ASSERT_TRUE(dropbox.open(QIODevice::WriteOnly));
+    dropbox.close();
+    EXPECT_FALSE(FFoldersController::defaultFolderPaths().contains(dropbox.fileName()));
+}
+
+TEST_F(FavouriteFoldersTest, StoredListGetsTheHomeFolderAppendedAndLosesMissingFolders)
+{
+    const QString a = tree.mkdir(QStringLiteral("a"));
+    const QString b = tree.mkdir(QStringLiteral("b"));
+    defaults.setStringList(QStringLiteral("FFolders"), { a, tree.path(QStringLiteral("gone")), b });
+
+    FFoldersController favourites(defaults);
+    ASSERT_TRUE(favourites.initFromPreferences());
+    EXPECT_EQ(pathsOf(favourites), (QStringList { a, b, QDir::homePath() }));
+
+    // Stored with the home folder: not added twice.
+    favourites.saveToPreferences();
+    FFoldersController again(defaults);
+    ASSERT_TRUE(again.initFromPreferences());
+    EXPECT_EQ(pathsOf(again), (QStringList { a, b, QDir::homePath() }));
+}
+
+TEST_F(FavouriteFoldersTest, DuplicateIsRefusedAndLookupIsCaseSensitive)
+{
+    const QString a = tree.mkdir(QStringLiteral("Music"));
+    FFoldersController favourites(defaults);
+    const auto row = favourites.addFolderToList(a, true);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->getName(), QStringLiteral("Music"));
+    EXPECT_TRUE(row->isFolder());
+    EXPECT_EQ(row->getsize(), 0);
+    EXPECT_FALSE(favourites.addFolderToList(a, true));
+    EXPECT_EQ(favourites.getFoldersArray().size(), 1u);
+
+    EXPECT_EQ(favourites.getFolderItemByPath(a), row);
+    EXPECT_FALSE(favourites.getFolderItemByPath(tree.path(QStringLiteral("music"))));
+    EXPECT_EQ(favourites.getIndexOfItem(row.get()), 0u);
+    EXPECT_FALSE(favourites.addFolderToList(tree.path(QStringLiteral("missing")), false));
+}
+
+TEST_F(RecentFoldersTest, ElevenFoldersKeepTheNewestTenNewestFirst)
+{
+    RecentsController recents(defaults);
+    ASSERT_EQ(recents.recentsLimit(), 10);
+    QStringList added;
+    for (int i = 0; i < 11; ++i) {
+        added.prepend(tree.mkdir(QStringLiteral("f%1").arg(i)));
+        ASSERT_TRUE(recents.addFolderToList(added.first(), true));
+    }
+    added.removeLast();
+    EXPECT_EQ(pathsOf(recents), added);
+
+    // A folder already listed moves to the front without growing the list.
+    const QString again = added.at(5);
+    ASSERT_TRUE(recents.addFolderToList(again, true));
+    added.removeAt(5);
+    added.prepend(again);
+    EXPECT_EQ(pathsOf(recents), added);
+
+    recents.saveToPreferences();
+    EXPECT_EQ(defaults.stringListForKey(QStringLiteral("Recents")), added);
+}
+
+TEST_F(RecentFoldersTest, LimitFollowsTheSystemMaximum)
+{
+    EXPECT_EQ(RecentsController(defaults, 5).recentsLimit(), 5);
+    EXPECT_EQ(RecentsController(defaults, 50).recentsLimit(), 10);
+
+    RecentsController none(defaults, 0);
+    EXPECT_FALSE(none.addFolderToList(tree.mkdir(QStringLiteral("x")), true));
+    EXPECT_TRUE(none.getFoldersArray().empty());
+}
+
+TEST_F(RecentFoldersTest, StoredListLongerThanTheLimitLoadsWholeAndTrimsAtTheNextInsertion)
+{
+    QStringList stored;
+    for (int i = 0; i < 7; ++i)
+        stored.append(tree.mkdir(QStringLiteral("s%1").arg(i)));
+    defaults.setStringList(QStringLiteral("Recents"), stored);
+
+    RecentsController recents(defaults, 5);
+    ASSERT_TRUE(recents.initFromPreferences());
+    EXPECT_EQ(pathsOf(recents), stored);
+
+    const QString newest = tree.mkdir(QStringLiteral("newest"));
+    recents.addFolderToList(newest, true);
+    EXPECT_EQ(pathsOf(recents), (QStringList { newest, stored[0], stored[1], stored[2], stored[3] }));
+
+    // A folder that cannot be described is not inserted, and its old row stays removed.
+    const QString doomed = stored[0];
+    ASSERT_TRUE(QDir(doomed).removeRecursively());
+    EXPECT_FALSE(recents.addFolderToList(doomed, true));
+    EXPECT_EQ(pathsOf(recents), (QStringList { newest, stored[1], stored[2], stored[3] }));
+}
+
+TEST_F(FolderListRemovalTest, RemovingAFolderDropsItAndFoldersInsideButNotItsPrefixSibling)
+{
+    const QString ab = tree.mkdir(QStringLiteral("a/b"));
+    const QString abc = tree.mkdir(QStringLiteral("a/b/c"));
+    const QString abSibling = tree.mkdir(QStringLiteral("a/bc"));
+    const QString other = tree.mkdir(QStringLiteral("other"));
+    RecentsController recents(defaults);
+    for (const QString& path : { other, abSibling, abc, ab })
+        recents.addFolderToList(path, true);
+
+    std::vector<ItemRef> results;
+    bool removedFolder = false;
+    EXPECT_TRUE(recents.updateAllAfterRemovingFiles({ ab }, results, &removedFolder));
+    EXPECT_TRUE(removedFolder);
+    EXPECT_EQ(pathsOf(recents), (QStringList { abSibling, other }));
+    // The shortened list was saved.
+    EXPECT_EQ(defaults.stringListForKey(QStringLiteral("Recents")), (QStringList { abSibling, other }));
+}
+
+TEST_F(FolderListRemovalTest, RemovingAFileInsideAScannedFavouriteUpdatesItsTree)
+{
+    const QString folder = tree.mkdir(QStringLiteral("fav"));
+    FFoldersController favourites(defaults);
+    const auto row = favourites.addFolderToList(folder, true);
+    ASSERT_TRUE(row);
+
+    TreeFixture scan(QFile::encodeName(folder).constData());
+    TreeFixture::file(scan.root, "big.bin", 4096);
+    TreeFixture::file(scan.root, "small.bin", 1024);
+    row->setScannedRoot(std::shared_ptr<FolderSystemItem>(scan.tree, scan.root));
+
+    std::vector<ItemRef> results;
+    bool removedFolder = true;
+    EXPECT_TRUE(favourites.updateAllAfterRemovingFiles(
+        { folder + QStringLiteral("/big.bin") }, results, &removedFolder));
+    EXPECT_FALSE(removedFolder);
+    ASSERT_EQ(favourites.getFoldersArray().size(), 1u);
+    EXPECT_EQ(results.size(), 1u);
+    // Nothing was dropped, so nothing was saved.
+    EXPECT_FALSE(defaults.contains(QStringLiteral("FFolders")));
+}
