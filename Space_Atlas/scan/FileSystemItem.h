@@ -23,7 +23,6 @@
 class FileSystemItem;
 class FileSystemTree;
 class FolderSystemItem;
-class CopiedFileItem;
 
 // An item handed out of the tree: it shares ownership of the whole tree (aliasing shared_ptr).
 using ItemRef = std::shared_ptr<FileSystemItem>;

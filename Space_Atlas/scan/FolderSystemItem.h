@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class CopiedFileItem;
 class FileSystemItemAttributes;
 
 // A folder or a package (a folder shown as one leaf whose size is the sum of its files).
@@ -146,8 +147,6 @@ private:
     struct SortKey;
     static FileSystemItem** leafMarker();
     void sortChildrenBySize(std::vector<SortKey>& scratch, bool recursive = true);
-    FolderSystemItem* findOrCreateFolder(const PathComponentList& components, std::size_t offset);
-    FileSystemItem* findItem(const PathComponentList& components, std::size_t offset);
 
     FileSystemItem** m_children = nullptr;
     std::uint32_t m_count = 0;
