@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The application's own images for folders: well-known folders by their last path
+// component, the home folder, and every other folder. This stand-in serves the volume
+// list's folder rows until the browsing lists bring theirs.
+class FolderIconsManager {
+public:
+    FolderIconsManager() = delete;
+
+    // With `active`, the image's "_active" variant when there is one (never for other
+    // folders). A missing image gives the platform's icon of the path.
+    static QIcon getIconForPath(const QString& path, bool active);
+    // The name of the image chosen for the path (before the "_active" variant).
+    static QString imageNameForPath(const QString& path);
+    // Makes the folder rows of the volume list ask this class.
+    static void installForFolderRows();
+};

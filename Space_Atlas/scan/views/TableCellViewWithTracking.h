@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+// A table cell that knows whether the pointer is over it. This stand-in keeps the hover
+// flag from the widget's own enter, leave and move events while its window is active,
+// and recomputes it when the cell is shown, so a cell under a resting pointer starts
+// hovered.
+class TableCellViewWithTracking : public QWidget {
+    Q_OBJECT
+public:
+    explicit TableCellViewWithTracking(QWidget* parent = nullptr);
+
+    virtual bool isHovered() const { return m_isHovered; }
+    virtual void setIsHovered(bool hovered) { m_isHovered = hovered; }
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool pointerHovers() const;
+
+    bool m_isHovered = false;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+class TopLevelItem;
+
+// What a row of the volume list asks of its controller.
+class VolumeItemCellViewListener {
+public:
+    virtual ~VolumeItemCellViewListener() = default;
+    virtual void startScanItem(TopLevelItem& item) = 0;
+    virtual void stopScanItem(TopLevelItem& item) = 0;
+    // Yes while a walk runs.
+    virtual bool hasProccessingVolume() = 0;
+};
