@@ -256,7 +256,9 @@ void VolumesTableView::paintEvent(QPaintEvent* event)
 
 void VolumesTableView::contextMenuEvent(QContextMenuEvent* event)
 {
-    const QModelIndex index = indexAt(viewport()->mapFrom(this, event->pos()));
+    // A mouse's menu comes through the viewport, in its coordinates.
+    const QModelIndex index
+        = event->reason() == QContextMenuEvent::Keyboard ? currentIndex() : indexAt(event->pos());
     if (!index.isValid() || index.data(groupRowRole).toBool() || !m_tableMenu)
         return;
     if (!selectionModel()->isRowSelected(index.row()))

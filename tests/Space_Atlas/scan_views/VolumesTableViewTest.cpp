@@ -4,6 +4,9 @@
 #include "VolumeListFixture.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -122,6 +125,12 @@ TEST_F(VolumesTableViewTest, SelectedRowIsDrawnAsTheLayerAndItsCellKnowsIt)
     ASSERT_TRUE(cellAt(2));
     EXPECT_TRUE(cellAt(2)->isSelected());
     EXPECT_FALSE(cellAt(1)->isSelected());
+    // The selected row's disk icon is its light variant; the other's stays grey.
+    const QPoint inIcon(16, 10);
+    EXPECT_TRUE(PixelProbe::near(
+        PixelProbe::colorAt(image, table.get(), cellAt(2)->iconImgView(), inIcon), QColor(0xF2, 0xF7, 0xFC)));
+    EXPECT_TRUE(PixelProbe::near(
+        PixelProbe::colorAt(image, table.get(), cellAt(1)->iconImgView(), inIcon), QColor(0x5E, 0x6C, 0x7E)));
     table->selectRow(1, false);
     EXPECT_FALSE(cellAt(2)->isSelected());
     EXPECT_TRUE(cellAt(1)->isSelected());
@@ -146,4 +155,23 @@ TEST_F(VolumesTableViewTest, KeysTheListenerLeavesReachTheTable)
     waitForTheSlide();
     QTest::keyClick(table.get(), Qt::Key_Down);
     EXPECT_EQ(table->selectedRow(), 2);
+}
+
+TEST_F(VolumesTableViewTest, RightClickSelectsAnItemRowAndHeadersHaveNoMenu)
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("Show in file manager"));
+    table->setTableMenu(&menu);
+    auto rightClick = [&](int row) {
+        const QPoint at = centreOf(row);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, table->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(table->viewport(), &event);
+    };
+    rightClick(3);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_FALSE(table->selectedRow());
+    rightClick(4);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(table->selectedRow(), 4);
+    menu.close();
 }
