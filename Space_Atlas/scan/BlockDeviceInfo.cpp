@@ -59,9 +59,8 @@ std::optional<BlockDeviceInfo> BlockDeviceInfo::readAt(const QString& sysfsLink)
     BlockDeviceInfo info;
     info.name = QFileInfo(device).fileName();
     // A partition's disk attributes live on the whole disk, its parent folder.
-    const QString disk = QFileInfo::exists(device + QLatin1String("/partition"))
-        ? QFileInfo(device).absolutePath()
-        : device;
+    const QString disk
+        = QFileInfo::exists(device + QLatin1String("/partition")) ? QFileInfo(device).absolutePath() : device;
     info.protocol = protocolOf(device, info.name);
     info.model = readAttribute(disk + QLatin1String("/device/model"));
     info.readOnly = readAttribute(device + QLatin1String("/ro")) == QLatin1String("1");

@@ -20,12 +20,12 @@ struct BlockDeviceInfo {
     int mediaClass = 0; // 0 other, 1 CD media (every sr* device: Linux does not tell the disc kind)
 
     // `sysRoot` is "/sys" except in tests. Answers nothing for a device sysfs does not know.
-    static std::optional<BlockDeviceInfo> read(unsigned major, unsigned minor,
-                                               const QString& sysRoot = QStringLiteral("/sys"));
+    static std::optional<BlockDeviceInfo> read(
+        unsigned major, unsigned minor, const QString& sysRoot = QStringLiteral("/sys"));
     // By the kernel's name ("sda5"), for file systems that report an anonymous device number
     // in the mount table (btrfs).
-    static std::optional<BlockDeviceInfo> readByName(const QString& name,
-                                                     const QString& sysRoot = QStringLiteral("/sys"));
+    static std::optional<BlockDeviceInfo> readByName(
+        const QString& name, const QString& sysRoot = QStringLiteral("/sys"));
 
 private:
     static std::optional<BlockDeviceInfo> readAt(const QString& sysfsLink);

@@ -87,7 +87,7 @@ std::shared_ptr<VolumeItem> CModel::addVolumeAtPath(const QString& path, VolumeL
 void CModel::removeVolFromList(const QString& path)
 {
     const auto found = std::find_if(m_arrVolumes.begin(), m_arrVolumes.end(),
-                                    [&](const auto& row) { return row && row->getPath() == path; });
+        [&](const auto& row) { return row && row->getPath() == path; });
     if (found != m_arrVolumes.end())
         m_arrVolumes.erase(found);
 }
@@ -111,19 +111,20 @@ void CModel::initRootItem()
         root = VolumeSystemItem::initWithPath(*tree, path, row->getsize(), row->getfsize());
     } else {
         const bool hidden = QFileInfo(path).fileName().startsWith(QLatin1Char('.'));
-        root = FolderSystemItem::initWithPathSizeNoParent(tree->mainArena(), QFile::encodeName(path), nullptr, 0,
-                                                          false, 0, hidden, false);
+        root = FolderSystemItem::initWithPathSizeNoParent(
+            tree->mainArena(), QFile::encodeName(path), nullptr, 0, false, 0, hidden, false);
     }
     m_mresultroot = std::static_pointer_cast<FolderSystemItem>(root->ref());
 }
 
-std::shared_ptr<FolderSystemItem> CModel::StartWalkWithPath(const QString& path, std::uint64_t occupiedBytes,
-                                                            WeakReference<BiggestFilesScanFeed> bigController)
+std::shared_ptr<FolderSystemItem> CModel::StartWalkWithPath(
+    const QString& path, std::uint64_t occupiedBytes, WeakReference<BiggestFilesScanFeed> bigController)
 {
     StopWalking();
     setStartPath(path);
     initRootItem();
-    auto operation = std::make_shared<CSWalkOperation>(m_mresultroot, this, ++m_currentWalk, m_purgeableEstimate);
+    auto operation
+        = std::make_shared<CSWalkOperation>(m_mresultroot, this, ++m_currentWalk, m_purgeableEstimate);
     operation->setBigController(std::move(bigController));
     operation->setOcSize(occupiedBytes);
     operation->setSkipList(m_skipList);
@@ -197,20 +198,22 @@ void CModel::walkfinished(CSWalkOperation& operation)
 {
     forgetEnded(operation);
     if (operation.walk() == m_currentWalk)
-        platform::NotificationCenter::defaultCenter().post(finishWalkingNotification, this, walkInfo(operation));
+        platform::NotificationCenter::defaultCenter().post(
+            finishWalkingNotification, this, walkInfo(operation));
 }
 
 void CModel::walkcanceled(CSWalkOperation& operation)
 {
     forgetEnded(operation);
     if (operation.walk() == m_currentWalk)
-        platform::NotificationCenter::defaultCenter().post(walkingCanceledNotification, this, walkInfo(operation));
+        platform::NotificationCenter::defaultCenter().post(
+            walkingCanceledNotification, this, walkInfo(operation));
 }
 
 void CModel::forgetEnded(CSWalkOperation& operation)
 {
     const auto found = std::find_if(m_asyncQueue.begin(), m_asyncQueue.end(),
-                                    [&](const auto& queued) { return queued.get() == &operation; });
+        [&](const auto& queued) { return queued.get() == &operation; });
     if (found == m_asyncQueue.end())
         return;
     // The operation's thread has done its last step; this only collects it.
@@ -226,7 +229,7 @@ void CModel::addUnscannedItem()
     const std::int64_t unscanned = volume->getOccSize() - volume->gettotalsize();
     if (unscanned < 1)
         return;
-    SpecialSystemItem::initWithType(SpecialSystemItemType::Unscanned, volume, QStringLiteral("Unscanned Disk Space"),
-                                    unscanned);
+    SpecialSystemItem::initWithType(
+        SpecialSystemItemType::Unscanned, volume, QStringLiteral("Unscanned Disk Space"), unscanned);
     volume->increaseTotalSize(unscanned);
 }

@@ -38,12 +38,15 @@ public:
     static constexpr const char* walkingCanceledNotification = "WalkingVolumeCanceled";
 
     explicit CModel(WeakReference<ScanningInfoObserver> observer = std::weak_ptr<ScanningInfoObserver>(),
-                    QObject* parent = nullptr);
+        QObject* parent = nullptr);
     ~CModel() override;
 
     // Where volumes, the purgeable estimate and the skip list come from (tests replace them).
     void setVolumeSource(std::shared_ptr<const MountedVolumes> volumes);
-    void setPurgeableSpaceEstimate(PurgeableSpaceEstimate estimate) { m_purgeableEstimate = std::move(estimate); }
+    void setPurgeableSpaceEstimate(PurgeableSpaceEstimate estimate)
+    {
+        m_purgeableEstimate = std::move(estimate);
+    }
     void setSkipList(std::shared_ptr<const TWalkerSkipList> skipList) { m_skipList = std::move(skipList); }
 
     // Volumes.
@@ -63,8 +66,7 @@ public:
     // Stops any walk, makes the new root (a volume root for a listed volume's path) and
     // starts walking it; `occupiedBytes` sets the walkers' progress step.
     std::shared_ptr<FolderSystemItem> StartWalkWithPath(const QString& path, std::uint64_t occupiedBytes,
-                                                        WeakReference<BiggestFilesScanFeed> bigController
-                                                        = std::weak_ptr<BiggestFilesScanFeed>());
+        WeakReference<BiggestFilesScanFeed> bigController = std::weak_ptr<BiggestFilesScanFeed>());
     // Cancels the running walk at once; it ends on its own thread and then reports
     // "WalkingVolumeCanceled". A volume root gets its unscanned item now.
     void StopWalking();

@@ -20,7 +20,7 @@
 #include <algorithm>
 
 CSWalkOperation::CSWalkOperation(std::shared_ptr<FolderSystemItem> root, CModel* parent, std::uint64_t walk,
-                                 PurgeableSpaceEstimate purgeableEstimate)
+    PurgeableSpaceEstimate purgeableEstimate)
     : m_mparent(parent)
     , m_resultroot(std::move(root))
     , m_tree(m_resultroot->tree().shared_from_this())
@@ -120,7 +120,8 @@ void CSWalkOperation::runWalkers()
         walker->join();
     std::vector<std::string> denied;
     for (const auto& walker : walkers)
-        denied.insert(denied.end(), walker->getFoldersWithDenied().begin(), walker->getFoldersWithDenied().end());
+        denied.insert(
+            denied.end(), walker->getFoldersWithDenied().begin(), walker->getFoldersWithDenied().end());
     {
         std::lock_guard lock(m_walkersLock);
         m_wlkrs.clear();
@@ -198,7 +199,7 @@ void CSWalkOperation::processFoldersWithDenied(std::optional<std::uint64_t> purg
     if (inaccessible < 1)
         return;
     SpecialSystemItem::initWithType(SpecialSystemItemType::Inaccessible, m_volume,
-                                    QStringLiteral("Inaccessible Disk Space"), inaccessible);
+        QStringLiteral("Inaccessible Disk Space"), inaccessible);
     m_volume->increaseTotalSize(inaccessible);
 }
 
@@ -207,8 +208,8 @@ std::int64_t CSWalkOperation::createPurgeableDiskSpaceItemIfPossible(std::option
     if (!m_volume || !m_purgeableGetOperation)
         return 0;
     const auto size = std::int64_t(std::min<std::uint64_t>(purgeable.value_or(0), std::uint64_t(INT64_MAX)));
-    SpecialSystemItem::initWithType(SpecialSystemItemType::Purgeable, m_volume, QStringLiteral("Purgeable Disk Space"),
-                                    size);
+    SpecialSystemItem::initWithType(
+        SpecialSystemItemType::Purgeable, m_volume, QStringLiteral("Purgeable Disk Space"), size);
     m_volume->increaseTotalSize(size);
     return size;
 }

@@ -33,7 +33,7 @@ class CSWalkOperation : public std::enable_shared_from_this<CSWalkOperation> {
 public:
     // `purgeableEstimate` stands in for the system's estimate (tests); a volume root only.
     CSWalkOperation(std::shared_ptr<FolderSystemItem> root, CModel* parent, std::uint64_t walk,
-                    PurgeableSpaceEstimate purgeableEstimate = {});
+        PurgeableSpaceEstimate purgeableEstimate = {});
     ~CSWalkOperation();
     CSWalkOperation(const CSWalkOperation&) = delete;
     CSWalkOperation& operator=(const CSWalkOperation&) = delete;

@@ -7,7 +7,7 @@
 class FolderItem : public TopLevelItem {
 public:
     FolderItem(const QString& path, const QString& name, std::int64_t size = 0, std::int64_t nfreesize = 0,
-               std::int64_t nodes = 0);
+        std::int64_t nodes = 0);
 
     bool isFolder() const override { return true; }
     // The browsing lists' folder icon for the row's path.

@@ -14,10 +14,37 @@ namespace {
 bool isPseudoFileSystem(const QString& type)
 {
     static const QStringList types = {
-        "proc", "sysfs", "cgroup", "cgroup2", "devpts", "devtmpfs", "tracefs", "debugfs", "securityfs",
-        "pstore", "bpf", "configfs", "fusectl", "mqueue", "hugetlbfs", "autofs", "binfmt_misc", "nsfs",
-        "efivarfs", "rpc_pipefs", "selinuxfs", "tmpfs", "ramfs", "overlay", "aufs", "nfsd", "sunrpc",
-        "fuse.gvfsd-fuse", "fuse.portal", "fuse.lxcfs", "fuse.snapfuse",
+        "proc",
+        "sysfs",
+        "cgroup",
+        "cgroup2",
+        "devpts",
+        "devtmpfs",
+        "tracefs",
+        "debugfs",
+        "securityfs",
+        "pstore",
+        "bpf",
+        "configfs",
+        "fusectl",
+        "mqueue",
+        "hugetlbfs",
+        "autofs",
+        "binfmt_misc",
+        "nsfs",
+        "efivarfs",
+        "rpc_pipefs",
+        "selinuxfs",
+        "tmpfs",
+        "ramfs",
+        "overlay",
+        "aufs",
+        "nfsd",
+        "sunrpc",
+        "fuse.gvfsd-fuse",
+        "fuse.portal",
+        "fuse.lxcfs",
+        "fuse.snapfuse",
     };
     return types.contains(type);
 }
@@ -27,8 +54,8 @@ bool isSystemMountPoint(const QString& path)
 {
     if (path.startsWith(QLatin1String("/run/media/")) || path == QLatin1String("/run/media"))
         return false;
-    static const QStringList roots = {"/proc", "/sys", "/dev", "/run", "/snap", "/boot", "/var/lib/docker",
-                                      "/var/lib/snapd", "/var/snap"};
+    static const QStringList roots = { "/proc", "/sys", "/dev", "/run", "/snap", "/boot", "/var/lib/docker",
+        "/var/lib/snapd", "/var/snap" };
     for (const QString& root : roots) {
         if (path == root || path.startsWith(root + QLatin1Char('/')))
             return true;
@@ -43,7 +70,8 @@ QString decodeUdevName(const QString& name)
     QByteArray out;
     for (qsizetype i = 0; i < in.size(); ++i) {
         bool ok = false;
-        const int byte = i + 3 < in.size() && in[i] == '\\' && in[i + 1] == 'x' ? in.mid(i + 2, 2).toInt(&ok, 16) : 0;
+        const int byte
+            = i + 3 < in.size() && in[i] == '\\' && in[i + 1] == 'x' ? in.mid(i + 2, 2).toInt(&ok, 16) : 0;
         if (ok) {
             out.append(char(byte));
             i += 3;
@@ -57,8 +85,9 @@ QString decodeUdevName(const QString& name)
 // btrfs and zfs report an anonymous device number (major 0) for a disk-backed volume.
 bool isOnBlockDevice(const MountEntry& entry)
 {
-    static const QStringList diskFileSystems = {"btrfs", "zfs", "bcachefs"};
-    return entry.major != 0 || entry.source.startsWith(QLatin1String("/dev/")) || diskFileSystems.contains(entry.fsType);
+    static const QStringList diskFileSystems = { "btrfs", "zfs", "bcachefs" };
+    return entry.major != 0 || entry.source.startsWith(QLatin1String("/dev/"))
+        || diskFileSystems.contains(entry.fsType);
 }
 
 QString lastComponent(const QString& path)
@@ -72,11 +101,12 @@ QString lastComponent(const QString& path)
 } // namespace
 
 MountedVolumes::MountedVolumes()
-    : MountedVolumes([] {
-          QFile file(QStringLiteral("/proc/self/mountinfo"));
-          return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-      },
-                     &MountedVolumes::systemSizes, QStringLiteral("/sys"), QStringLiteral("/dev"))
+    : MountedVolumes(
+        [] {
+            QFile file(QStringLiteral("/proc/self/mountinfo"));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        },
+        &MountedVolumes::systemSizes, QStringLiteral("/sys"), QStringLiteral("/dev"))
 {
 }
 
@@ -90,9 +120,9 @@ MountedVolumes::MountedVolumes(MountInfoSource mountInfo, SizesSource sizes, QSt
 
 bool MountedVolumes::isNetworkFileSystem(const QString& fsType)
 {
-    static const QStringList types = {"nfs", "nfs4", "cifs", "smb3", "smbfs", "ncpfs", "afs", "ceph", "9p",
-                                      "glusterfs", "lustre", "davfs", "fuse.sshfs", "fuse.glusterfs",
-                                      "fuse.davfs2", "fuse.rclone", "fuse.s3fs"};
+    static const QStringList types
+        = { "nfs", "nfs4", "cifs", "smb3", "smbfs", "ncpfs", "afs", "ceph", "9p", "glusterfs", "lustre",
+              "davfs", "fuse.sshfs", "fuse.glusterfs", "fuse.davfs2", "fuse.rclone", "fuse.s3fs" };
     return types.contains(fsType);
 }
 
@@ -150,8 +180,8 @@ QString MountedVolumes::labelOf(const BlockDeviceInfo& device) const
 std::optional<VolumeDescription> MountedVolumes::describe(const QString& path) const
 {
     const std::vector<MountEntry> entries = listedEntries();
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [&](const MountEntry& entry) { return entry.mountPoint == path; });
+    const auto found = std::find_if(
+        entries.begin(), entries.end(), [&](const MountEntry& entry) { return entry.mountPoint == path; });
     if (found == entries.end())
         return std::nullopt;
     const std::optional<Sizes> sizes = m_sizes ? m_sizes(path) : std::nullopt;
@@ -185,7 +215,7 @@ std::optional<VolumeDescription> MountedVolumes::describe(const QString& path) c
 
 std::optional<MountedVolumes::Sizes> MountedVolumes::systemSizes(const QString& mountPoint)
 {
-    struct statvfs info {};
+    struct statvfs info { };
     if (::statvfs(QFile::encodeName(mountPoint).constData(), &info) != 0)
         return std::nullopt;
     Sizes sizes;

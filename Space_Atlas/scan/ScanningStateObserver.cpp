@@ -31,7 +31,8 @@ void ScanningStateObserver::setState(ScanningStateObserverState state)
     if (state == m_state)
         return;
     m_state = state;
-    m_listeners.forEach([this](ScanningStateObserverListener& listener) { listener.scanningStateChanged(*this); });
+    m_listeners.forEach(
+        [this](ScanningStateObserverListener& listener) { listener.scanningStateChanged(*this); });
 }
 
 void ScanningStateObserver::add(WeakReference<ScanningStateObserverListener> listener)

@@ -21,7 +21,15 @@ constexpr std::size_t kAskBatch = 256;
 bool isPackageName(std::string_view name)
 {
     static constexpr std::array<std::string_view, 10> suffixes = {
-        ".app", ".webplugin", ".wdgt", ".kext", ".fs", ".bundle", ".downloads", ".plugin", ".photoslibrary",
+        ".app",
+        ".webplugin",
+        ".wdgt",
+        ".kext",
+        ".fs",
+        ".bundle",
+        ".downloads",
+        ".plugin",
+        ".photoslibrary",
         ".dictionary",
     };
     for (std::string_view suffix : suffixes) {
@@ -39,7 +47,7 @@ QByteArrayView viewOf(std::string_view bytes)
 } // namespace
 
 TWalker::TWalker(int nID, WalkerTeam& team, platform::DispatchGroup group, std::shared_ptr<WalkLinker> linker,
-                 FileSystemTree& tree, const TWalkerSkipList& skipList)
+    FileSystemTree& tree, const TWalkerSkipList& skipList)
     : m_id(nID)
     , m_team(team)
     , m_group(std::move(group))
@@ -110,7 +118,8 @@ void TWalker::run()
         FolderTask task;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_condition == Condition::handedOver || !m_working || isCancelled(); });
+            m_wake.wait(
+                lock, [this] { return m_condition == Condition::handedOver || !m_working || isCancelled(); });
             // A folder handed over is always taken, even when cancelled, so that the busy
             // count it raised comes down again.
             if (m_condition != Condition::handedOver)
@@ -140,7 +149,7 @@ void TWalker::iterateFolderStack(FolderTask task)
     while (!m_stack.empty() && !isCancelled()) {
         // Idle walkers take the oldest folders waiting here, the largest parts still unread.
         while (m_stack.size() > 1 && m_team.busyCount() < WalkerTeam::walkerCount
-               && m_team.tryDispacthWorkPath(this, m_stack.front(), false))
+            && m_team.tryDispacthWorkPath(this, m_stack.front(), false))
             m_stack.pop_front();
         FolderTask current = std::move(m_stack.back());
         m_stack.pop_back();
@@ -154,8 +163,8 @@ void TWalker::readFolder(FolderTask& task)
     int error = 0;
     int fd = -1;
     if (task.parent)
-        fd = platform::DirectoryReader::openChildFolder(task.parent->fd(), task.path.c_str() + task.nameOffset,
-                                                         error);
+        fd = platform::DirectoryReader::openChildFolder(
+            task.parent->fd(), task.path.c_str() + task.nameOffset, error);
     if (fd < 0 && (!task.parent || error == EMFILE || error == ENFILE))
         fd = platform::DirectoryReader::openFolder(task.path.c_str(), error);
     task.parent.reset();
@@ -190,7 +199,7 @@ void TWalker::readFolder(FolderTask& task)
 }
 
 void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderTask& task, int fd,
-                           std::shared_ptr<FolderHandle>& handle, std::int64_t& packageBytes)
+    std::shared_ptr<FolderHandle>& handle, std::int64_t& packageBytes)
 {
     const bool isFile = entry.type == platform::EntryType::Regular;
     // Symbolic links are never followed and other mounts never entered; other kinds hold no data.
@@ -211,16 +220,16 @@ void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderTask& ta
             packageBytes += size;
             return;
         }
-        FileSystemItem* item = FileSystemItem::initWithPathSizeNoParent(*m_arena, viewOf(name), parent, size, 0,
-                                                                         hidden, cloud);
+        FileSystemItem* item = FileSystemItem::initWithPathSizeNoParent(
+            *m_arena, viewOf(name), parent, size, 0, hidden, cloud);
         m_batch.items.push_back(item);
         return;
     }
 
     FolderSystemItem* folderItem = parent; // inside a package everything adds to the package
     if (!insidePackage) {
-        folderItem = FolderSystemItem::initWithPathSizeNoParent(*m_arena, viewOf(name), parent, 0,
-                                                                isPackageName(name), 0, hidden, cloud);
+        folderItem = FolderSystemItem::initWithPathSizeNoParent(
+            *m_arena, viewOf(name), parent, 0, isPackageName(name), 0, hidden, cloud);
         m_batch.items.push_back(folderItem);
     }
     if (!handle && m_team.mayKeepFolderOpen())
@@ -272,11 +281,11 @@ void TWalker::flush()
     if (m_batch.empty() && !m_wantsLinking)
         return;
     m_group.enter();
-    platform::MainQueue::async(
-        [linker = m_linker, batch = std::move(m_batch), wantsLinking = m_wantsLinking, group = m_group]() mutable {
-            linker->receive(std::move(batch), wantsLinking);
-            group.leave();
-        });
+    platform::MainQueue::async([linker = m_linker, batch = std::move(m_batch), wantsLinking = m_wantsLinking,
+                                   group = m_group]() mutable {
+        linker->receive(std::move(batch), wantsLinking);
+        group.leave();
+    });
     m_batch = WalkBatch();
     m_batch.items.reserve(kFullBatch);
     m_wantsLinking = false;

@@ -31,8 +31,8 @@ bool sameDate(const QDateTime& mine, const QDateTime& other)
 
 } // namespace
 
-TopLevelItem::TopLevelItem(const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize,
-                           std::int64_t nodes)
+TopLevelItem::TopLevelItem(
+    const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize, std::int64_t nodes)
     : m_pname(name)
     , m_ppath(path)
     , m_nsize(size)
@@ -56,8 +56,9 @@ void TopLevelItem::initDates()
 
 bool TopLevelItem::isEqual(const TopLevelItem& other) const
 {
-    return withinOneTenThousandth(m_nsize, other.m_nsize) && withinOneTenThousandth(m_nfreesize, other.m_nfreesize)
-        && m_nnodes == other.m_nnodes && m_pname == other.m_pname && m_ppath == other.m_ppath
+    return withinOneTenThousandth(m_nsize, other.m_nsize)
+        && withinOneTenThousandth(m_nfreesize, other.m_nfreesize) && m_nnodes == other.m_nnodes
+        && m_pname == other.m_pname && m_ppath == other.m_ppath
         && sameDate(pcreatedDate(), other.pcreatedDate()) && sameDate(paccDate(), other.paccDate())
         && sameDate(pmodDate(), other.pmodDate());
 }
@@ -174,8 +175,8 @@ bool TopLevelItem::updateRemovingItemsByPaths(const QStringList& paths, std::vec
     return root && root->updateRemovingItemsByPaths(paths, resItems);
 }
 
-bool TopLevelItem::addFileItems(const std::vector<CopiedFileItem>& items, const QUrl& toFolder,
-                                std::vector<ItemRef>& resItems)
+bool TopLevelItem::addFileItems(
+    const std::vector<CopiedFileItem>& items, const QUrl& toFolder, std::vector<ItemRef>& resItems)
 {
     const std::shared_ptr<FolderSystemItem> root = scannedRoot();
     return root && root->addFileItems(items, toFolder, resItems);

@@ -30,7 +30,7 @@ public:
     using FolderIconProvider = std::function<QIcon(const QString& path, bool active)>;
 
     TopLevelItem(const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize,
-                 std::int64_t nodes);
+        std::int64_t nodes);
     virtual ~TopLevelItem();
     TopLevelItem(const TopLevelItem&) = delete;
     TopLevelItem& operator=(const TopLevelItem&) = delete;
@@ -69,7 +69,8 @@ public:
 
     // Tree updates after file operations, passed to the last scan's root.
     bool updateRemovingItemsByPaths(const QStringList& paths, std::vector<ItemRef>& resItems);
-    bool addFileItems(const std::vector<CopiedFileItem>& items, const QUrl& toFolder, std::vector<ItemRef>& resItems);
+    bool addFileItems(
+        const std::vector<CopiedFileItem>& items, const QUrl& toFolder, std::vector<ItemRef>& resItems);
     void updateAddedItemsToCollection(const QStringList& paths);
     void updateRemovedItemsInCollection(const QStringList& paths);
     // A row's child list: nothing fills it.

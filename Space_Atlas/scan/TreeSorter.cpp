@@ -37,7 +37,8 @@ void TreeSorter::sortChildrenBySize(FolderSystemItem* root, int threads)
         = std::min<std::size_t>(std::size_t(std::max(threads, 1)) - 1, folders.size() / kFoldersPerThread);
     std::atomic<std::size_t> next { 0 };
     const auto work = [&] {
-        for (std::size_t start; (start = next.fetch_add(kChunk, std::memory_order_relaxed)) < folders.size();) {
+        for (std::size_t start;
+             (start = next.fetch_add(kChunk, std::memory_order_relaxed)) < folders.size();) {
             const std::size_t end = std::min(start + kChunk, folders.size());
             for (std::size_t index = start; index < end; ++index)
                 folders[index]->sortOwnChildrenBySize();

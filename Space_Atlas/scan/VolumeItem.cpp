@@ -19,8 +19,8 @@ bool sameText(const std::optional<QString>& mine, const std::optional<QString>& 
 
 } // namespace
 
-VolumeItem::VolumeItem(const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize,
-                       std::int64_t nodes)
+VolumeItem::VolumeItem(
+    const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize, std::int64_t nodes)
     : TopLevelItem(path, name, size, nfreesize, nodes)
 {
     getDeepInfo();
@@ -71,8 +71,10 @@ bool VolumeItem::isEqual(const TopLevelItem& other) const
     if (!volume || !TopLevelItem::isEqual(other) || !ifHavetheSameChars(*volume))
         return false;
     return m_bootable == volume->isBootable() && volume->isInternal() == m_bInternal
-        && volume->getMediaClass() == m_mMediaClass && sameText(DADeviceProtocol(), volume->DADeviceProtocol())
-        && sameText(DADeviceModel(), volume->DADeviceModel()) && sameText(DAMediaWritable(), volume->DAMediaWritable())
+        && volume->getMediaClass() == m_mMediaClass
+        && sameText(DADeviceProtocol(), volume->DADeviceProtocol())
+        && sameText(DADeviceModel(), volume->DADeviceModel())
+        && sameText(DAMediaWritable(), volume->DAMediaWritable())
         && sameText(DAVolumeKind(), volume->DAVolumeKind()) && sameText(mpBSDName(), volume->mpBSDName());
 }
 
@@ -121,7 +123,8 @@ VolumeSection VolumeItem::sectionFor(const VolumeItem* row)
         return VolumeSection::diskImages;
     if (*protocol == QLatin1String(BlockDeviceInfo::kUsb))
         return VolumeSection::externalDisks;
-    if (*protocol == QLatin1String(BlockDeviceInfo::kSata) && (row->m_mMediaClass == 1 || row->m_mMediaClass == 2))
+    if (*protocol == QLatin1String(BlockDeviceInfo::kSata)
+        && (row->m_mMediaClass == 1 || row->m_mMediaClass == 2))
         return VolumeSection::opticalDisks;
     // Linux: removable media on another bus (a card reader) are external disks too.
     if (row->m_bInternal == 0)
@@ -133,11 +136,21 @@ QString VolumeItem::iconName(bool active) const
 {
     QString name;
     switch (section()) {
-    case VolumeSection::networkDisks: name = QStringLiteral("networkDisk"); break;
-    case VolumeSection::diskImages: name = QStringLiteral("diskImg"); break;
-    case VolumeSection::externalDisks: name = QStringLiteral("extDisk"); break;
-    case VolumeSection::opticalDisks: name = QStringLiteral("optDisk"); break;
-    case VolumeSection::storages: name = QStringLiteral("hardDisk"); break;
+    case VolumeSection::networkDisks:
+        name = QStringLiteral("networkDisk");
+        break;
+    case VolumeSection::diskImages:
+        name = QStringLiteral("diskImg");
+        break;
+    case VolumeSection::externalDisks:
+        name = QStringLiteral("extDisk");
+        break;
+    case VolumeSection::opticalDisks:
+        name = QStringLiteral("optDisk");
+        break;
+    case VolumeSection::storages:
+        name = QStringLiteral("hardDisk");
+        break;
     }
     if (active && QFile::exists(imagePath(name + QLatin1String("_active"))))
         name += QLatin1String("_active");

@@ -33,5 +33,6 @@ void VolumeItemGrop::setGroupName(const QString& name)
 
 bool VolumeItemGrop::ifHavetheSameChars(const VolumeItemGrop& other) const
 {
-    return m_removable == other.m_removable && m_writeble == other.m_writeble && m_unmountable == other.m_unmountable;
+    return m_removable == other.m_removable && m_writeble == other.m_writeble
+        && m_unmountable == other.m_unmountable;
 }

@@ -163,7 +163,8 @@ bool WalkLinker::linkPass(Clock::duration budget, bool refreshTable)
 
     // A package grows while it is read: offer it again, moving it up when already listed.
     std::sort(m_touchedPackages.begin(), m_touchedPackages.end());
-    m_touchedPackages.erase(std::unique(m_touchedPackages.begin(), m_touchedPackages.end()), m_touchedPackages.end());
+    m_touchedPackages.erase(
+        std::unique(m_touchedPackages.begin(), m_touchedPackages.end()), m_touchedPackages.end());
     for (FolderSystemItem* package : m_touchedPackages) {
         if (list && package->gettotalsize() >= porog && list->tryAddtoScanArray(package, porog, true)) {
             listChanged = true;
@@ -174,7 +175,8 @@ bool WalkLinker::linkPass(Clock::duration budget, bool refreshTable)
     if (refreshTable && listChanged && list)
         list->tryUpdateTableByScanning();
 
-    m_longestPass = std::max<std::chrono::duration<double, std::milli>>(m_longestPass, Clock::now() - started);
+    m_longestPass
+        = std::max<std::chrono::duration<double, std::milli>>(m_longestPass, Clock::now() - started);
     const bool drained = m_pending.empty();
     if (drained && m_afterPass)
         m_afterPass();

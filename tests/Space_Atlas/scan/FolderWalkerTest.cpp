@@ -25,7 +25,7 @@ struct Walked {
 };
 
 Walked walkToEnd(CModel& model, WalkRecorder& recorder, const QString& path,
-                 WeakReference<BiggestFilesScanFeed> list = std::weak_ptr<BiggestFilesScanFeed>())
+    WeakReference<BiggestFilesScanFeed> list = std::weak_ptr<BiggestFilesScanFeed>())
 {
     Walked walked;
     walked.root = model.StartWalkWithPath(path, 0, std::move(list));
@@ -36,7 +36,7 @@ Walked walkToEnd(CModel& model, WalkRecorder& recorder, const QString& path,
 
 std::int64_t allocated(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     ::lstat(QFile::encodeName(path).constData(), &info);
     return std::int64_t(info.st_blocks) * 512;
 }
@@ -98,9 +98,10 @@ TEST(FolderWalker, totalsAreTheAllocatedSizesOfTheRegularFilesBelowTheRoot)
     ASSERT_TRUE(package);
     EXPECT_TRUE(package->isPack());
     EXPECT_EQ(package->numberOfChildren(), 0u);
-    EXPECT_EQ(package->gettotalsize(), allocated(tree.path("x.app/Contents/MacOS/exe"))
-                                           + allocated(tree.path("x.app/Contents/Resources/deep/deeper/r.dat"))
-                                           + allocated(tree.path("x.app/Info.plist")));
+    EXPECT_EQ(package->gettotalsize(),
+        allocated(tree.path("x.app/Contents/MacOS/exe"))
+            + allocated(tree.path("x.app/Contents/Resources/deep/deeper/r.dat"))
+            + allocated(tree.path("x.app/Info.plist")));
     EXPECT_FALSE(walked.root->getItemByFilePath(tree.path("x.app/Info.plist")));
 
     // Links: symbolic ones are no items, hard ones count in full wherever they are listed.
@@ -141,7 +142,7 @@ TEST(FolderWalker, wideAndDeepTreesAreCountedByAllFourWalkers)
         }
     }
     RecordingBiggestFiles list;
-    auto shared = std::shared_ptr<RecordingBiggestFiles>(&list, [](RecordingBiggestFiles*) { });
+    auto shared = std::shared_ptr<RecordingBiggestFiles>(&list, [](RecordingBiggestFiles*) {});
     CModel model;
     WalkRecorder recorder(model);
     const Walked walked = walkToEnd(model, recorder, tree.root(), shared);
@@ -157,7 +158,7 @@ TEST(FolderWalker, wideAndDeepTreesAreCountedByAllFourWalkers)
     // The biggest-files list was fed every file and holds the largest, in order.
     ASSERT_EQ(list.array.size(), maxBiggestFiles);
     EXPECT_TRUE(std::is_sorted(list.array.begin(), list.array.end(),
-                               [](const ItemRef& a, const ItemRef& b) { return a->gettotalsize() > b->gettotalsize(); }));
+        [](const ItemRef& a, const ItemRef& b) { return a->gettotalsize() > b->gettotalsize(); }));
     EXPECT_EQ(list.array.front()->gettotalsize(), allocated(tree.path("t0/m0/f5")));
     EXPECT_GE(list.refreshes, 1);
 }
@@ -175,11 +176,12 @@ TEST(FolderWalker, packagesEnterTheBiggestFilesListOnceWithTheirWholeSize)
     ASSERT_TRUE(walked.ended);
     ASSERT_EQ(list->array.size(), 2u);
     EXPECT_TRUE(list->array[0]->isPack());
-    EXPECT_EQ(list->array[0]->gettotalsize(), walktest::packageBytes(tree.path("Tools.app").toStdString(), [&] {
-        struct stat info {};
-        ::lstat(QFile::encodeName(tree.root()).constData(), &info);
-        return info.st_dev;
-    }()));
+    EXPECT_EQ(
+        list->array[0]->gettotalsize(), walktest::packageBytes(tree.path("Tools.app").toStdString(), [&] {
+            struct stat info { };
+            ::lstat(QFile::encodeName(tree.root()).constData(), &info);
+            return info.st_dev;
+        }()));
     EXPECT_EQ(list->array[1]->name(), "loose.bin");
 }
 
@@ -203,7 +205,8 @@ TEST(FolderWalker, unreadableFoldersStayEmptyMarkedAndListedOnce)
         if (walked.root->gettotalsize() != readable)
             return 11;
         FileSystemItem* locked = walked.root->getItemByFilePath(tree.path("locked"));
-        if (!locked || !locked->accessDenied() || locked->gettotalsize() != 0 || locked->numberOfChildren() != 0)
+        if (!locked || !locked->accessDenied() || locked->gettotalsize() != 0
+            || locked->numberOfChildren() != 0)
             return 12;
         FileSystemItem* listable = walked.root->getItemByFilePath(tree.path("listable"));
         if (!listable || !listable->accessDenied())
@@ -212,7 +215,8 @@ TEST(FolderWalker, unreadableFoldersStayEmptyMarkedAndListedOnce)
         if (!open || open->accessDenied())
             return 14;
         const QStringList denied = walked.operation->foldersWithDenied();
-        if (denied.count(tree.path("locked")) != 1 || denied.count(tree.path("listable")) != 1 || denied.size() != 2)
+        if (denied.count(tree.path("locked")) != 1 || denied.count(tree.path("listable")) != 1
+            || denied.size() != 2)
             return 15;
         return 0;
     };
@@ -246,7 +250,8 @@ TEST(FolderWalker, theSkipListHoldsOnlyDirectlyInTheHomeLibrary)
     EXPECT_EQ(walked.root->gettotalsize(), kept);
     EXPECT_FALSE(walked.root->getItemByFilePath(home.path("Library/Calendars")));
     EXPECT_FALSE(walked.root->getItemByFilePath(home.path("Library/Application Support/AddressBook")));
-    EXPECT_FALSE(walked.root->getItemByFilePath(home.path("Library/Preferences/com.apple.AddressBook.plist")));
+    EXPECT_FALSE(
+        walked.root->getItemByFilePath(home.path("Library/Preferences/com.apple.AddressBook.plist")));
     EXPECT_TRUE(walked.root->getItemByFilePath(home.path("Documents/Calendars/kept.ics")));
     EXPECT_TRUE(walked.root->getItemByFilePath(home.path("Library/Other/Calendars")));
 }

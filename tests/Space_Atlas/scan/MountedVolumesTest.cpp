@@ -1,5 +1,5 @@
-#include "Space_Atlas/scan/MountTable.h"
 #include "Space_Atlas/scan/MountedVolumes.h"
+#include "Space_Atlas/scan/MountTable.h"
 #include "support/TempTree.h"
 
 #include <QFile>
@@ -44,7 +44,7 @@ struct SysfsFixture {
     QString dev() const { return tree.path("dev"); }
 
     void disk(const QString& devicePath, const QString& disk, const QString& partition, bool removable,
-              const QString& model, const QString& number)
+        const QString& model, const QString& number)
     {
         const QString base = "sys/devices/" + devicePath + "/block/" + disk;
         write(base + "/removable", removable ? "1\n" : "0\n");
@@ -72,14 +72,18 @@ struct SysfsFixture {
 
     SysfsFixture()
     {
-        disk("pci0000:00/0000:00:1f.2/ata1/host0/target0:0:0/0:0:0:0", "sda", "sda2", false, "Samsung SSD", "8:2");
-        disk("pci0000:00/0000:00:1f.2/ata1/host0/target0:0:0/0:0:0:0", "sda", "sda3", false, "Samsung SSD", "8:3");
-        disk("pci0000:00/0000:00:1f.2/ata1/host0/target0:0:0/0:0:0:0", "sda", "sda5", false, "Samsung SSD", "8:5");
-        disk("pci0000:00/0000:00:14.0/usb1/1-1/1-1:1.0/host6/target6:0:0/6:0:0:0", "sdb", "sdb1", true, "Cruzer",
-             "8:17");
+        disk("pci0000:00/0000:00:1f.2/ata1/host0/target0:0:0/0:0:0:0", "sda", "sda2", false, "Samsung SSD",
+            "8:2");
+        disk("pci0000:00/0000:00:1f.2/ata1/host0/target0:0:0/0:0:0:0", "sda", "sda3", false, "Samsung SSD",
+            "8:3");
+        disk("pci0000:00/0000:00:1f.2/ata1/host0/target0:0:0/0:0:0:0", "sda", "sda5", false, "Samsung SSD",
+            "8:5");
+        disk("pci0000:00/0000:00:14.0/usb1/1-1/1-1:1.0/host6/target6:0:0/6:0:0:0", "sdb", "sdb1", true,
+            "Cruzer", "8:17");
         disk("pci0000:00/0000:00:1f.2/ata2/host1/target1:0:0/1:0:0:0", "sr0", "", true, "DVD-RW", "11:0");
         disk("virtual", "loop0", "", false, "", "7:0");
-        disk("pci0000:00/0000:00:1d.0/0000:3d:00.0/nvme/nvme0", "nvme0n1", "nvme0n1p1", false, "WD Black", "259:1");
+        disk("pci0000:00/0000:00:1d.0/0000:3d:00.0/nvme/nvme0", "nvme0n1", "nvme0n1p1", false, "WD Black",
+            "259:1");
         tree.mkdir("dev/disk/by-label");
         tree.symlink("dev/disk/by-label/USB\\x20STICK", "../../sdb1");
     }
@@ -87,16 +91,16 @@ struct SysfsFixture {
     MountedVolumes volumes()
     {
         return MountedVolumes([] { return QByteArray(kMountInfo); },
-                              [](const QString& path) -> std::optional<MountedVolumes::Sizes> {
-                                  if (path == "/mnt/empty")
-                                      return MountedVolumes::Sizes {0, 0, 0};
-                                  if (path == "/mnt/full")
-                                      return MountedVolumes::Sizes {1000, 0, 10};
-                                  if (path == "/mnt/music")
-                                      return std::nullopt; // unreachable share
-                                  return MountedVolumes::Sizes {100'000, 40'000, 500};
-                              },
-                              sys(), dev());
+            [](const QString& path) -> std::optional<MountedVolumes::Sizes> {
+                if (path == "/mnt/empty")
+                    return MountedVolumes::Sizes { 0, 0, 0 };
+                if (path == "/mnt/full")
+                    return MountedVolumes::Sizes { 1000, 0, 10 };
+                if (path == "/mnt/music")
+                    return std::nullopt; // unreachable share
+                return MountedVolumes::Sizes { 100'000, 40'000, 500 };
+            },
+            sys(), dev());
     }
 };
 
@@ -121,10 +125,8 @@ TEST(MountTable, parsesFieldsOptionalTagsAndEscapes)
 TEST(MountedVolumes, listsWhatAPersonSeesAndNoPseudoFileSystems)
 {
     SysfsFixture fixture;
-    const QStringList expected = {"/",           "/home",      "/run/media/me/USB STICK",
-                                  "/media/cdrom", "/mnt/image", "/mnt/share",
-                                  "/mnt/music",  "/data",      "/home2",
-                                  "/mnt/old",    "/mnt/empty", "/mnt/full"};
+    const QStringList expected = { "/", "/home", "/run/media/me/USB STICK", "/media/cdrom", "/mnt/image",
+        "/mnt/share", "/mnt/music", "/data", "/home2", "/mnt/old", "/mnt/empty", "/mnt/full" };
     EXPECT_EQ(fixture.volumes().mountedVolumePaths(), expected);
 }
 
@@ -183,8 +185,8 @@ TEST(MountedVolumes, unlistedOrUnreadableVolumesAreNotDescribed)
 {
     SysfsFixture fixture;
     MountedVolumes volumes = fixture.volumes();
-    for (const char* path : {"/proc", "/boot/efi", "/etc/hosts", "/tmp", "/snap/core/123", "/nowhere",
-                             "/mnt/empty" /* size and free 0 */, "/mnt/music" /* sizes unreadable */})
+    for (const char* path : { "/proc", "/boot/efi", "/etc/hosts", "/tmp", "/snap/core/123", "/nowhere",
+             "/mnt/empty" /* size and free 0 */, "/mnt/music" /* sizes unreadable */ })
         EXPECT_FALSE(volumes.describe(path)) << path;
     EXPECT_TRUE(volumes.describe("/mnt/full")); // free 0 with a size is listed
     const auto old = volumes.describe("/mnt/old"); // the later mount on a point wins

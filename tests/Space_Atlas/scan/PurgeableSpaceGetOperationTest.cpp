@@ -11,7 +11,8 @@ namespace {
 
 TEST(PurgeableSpaceGetOperation, answersZeroBeforeAnyReadingAndOnThisSystem)
 {
-    PurgeableSpaceGetOperation never(QUrl::fromLocalFile("/"), [](const QUrl&) -> std::uint64_t { return 7; });
+    PurgeableSpaceGetOperation never(
+        QUrl::fromLocalFile("/"), [](const QUrl&) -> std::uint64_t { return 7; });
     EXPECT_EQ(never.purgeableSpaceValue(), 0u);
 
     PurgeableSpaceGetOperation system(QUrl::fromLocalFile("/"));
@@ -23,10 +24,11 @@ TEST(PurgeableSpaceGetOperation, valueWaitsForTheRunningReading)
 {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    PurgeableSpaceGetOperation operation(QUrl::fromLocalFile("/vol"), [released](const QUrl& url) -> std::uint64_t {
-        released.wait();
-        return url.toLocalFile() == "/vol" ? 4'000'000'000ull : 0;
-    });
+    PurgeableSpaceGetOperation operation(
+        QUrl::fromLocalFile("/vol"), [released](const QUrl& url) -> std::uint64_t {
+            released.wait();
+            return url.toLocalFile() == "/vol" ? 4'000'000'000ull : 0;
+        });
     operation.performWithCompletion();
     std::thread releaser([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -39,8 +41,8 @@ TEST(PurgeableSpaceGetOperation, valueWaitsForTheRunningReading)
 TEST(PurgeableSpaceGetOperation, readingsRunInOrderAndCompletionsRunOffTheCallingThread)
 {
     std::atomic<int> calls = 0;
-    PurgeableSpaceGetOperation operation(QUrl::fromLocalFile("/"),
-                                         [&](const QUrl&) -> std::uint64_t { return ++calls * 100; });
+    PurgeableSpaceGetOperation operation(
+        QUrl::fromLocalFile("/"), [&](const QUrl&) -> std::uint64_t { return ++calls * 100; });
     std::promise<std::thread::id> completionThread;
     std::uint64_t firstValue = 0;
     operation.performWithCompletion([&](std::uint64_t value) {

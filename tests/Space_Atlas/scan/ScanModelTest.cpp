@@ -49,8 +49,7 @@ struct VolumeFixture {
         const QByteArray line = QString("100 1 8:99 / %1 rw - ext4 /dev/sdz9 rw\n").arg(escaped).toUtf8();
         const std::int64_t total = capacity;
         const std::int64_t available = free;
-        return std::make_shared<MountedVolumes>(
-            [line] { return line; },
+        return std::make_shared<MountedVolumes>([line] { return line; },
             [total, available](const QString&) {
                 return std::optional<MountedVolumes::Sizes>(MountedVolumes::Sizes { total, available, 1000 });
             },
@@ -106,8 +105,8 @@ TEST_P(SpecialItems, explainTheGapBetweenUsedAndCountedSpace)
     EXPECT_EQ(purgeable ? std::optional(purgeable->size()) : std::nullopt, c.purgeableItem);
     EXPECT_EQ(inaccessible ? std::optional(inaccessible->size()) : std::nullopt, c.inaccessibleItem);
     EXPECT_FALSE(specialItem(root.get(), SpecialSystemItemType::Unscanned));
-    EXPECT_EQ(root->gettotalsize(),
-              volume.counted + c.purgeableItem.value_or(0) + c.inaccessibleItem.value_or(0));
+    EXPECT_EQ(
+        root->gettotalsize(), volume.counted + c.purgeableItem.value_or(0) + c.inaccessibleItem.value_or(0));
     if (inaccessible) {
         EXPECT_EQ(root->childrenArray().back(), inaccessible); // sorted last
     }
@@ -122,15 +121,14 @@ TEST_P(SpecialItems, explainTheGapBetweenUsedAndCountedSpace)
     EXPECT_EQ(recorder.events[recorder.events.size() - 2].countedSize, root->gettotalsize());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SpecialItems,
+INSTANTIATE_TEST_SUITE_P(Table, SpecialItems,
     testing::Values(SpecialCase { 0, 5 * MB, std::nullopt, std::nullopt }, // counted = used: nothing
-                    SpecialCase { 100 * MB, 40 * MB, 40 * MB, 60 * MB },
-                    SpecialCase { 100 * MB, 0, 0, 100 * MB }, // a purgeable item of 0 all the same
-                    SpecialCase { 100 * MB, 100 * MB, 100 * MB, std::nullopt },
-                    SpecialCase { 100 * MB, 100 * MB - 1, 100 * MB - 1, 1 },
-                    // Purgeable beyond the gap: never an inaccessible item below one byte.
-                    SpecialCase { 100 * MB, 120 * MB, 120 * MB, std::nullopt }));
+        SpecialCase { 100 * MB, 40 * MB, 40 * MB, 60 * MB },
+        SpecialCase { 100 * MB, 0, 0, 100 * MB }, // a purgeable item of 0 all the same
+        SpecialCase { 100 * MB, 100 * MB, 100 * MB, std::nullopt },
+        SpecialCase { 100 * MB, 100 * MB - 1, 100 * MB - 1, 1 },
+        // Purgeable beyond the gap: never an inaccessible item below one byte.
+        SpecialCase { 100 * MB, 120 * MB, 120 * MB, std::nullopt }));
 
 TEST(ScanModel, aFolderRootNeverGetsSpecialItems)
 {

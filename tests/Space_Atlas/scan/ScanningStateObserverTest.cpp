@@ -11,13 +11,19 @@ using State = ScanningStateObserverState;
 
 class RecordingListener : public ScanningStateObserverListener {
 public:
-    void scanningStateChanged(ScanningStateObserver& observer) override { states.push_back(observer.state()); }
+    void scanningStateChanged(ScanningStateObserver& observer) override
+    {
+        states.push_back(observer.state());
+    }
     std::vector<State> states;
 };
 
 class FlagListener : public ObservableBooleanListener {
 public:
-    void observableBooleanValueChanged(ObservableBoolean& observable) override { values.push_back(observable.value()); }
+    void observableBooleanValueChanged(ObservableBoolean& observable) override
+    {
+        values.push_back(observable.value());
+    }
     std::vector<bool> values;
 };
 
@@ -40,8 +46,8 @@ TEST_F(ObserverFixture, startingAWalkOfTheSelectedRowTellsEachListenerOnce)
     observer.setScanningPath(QStringLiteral("/"));
 
     EXPECT_TRUE(observer.isScanning().value());
-    EXPECT_EQ(first->states, std::vector<State> {State::scanningSelectedPath});
-    EXPECT_EQ(second->states, std::vector<State> {State::scanningSelectedPath});
+    EXPECT_EQ(first->states, std::vector<State> { State::scanningSelectedPath });
+    EXPECT_EQ(second->states, std::vector<State> { State::scanningSelectedPath });
 }
 
 TEST_F(ObserverFixture, selectingAnotherRowDuringAWalkAndBack)
@@ -55,7 +61,8 @@ TEST_F(ObserverFixture, selectingAnotherRowDuringAWalkAndBack)
     observer.setSelectedVolumePath(QStringLiteral("/a"));
 
     EXPECT_EQ(first->states,
-              (std::vector<State> {State::scanningSelectedPath, State::scanningAnotherPath, State::scanningSelectedPath}));
+        (std::vector<State> {
+            State::scanningSelectedPath, State::scanningAnotherPath, State::scanningSelectedPath }));
 }
 
 TEST_F(ObserverFixture, clearingTheScanningPathEndsScanningWhateverIsSelected)
@@ -68,8 +75,8 @@ TEST_F(ObserverFixture, clearingTheScanningPathEndsScanningWhateverIsSelected)
 
     EXPECT_FALSE(observer.isScanning().value());
     EXPECT_EQ(observer.state(), State::notScanning);
-    EXPECT_EQ(flag->values, (std::vector<bool> {true, false}));
-    EXPECT_EQ(first->states, (std::vector<State> {State::scanningAnotherPath, State::notScanning}));
+    EXPECT_EQ(flag->values, (std::vector<bool> { true, false }));
+    EXPECT_EQ(first->states, (std::vector<State> { State::scanningAnotherPath, State::notScanning }));
 }
 
 TEST_F(ObserverFixture, unchangedStateTellsNobody)
@@ -79,7 +86,7 @@ TEST_F(ObserverFixture, unchangedStateTellsNobody)
     observer.setScanningPath(QStringLiteral("/b"));
     observer.setScanningPath(QStringLiteral("/c")); // still another path
     observer.setState(State::scanningAnotherPath);
-    EXPECT_EQ(first->states, std::vector<State> {State::scanningAnotherPath});
+    EXPECT_EQ(first->states, std::vector<State> { State::scanningAnotherPath });
 }
 
 TEST_F(ObserverFixture, goneAndRemovedListenersAreSkipped)
@@ -90,7 +97,7 @@ TEST_F(ObserverFixture, goneAndRemovedListenersAreSkipped)
     observer.add(third);
     observer.setScanningPath(QStringLiteral("/a"));
     EXPECT_TRUE(first->states.empty());
-    EXPECT_EQ(third->states, std::vector<State> {State::scanningAnotherPath});
+    EXPECT_EQ(third->states, std::vector<State> { State::scanningAnotherPath });
 }
 
 TEST(ScanningStateObserverState, rawValuesOutsideTheRangeAreNoState)

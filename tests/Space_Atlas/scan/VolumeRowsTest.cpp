@@ -52,7 +52,8 @@ TEST(VolumeRows, sectionsAndIconsFollowTheDevice)
         { "optical disc", device("sr0", "SATA", true, 1), VolumeSection::opticalDisks, "optDisk" },
         { "SATA disk", device("sda2", "SATA"), VolumeSection::storages, "hardDisk" },
         { "NVMe disk", device("nvme0n1p1", "PCI-Express"), VolumeSection::storages, "hardDisk" },
-        { "card reader", device("mmcblk0p1", "Secure Digital", true), VolumeSection::externalDisks, "extDisk" },
+        { "card reader", device("mmcblk0p1", "Secure Digital", true), VolumeSection::externalDisks,
+            "extDisk" },
     };
     for (const SectionCase& c : cases) {
         const VolumeItem row(volume("/media/x", c.device));
@@ -111,8 +112,8 @@ TEST(VolumeRows, aRefreshKeepsTheScanStateAndRootAndMovesTheRootsPath)
 {
     VolumeItem row(volume("/media/old", device("sdb1", "USB", true)));
     const std::shared_ptr<FileSystemTree> tree = FileSystemTree::create();
-    FolderSystemItem* root = FolderSystemItem::initWithPathSizeNoParent(tree->mainArena(), "/media/old", nullptr, 0,
-                                                                        false, 0, false, false);
+    FolderSystemItem* root = FolderSystemItem::initWithPathSizeNoParent(
+        tree->mainArena(), "/media/old", nullptr, 0, false, 0, false, false);
     row.setScannedRoot(std::static_pointer_cast<FolderSystemItem>(root->ref()));
     row.setScanningState(TopLevelItemScanningState::finished);
 
@@ -162,8 +163,8 @@ TEST(FolderRows, haveNoSizeAndFollowTheirLastScan)
     EXPECT_EQ(row.calculateTotalSize(), 0);
 
     const std::shared_ptr<FileSystemTree> tree = FileSystemTree::create();
-    FolderSystemItem* root = FolderSystemItem::initWithPathSizeNoParent(tree->mainArena(), "/home/ann/Music", nullptr,
-                                                                        0, false, 0, false, false);
+    FolderSystemItem* root = FolderSystemItem::initWithPathSizeNoParent(
+        tree->mainArena(), "/home/ann/Music", nullptr, 0, false, 0, false, false);
     FileSystemItem::initWithPathSize("song.mp3", root, 4000, 0, false, false);
     root->increaseTotalSize(4000);
     row.setScannedRoot(std::static_pointer_cast<FolderSystemItem>(root->ref()));
@@ -185,13 +186,13 @@ TEST(FolderRows, haveNoSizeAndFollowTheirLastScan)
 
 // A model over a mount table that changes between calls.
 struct ChangingVolumes {
-    QByteArray table = "28 1 8:2 / / rw - ext4 /dev/sda2 rw\n40 28 8:17 / /media/stick rw - vfat /dev/sdb1 rw\n";
+    QByteArray table
+        = "28 1 8:2 / / rw - ext4 /dev/sda2 rw\n40 28 8:17 / /media/stick rw - vfat /dev/sdb1 rw\n";
     std::int64_t rootFree = 400'000;
 
     std::shared_ptr<MountedVolumes> source()
     {
-        return std::make_shared<MountedVolumes>(
-            [this] { return table; },
+        return std::make_shared<MountedVolumes>([this] { return table; },
             [this](const QString& path) {
                 return std::optional<MountedVolumes::Sizes>(
                     MountedVolumes::Sizes { 1'000'000, path == "/" ? rootFree : 10, 100 });

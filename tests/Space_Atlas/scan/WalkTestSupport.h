@@ -28,9 +28,10 @@ inline std::int64_t packageBytes(const std::string& path, dev_t device)
 {
     std::int64_t bytes = 0;
     QDir dir(QFile::decodeName(QByteArray::fromStdString(path)));
-    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QString& name :
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         const std::string child = path + "/" + QFile::encodeName(name).toStdString();
-        struct stat info {};
+        struct stat info { };
         if (::lstat(child.c_str(), &info) != 0 || info.st_dev != device)
             continue;
         if (S_ISREG(info.st_mode))
@@ -45,12 +46,13 @@ inline Expected expectedBelow(const QString& folder)
 {
     Expected expected;
     const std::string path = QFile::encodeName(folder).toStdString();
-    struct stat own {};
+    struct stat own { };
     ::lstat(path.c_str(), &own);
     QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QString& name :
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         const std::string child = path + "/" + QFile::encodeName(name).toStdString();
-        struct stat info {};
+        struct stat info { };
         if (::lstat(child.c_str(), &info) != 0 || info.st_dev != own.st_dev)
             continue;
         if (S_ISREG(info.st_mode)) {
@@ -104,12 +106,12 @@ public:
     explicit WalkRecorder(CModel& model)
     {
         for (const char* name : { CModel::updateProgressNotification, CModel::finishWalkingNotification,
-                                  CModel::walkingCanceledNotification }) {
+                 CModel::walkingCanceledNotification }) {
             platform::NotificationCenter::defaultCenter().addObserver(
                 name, this,
                 [this](const platform::Notification& notification) {
                     events.push_back({ notification.name, CModel::walkOf(notification),
-                                       notification.userInfo.value("countedSize").toLongLong() });
+                        notification.userInfo.value("countedSize").toLongLong() });
                     if (onEvent)
                         onEvent(events.back());
                 },
@@ -127,7 +129,9 @@ public:
 
     bool ended(std::uint64_t walk) const
     {
-        return count(CModel::finishWalkingNotification, walk) + count(CModel::walkingCanceledNotification, walk) > 0;
+        return count(CModel::finishWalkingNotification, walk)
+            + count(CModel::walkingCanceledNotification, walk)
+            > 0;
     }
 
     // Runs the event loop until the walk has ended.
