@@ -32,9 +32,11 @@ function(sa_resources target folder)
   endif()
 endfunction()
 
-# sa_test(NAME DIR LINKS lib...): one GoogleTest binary per test folder.
+# sa_test(NAME DIR [SERIAL] LINKS lib...): one GoogleTest binary per test folder.
+# SERIAL: its tests own well-known names or broadcast signals on the one session bus, so they
+# take turns with every other SERIAL binary's tests (others still run beside them).
 function(sa_test name dir)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "LINKS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
   if(NOT sources)
@@ -42,6 +44,10 @@ function(sa_test name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_support ${ARG_LINKS})
+  set(lock "")
+  if(ARG_SERIAL)
+    set(lock RESOURCE_LOCK session-bus)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 300)
+                       PROPERTIES TIMEOUT 300 ${lock})
 endfunction()
