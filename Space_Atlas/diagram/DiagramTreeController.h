@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// What the diagram asks of the main window's scan controller. The scan controller
+// implements it; the diagram holds it weakly.
+class DiagramTreeController {
+public:
+    virtual ~DiagramTreeController() = default;
+
+    // The start path of the walk in progress; empty when no scan runs.
+    virtual QString getProcessingVol() const = 0;
+    // Selects the row of the path (a new path becomes a recent folder) and scans it.
+    virtual void doScanFolder(const QString& path) = 0;
+};

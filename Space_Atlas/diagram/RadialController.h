@@ -1,0 +1,164 @@
+#pragma once
+
+#include "Space_Atlas/diagram/AnimController.h"
+#include "Space_Atlas/diagram/RadialCentreImage.h"
+#include "Space_Atlas/diagram/RadialColors.h"
+#include "Space_Atlas/diagram/RadialGeometry.h"
+#include "Space_Atlas/diagram/RadialLayout.h"
+#include "Space_Atlas/diagram/SectorItem.h"
+#include "Space_Atlas/scan/FileSystemItem.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class DiagramRootListener;
+class DiagramTreeController;
+class FolderSystemItem;
+class QImage;
+class QPainter;
+class QPropertyAnimation;
+class QRectF;
+class QUrl;
+class QWidget;
+class RadialView;
+class VolumeFolderProtocol;
+
+// The controller of the sunburst diagram: the root whose contents are drawn, the size one
+// full turn stands for, the centre and radius of the rings, the ring count, the rotation,
+// the pointed and selected sectors and the colour tables. It lays the root's tree out once
+// per change (root, tree, size, progress step) and paints from that layout; hit testing
+// searches the same layout.
+//
+// The overlay layers (focus, selection, scanning pulse), the drill animations, hit testing,
+// pointer interaction, the hint panel, selection from the lists, drag-out, updates after file
+// operations, the context menu and the commands are further operations of this class; the
+// places where they join the root handling below are marked "Joins here:".
+//
+// Main thread only. While a scan runs, the tree's totals lock is held around counting the
+// rings, laying out and each progress step, so a frame never reads a half-updated total.
+class RadialController : public QObject {
+    Q_OBJECT
+
+public:
+    // `clock` (seconds) paces the ring growth during a volume scan; the steady clock by default.
+    explicit RadialController(AnimController::Clock clock = {}, QObject* parent = nullptr);
+    ~RadialController() override;
+
+    // A tree folder as a diagram root, sharing ownership of its tree.
+    static std::shared_ptr<VolumeFolderProtocol> makeRoot(FolderSystemItem* folder);
+
+    // Wiring by the main window.
+    void setTreeController(std::weak_ptr<DiagramTreeController> treeController);
+    void setRootListener(std::weak_ptr<DiagramRootListener> listener);
+    // Takes the view's bounds as geometry; the view reports its later sizes (viewFrameChanged).
+    void setView(RadialView* view);
+    RadialView* view() const;
+    // The background picture, faded out while the root is being scanned.
+    void setBackgroundPanel(QWidget* panel);
+
+    // Geometry.
+    void viewFrameChanged();
+    void initRadialParameters(const QRectF& rect);
+    void initCountOfSublevels();
+
+    // Root.
+    void setRoot(std::shared_ptr<VolumeFolderProtocol> root, bool setAnyway, bool withRedraw);
+    void setRoot(std::shared_ptr<VolumeFolderProtocol> root);
+    VolumeFolderProtocol* rootItem() const { return m_pRoot.get(); }
+    void ReinitRootParams();
+    void applyRootForLists();
+    void volumeWasRemoved(const QString& path);
+    void UpdateRadialStructureDuringProcessByRoot(VolumeFolderProtocol* scanRoot);
+    bool isSelectedScanningRoot() const;
+    std::int64_t getUnscannedScanningVolumeSize() const;
+    ItemRef getItemByFilePath(const QString& path) const;
+
+    // From the overview.
+    void onPathComponentPressedWithUrl(const QUrl& url);
+    void rightPanelStartScanSelectedItem();
+
+    // The scanning pulse, started and stopped by the scan controller.
+    void StartAnimation();
+    void StopAnimation();
+    void showPanelsForScanning(bool scanning);
+    // The background picture's alpha as last set (animations run towards it).
+    double backgroundPanelAlpha() const { return m_bgPanelAlpha; }
+
+    // Sizes and visible rings.
+    bool CanDrawItem(const FileSystemItem& item, int k) const;
+    int getMaxVisibleSublevelByMaxSizes(const std::int64_t* maxSizes) const;
+    int getMaxVisibleSublevelOfItem(const FileSystemItem& item, int k) const;
+    std::int64_t getPrevSizesOfItem(const FileSystemItem& item, const VolumeFolderProtocol* top) const;
+
+    // Drawing: the whole diagram with `painter`, or into `image` (the view's cached picture,
+    // its rings painted on several threads).
+    void DrawRadialSructure(QPainter& painter);
+    void DrawRadialSructure(QImage& image);
+    // The sectors as drawn now, laid out first when the tree or the geometry changed.
+    const RadialLayout& layout();
+    // The tree or the root changed: lay out again and repaint the view.
+    void setNeedsDisplayRadialViewandSelection();
+
+    // The pointed and the selected sectors.
+    SectorItem& pointedSector() { return m_pCurPointedSector; }
+    const std::vector<std::shared_ptr<SectorItem>>& selectedSectors() const { return m_pSelectedSectors; }
+    void cleanSector();
+    void cleanSelectedItems();
+
+    // Fields read by the diagram's other operations.
+    RadialGeometry geometry() const;
+    QPointF center() const { return m_Center; }
+    float fullRadius() const { return m_fullRadius; }
+    int subLevels() const { return m_nSubLevels; }
+    std::int64_t totalSize() const { return m_lTotalSize; }
+    double fullRatio() const { return m_dFullRatio; }
+    bool drawFreeSector() const { return m_bDrawFreeSector; }
+    double rotationRadians() const { return m_rotationRadians; }
+    double rotationDegrees() const { return m_rotationDegrees; }
+    float drawAlpha() const { return m_fDrawAlpha; }
+    bool isAnimating() const { return m_bIsAnimating; }
+    bool isDrillAnimating() const { return m_nDrillAnimating != 0; }
+    const RadialColors::Tables& colorTables() const { return m_colorTables; }
+    AnimController& animController() { return m_pAnimController; }
+
+private:
+    void invalidateLayout() { m_layoutValid = false; }
+    RadialRootLook rootLook() const;
+    std::shared_ptr<DiagramRootListener> rootListener() const { return m_rootListener.lock(); }
+    void startDrillOutAnimation(FolderSystemItem* target);
+
+    // Geometry and sizes.
+    QPointF m_Center;
+    float m_fullRadius = 0.0f;
+    int m_nSubLevels = 0;
+    std::int64_t m_lTotalSize = 0;
+    double m_dFullRatio = 1.0;
+    bool m_bDrawFreeSector = false;
+    double m_rotationRadians;
+    double m_rotationDegrees;
+
+    std::shared_ptr<VolumeFolderProtocol> m_pRoot;
+    SectorItem m_pCurPointedSector;
+    std::vector<std::shared_ptr<SectorItem>> m_pSelectedSectors;
+    AnimController m_pAnimController;
+    RadialColors::Tables m_colorTables;
+    float m_fDrawAlpha = 1.0f;
+    bool m_bIsAnimating = false;
+    int m_nDrillAnimating = 0;
+
+    RadialLayout m_layout;
+    bool m_layoutValid = false;
+    RadialCentreImage m_centreImage;
+
+    QPointer<RadialView> m_resultsRadialView;
+    std::weak_ptr<DiagramTreeController> m_pTreeController;
+    std::weak_ptr<DiagramRootListener> m_rootListener;
+    QPointer<QWidget> bgPanel;
+    QPointer<QPropertyAnimation> m_bgPanelAnimation;
+    double m_bgPanelAlpha = 1.0;
+};

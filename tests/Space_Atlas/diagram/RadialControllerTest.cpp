@@ -1,0 +1,179 @@
+#include "DiagramFixtures.h"
+
+#include <QUrl>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct VolumeScene {
+    DiagramHarness harness;
+    DiagramTree tree { "/mnt/disk", 1'000'000, 400'000 };
+    FolderSystemItem* photos;
+    FolderSystemItem* year;
+    FileSystemItem* picture;
+
+    VolumeScene()
+    {
+        harness.controller->initRadialParameters(QRectF(0, 0, 800, 600));
+        photos = DiagramTree::folder(tree.root, "Photos");
+        year = DiagramTree::folder(photos, "2020");
+        picture = DiagramTree::file(year, "beach.jpg", 300'000);
+        DiagramTree::file(tree.root, "notes.txt", 100'000);
+        tree.finish();
+    }
+
+    void pointAt(FileSystemItem* item)
+    {
+        harness.controller->pointedSector().setItem(item->ref());
+        harness.controller->pointedSector().setSubLevel(1);
+    }
+};
+
+} // namespace
+
+TEST(RadialController, SettingTheSameRootAgainNeedsForce)
+{
+    VolumeScene scene;
+    RadialController& controller = *scene.harness.controller;
+    auto root = scene.tree.diagramRoot();
+    controller.setRoot(root, true, true);
+    scene.pointAt(scene.picture);
+
+    controller.setRoot(root, false, true);
+    EXPECT_TRUE(controller.pointedSector().item());
+    EXPECT_EQ(scene.harness.listener->takenRoots.size(), 1u);
+
+    controller.setRoot(root, true, true);
+    EXPECT_FALSE(controller.pointedSector().item());
+    EXPECT_EQ(scene.harness.listener->takenRoots.size(), 2u);
+    EXPECT_EQ(scene.harness.listener->listRoots.back(), scene.tree.root);
+}
+
+TEST(RadialController, UnmountComparesTheTopFolderByWholeComponents)
+{
+    struct Case {
+        const char* unmounted;
+        bool cleared;
+    };
+    for (const Case& c : { Case { "/mnt/disk", true }, Case { "/mnt/disk/", true }, Case { "/mnt", true },
+             Case { "/mnt/disk2", false }, Case { "/mnt/dis", false }, Case { "", false } }) {
+        SCOPED_TRACE(c.unmounted);
+        VolumeScene scene;
+        RadialController& controller = *scene.harness.controller;
+        // Drilled into a folder of the volume: its own path is not the volume's.
+        controller.setRoot(RadialController::makeRoot(scene.year), true, true);
+        scene.pointAt(scene.picture);
+        controller.volumeWasRemoved(c.unmounted);
+        if (c.cleared) {
+            EXPECT_EQ(controller.rootItem(), nullptr);
+            EXPECT_EQ(scene.harness.listener->listRoots.back(), nullptr);
+            EXPECT_FALSE(controller.pointedSector().item());
+            EXPECT_EQ(controller.totalSize(), 0);
+            EXPECT_EQ(controller.subLevels(), 0);
+            EXPECT_EQ(controller.layout().sectorCount(), 0u);
+        } else {
+            EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(scene.year));
+        }
+    }
+}
+
+TEST(RadialController, ProgressStepsNeverShrinkTheTotalAndIgnoreOtherRoots)
+{
+    VolumeScene scene;
+    RadialController& controller = *scene.harness.controller;
+    scene.harness.treeController->processing = "/mnt/disk";
+    controller.setRoot(scene.tree.diagramRoot(), true, true);
+    // The root being scanned: one turn is its occupied size, the collection view is hidden.
+    EXPECT_EQ(controller.totalSize(), 600'000);
+    EXPECT_TRUE(scene.harness.listener->collectionHidden.back());
+    EXPECT_EQ(controller.getUnscannedScanningVolumeSize(), 200'000);
+
+    DiagramTree::file(scene.tree.root, "late.bin", 500'000);
+    scene.tree.recompute();
+    controller.UpdateRadialStructureDuringProcessByRoot(scene.tree.root);
+    EXPECT_EQ(controller.totalSize(), 900'000);
+    EXPECT_EQ(scene.harness.listener->progressSteps, 1);
+
+    scene.picture->getParent()->removeChildAndRecalc(scene.picture);
+    controller.UpdateRadialStructureDuringProcessByRoot(scene.tree.root);
+    EXPECT_EQ(controller.totalSize(), 900'000);
+
+    DiagramTree other;
+    controller.UpdateRadialStructureDuringProcessByRoot(other.root);
+    EXPECT_EQ(scene.harness.listener->progressSteps, 2);
+}
+
+TEST(RadialController, BackgroundFadesOutWhileScanning)
+{
+    VolumeScene scene;
+    RadialController& controller = *scene.harness.controller;
+    QWidget background;
+    controller.setBackgroundPanel(&background);
+    EXPECT_EQ(controller.backgroundPanelAlpha(), 1.0);
+    controller.StartAnimation();
+    EXPECT_TRUE(controller.isAnimating());
+    EXPECT_EQ(controller.backgroundPanelAlpha(), 0.0);
+    controller.StopAnimation();
+    EXPECT_FALSE(controller.isAnimating());
+    EXPECT_EQ(controller.backgroundPanelAlpha(), 0.9999);
+}
+
+TEST(RadialController, PathControlDrillsOutToAnAncestorOnly)
+{
+    VolumeScene scene;
+    RadialController& controller = *scene.harness.controller;
+    controller.setRoot(RadialController::makeRoot(scene.year), true, true);
+
+    controller.onPathComponentPressedWithUrl(QUrl::fromLocalFile("/mnt/disk/Photos/2020"));
+    EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(scene.year));
+    controller.onPathComponentPressedWithUrl(QUrl::fromLocalFile("/elsewhere"));
+    EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(scene.year));
+
+    controller.onPathComponentPressedWithUrl(QUrl::fromLocalFile("/mnt/disk/"));
+    EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(scene.tree.root));
+}
+
+TEST(RadialController, ScanButtonScansOnlyARootWithoutResult)
+{
+    DiagramHarness harness;
+    harness.controller->setRoot(std::make_shared<FakeRow>(FakeRow::Kind::Folder, "/home/ann/Music", 0, 0));
+    harness.controller->rightPanelStartScanSelectedItem();
+    EXPECT_EQ(harness.treeController->scannedFolders, QStringList { "/home/ann/Music" });
+
+    DiagramTree tree;
+    harness.controller->setRoot(tree.diagramRoot());
+    harness.controller->rightPanelStartScanSelectedItem();
+    EXPECT_EQ(harness.treeController->scannedFolders.size(), 1);
+}
+
+TEST(RadialController, ItemsByPathComeFromThePointedSectorOrTheRoot)
+{
+    VolumeScene scene;
+    RadialController& controller = *scene.harness.controller;
+    controller.setRoot(scene.tree.diagramRoot(), true, true);
+    EXPECT_EQ(controller.getItemByFilePath("/mnt/disk/Photos/2020/beach.jpg").get(), scene.picture);
+    EXPECT_FALSE(controller.getItemByFilePath("/mnt/disk/none"));
+
+    // An item cut out of the tree is still found while it is the pointed one.
+    scene.pointAt(scene.picture);
+    scene.year->removeChild(scene.picture);
+    EXPECT_EQ(controller.getItemByFilePath("/mnt/disk/Photos/2020/beach.jpg").get(), scene.picture);
+}
+
+TEST(RadialController, HeldRootKeepsItsTreeAlive)
+{
+    DiagramHarness harness;
+    std::weak_ptr<FileSystemTree> watched;
+    {
+        DiagramTree tree;
+        DiagramTree::file(tree.root, "a", 10);
+        tree.finish();
+        watched = tree.tree;
+        harness.controller->setRoot(tree.diagramRoot());
+    }
+    EXPECT_FALSE(watched.expired());
+    harness.controller->setRoot(nullptr);
+    EXPECT_TRUE(watched.expired());
+}
