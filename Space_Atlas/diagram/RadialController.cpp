@@ -17,7 +17,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPropertyAnimation>
-#include <QRectF>
 #include <QUrl>
 #include <QWidget>
 
@@ -446,6 +445,13 @@ RadialRootLook RadialController::rootLook() const
     look.notScannedFolder = m_pRoot->isNotScannedFolder();
     look.name = DisplayNameCacher::fileManagerDisplayName(m_pRoot->getFullPath());
     return look;
+}
+
+QRectF RadialController::diagramBounds() const
+{
+    // Outlines reach a little past the outer circle.
+    const double reach = double(m_fullRadius) + 4.0;
+    return QRectF(m_Center.x() - reach, m_Center.y() - reach, reach * 2, reach * 2);
 }
 
 void RadialController::setNeedsDisplayRadialViewandSelection()

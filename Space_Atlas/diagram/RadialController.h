@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QRectF>
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,6 @@ class FolderSystemItem;
 class QImage;
 class QPainter;
 class QPropertyAnimation;
-class QRectF;
 class QUrl;
 class QWidget;
 class RadialView;
@@ -101,6 +101,8 @@ public:
     void DrawRadialSructure(QImage& image);
     // The sectors as drawn now, laid out first when the tree or the geometry changed.
     const RadialLayout& layout();
+    // The area the diagram can draw into: the outer circle with room for its outlines.
+    QRectF diagramBounds() const;
     // The tree or the root changed: lay out again and repaint the view.
     void setNeedsDisplayRadialViewandSelection();
 

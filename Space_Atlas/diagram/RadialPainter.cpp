@@ -105,7 +105,7 @@ void RadialPainter::paint(
     if (!root.present || image.isNull())
         return;
     const double ratio = image.devicePixelRatio();
-    const int bandCount = RadialWorkers::partCount();
+    const int bandCount = RadialWorkers::partCount() * 2;
     const int bandHeight = (image.height() + bandCount - 1) / bandCount;
     // Bands share the image's memory: each one writes only its own rows.
     uchar* const bits = image.bits();

@@ -6,6 +6,28 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <cstring>
+
+namespace {
+
+QRect toPixels(const QRectF& rect, qreal ratio)
+{
+    return QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect();
+}
+
+// Transparent black, the premultiplied form of "nothing", over a rectangle of pixels.
+void clearPixels(QImage& image, const QRect& pixels)
+{
+    const QRect rect = pixels & image.rect();
+    if (rect.isEmpty())
+        return;
+    const std::size_t bytes = std::size_t(rect.width()) * 4;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        std::memset(image.scanLine(y) + std::size_t(rect.left()) * 4, 0, bytes);
+}
+
+} // namespace
+
 RadialView::RadialView(QWidget* parent)
     : QWidget(parent)
 {
@@ -41,13 +63,17 @@ void RadialView::resizeEvent(QResizeEvent* event)
 void RadialView::renderCache(qreal ratio)
 {
     const QSize pixels = size() * ratio;
+    const QRect bounds = toPixels(mController->diagramBounds(), ratio) & QRect(QPoint(), pixels);
     if (m_cache.size() != pixels || m_cache.devicePixelRatio() != ratio) {
         m_cache = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         m_cache.setDevicePixelRatio(ratio);
+        m_cache.fill(Qt::transparent);
+    } else {
+        // Only the diagram's square ever holds anything: clearing it is enough.
+        clearPixels(m_cache, m_drawnPixels.united(bounds));
     }
-    m_cache.fill(Qt::transparent);
-    if (mController)
-        mController->DrawRadialSructure(m_cache);
+    m_drawnPixels = bounds;
+    mController->DrawRadialSructure(m_cache);
     m_cacheValid = true;
 }
 
@@ -60,6 +86,9 @@ void RadialView::paintEvent(QPaintEvent* event)
     const qreal ratio = painter.device()->devicePixelRatioF();
     if (!m_cacheValid || m_cache.devicePixelRatio() != ratio || m_cache.size() != size() * ratio)
         renderCache(ratio);
-    painter.setClipRegion(event->region());
-    painter.drawImage(0, 0, m_cache);
+    const QRect pixels = toPixels(QRectF(event->rect()), ratio) & m_drawnPixels;
+    if (pixels.isEmpty())
+        return;
+    painter.drawImage(
+        QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio), m_cache, pixels);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
@@ -34,4 +35,6 @@ private:
     std::shared_ptr<RadialController> mController;
     QImage m_cache;
     bool m_cacheValid = false;
+    // The part of the picture (in its pixels) that may hold something.
+    QRect m_drawnPixels;
 };

@@ -168,3 +168,33 @@ TEST(RadialDrawing, ViewWithoutRootOrControllerDrawsNothing)
     const QImage empty = diagram.grab(nullptr);
     EXPECT_EQ(DrawnDiagram::at(empty, 0.0, 0.0).alpha(), 0);
 }
+
+TEST(RadialDrawing, PictureIsKeptUntilTheRingsChangeAndFollowsThePixelDensity)
+{
+    DrawnDiagram diagram;
+    DiagramTree tree;
+    FileSystemItem* first = DiagramTree::file(tree.root, "first", 500);
+    DiagramTree::file(tree.root, "second", 500);
+    tree.finish();
+    const QImage before = diagram.grab(tree.diagramRoot());
+
+    // A repaint without a change copies the kept picture, even when the tree moved on.
+    tree.root->removeChildAndRecalc(first);
+    const QImage kept = DrawnDiagram::render(diagram.view);
+    EXPECT_EQ(DrawnDiagram::at(kept, 0.25, 214), DrawnDiagram::at(before, 0.25, 214));
+
+    // Told of the change, the view paints the rings again: one file fills the ring now
+    // (centred at 0.5: hue 0.2).
+    diagram.harness.controller->ReinitRootParams();
+    diagram.harness.controller->setNeedsDisplayRadialViewandSelection();
+    const QImage changed = DrawnDiagram::render(diagram.view);
+    expectColor(DrawnDiagram::at(changed, 0.25, 214), QColor::fromHsvF(0.2f, 1.0f, 1.0f));
+
+    // On a device of twice the pixel density the same diagram is drawn at full resolution.
+    QImage sharp(1600, 1200, QImage::Format_ARGB32_Premultiplied);
+    sharp.setDevicePixelRatio(2.0);
+    sharp.fill(Qt::transparent);
+    diagram.view.render(&sharp, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QColor high = sharp.pixelColor(800 + 2 * 214, 600);
+    expectColor(high, QColor::fromHsvF(0.2f, 1.0f, 1.0f));
+}

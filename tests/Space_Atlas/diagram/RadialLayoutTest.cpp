@@ -184,3 +184,44 @@ TEST(RadialLayout, NegativeAndEmptyTotalsDrawNothingButTheCentre)
     EXPECT_EQ(harness.controller->subLevels(), 0);
     EXPECT_EQ(layout.sectorCount(), 0u);
 }
+
+TEST(RadialLayout, HugeUnsortedFolderIsReadInPartsWithTheSamePositions)
+{
+    LayoutHarness harness;
+    DiagramTree tree;
+    FolderSystemItem* photos = DiagramTree::folder(tree.root, "Photos");
+    // 100,000 one-byte files with three large ones among them.
+    std::vector<FileSystemItem*> large;
+    for (int index = 0; index < 100'000; ++index) {
+        if (index == 10 || index == 50'000 || index == 99'990)
+            large.push_back(DiagramTree::file(photos, "large", 100'000));
+        DiagramTree::file(photos, "small", 1);
+    }
+    tree.recompute();
+    ASSERT_FALSE(photos->isSorted());
+
+    const RadialLayout& layout = harness.show(tree.diagramRoot());
+    ASSERT_EQ(harness.controller->subLevels(), 2);
+    const double total = 400'000.0;
+    expectRing(layout.rings[2],
+        { { large[0], 10 / total, 100'000 / total, RadialColorFlag::Ordinary },
+            { large[1], (50'000 + 100'000) / total, 100'000 / total, RadialColorFlag::Ordinary },
+            { large[2], (99'990 + 200'000) / total, 100'000 / total, RadialColorFlag::Ordinary } });
+}
+
+TEST(RadialLayout, InconsistentTotalsNeverGiveSectorsOfNoWidth)
+{
+    LayoutHarness harness;
+    DiagramTree tree;
+    DiagramTree::file(tree.root, "a", 600);
+    DiagramTree::file(tree.root, "b", 300);
+    addTinyFiles(tree.root, 10, 1);
+    tree.finish();
+    // A folder total below its children's sum (as between two updates): the remainder would
+    // be negative and is left out, and nothing runs backwards.
+    tree.root->decreaseTotalSize(200);
+    const RadialLayout& layout = harness.show(tree.diagramRoot());
+    ASSERT_EQ(layout.rings[1].size(), 2u);
+    for (const RadialSector& sector : layout.rings[1])
+        EXPECT_GT(sector.width, 0.0);
+}
