@@ -115,7 +115,7 @@ bool DirectoryReader::next(DirectoryEntry& entry)
         entry.inode = dirent->d_ino;
         entry.type = typeFromDirent(dirent->d_type);
 
-        struct statx sx {};
+        struct statx sx; // the kernel fills all of it; zeroing 256 bytes per entry showed in profiles
         if (::statx(m_fd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | AT_STATX_SYNC_AS_STAT, kStatxMask, &sx)
             != 0) {
             entry.statError = errno;
