@@ -198,3 +198,33 @@ TEST(RadialDrawing, PictureIsKeptUntilTheRingsChangeAndFollowsThePixelDensity)
     const QColor high = sharp.pixelColor(800 + 2 * 214, 600);
     expectColor(high, QColor::fromHsvF(0.2f, 1.0f, 1.0f));
 }
+
+TEST(RadialDrawing, RemainderIsPalerAndGapsStayEmpty)
+{
+    auto build = [](DiagramTree& tree) {
+        DiagramTree::file(tree.root, "half", 500'000);
+        DiagramTree::file(tree.root, "third", 300'000);
+        for (int index = 0; index < 1000; ++index)
+            DiagramTree::file(tree.root, "tiny", 200);
+    };
+    {
+        DrawnDiagram diagram;
+        DiagramTree sorted;
+        build(sorted);
+        sorted.finish();
+        const QImage image = diagram.grab(sorted.diagramRoot());
+        // The rest from 0.8 to 1.0 is one sector centred at 0.9 (hue 0.6), saturation 0.9.
+        const QColor rest = DrawnDiagram::at(image, 0.9, 214);
+        expectColor(rest, QColor::fromHsvF(0.6f, 0.9f, 1.0f));
+    }
+    {
+        DrawnDiagram diagram;
+        DiagramTree scanning;
+        build(scanning);
+        scanning.recompute();
+        const QImage image = diagram.grab(scanning.diagramRoot());
+        // During a scan the tiny files are not drawn: their part of the ring stays empty.
+        EXPECT_EQ(DrawnDiagram::at(image, 0.9, 214).alpha(), 0);
+        expectColor(DrawnDiagram::at(image, 0.25, 214), QColor::fromHsvF(0.95f, 1.0f, 1.0f));
+    }
+}
