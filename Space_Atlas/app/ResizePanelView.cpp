@@ -1,0 +1,79 @@
+#include "Space_Atlas/app/ResizePanelView.h"
+
+#include "Space_Atlas/app/PanelWidthConstraint.h"
+#include "Space_Atlas/app/ResizePanelViewDelegate.h"
+#include "platform/UserDefaults.h"
+
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+
+ResizePanelView::ResizePanelView(QWidget* parent)
+    : ResizePanelView(platform::UserDefaults::standard(), parent)
+{
+}
+
+ResizePanelView::ResizePanelView(platform::UserDefaults& defaults, QWidget* parent)
+    : QWidget(parent)
+    , m_defaults(defaults)
+{
+    setCursor(Qt::SplitHCursor);
+    setMouseTracking(true);
+}
+
+ResizePanelView::~ResizePanelView() = default;
+
+void ResizePanelView::restoreWidthWithConstraint(PanelWidthConstraint* constraint)
+{
+    restoreWidthWithConstraint(constraint, platform::UserDefaults::standard());
+}
+
+void ResizePanelView::restoreWidthWithConstraint(PanelWidthConstraint* constraint, platform::UserDefaults& defaults)
+{
+    if (!constraint)
+        return;
+    std::optional<double> stored = defaults.doubleForKey(savePanelWidthKey);
+    if (!stored) {
+        if (const std::optional<qint64> whole = defaults.integerForKey(savePanelWidthKey))
+            stored = double(*whole);
+    }
+    // A damaged entry (negative, not finite) counts as none.
+    const bool usable = stored && std::isfinite(*stored) && *stored >= 0.0;
+    constraint->setConstant(usable ? *stored : defaultWidth);
+}
+
+void ResizePanelView::mousePressEvent(QMouseEvent* event)
+{
+    if (const std::shared_ptr<ResizePanelViewDelegate> listener = delegate())
+        listener->resizePanelViewWillResize(*this);
+    QWidget::mousePressEvent(event);
+    event->accept();
+    if (!m_constraint || !window())
+        return;
+    m_startPoint = event->scenePosition();
+    m_initialWidth = m_constraint->constant();
+    m_maxWidth = window()->width() - reservedWindowWidth;
+}
+
+void ResizePanelView::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget::mouseMoveEvent(event);
+    if (!(event->buttons() & Qt::LeftButton) || !m_startPoint || !m_initialWidth || !m_constraint)
+        return;
+    // The panel lies right of the handle: moving left widens it.
+    const double delta = m_startPoint->x() - event->scenePosition().x();
+    double width = std::abs(*m_initialWidth + delta);
+    width = std::min(std::max(defaultWidth, width), m_maxWidth);
+    // A window narrower than the room kept for the rest leaves the panel no width, never less.
+    width = std::max(0.0, width);
+    m_constraint->setConstant(width);
+    m_defaults.setDouble(savePanelWidthKey, width);
+}
+
+void ResizePanelView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (const std::shared_ptr<ResizePanelViewDelegate> listener = delegate())
+        listener->resizePanelViewDidResize(*this);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPointF>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class PanelWidthConstraint;
+class ResizePanelViewDelegate;
+namespace platform {
+class UserDefaults;
+}
+
+// The drag handle on the left edge of the side panel: dragging it left widens the panel,
+// right narrows it, between 311 points and the window width minus 712 (so the volume list
+// and the diagram keep their room); the width is remembered across launches.
+class ResizePanelView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double defaultWidth = 311.0;
+    // Room kept for the diagram (400) and the volume list (312).
+    static constexpr double reservedWindowWidth = 400.0 + 312.0;
+    static inline const QString savePanelWidthKey = QStringLiteral("savePanelWidthKey");
+
+    explicit ResizePanelView(QWidget* parent = nullptr);
+    // Remembers the width in `defaults` (the standard defaults otherwise).
+    explicit ResizePanelView(platform::UserDefaults& defaults, QWidget* parent = nullptr);
+    ~ResizePanelView() override;
+
+    // Gives the constraint the remembered width, or 311 when none (or no usable number) is
+    // stored.
+    static void restoreWidthWithConstraint(PanelWidthConstraint* constraint, platform::UserDefaults& defaults);
+    static void restoreWidthWithConstraint(PanelWidthConstraint* constraint);
+
+    std::shared_ptr<PanelWidthConstraint> constraint() const { return m_constraint; }
+    void setConstraint(std::shared_ptr<PanelWidthConstraint> constraint) { m_constraint = std::move(constraint); }
+    std::shared_ptr<ResizePanelViewDelegate> delegate() const { return m_delegate.lock(); }
+    void setDelegate(std::weak_ptr<ResizePanelViewDelegate> delegate) { m_delegate = std::move(delegate); }
+    double maxWidth() const { return m_maxWidth; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    platform::UserDefaults& m_defaults;
+    std::shared_ptr<PanelWidthConstraint> m_constraint;
+    std::weak_ptr<ResizePanelViewDelegate> m_delegate;
+    std::optional<QPointF> m_startPoint;
+    std::optional<double> m_initialWidth;
+    double m_maxWidth = defaultWidth;
+};
