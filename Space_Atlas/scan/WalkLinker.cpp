@@ -11,7 +11,7 @@
 namespace {
 
 // How long one linking pass may hold the main thread before it yields to the event loop.
-constexpr std::chrono::milliseconds kPassBudget { 4 };
+constexpr std::chrono::milliseconds kPassBudget { 2 };
 // Records linked between two looks at the clock.
 constexpr std::size_t kClockStride = 512;
 
