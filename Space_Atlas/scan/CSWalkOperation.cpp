@@ -179,7 +179,6 @@ void CSWalkOperation::tryUpdateProgress2(TWalker*)
     }
     if (m_mparent)
         m_mparent->updateprogress(*this);
-    m_mnprevProgress = m_nprogress;
 }
 
 void CSWalkOperation::addFoldersWithDenied(const std::vector<std::string>& paths)

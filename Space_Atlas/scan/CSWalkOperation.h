@@ -83,7 +83,6 @@ private:
     std::string m_startPath;
     std::uint64_t m_ocSize = 0;
     std::int64_t m_nprogress = 0;
-    std::int64_t m_mnprevProgress = 0;
     WeakReference<BiggestFilesScanFeed> m_bigController;
     std::shared_ptr<const TWalkerSkipList> m_skipList;
     std::unique_ptr<PurgeableSpaceGetOperation> m_purgeableGetOperation;
