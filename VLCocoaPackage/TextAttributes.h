@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QTextFormat>
 
 // Text attributes that Qt's text formats have no property of their own for. The numbers
@@ -49,5 +50,16 @@ constexpr int PatternDashDot = 0x0300;
 constexpr int PatternDashDotDot = 0x0400;
 constexpr int ByWord = 0x8000;
 } // namespace UnderlineStyle
+
+// The Qt underline nearest to an UnderlineStyle mask: none when its style byte is empty,
+// else the dash pattern it names, else a single line.
+QTextCharFormat::UnderlineStyle qtUnderlineStyle(int mask);
+// Keeps the mask as is and shows it as the nearest Qt underline.
+void setUnderlineStyleMask(QTextCharFormat& format, int mask);
+// Kern in points: kept, and set as Qt's absolute letter spacing.
+void setKern(QTextCharFormat& format, float kern);
+// Sets Qt's baseline offset, a percentage of the height of `font`, for an offset in
+// points; leaves it as it was for a font without height.
+void setQtBaselineOffset(QTextCharFormat& format, qreal points, const QFont& font);
 
 } // namespace TextAttributes

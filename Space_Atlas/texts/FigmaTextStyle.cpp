@@ -97,7 +97,7 @@ QTextCharFormat FigmaTextStyle::attributes() const
     QTextCharFormat format;
     TextFormats::setFont(format, record.font());
     if (record.kern)
-        TextFormats::setKern(format, *record.kern);
+        TextAttributes::setKern(format, *record.kern);
     return format;
 }
 

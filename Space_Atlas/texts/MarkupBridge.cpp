@@ -4,8 +4,6 @@
 #include "Space_Atlas/texts/SystemFonts.h"
 #include "VLCocoaPackage/MutableParagraphStyle.h"
 
-#include <QFontMetricsF>
-
 #include <atomic>
 #include <mutex>
 
@@ -110,10 +108,8 @@ QTextCharFormat resolvedAttributes(const MarkupStyle& style, const MarkupStyle& 
     if (attributes.hasProperty(TextAttributes::BaselineOffsetPointsProperty)) {
         const QTextCharFormat& fontSource
             = attributes.hasProperty(QTextFormat::FontPointSize) ? attributes : defaultStyle.attributes;
-        const qreal height = QFontMetricsF(fontSource.font()).height();
-        if (height > 0)
-            attributes.setBaselineOffset(
-                attributes.doubleProperty(TextAttributes::BaselineOffsetPointsProperty) / height * 100);
+        TextAttributes::setQtBaselineOffset(attributes,
+            attributes.doubleProperty(TextAttributes::BaselineOffsetPointsProperty), fontSource.font());
     }
     return attributes;
 }
@@ -207,7 +203,7 @@ void MarkupBridge::setShadow(const Shadow& shadow, const QString& tag)
 void MarkupBridge::setUnderlineStyle(int underline, const QString& tag)
 {
     updateStyleForTag(
-        tag, [&](MarkupStyle& style) { TextFormats::setUnderlineStyleMask(style.attributes, underline); });
+        tag, [&](MarkupStyle& style) { TextAttributes::setUnderlineStyleMask(style.attributes, underline); });
 }
 
 void MarkupBridge::setKern(float kern, const QString& tag)
@@ -219,7 +215,7 @@ void MarkupBridge::setKern(float kern, const QString& tag)
 void MarkupBridge::applyKernForTag(const QString& tag)
 {
     const float kern = m_kernValues.value(tag, 0.0f) + m_interpolations.value(tag, 0.0f);
-    updateStyleForTag(tag, [&](MarkupStyle& style) { TextFormats::setKern(style.attributes, kern); });
+    updateStyleForTag(tag, [&](MarkupStyle& style) { TextAttributes::setKern(style.attributes, kern); });
 }
 
 AttributedString MarkupBridge::convertString(const QString& markup) const

@@ -4,29 +4,6 @@
 
 namespace TextFormats {
 
-namespace {
-
-QTextCharFormat::UnderlineStyle qtUnderlineStyle(int mask)
-{
-    namespace Underline = TextAttributes::UnderlineStyle;
-    if ((mask & 0xFF) == Underline::None)
-        return QTextCharFormat::NoUnderline;
-    switch (mask & 0x0700) {
-    case Underline::PatternDot:
-        return QTextCharFormat::DotLine;
-    case Underline::PatternDash:
-        return QTextCharFormat::DashUnderline;
-    case Underline::PatternDashDot:
-        return QTextCharFormat::DashDotLine;
-    case Underline::PatternDashDotDot:
-        return QTextCharFormat::DashDotDotLine;
-    default:
-        return QTextCharFormat::SingleUnderline;
-    }
-}
-
-} // namespace
-
 void setFont(QTextCharFormat& format, const QFont& font)
 {
     const bool hadSpacing = format.hasProperty(QTextFormat::FontLetterSpacing);
@@ -41,25 +18,12 @@ void setFont(QTextCharFormat& format, const QFont& font)
     }
 }
 
-void setKern(QTextCharFormat& format, float kern)
-{
-    format.setProperty(TextAttributes::KernProperty, kern);
-    format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-    format.setFontLetterSpacing(kern);
-}
-
 std::optional<float> kern(const QTextCharFormat& format)
 {
     if (!format.hasProperty(QTextFormat::FontLetterSpacing)
         || format.fontLetterSpacingType() != QFont::AbsoluteSpacing)
         return std::nullopt;
     return float(format.fontLetterSpacing());
-}
-
-void setUnderlineStyleMask(QTextCharFormat& format, int mask)
-{
-    format.setProperty(TextAttributes::UnderlineStyleMaskProperty, mask);
-    format.setUnderlineStyle(qtUnderlineStyle(mask));
 }
 
 } // namespace TextFormats

@@ -1,6 +1,7 @@
 #include "Space_Atlas/texts/MarkupBridge.h"
 #include "Space_Atlas/texts/MarkupParser.h"
 #include "Space_Atlas/texts/SystemFonts.h"
+#include "VLCocoaPackage/AttributedTextDrawing.h"
 #include "VLCocoaPackage/MutableParagraphStyle.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -253,6 +254,32 @@ TEST(TagStyler, EveryAttributeSetterReachesItsRange)
     EXPECT_EQ(styled.property(TextAttributes::ShadowProperty).value<Shadow>().blurRadius, 2);
     EXPECT_EQ(styled.underlineStyle(), QTextCharFormat::DashUnderline);
     EXPECT_EQ(styled.intProperty(TextAttributes::UnderlineStyleMaskProperty), 0x0201);
+}
+
+TEST(TagStyler, TheKitDrawsTheStyledShadow)
+{
+    MarkupBridge bridge;
+    bridge.setFont(SystemFonts::font(40), defaultTag);
+    bridge.setForegroundColor(Qt::black, defaultTag);
+    bridge.setShadow({ QPointF(4, 4), 0, Qt::red }, defaultTag);
+
+    QImage image(120, 60, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        AttributedTextDrawing::draw(painter, bridge.convertString(QStringLiteral("HH")), QRectF(image.rect()));
+    }
+    int black = 0;
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            black += pixel.red() < 60 && pixel.green() < 60;
+            red += pixel.red() > 200 && pixel.green() < 60;
+        }
+    }
+    EXPECT_GT(black, 20);
+    EXPECT_GT(red, 20) << "the shadow shows beside the glyphs";
 }
 
 TEST(TagStyler, DesignStyleOnATagUsesTheRecordKernWithoutCorrection)
