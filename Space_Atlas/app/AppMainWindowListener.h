@@ -1,0 +1,11 @@
+#pragma once
+
+class QKeyEvent;
+
+// Gets every key press of the main window before any view does (the diagram's controller).
+class AppMainWindowListener {
+public:
+    virtual ~AppMainWindowListener() = default;
+    // Yes when the key was handled; the views never see it then.
+    virtual bool appMainWindowWithHandle(QKeyEvent& event) = 0;
+};

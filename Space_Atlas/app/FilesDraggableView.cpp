@@ -1,0 +1,94 @@
+#include "Space_Atlas/app/FilesDraggableView.h"
+
+#include "Space_Atlas/app/FilesDraggableViewDelegate.h"
+
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+
+#include <array>
+
+namespace {
+
+// Copy or link, whichever the source offers; never a move.
+bool chooseSafeAction(QDropEvent* event)
+{
+    const Qt::DropActions offered = event->possibleActions();
+    if (offered & Qt::CopyAction)
+        event->setDropAction(Qt::CopyAction);
+    else if (offered & Qt::LinkAction)
+        event->setDropAction(Qt::LinkAction);
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+FilesDraggableView::FilesDraggableView(QWidget* parent)
+    : QWidget(parent)
+{
+    setAcceptDrops(true);
+}
+
+bool FilesDraggableView::isPackagePath(const QString& path)
+{
+    // The same suffixes the walker shows as one item.
+    static constexpr std::array<const char*, 10> suffixes = { ".app", ".webplugin", ".wdgt", ".kext", ".fs",
+        ".bundle", ".downloads", ".plugin", ".photoslibrary", ".dictionary" };
+    const QString name = QFileInfo(path).fileName();
+    for (const char* suffix : suffixes) {
+        if (name.endsWith(QLatin1String(suffix)))
+            return true;
+    }
+    return false;
+}
+
+QList<QUrl> FilesDraggableView::droppableFolders(const QList<QUrl>& urls)
+{
+    QList<QUrl> folders;
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        const QFileInfo info(url.toLocalFile());
+        if (info.exists() && info.isDir() && !isPackagePath(info.absoluteFilePath()))
+            folders.append(url);
+    }
+    return folders;
+}
+
+bool FilesDraggableView::performDragOperation(const QMimeData& data)
+{
+    if (!data.hasUrls())
+        return false;
+    const std::shared_ptr<FilesDraggableViewDelegate> receiver = delegate();
+    if (!receiver)
+        return true;
+    receiver->filesDraggableView(*this, droppableFolders(data.urls()));
+    return true;
+}
+
+void FilesDraggableView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls() && chooseSafeAction(event))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void FilesDraggableView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasUrls() && chooseSafeAction(event))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void FilesDraggableView::dropEvent(QDropEvent* event)
+{
+    if (!chooseSafeAction(event) || !performDragOperation(*event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

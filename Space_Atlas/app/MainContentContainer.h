@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class MainContentSheet;
+class QPropertyAnimation;
+
+// Holds the main window's content and slides a controller's view down over it as an
+// in-window sheet (0.5 s); the content is hidden while covered. Dismissing shows the
+// content, slides the sheet up and out and then runs the completion once.
+class MainContentContainer : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int slideMilliseconds = 500;
+
+    explicit MainContentContainer(QWidget* parent = nullptr);
+    ~MainContentContainer() override;
+
+    QWidget* contentView() const { return m_contentView; }
+    void setContentView(QWidget* view) { m_contentView = view; }
+    const std::shared_ptr<MainContentSheet>& sheetController() const { return m_sheetController; }
+
+    // Replaces any sheet kept before (whose completion then never runs).
+    void presentAsSheet(std::shared_ptr<MainContentSheet> sheet, std::function<void()> completion = {});
+    // Nothing without a sheet.
+    void dismissSheet();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QPropertyAnimation* slide(QWidget* view, const QRect& to);
+
+    QPointer<QWidget> m_contentView;
+    std::shared_ptr<MainContentSheet> m_sheetController;
+    std::function<void()> m_completion;
+    QPointer<QPropertyAnimation> m_animation;
+};
