@@ -6,6 +6,7 @@ const Bundle& Bundle::mainBundle()
 {
     static const Bundle bundle(QVariantMap {
         { QStringLiteral("CFBundleName"), QStringLiteral("Space Atlas") },
+        { QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.velmora.spaceatlas") },
         { QStringLiteral("CFBundleVersion"), QStringLiteral(SPACE_ATLAS_BUILD_NUMBER) },
         { QStringLiteral("CFBundleShortVersionString"), QStringLiteral(SPACE_ATLAS_VERSION) },
     });

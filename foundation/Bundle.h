@@ -14,7 +14,10 @@ public:
     {
     }
 
+    // The application's own values: name, identifier and versions.
     static const Bundle& mainBundle();
+
+    const QVariantMap& infoDictionary() const { return m_info; }
 
     // The value under "CFBundle" + suffix when it is text.
     std::optional<QString> infoStringForBundleKey(const QString& suffix) const;

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-// The application's information dictionary, made from build values: name, identifier,
-// versions and the optional distribution sub-ID, under the usual bundle keys.
+// The application's information dictionary: the main bundle's name, identifier and
+// versions, with the optional distribution sub-ID of the build, under the usual bundle keys.
 namespace MainBundleInfo {
 
 inline const QString kNameKey = QStringLiteral("CFBundleName");

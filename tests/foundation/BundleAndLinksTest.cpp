@@ -52,6 +52,8 @@ TEST(BundleTest, MainBundleCarriesTheBuildValues)
     EXPECT_EQ(main.shortVersionString(), QStringLiteral(SPACE_ATLAS_VERSION));
     EXPECT_EQ(main.bundleVersion(), QStringLiteral(SPACE_ATLAS_BUILD_NUMBER));
     EXPECT_EQ(main.infoStringForBundleKey(QStringLiteral("Name")), main.bundleName());
+    EXPECT_EQ(
+        main.infoStringForBundleKey(QStringLiteral("Identifier")), QStringLiteral("com.velmora.spaceatlas"));
     EXPECT_EQ(MainBundleExtensionObj::appNameWithRemovedProSuffix(), QStringLiteral("Space Atlas"));
 }
 
