@@ -1,22 +1,14 @@
 #pragma once
 
 #include "VLCocoaPackage/VisualEffectView.h"
-#include "VLCocoaPackage/WindowBackgroundMover.h"
-#include "VLCocoaPackage/WindowMovingView.h"
+#include "VLCocoaPackage/WindowDraggableView.h"
 
 // A background material that moves its window when the window is movable by its background.
-class NSVisualEffectViewDrable : public VisualEffectView, public WindowMovingView {
+class NSVisualEffectViewDrable : public WindowDraggableView<VisualEffectView> {
     Q_OBJECT
 public:
-    explicit NSVisualEffectViewDrable(QWidget* parent = nullptr);
-
-    bool mouseDownCanMoveWindow() const override { return true; }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    WindowBackgroundMover m_mover;
+    explicit NSVisualEffectViewDrable(QWidget* parent = nullptr)
+        : WindowDraggableView(parent)
+    {
+    }
 };
