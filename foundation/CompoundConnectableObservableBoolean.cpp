@@ -11,9 +11,9 @@ std::shared_ptr<CompoundConnectableObservableBoolean> CompoundConnectableObserva
 
 CompoundConnectableObservableBoolean::CompoundConnectableObservableBoolean(
     Private, std::shared_ptr<ObservableBoolean> observable1, Condition condition)
-    : m_observable1(std::move(observable1))
+    : SimpleObservableBoolean(observable1->value())
+    , m_observable1(std::move(observable1))
     , m_condition(std::move(condition))
-    , m_value(m_observable1->value())
 {
 }
 
@@ -35,25 +35,6 @@ void CompoundConnectableObservableBoolean::setObservable2(std::shared_ptr<Observ
     recompute();
     if (attached)
         attached->addWithListener(weak_from_this());
-}
-
-void CompoundConnectableObservableBoolean::setValue(bool value)
-{
-    const bool old = m_value;
-    m_value = value;
-    if (old != value)
-        m_listeners.forEach(
-            [this](ObservableBooleanListener& listener) { listener.observableBooleanValueChanged(*this); });
-}
-
-void CompoundConnectableObservableBoolean::addWithListener(WeakReference<ObservableBooleanListener> listener)
-{
-    m_listeners.add(std::move(listener));
-}
-
-void CompoundConnectableObservableBoolean::removeWithListener(const ObservableBooleanListener* listener)
-{
-    m_listeners.remove(listener);
 }
 
 void CompoundConnectableObservableBoolean::observableBooleanValueChanged(ObservableBoolean&)

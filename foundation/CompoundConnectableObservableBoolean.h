@@ -1,7 +1,6 @@
 #pragma once
 
-#include "foundation/ObservableBoolean.h"
-#include "foundation/WeakDelegates.h"
+#include "foundation/SimpleObservableBoolean.h"
 
 #include <functional>
 #include <memory>
@@ -9,7 +8,7 @@
 // Like CompoundObservableBoolean, but the second source is attached later: until then
 // the value follows the first source alone. Holds its sources strongly.
 class CompoundConnectableObservableBoolean
-    : public ObservableBoolean,
+    : public SimpleObservableBoolean,
       public ObservableBooleanListener,
       public std::enable_shared_from_this<CompoundConnectableObservableBoolean> {
     struct Private { };
@@ -29,10 +28,6 @@ public:
     // attached earlier is not deregistered: its announcements only cause a recomputation.
     void setObservable2(std::shared_ptr<ObservableBoolean> observable2);
 
-    bool value() const override { return m_value; }
-    void setValue(bool value);
-    void addWithListener(WeakReference<ObservableBooleanListener> listener) override;
-    void removeWithListener(const ObservableBooleanListener* listener) override;
     void observableBooleanValueChanged(ObservableBoolean& sender) override;
 
 private:
@@ -41,6 +36,4 @@ private:
     std::shared_ptr<ObservableBoolean> m_observable1;
     std::shared_ptr<ObservableBoolean> m_observable2;
     Condition m_condition;
-    WeakDelegates<ObservableBooleanListener> m_listeners;
-    bool m_value;
 };

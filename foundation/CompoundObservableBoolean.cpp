@@ -13,10 +13,10 @@ std::shared_ptr<CompoundObservableBoolean> CompoundObservableBoolean::create(
 
 CompoundObservableBoolean::CompoundObservableBoolean(Private, std::shared_ptr<ObservableBoolean> observable1,
     std::shared_ptr<ObservableBoolean> observable2, Condition condition)
-    : m_observable1(std::move(observable1))
+    : SimpleObservableBoolean(condition(observable1->value(), observable2->value()))
+    , m_observable1(std::move(observable1))
     , m_observable2(std::move(observable2))
     , m_condition(std::move(condition))
-    , m_value(m_condition(m_observable1->value(), m_observable2->value()))
 {
 }
 
@@ -24,25 +24,6 @@ CompoundObservableBoolean::~CompoundObservableBoolean()
 {
     m_observable1->removeWithListener(this);
     m_observable2->removeWithListener(this);
-}
-
-void CompoundObservableBoolean::setValue(bool value)
-{
-    const bool old = m_value;
-    m_value = value;
-    if (old != value)
-        m_listeners.forEach(
-            [this](ObservableBooleanListener& listener) { listener.observableBooleanValueChanged(*this); });
-}
-
-void CompoundObservableBoolean::addWithListener(WeakReference<ObservableBooleanListener> listener)
-{
-    m_listeners.add(std::move(listener));
-}
-
-void CompoundObservableBoolean::removeWithListener(const ObservableBooleanListener* listener)
-{
-    m_listeners.remove(listener);
 }
 
 void CompoundObservableBoolean::observableBooleanValueChanged(ObservableBoolean&)

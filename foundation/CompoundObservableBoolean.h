@@ -1,14 +1,14 @@
 #pragma once
 
-#include "foundation/ObservableBoolean.h"
-#include "foundation/WeakDelegates.h"
+#include "foundation/SimpleObservableBoolean.h"
 
 #include <functional>
 #include <memory>
 
 // A stored boolean recomputed as condition(observable1, observable2) whenever either
-// source announces. Holds its sources strongly.
-class CompoundObservableBoolean : public ObservableBoolean,
+// source announces; a value written from outside stays until a source announces again.
+// Holds its sources strongly.
+class CompoundObservableBoolean : public SimpleObservableBoolean,
                                   public ObservableBooleanListener,
                                   public std::enable_shared_from_this<CompoundObservableBoolean> {
     struct Private { };
@@ -26,17 +26,10 @@ public:
     const std::shared_ptr<ObservableBoolean>& observable1() const { return m_observable1; }
     const std::shared_ptr<ObservableBoolean>& observable2() const { return m_observable2; }
 
-    bool value() const override { return m_value; }
-    // A value written from outside stays until a source announces again.
-    void setValue(bool value);
-    void addWithListener(WeakReference<ObservableBooleanListener> listener) override;
-    void removeWithListener(const ObservableBooleanListener* listener) override;
     void observableBooleanValueChanged(ObservableBoolean& sender) override;
 
 private:
     std::shared_ptr<ObservableBoolean> m_observable1;
     std::shared_ptr<ObservableBoolean> m_observable2;
     Condition m_condition;
-    WeakDelegates<ObservableBooleanListener> m_listeners;
-    bool m_value;
 };
