@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Space_Atlas/scan/views/ItemParameter.h"
+
+#include <QDateTime>
+
+#include <vector>
+
+class TopLevelItem;
+
+// The information rows of a volume-list row, in display order: its kind; then, for a
+// favourite or recent folder, its creation and modification dates and the folder holding
+// it; for a volume, its capacity, available space and file-system type. A value that
+// cannot be read is "-".
+namespace TopLevelItemInformation {
+
+std::vector<ItemParameter> informationParameters(const TopLevelItem& row);
+// The type of the file at `path` as the desktop describes it, each word capitalised.
+QString kindOfPath(const QString& path);
+// A date in the medium style of the current locale, without time; "-" when invalid.
+QString mediumDate(const QDateTime& date);
+
+} // namespace TopLevelItemInformation
