@@ -1,3 +1,4 @@
+#include "InterpolationSwitch.h"
 #include "Space_Atlas/texts/MarkupBridge.h"
 #include "Space_Atlas/texts/MarkupParser.h"
 #include "Space_Atlas/texts/SystemFonts.h"
@@ -16,19 +17,6 @@
 namespace {
 
 const QString defaultTag = QStringLiteral("");
-
-class InterpolationSwitch {
-public:
-    explicit InterpolationSwitch(bool on)
-        : m_previous(MarkupBridge::useSystemFontInterpolation())
-    {
-        MarkupBridge::setUseSystemFontInterpolation(on);
-    }
-    ~InterpolationSwitch() { MarkupBridge::setUseSystemFontInterpolation(m_previous); }
-
-private:
-    bool m_previous;
-};
 
 std::optional<float> kernAt(const MarkupBridge& bridge, const QString& markup, int position = 0)
 {
@@ -267,7 +255,8 @@ TEST(TagStyler, TheKitDrawsTheStyledShadow)
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        AttributedTextDrawing::draw(painter, bridge.convertString(QStringLiteral("HH")), QRectF(image.rect()));
+        AttributedTextDrawing::draw(
+            painter, bridge.convertString(QStringLiteral("HH")), QRectF(image.rect()));
     }
     int black = 0;
     int red = 0;

@@ -1,3 +1,4 @@
+#include "InterpolationSwitch.h"
 #include "Space_Atlas/texts/ColorExtra.h"
 #include "Space_Atlas/texts/FontsFactory.h"
 #include "Space_Atlas/texts/MarkupBridgePredefined.h"
@@ -9,19 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class InterpolationSwitch {
-public:
-    explicit InterpolationSwitch(bool on)
-        : m_previous(MarkupBridge::useSystemFontInterpolation())
-    {
-        MarkupBridge::setUseSystemFontInterpolation(on);
-    }
-    ~InterpolationSwitch() { MarkupBridge::setUseSystemFontInterpolation(m_previous); }
-
-private:
-    bool m_previous;
-};
 
 float kernOf(const AttributedStringGenerator& generator)
 {
