@@ -174,6 +174,7 @@ void TWalker::readFolder(FolderTask& task)
     }
 
     std::shared_ptr<FolderHandle> handle; // made when the first sub-folder needs it
+    const bool insidePackage = task.item->isPack();
     std::int64_t packageBytes = 0;
     bool partlyUnreadable = false;
     {
@@ -185,7 +186,7 @@ void TWalker::readFolder(FolderTask& task)
                 partlyUnreadable = partlyUnreadable || entry.statError != ENOENT;
                 continue;
             }
-            processEntry(entry, task, fd, handle, packageBytes);
+            processEntry(entry, task, fd, handle, insidePackage, packageBytes);
             noteProgress(entry.allocatedSize);
         }
         // A read that fails part-way ends the folder with what was read so far.
@@ -199,7 +200,7 @@ void TWalker::readFolder(FolderTask& task)
 }
 
 void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderTask& task, int fd,
-    std::shared_ptr<FolderHandle>& handle, std::int64_t& packageBytes)
+    std::shared_ptr<FolderHandle>& handle, bool insidePackage, std::int64_t& packageBytes)
 {
     const bool isFile = entry.type == platform::EntryType::Regular;
     // Symbolic links are never followed and other mounts never entered; other kinds hold no data.
@@ -209,7 +210,6 @@ void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderTask& ta
     if (m_skipList.isInExcludeListName(name, task.path))
         return;
     FolderSystemItem* parent = task.item;
-    const bool insidePackage = parent->isPack();
     const bool hidden = !name.empty() && name.front() == '.';
     // Linux has no cloud placeholders: a sparse file is never cloud stored.
     constexpr bool cloud = false;

@@ -69,7 +69,7 @@ private:
     void readFolder(FolderTask& task);
     // Makes the entry's item (inside a package: adds to the package) and queues a sub-folder.
     void processEntry(const platform::DirectoryEntry& entry, FolderTask& task, int fd,
-        std::shared_ptr<FolderHandle>& handle, std::int64_t& packageBytes);
+        std::shared_ptr<FolderHandle>& handle, bool insidePackage, std::int64_t& packageBytes);
     void addFolderTask(FolderTask&& sub);
     void noteDenied(FolderTask& task);
     void noteProgress(std::uint64_t bytes);

@@ -3,16 +3,71 @@
 #include "Space_Atlas/scan/FolderSystemItem.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 namespace {
 
-// Below this many folders one thread is quicker than starting others.
-constexpr std::size_t kFoldersPerThread = 2000;
-// Folders a thread takes at a time.
-constexpr std::size_t kChunk = 64;
+// Folders a thread takes from the shared list at a time.
+constexpr std::size_t kChunk = 32;
+// Helper threads start once this many folders wait: small trees stay on one thread.
+constexpr std::size_t kHelpersFrom = 256;
+
+// Folders still to sort. Each thread sorts a folder's own children, then adds the
+// sub-folders it finds there, so the tree is both walked and sorted in parallel.
+class SortQueue {
+public:
+    explicit SortQueue(std::vector<FolderSystemItem*> waiting)
+        : m_waiting(std::move(waiting))
+    {
+    }
+
+    // The next folders to sort; empty when every folder is done.
+    std::vector<FolderSystemItem*> take()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_waiting.empty() || m_busy == 0; });
+        if (m_waiting.empty())
+            return {};
+        // Small helpings while few folders wait, so that no thread sits idle.
+        const std::size_t count = std::clamp<std::size_t>(m_waiting.size() / 8, 1, kChunk);
+        std::vector<FolderSystemItem*> taken(m_waiting.end() - std::ptrdiff_t(count), m_waiting.end());
+        m_waiting.resize(m_waiting.size() - count);
+        ++m_busy;
+        return taken;
+    }
+
+    void done(std::vector<FolderSystemItem*>& found)
+    {
+        std::lock_guard lock(m_mutex);
+        m_waiting.insert(m_waiting.end(), found.begin(), found.end());
+        found.clear();
+        --m_busy;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<FolderSystemItem*> m_waiting;
+    int m_busy = 0;
+};
+
+void sortTaken(const std::vector<FolderSystemItem*>& folders, std::vector<FolderSystemItem*>& found)
+{
+    for (FolderSystemItem* folder : folders) {
+        if (!folder->hasChildrenArray() || folder->isPack())
+            continue;
+        folder->sortOwnChildrenBySize();
+        for (FileSystemItem* child : folder->childrenArray()) {
+            if (FolderSystemItem* sub = child->asFolder())
+                found.push_back(sub);
+        }
+    }
+}
 
 } // namespace
 
@@ -20,34 +75,31 @@ void TreeSorter::sortChildrenBySize(FolderSystemItem* root, int threads)
 {
     if (!root)
         return;
-    std::vector<FolderSystemItem*> folders;
-    std::vector<FolderSystemItem*> pending { root };
-    while (!pending.empty()) {
-        FolderSystemItem* folder = pending.back();
-        pending.pop_back();
-        if (!folder->hasChildrenArray() || folder->isPack())
-            continue;
-        folders.push_back(folder);
-        for (FileSystemItem* child : folder->childrenArray()) {
-            if (FolderSystemItem* sub = child->asFolder())
-                pending.push_back(sub);
-        }
+    // Breadth first on this thread until enough folders wait to share them out.
+    std::deque<FolderSystemItem*> frontier { root };
+    std::vector<FolderSystemItem*> found;
+    while (!frontier.empty() && (frontier.size() < kHelpersFrom || threads < 2)) {
+        const std::vector<FolderSystemItem*> next { frontier.front() };
+        frontier.pop_front();
+        sortTaken(next, found);
+        frontier.insert(frontier.end(), found.begin(), found.end());
+        found.clear();
     }
-    const std::size_t helpers
-        = std::min<std::size_t>(std::size_t(std::max(threads, 1)) - 1, folders.size() / kFoldersPerThread);
-    std::atomic<std::size_t> next { 0 };
-    const auto work = [&] {
-        for (std::size_t start;
-             (start = next.fetch_add(kChunk, std::memory_order_relaxed)) < folders.size();) {
-            const std::size_t end = std::min(start + kChunk, folders.size());
-            for (std::size_t index = start; index < end; ++index)
-                folders[index]->sortOwnChildrenBySize();
+    if (frontier.empty())
+        return;
+
+    SortQueue queue(std::vector<FolderSystemItem*>(frontier.begin(), frontier.end()));
+    const auto work = [&queue] {
+        std::vector<FolderSystemItem*> discovered;
+        for (std::vector<FolderSystemItem*> taken = queue.take(); !taken.empty(); taken = queue.take()) {
+            sortTaken(taken, discovered);
+            queue.done(discovered);
         }
     };
-    std::vector<std::thread> workers;
-    for (std::size_t helper = 0; helper < helpers; ++helper)
-        workers.emplace_back(work);
+    std::vector<std::thread> helpers;
+    for (int helper = 1; helper < threads; ++helper)
+        helpers.emplace_back(work);
     work();
-    for (std::thread& worker : workers)
-        worker.join();
+    for (std::thread& helper : helpers)
+        helper.join();
 }
