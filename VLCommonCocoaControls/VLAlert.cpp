@@ -1,0 +1,244 @@
+#include "VLCommonCocoaControls/VLAlert.h"
+
+#include "Space_Atlas/texts/VLCustomAlertWindowLocalizable.h"
+#include "VLCocoaPackage/Tabs.h"
+#include "VLCocoaPackage/WindowBackgroundMover.h"
+#include "VLCommonCocoaControls/VLAlertsManager.h"
+#include "VLCommonCocoaControls/VLCustomAlertWindowImpl.h"
+#include "platform/MainQueue.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
+
+namespace {
+
+// Ends a sheet window that an alert ended while it still waited for its turn, as soon as
+// its turn comes, so that the parent's queue moves on instead of showing a dead alert.
+class EndWhenShown : public QObject {
+public:
+    explicit EndWhenShown(QWidget* window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            // After the presentation has finished setting itself up.
+            QPointer<QWidget> window = qobject_cast<QWidget*>(watched);
+            platform::MainQueue::async([window] {
+                if (window)
+                    Tabs::vl_endSheet(window);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+std::shared_ptr<VLAlert> VLAlert::create()
+{
+    return create(VLCustomAlertWindowImpl::create());
+}
+
+std::shared_ptr<VLAlert> VLAlert::create(std::shared_ptr<VLCustomAlertWindow> window)
+{
+    return registered(std::shared_ptr<VLAlert>(new VLAlert(std::move(window))));
+}
+
+VLAlert::VLAlert(std::shared_ptr<VLCustomAlertWindow> window)
+    : m_customAlertWindow(std::move(window))
+{
+}
+
+VLAlert::~VLAlert()
+{
+    // The window's completion may still refer to this alert's last owner.
+    if (m_customAlertWindow)
+        m_customAlertWindow->setCompletion({});
+}
+
+std::shared_ptr<VLAlert> VLAlert::registered(std::shared_ptr<VLAlert> alert)
+{
+    VLAlertsManager& manager = VLAlertsManager::shared();
+    manager.add(alert);
+    if (const auto& window = alert->m_customAlertWindow) {
+        if (manager.styles())
+            window->applyConfig(*manager.styles());
+        window->setShowsSuppressionButton(false);
+    }
+    return alert;
+}
+
+void VLAlert::unregister()
+{
+    VLAlertsManager::shared().remove(this);
+}
+
+void VLAlert::setAttributedMessageText(std::optional<AttributedString> text)
+{
+    m_attributedMessageText = std::move(text);
+}
+
+void VLAlert::setAttributedInformativeText(std::optional<AttributedString> text)
+{
+    m_attributedInformativeText = std::move(text);
+}
+
+void VLAlert::addButtonWithTitle(const QString& title)
+{
+    m_buttons << title;
+}
+
+void VLAlert::addButtonsWithTitles(const QStringList& titles)
+{
+    m_buttons << titles;
+}
+
+void VLAlert::setShowsSuppressionButton(bool shows)
+{
+    m_showsSuppressionButton = shows;
+    if (m_customAlertWindow)
+        m_customAlertWindow->setShowsSuppressionButton(shows);
+}
+
+QAbstractButton* VLAlert::suppressionButton() const
+{
+    return m_customAlertWindow ? m_customAlertWindow->suppressionButton() : nullptr;
+}
+
+void VLAlert::setLinkButtonTitle(std::optional<QString> title)
+{
+    m_linkButtonTitle = std::move(title);
+    if (m_customAlertWindow)
+        m_customAlertWindow->setLinkButtonTitle(m_linkButtonTitle);
+}
+
+void VLAlert::setLinkButtonAction(std::function<void()> action)
+{
+    m_linkButtonAction = std::move(action);
+    if (m_customAlertWindow)
+        m_customAlertWindow->setLinkButtonAction(m_linkButtonAction);
+}
+
+QDialog* VLAlert::window() const
+{
+    return m_customAlertWindow ? m_customAlertWindow->window() : nullptr;
+}
+
+void VLAlert::setIcon(ImagePtr icon)
+{
+    m_icon = std::move(icon);
+    if (m_customAlertWindow)
+        m_customAlertWindow->setIcon(m_icon);
+}
+
+void VLAlert::prepareWindow()
+{
+    if (!m_customAlertWindow)
+        return;
+    QStringList titles = m_buttons;
+    if (titles.isEmpty())
+        titles << VLCustomAlertWindowLocalizable::okButtonTitle();
+    m_customAlertWindow->setTexts(
+        m_messageText, m_informativeText, titles, VLAlertButtonType::Response::first);
+}
+
+void VLAlert::beginSheetModalForWindow(QWidget* window, CompletionHandler completionHandler)
+{
+    const std::shared_ptr<VLAlert> self = shared_from_this();
+    prepareWindow();
+    QDialog* alertWindow = this->window();
+    if (!alertWindow) {
+        unregister();
+        if (completionHandler)
+            completionHandler(noWindowResult);
+        return;
+    }
+    WindowBackgroundMover::setMovableByWindowBackground(alertWindow, false);
+    m_sheetState = SheetState::queued;
+    m_customAlertWindow->setCompletion([self, completionHandler](VLAlertButtonType::Response response) {
+        self->finishWithButton(response, completionHandler);
+    });
+    // The sheet may also end without an answer: its parent went away before or while it
+    // showed. The caller then learns 0, "no button pressed", and the alert is released.
+    const std::weak_ptr<VLAlert> weakSelf = self;
+    Tabs::vl_beginSheet(window, alertWindow, std::function<void()>([weakSelf, completionHandler] {
+        if (const std::shared_ptr<VLAlert> alert = weakSelf.lock())
+            alert->sheetDidEnd(completionHandler);
+    }));
+}
+
+void VLAlert::finishWithButton(
+    VLAlertButtonType::Response response, const CompletionHandler& completionHandler)
+{
+    if (m_sheetState != SheetState::queued)
+        return;
+    const std::shared_ptr<VLAlert> self = shared_from_this();
+    m_sheetState = SheetState::ended;
+    m_customAlertWindow->setCompletion({});
+    Tabs::vl_endSheet(window());
+    unregister();
+    if (completionHandler)
+        completionHandler(VLAlertButtonType::rawValue(response) + firstButtonReturn);
+}
+
+void VLAlert::sheetDidEnd(const CompletionHandler& completionHandler)
+{
+    if (m_sheetState != SheetState::queued)
+        return;
+    const std::shared_ptr<VLAlert> self = shared_from_this();
+    m_sheetState = SheetState::ended;
+    if (m_customAlertWindow)
+        m_customAlertWindow->setCompletion({});
+    unregister();
+    if (completionHandler)
+        completionHandler(noWindowResult);
+}
+
+int VLAlert::runModal()
+{
+    const std::shared_ptr<VLAlert> self = shared_from_this();
+    prepareWindow();
+    QDialog* alertWindow = window();
+    if (!alertWindow) {
+        unregister();
+        return noWindowResult;
+    }
+    WindowBackgroundMover::setMovableByWindowBackground(alertWindow, true);
+    const QPointer<QDialog> dialog = alertWindow;
+    m_customAlertWindow->setCompletion([dialog](VLAlertButtonType::Response response) {
+        // Closes the window and ends the modal loop with the code.
+        if (dialog)
+            dialog->done(VLAlertButtonType::rawValue(response) + firstButtonReturn);
+    });
+    alertWindow->setWindowModality(Qt::ApplicationModal);
+    alertWindow->setResult(noWindowResult);
+    const int result = alertWindow->exec();
+    m_customAlertWindow->setCompletion({});
+    unregister();
+    return result;
+}
+
+void VLAlert::endSheetModal()
+{
+    QDialog* alertWindow = window();
+    if (!alertWindow)
+        return;
+    const std::shared_ptr<VLAlert> self = shared_from_this();
+    const bool waiting = m_sheetState == SheetState::queued && !alertWindow->isVisible();
+    if (m_sheetState == SheetState::queued) {
+        m_sheetState = SheetState::ended;
+        m_customAlertWindow->setCompletion({});
+    }
+    if (waiting)
+        new EndWhenShown(alertWindow);
+    else
+        Tabs::vl_endSheet(alertWindow);
+    unregister();
+}
