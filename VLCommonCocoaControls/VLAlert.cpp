@@ -168,7 +168,9 @@ void VLAlert::beginSheetModalForWindow(QWidget* window, CompletionHandler comple
     // The sheet may also end without an answer: its parent went away before or while it
     // showed. The caller then learns 0, "no button pressed", and the alert is released.
     const std::weak_ptr<VLAlert> weakSelf = self;
-    Tabs::vl_beginSheet(window, alertWindow, std::function<void()>([weakSelf, completionHandler] {
+    // Sheets queue per window: a view given as the parent stands for its window.
+    QWidget* parentWindow = window ? window->window() : nullptr;
+    Tabs::vl_beginSheet(parentWindow, alertWindow, std::function<void()>([weakSelf, completionHandler] {
         if (const std::shared_ptr<VLAlert> alert = weakSelf.lock())
             alert->sheetDidEnd(completionHandler);
     }));

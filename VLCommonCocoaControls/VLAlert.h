@@ -81,8 +81,9 @@ public:
 
     // Hands the texts and titles to the window ("OK" when there is no title).
     virtual void prepareWindow();
-    // Queued on `window`'s sheets: shown when the sheets before it have ended. The
-    // handler receives the result code.
+    // Queued on the sheets of `window` (or of the window holding that view): shown when
+    // the sheets before it have ended. The handler receives the result code; without a
+    // window to hang on, or when that window goes away first, it receives 0.
     virtual void beginSheetModalForWindow(QWidget* window, CompletionHandler completionHandler);
     // Application-modal; returns the result code.
     virtual int runModal();

@@ -192,6 +192,32 @@ TEST_F(AlertTest, SheetAlertsOnOneWindowRunInSequenceEachWithItsOwnResult)
     EXPECT_EQ(events, (QStringList { "first 1001", "second 1000" }));
 }
 
+TEST_F(AlertTest, ASheetBegunOnAViewQueuesOnItsWindow)
+{
+    ParentWindow parent;
+    auto* view = new QWidget(&parent);
+    QStringList events;
+    auto onView = alertWith({ "OK" });
+    auto onWindow = alertWith({ "OK" });
+    onWindow->beginSheetModalForWindow(
+        &parent, [&](int result) { events << QStringLiteral("window %1").arg(result); });
+    onView->beginSheetModalForWindow(
+        view, [&](int result) { events << QStringLiteral("view %1").arg(result); });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(onWindow->window()));
+    EXPECT_FALSE(onView->window()->isVisible()) << "one queue for the window and its views";
+    press(onWindow->window(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(onView->window()));
+    press(onView->window(), Qt::Key_Return);
+    EXPECT_EQ(events, (QStringList { "window 1000", "view 1000" }));
+
+    // Nothing to hang on: answered at once with no button.
+    auto orphan = alertWith({ "OK" });
+    QList<int> results;
+    orphan->beginSheetModalForWindow(nullptr, [&](int result) { results << result; });
+    EXPECT_EQ(results, QList<int> { 0 });
+    EXPECT_FALSE(isRegistered(orphan));
+}
+
 TEST_F(AlertTest, EndingASheetFromCodeSkipsItsHandlerAndLetsTheNextShow)
 {
     ParentWindow parent;
