@@ -71,13 +71,17 @@ void DirectoryReader::closeFolder(int fd)
         ::close(fd);
 }
 
-DirectoryReader::DirectoryReader(int folderFd) : m_fd(folderFd), m_buffer(new char[kBufferSize])
+DirectoryReader::DirectoryReader(int folderFd, bool readFolderAttributes)
+    : m_fd(folderFd), m_buffer(new char[kBufferSize]), m_readFolderAttributes(readFolderAttributes)
 {
-    struct stat own {};
-    if (::fstat(m_fd, &own) == 0)
-        m_folderDevice = own.st_dev;
-    else
+    struct statx own;
+    if (::statx(m_fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &own) == 0) {
+        m_folderDevice = makedev(own.stx_dev_major, own.stx_dev_minor);
+        m_folderIsMountRoot = (own.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0
+            && (own.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    } else {
         m_error = errno;
+    }
 }
 
 bool DirectoryReader::fill()
@@ -114,6 +118,10 @@ bool DirectoryReader::next(DirectoryEntry& entry)
         entry.name = std::string_view(name, std::strlen(name));
         entry.inode = dirent->d_ino;
         entry.type = typeFromDirent(dirent->d_type);
+        if (!m_readFolderAttributes && dirent->d_type == DT_DIR) {
+            entry.attributesRead = false;
+            return true;
+        }
 
         struct statx sx; // the kernel fills all of it; zeroing 256 bytes per entry showed in profiles
         if (::statx(m_fd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | AT_STATX_SYNC_AS_STAT, kStatxMask, &sx)

@@ -25,6 +25,9 @@ struct DirectoryEntry {
     std::int64_t changeTime = 0;
     bool isMountRoot = false; // a mount root, or on another device than its folder
     int statError = 0; // errno of the attribute read; 0 when the sizes are valid
+    // False for a folder whose attributes the reader was asked to skip: only the name and
+    // the type are known.
+    bool attributesRead = true;
 };
 
 // Reads one open folder with getdents64 (64 KiB at a time) and statx on each entry
@@ -38,8 +41,10 @@ public:
     static int openChildFolder(int parentFd, const char* name, int& error);
     static void closeFolder(int fd);
 
-    // Does not take the descriptor: the caller closes it.
-    explicit DirectoryReader(int folderFd);
+    // Does not take the descriptor: the caller closes it. Without `readFolderAttributes`
+    // sub-folders that the file system types in its listing are not stat'ed (a walk that
+    // needs no folder sizes saves one call per folder).
+    explicit DirectoryReader(int folderFd, bool readFolderAttributes = true);
     DirectoryReader(const DirectoryReader&) = delete;
     DirectoryReader& operator=(const DirectoryReader&) = delete;
 
@@ -47,6 +52,8 @@ public:
     bool next(DirectoryEntry& entry);
     int error() const { return m_error; }
     std::uint64_t folderDevice() const { return m_folderDevice; }
+    // The open folder itself is the root of a mount.
+    bool folderIsMountRoot() const { return m_folderIsMountRoot; }
 
 private:
     bool fill();
@@ -56,6 +63,8 @@ private:
     std::uint64_t m_folderDevice = 0;
     // Left uninitialised: a folder of a few entries touches only the start of it.
     std::unique_ptr<char[]> m_buffer;
+    bool m_readFolderAttributes;
+    bool m_folderIsMountRoot = false;
     std::size_t m_used = 0;
     std::size_t m_offset = 0;
     bool m_end = false;

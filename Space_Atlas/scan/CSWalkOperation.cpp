@@ -4,6 +4,7 @@
 #include "Space_Atlas/scan/CModel.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/MountTable.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
 #include "Space_Atlas/scan/TWalker.h"
 #include "Space_Atlas/scan/TWalkerSkipList.h"
@@ -91,6 +92,9 @@ void CSWalkOperation::runWalkers()
     const std::shared_ptr<const TWalkerSkipList> skipList
         = m_skipList ? m_skipList : std::make_shared<const TWalkerSkipList>();
     WalkerTeam team;
+    const std::vector<std::string> mountPoints
+        = MountTable::mountPointsBelow(m_startPath, MountTable::read());
+    team.setMountPoints({ mountPoints.begin(), mountPoints.end() });
     platform::DispatchGroup group;
     std::vector<std::unique_ptr<TWalker>> walkers;
     {

@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/scan/FolderHandle.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,4 +15,5 @@ struct FolderTask {
     std::string path;
     std::shared_ptr<FolderHandle> parent;
     std::size_t nameOffset = 0; // where the folder's own name starts in `path`
+    std::uint64_t parentDevice = 0; // the device of the folder that lists it; 0 for the start folder
 };

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QList>
 
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -86,4 +87,27 @@ std::vector<MountEntry> MountTable::read(const QString& path)
         return {};
     // Procfs files report size 0: read until the end.
     return parse(file.readAll());
+}
+
+std::vector<std::string> MountTable::mountPointsBelow(
+    const std::string& path, const std::vector<MountEntry>& entries)
+{
+    std::vector<std::string> points;
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return points;
+    const std::string canonical(resolved);
+    std::free(resolved);
+    const std::string prefix = canonical == "/" ? canonical : canonical + "/";
+    std::string base = path;
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    if (base != "/")
+        base.push_back('/');
+    for (const MountEntry& entry : entries) {
+        const std::string point = QFile::encodeName(entry.mountPoint).toStdString();
+        if (point.size() > prefix.size() && point.compare(0, prefix.size(), prefix) == 0)
+            points.push_back(base + point.substr(prefix.size()));
+    }
+    return points;
 }

@@ -173,40 +173,45 @@ void TWalker::readFolder(FolderTask& task)
         return;
     }
 
-    std::shared_ptr<FolderHandle> handle; // made when the first sub-folder needs it
-    const bool insidePackage = task.item->isPack();
-    std::int64_t packageBytes = 0;
+    FolderReading reading(task, fd);
+    reading.insidePackage = task.item->isPack();
     bool partlyUnreadable = false;
     {
-        platform::DirectoryReader reader(fd);
+        // Folder sizes are never needed: sub-folders are not stat'ed, and mount points are
+        // known from the mount table instead.
+        platform::DirectoryReader reader(fd, false);
+        reading.device = reader.folderDevice();
+        // Mounted since the walk began, or reached by a path the mount table does not use.
+        const bool anotherMount
+            = task.parentDevice && (reading.device != task.parentDevice || reader.folderIsMountRoot());
         platform::DirectoryEntry entry;
-        while (!isCancelled() && reader.next(entry)) {
+        while (!anotherMount && !isCancelled() && reader.next(entry)) {
             if (entry.statError) {
                 // Gone since the listing: nothing to count. Otherwise its space is unread.
                 partlyUnreadable = partlyUnreadable || entry.statError != ENOENT;
                 continue;
             }
-            processEntry(entry, task, fd, handle, insidePackage, packageBytes);
+            processEntry(entry, reading);
             noteProgress(entry.allocatedSize);
         }
         // A read that fails part-way ends the folder with what was read so far.
     }
-    if (packageBytes)
-        m_batch.packageBytes.push_back({ task.item, packageBytes });
-    if (!handle)
+    if (reading.packageBytes)
+        m_batch.packageBytes.push_back({ task.item, reading.packageBytes });
+    if (!reading.handle)
         platform::DirectoryReader::closeFolder(fd); // else the last sub-folder task closes it
     if (partlyUnreadable && !isCancelled())
         noteDenied(task);
 }
 
-void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderTask& task, int fd,
-    std::shared_ptr<FolderHandle>& handle, bool insidePackage, std::int64_t& packageBytes)
+void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderReading& reading)
 {
     const bool isFile = entry.type == platform::EntryType::Regular;
-    // Symbolic links are never followed and other mounts never entered; other kinds hold no data.
-    if (!isFile && (entry.type != platform::EntryType::Directory || entry.isMountRoot))
+    // Symbolic links are never followed; other kinds hold no data.
+    if (!isFile && entry.type != platform::EntryType::Directory)
         return;
     const std::string_view name = entry.name;
+    FolderTask& task = reading.task;
     if (m_skipList.isInExcludeListName(name, task.path))
         return;
     FolderSystemItem* parent = task.item;
@@ -216,8 +221,8 @@ void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderTask& ta
 
     if (isFile) {
         const auto size = std::int64_t(entry.allocatedSize);
-        if (insidePackage) {
-            packageBytes += size;
+        if (reading.insidePackage) {
+            reading.packageBytes += size;
             return;
         }
         FileSystemItem* item = FileSystemItem::initWithPathSizeNoParent(
@@ -226,23 +231,26 @@ void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderTask& ta
         return;
     }
 
-    FolderSystemItem* folderItem = parent; // inside a package everything adds to the package
-    if (!insidePackage) {
-        folderItem = FolderSystemItem::initWithPathSizeNoParent(
-            *m_arena, viewOf(name), parent, 0, isPackageName(name), 0, hidden, cloud);
-        m_batch.items.push_back(folderItem);
-    }
-    if (!handle && m_team.mayKeepFolderOpen())
-        handle = std::make_shared<FolderHandle>(fd, &m_team.openFolders());
     FolderTask sub;
-    sub.item = folderItem;
     sub.path.reserve(task.path.size() + 1 + name.size());
     sub.path = task.path;
     if (sub.path.empty() || sub.path.back() != '/')
         sub.path.push_back('/');
     sub.nameOffset = sub.path.size();
     sub.path.append(name);
-    sub.parent = handle;
+    // The walk never crosses into another mounted volume.
+    if (entry.attributesRead ? entry.isMountRoot : m_team.isMountPoint(sub.path))
+        return;
+    sub.item = parent; // inside a package everything adds to the package
+    if (!reading.insidePackage) {
+        sub.item = FolderSystemItem::initWithPathSizeNoParent(
+            *m_arena, viewOf(name), parent, 0, isPackageName(name), 0, hidden, cloud);
+        m_batch.items.push_back(sub.item);
+    }
+    if (!reading.handle && m_team.mayKeepFolderOpen())
+        reading.handle = std::make_shared<FolderHandle>(reading.fd, &m_team.openFolders());
+    sub.parent = reading.handle;
+    sub.parentDevice = reading.device;
     addFolderTask(std::move(sub));
 }
 

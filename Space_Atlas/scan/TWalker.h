@@ -65,11 +65,25 @@ private:
     enum class Condition { idle, handedOver, busy };
 
     void run();
+    // The folder being read.
+    struct FolderReading {
+        FolderReading(FolderTask& readTask, int readFd)
+            : task(readTask)
+            , fd(readFd)
+        {
+        }
+        FolderTask& task;
+        int fd;
+        std::uint64_t device = 0;
+        bool insidePackage = false;
+        std::int64_t packageBytes = 0; // found inside a package, added to it at the end
+        std::shared_ptr<FolderHandle> handle; // made when the first sub-folder needs it
+    };
+
     void iterateFolderStack(FolderTask task);
     void readFolder(FolderTask& task);
     // Makes the entry's item (inside a package: adds to the package) and queues a sub-folder.
-    void processEntry(const platform::DirectoryEntry& entry, FolderTask& task, int fd,
-        std::shared_ptr<FolderHandle>& handle, bool insidePackage, std::int64_t& packageBytes);
+    void processEntry(const platform::DirectoryEntry& entry, FolderReading& reading);
     void addFolderTask(FolderTask&& sub);
     void noteDenied(FolderTask& task);
     void noteProgress(std::uint64_t bytes);

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <string>
+#include <unordered_set>
 
 class TWalker;
 
@@ -29,6 +31,13 @@ public:
     // Blocks until no folder is handed over or being read.
     void waitUntilIdle();
 
+    // The mount points below the start folder, in its path's terms: never entered.
+    void setMountPoints(std::unordered_set<std::string> paths) { m_mountPoints = std::move(paths); }
+    bool isMountPoint(const std::string& path) const
+    {
+        return !m_mountPoints.empty() && m_mountPoints.count(path) != 0;
+    }
+
     // Sub-folders keep their parent open only while few folders are open, so that a very
     // deep tree cannot run out of descriptors; beyond that they are opened by path.
     bool mayKeepFolderOpen() const { return m_openFolders.load(std::memory_order_relaxed) < 256; }
@@ -36,6 +45,7 @@ public:
 
 private:
     std::array<TWalker*, walkerCount> m_walkers {};
+    std::unordered_set<std::string> m_mountPoints;
     std::atomic<int> m_busy { 0 };
     std::atomic<int> m_openFolders { 0 };
     std::mutex m_idleMutex;

@@ -3,6 +3,7 @@
 #include "Space_Atlas/scan/CModel.h"
 #include "Space_Atlas/scan/CSWalkOperation.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/MountTable.h"
 #include "Space_Atlas/scan/TWalkerSkipList.h"
 #include "WalkTestSupport.h"
 #include "support/TempTree.h"
@@ -285,6 +286,46 @@ TEST(FolderWalker, otherMountsAreNotEntered)
     ASSERT_TRUE(walked.ended);
     EXPECT_EQ(walked.root->gettotalsize(), allocated(tree.path("here.bin")));
     EXPECT_FALSE(walked.root->getItemByFilePath(mountPoint));
+}
+
+TEST(FolderWalker, bindMountsOfTheSameDeviceAreNotEnteredEither)
+{
+    if (!testsupport::isRoot())
+        GTEST_SKIP() << "mounting needs root";
+    testsupport::TempTree tree;
+    tree.file("source/data.bin", 300'000);
+    const QString mountPoint = tree.mkdir("bound");
+    if (::mount(QFile::encodeName(tree.path("source")).constData(), QFile::encodeName(mountPoint).constData(),
+            nullptr, MS_BIND, nullptr)
+        != 0)
+        GTEST_SKIP() << "bind mount not allowed here";
+
+    CModel model;
+    WalkRecorder recorder(model);
+    // Through a path with a trailing slash: mount points are matched in the walk's own terms.
+    const Walked walked = walkToEnd(model, recorder, tree.root() + "/");
+    ::umount(QFile::encodeName(mountPoint).constData());
+    ASSERT_TRUE(walked.ended);
+    EXPECT_EQ(walked.root->gettotalsize(), allocated(tree.path("source/data.bin")));
+    EXPECT_FALSE(walked.root->getItemByFilePath(tree.root() + "/bound"));
+}
+
+TEST(MountTable, mountPointsBelowAFolderInItsOwnTerms)
+{
+    testsupport::TempTree tree;
+    tree.mkdir("real/inner");
+    tree.symlink("alias", tree.path("real"));
+    const std::string real = QFile::encodeName(tree.path("real")).toStdString();
+    const QByteArray table = QByteArray("1 0 8:1 / / rw - ext4 /dev/sda1 rw\n") + "2 1 8:2 / "
+        + QByteArray::fromStdString(real) + "/inner rw - ext4 /dev/sda2 rw\n" + "3 1 8:3 / "
+        + QByteArray::fromStdString(real) + "-not-below rw - ext4 /dev/sda3 rw\n";
+    const std::vector<MountEntry> entries = MountTable::parse(table);
+    EXPECT_EQ(MountTable::mountPointsBelow(real, entries), std::vector<std::string> { real + "/inner" });
+    const std::string alias = QFile::encodeName(tree.path("alias")).toStdString();
+    EXPECT_EQ(
+        MountTable::mountPointsBelow(alias + "/", entries), std::vector<std::string> { alias + "/inner" });
+    EXPECT_EQ(MountTable::mountPointsBelow("/", entries).size(), 2u);
+    EXPECT_TRUE(MountTable::mountPointsBelow(real + "/missing", entries).empty());
 }
 
 // A finish request must reach a walker wherever it is; a lost one would hang a walk.
