@@ -1,6 +1,18 @@
 #include "VLCommonCocoaControls/VLCustomAlertWindowConfig.h"
 
+#include "Space_Atlas/texts/MarkupBridge.h"
 #include "VLCocoaPackage/CompoundCustomButtonStyleModifier.h"
+
+namespace {
+
+// Plain text: the tag styler without any style drops the tags and reads the escapes back,
+// so texts written for a styled look (escaped names included) show the same words.
+std::shared_ptr<const AttributedStringGenerator> plainText()
+{
+    return std::make_shared<MarkupBridge>();
+}
+
+} // namespace
 
 VLCustomAlertWindowConfig::VLCustomAlertWindowConfig(ImagePtr iconImage, GeneratorPtr messageTextStyle,
     GeneratorPtr informativeTextStyle, VLCustomAlertButtonConfig mainButtonStyle,
@@ -20,18 +32,17 @@ VLCustomAlertWindowConfig::VLCustomAlertWindowConfig(ImagePtr iconImage, Generat
 {
     // A look without a text style still shows its texts.
     if (!m_messageTextStyle)
-        m_messageTextStyle = std::make_shared<EmptyAttributedStringGenerator>();
+        m_messageTextStyle = plainText();
     if (!m_informativeTextStyle)
-        m_informativeTextStyle = std::make_shared<EmptyAttributedStringGenerator>();
+        m_informativeTextStyle = plainText();
 }
 
 VLCustomAlertWindowConfig VLCustomAlertWindowConfig::defaultConfig()
 {
     // Plain text, not a generator that blanks every text: an alert made before the shared
     // look is installed must still show its words.
-    const GeneratorPtr plainText = std::make_shared<EmptyAttributedStringGenerator>();
+    const GeneratorPtr text = plainText();
     const CustomButtonStyleModifierPtr unchanged = std::make_shared<CompoundCustomButtonStyleModifier>();
     const VLCustomAlertButtonConfig button { unchanged, {} };
-    return VLCustomAlertWindowConfig(
-        nullptr, plainText, plainText, button, button, {}, {}, std::nullopt, std::nullopt);
+    return VLCustomAlertWindowConfig(nullptr, text, text, button, button, {}, {}, std::nullopt, std::nullopt);
 }

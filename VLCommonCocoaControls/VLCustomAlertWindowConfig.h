@@ -30,8 +30,8 @@ public:
         std::optional<AlertWindowLinkButtonConfig> linkButtonConfig);
 
     // What a window shows before it is given a configuration: no icon, the texts as
-    // plain text, buttons without images or text style, no background, no checkbox or
-    // link look.
+    // plain text (tags dropped, escapes read back), buttons without images or text
+    // style, no background, no checkbox or link look.
     static VLCustomAlertWindowConfig defaultConfig();
 
     const ImagePtr& iconImage() const { return m_iconImage; }

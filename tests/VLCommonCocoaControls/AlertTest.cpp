@@ -332,11 +332,17 @@ TEST_F(AlertTest, AnAlertMadeAndDroppedStaysRegistered)
 
 TEST_F(AlertTest, TheSharedLookIsCopiedWhenAnAlertIsMade)
 {
-    // Before any look: the words still show, as plain text.
+    // Before any look: the words still show, as plain text, escaped names as written.
     auto early = alertWith({ "OK" });
     early->prepareWindow();
     EXPECT_EQ(windowOf(early).messageTextLabel()->stringValue(), "Remove the selected items?");
     EXPECT_EQ(windowOf(early).informativeTextLabel()->stringValue(), "They go to the Trash.");
+    auto named = VLAlert::create();
+    named->setMessageText(QStringLiteral("Cannot read <b>a&lt;b&gt; &amp; c</b>"));
+    named->prepareWindow();
+    EXPECT_EQ(windowOf(named).messageTextLabel()->stringValue(), "Cannot read a<b> & c");
+    EXPECT_TRUE(
+        windowOf(named).messageTextLabel()->attributedStringValue().formatAt(0).properties().isEmpty());
 
     // A look that upper-cases its texts, installed afterwards.
     class Shouting : public AttributedStringGenerator {

@@ -152,7 +152,7 @@ TEST_F(AlertsStylesApplyerTest, AlertsMadeAfterInstallingShowTheLookAndEarlierOn
     EXPECT_NE(window.iconImageView()->image(), nullptr);
 
     auto& earlyWindow = dynamic_cast<VLCustomAlertWindowImpl&>(*early->customAlertWindow());
-    EXPECT_EQ(earlyWindow.messageTextLabel()->stringValue(), "Plain <b>words</b>")
+    EXPECT_EQ(earlyWindow.messageTextLabel()->stringValue(), "Plain words")
         << "made before the look: plain text, still readable";
 
     // The alert window as a person sees it: rounded see-through corners, a dark body.
