@@ -4,6 +4,7 @@
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "Space_Atlas/app/p1AppDelegate.h"
 #include "Space_Atlas/promotion/PromoManager.h"
+#include "Space_Atlas/texts/AlertsStylesApplyer.h"
 #include "Space_Atlas/texts/MarkupBridge.h"
 #include "VLCocoaPackage/WindowBackgroundMover.h"
 #include "platform/ProcessLimits.h"
@@ -41,6 +42,7 @@ p1AppDelegate::Hooks launchHooks()
     hooks.setMovableByWindowBackground
         = [](QWidget* window) { WindowBackgroundMover::setMovableByWindowBackground(window, true); };
     hooks.preparePromotion = [] { PromoManager::getInstance(); };
+    hooks.applyStylesToAlerts = [] { AlertsStylesApplyer().applyStylesToAlers(); };
     return hooks;
 }
 
