@@ -49,6 +49,21 @@ EntryType typeFromDirent(unsigned char type)
     }
 }
 
+void clearAttributes(DirectoryEntry& entry)
+{
+    entry.allocatedSize = 0;
+    entry.logicalSize = 0;
+    entry.device = 0;
+    entry.linkCount = 0;
+    entry.mode = 0;
+    entry.modificationTime = 0;
+    entry.accessTime = 0;
+    entry.changeTime = 0;
+    entry.isMountRoot = false;
+    entry.statError = 0;
+    entry.attributesRead = true;
+}
+
 } // namespace
 
 int DirectoryReader::openFolder(const char* path, int& error)
@@ -114,7 +129,8 @@ bool DirectoryReader::next(DirectoryEntry& entry)
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             continue;
 
-        entry = DirectoryEntry{};
+        // Field by field: assigning a zeroed temporary cost a store-forwarding stall per entry.
+        clearAttributes(entry);
         entry.name = std::string_view(name, std::strlen(name));
         entry.inode = dirent->d_ino;
         entry.type = typeFromDirent(dirent->d_type);

@@ -75,6 +75,8 @@ void TreeSorter::sortChildrenBySize(FolderSystemItem* root, int threads)
 {
     if (!root)
         return;
+    if (threads <= 0)
+        threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     // Breadth first on this thread until enough folders wait to share them out.
     std::deque<FolderSystemItem*> frontier { root };
     std::vector<FolderSystemItem*> found;

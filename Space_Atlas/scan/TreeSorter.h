@@ -6,5 +6,6 @@ class FolderSystemItem;
 // folders over several threads. The caller waits, so nothing else touches the tree meanwhile.
 class TreeSorter {
 public:
-    static void sortChildrenBySize(FolderSystemItem* root, int threads = 4);
+    // `threads` 0: one per processor, at most 8.
+    static void sortChildrenBySize(FolderSystemItem* root, int threads = 0);
 };
