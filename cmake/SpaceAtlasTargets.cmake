@@ -18,8 +18,25 @@ function(sa_library name)
     file(WRITE ${stub} "// Keeps the library non-empty before its first source lands.\n")
   endif()
   add_library(${name} STATIC ${sources} ${stub})
+  # Moc must run again when the glob finds a new file: the list of files is one of its inputs.
+  sa_source_list_dependency(${name} "${sources}")
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+endfunction()
+
+# Writes the sorted list of a target's files (only when it changed) and makes automoc depend on it,
+# so a header added to an existing build folder is never missed.
+function(sa_source_list_dependency name sources)
+  list(SORT sources)
+  set(list_file ${CMAKE_BINARY_DIR}/source_lists/${name}.txt)
+  set(old "-")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} old)
+  endif()
+  if(NOT old STREQUAL "${sources}")
+    file(WRITE ${list_file} "${sources}")
+  endif()
+  set_property(TARGET ${name} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${list_file})
 endfunction()
 
 # sa_resources(TARGET FOLDER): compiles every file under FOLDER into TARGET as ":/<relative path>".
@@ -43,6 +60,7 @@ function(sa_test name dir)
     return()
   endif()
   add_executable(${name} ${sources})
+  sa_source_list_dependency(${name} "${sources}")
   target_link_libraries(${name} PRIVATE test_support ${ARG_LINKS})
   set(lock "")
   if(ARG_SERIAL)
