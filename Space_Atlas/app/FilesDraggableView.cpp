@@ -1,12 +1,12 @@
 #include "Space_Atlas/app/FilesDraggableView.h"
 
 #include "Space_Atlas/app/FilesDraggableViewDelegate.h"
+#include "foundation/FinderReveal.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
 
-#include <array>
 
 namespace {
 
@@ -33,15 +33,7 @@ FilesDraggableView::FilesDraggableView(QWidget* parent)
 
 bool FilesDraggableView::isPackagePath(const QString& path)
 {
-    // The same suffixes the walker shows as one item.
-    static constexpr std::array<const char*, 10> suffixes = { ".app", ".webplugin", ".wdgt", ".kext", ".fs",
-        ".bundle", ".downloads", ".plugin", ".photoslibrary", ".dictionary" };
-    const QString name = QFileInfo(path).fileName();
-    for (const char* suffix : suffixes) {
-        if (name.endsWith(QLatin1String(suffix)))
-            return true;
-    }
-    return false;
+    return FinderReveal::isFilePackageAtPath(path);
 }
 
 QList<QUrl> FilesDraggableView::droppableFolders(const QList<QUrl>& urls)
