@@ -1,20 +1,33 @@
 #include "Space_Atlas/diagram/RadialController.h"
 
+#include "Space_Atlas/app/RateDialogDefaults.h"
+#include "Space_Atlas/diagram/AnimView.h"
+#include "Space_Atlas/diagram/DiagramCollection.h"
+#include "Space_Atlas/diagram/DiagramHintPanel.h"
+#include "Space_Atlas/diagram/DiagramItemCommands.h"
 #include "Space_Atlas/diagram/DiagramRootListener.h"
 #include "Space_Atlas/diagram/DiagramTreeController.h"
+#include "Space_Atlas/diagram/RDAnimation.h"
+#include "Space_Atlas/diagram/RadialDrillPainter.h"
+#include "Space_Atlas/diagram/RadialHitTester.h"
 #include "Space_Atlas/diagram/RadialLayoutBuilder.h"
 #include "Space_Atlas/diagram/RadialLevels.h"
 #include "Space_Atlas/diagram/RadialPainter.h"
 #include "Space_Atlas/diagram/RadialPalette.h"
+#include "Space_Atlas/diagram/RadialRingTable.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
+#include "VLCocoaPackage/IsMouseOver.h"
 #include "foundation/DisplayNameCacher.h"
+#include "platform/Sound.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QUrl>
@@ -68,6 +81,29 @@ QString pathWithoutTrailingSlash(QString path)
     return path;
 }
 
+// A ratio of two sizes in [0, 1]; a whole of 0 or less counts as 1 byte.
+double shareOf(std::int64_t part, std::int64_t whole)
+{
+    const double share = double(part) / double(std::max<std::int64_t>(whole, 1));
+    return std::isfinite(share) ? std::clamp(share, 0.0, 1.0) : 0.0;
+}
+
+// How a folder shows as the centre disc of its own diagram.
+RadialRootLook lookOf(const FileSystemItem& folder)
+{
+    RadialRootLook look;
+    look.present = true;
+    look.collected = folder.isTopCollected();
+    look.trash = folder.isTopTrashFlag();
+    look.hidden = folder.isTopHiddenFlag();
+    look.name = DisplayNameCacher::fileManagerDisplayName(folder.fullPath());
+    return look;
+}
+
+constexpr float hintDistanceFromPointer = 14.0f;
+// A volume this full has no free space worth a sector.
+constexpr double fullVolumeRatio = 0.99;
+
 } // namespace
 
 RadialController::RadialController(AnimController::Clock clock, QObject* parent)
@@ -77,6 +113,7 @@ RadialController::RadialController(AnimController::Clock clock, QObject* parent)
     , m_pAnimController(clock ? AnimController(std::move(clock)) : AnimController())
     , m_colorTables(RadialColors::Tables::build(
           saturationMin, saturationMax, brightnessMin, brightnessMax, RadialPalette::current().cRootColor1))
+    , m_playSound([] { return RateDialogDefaults::standard().playSoundBySelection(); })
 {
 }
 
@@ -84,6 +121,8 @@ RadialController::~RadialController()
 {
     if (m_bgPanelAnimation)
         m_bgPanelAnimation->stop();
+    // A running animation ends without its callbacks: nothing is left to show.
+    delete m_RDAnimation.data();
     m_pSelectedSectors.clear();
 }
 
@@ -106,6 +145,26 @@ void RadialController::setRootListener(std::weak_ptr<DiagramRootListener> listen
     m_rootListener = std::move(listener);
 }
 
+void RadialController::setHintPanel(std::weak_ptr<DiagramHintPanel> hintPanel)
+{
+    m_hintPanel = std::move(hintPanel);
+}
+
+void RadialController::setCollection(std::weak_ptr<DiagramCollection> collection)
+{
+    m_collection = std::move(collection);
+}
+
+void RadialController::setItemCommands(std::weak_ptr<DiagramItemCommands> commands)
+{
+    m_itemCommands = std::move(commands);
+}
+
+void RadialController::setPlaySoundSetting(std::function<bool()> playSound)
+{
+    m_playSound = std::move(playSound);
+}
+
 void RadialController::setView(RadialView* view)
 {
     m_resultsRadialView = view;
@@ -116,6 +175,11 @@ void RadialController::setView(RadialView* view)
 RadialView* RadialController::view() const
 {
     return m_resultsRadialView;
+}
+
+AnimView* RadialController::animView() const
+{
+    return m_resultsRadialView ? m_resultsRadialView->animView() : nullptr;
 }
 
 void RadialController::setBackgroundPanel(QWidget* panel)
@@ -175,7 +239,9 @@ void RadialController::setRoot(std::shared_ptr<VolumeFolderProtocol> root, bool 
         listener->diagramWillShowRoot(root.get());
     if (root.get() == m_pRoot.get() && !setAnyway)
         return;
-    // Joins here: a running drill animation is stopped first when forced (drill animations).
+    // A drill-in cut short makes its target the root before `root` replaces it.
+    if (setAnyway && isDrillAnimating())
+        stopDrillAnimation();
     m_pRoot = std::move(root);
     if (auto listener = rootListener())
         listener->diagramDidTakeRoot(m_pRoot.get());
@@ -195,16 +261,22 @@ void RadialController::ReinitRootParams()
         auto lock = lockTreeOf(m_pRoot.get());
         m_bDrawFreeSector = m_pRoot->getUseFreeSector();
         m_lTotalSize = m_pRoot->getTheSize();
+        AnimView* overlay = animView();
         if (scanningRoot) {
             // The rings fill the occupied part of the circle as the scan proceeds.
             m_lTotalSize = m_pRoot->getOccSize();
-            // Joins here: the scanning pulse is shown and restarted for the size (overlay layers).
+            if (overlay)
+                overlay->showScanningAnimation(true);
             showPanelsForScanning(true);
+            if (overlay)
+                overlay->RecalcAnimationParameters();
         } else {
-            // Joins here: the scanning pulse is hidden (overlay layers).
+            if (overlay)
+                overlay->showScanningAnimation(false);
             showPanelsForScanning(false);
         }
-        // Joins here: the selection layer redraws (overlay layers).
+        if (overlay)
+            overlay->updateSelection();
         m_dFullRatio = m_bDrawFreeSector ? m_pRoot->getFullRatio() : 1.0;
         if (!std::isfinite(m_dFullRatio))
             m_dFullRatio = 1.0;
@@ -221,8 +293,9 @@ void RadialController::ReinitRootParams()
     applyRootForLists();
     cleanSector();
     cleanSelectedItems();
-    // Joins here: the pointer is evaluated again at its current place (pointer interaction),
-    // and the item highlighted from a list is highlighted again (selection from the lists).
+    refreshPointerAfterRootChange();
+    // Joins here: the item highlighted from a list is highlighted again (selection from the
+    // lists).
 }
 
 void RadialController::applyRootForLists()
@@ -254,8 +327,19 @@ void RadialController::UpdateRadialStructureDuringProcessByRoot(VolumeFolderProt
         initCountOfSublevels();
     }
     setNeedsDisplayRadialViewandSelection();
-    // Joins here: the pointed item and its hint follow the growing rings (pointer
-    // interaction, hint panel).
+    // The pointed item and its hint follow the growing rings.
+    RadialView* radialView = m_resultsRadialView;
+    if (radialView && IsMouseOver::isMouseOverView(radialView)) {
+        const QPointF local = radialView->mapFromGlobal(QCursor::pos());
+        if (QRectF(radialView->rect()).contains(local))
+            OperateMousePoint(local, nullptr);
+    } else if (const FileSystemItem* pointed = m_pCurPointedSector.item().get()) {
+        auto hintPanel = m_hintPanel.lock();
+        const std::optional<QPointF> anchor = getRightPointerOfItemSector(pointed);
+        if (hintPanel && anchor && radialView)
+            hintPanel->ShowToolTipforItem(
+                m_pCurPointedSector, radialView->mapToGlobal(anchor->toPoint()), 0.0f);
+    }
     VolumeFolderProtocol* object = m_pRoot->getObject();
     if (auto listener = rootListener())
         listener->diagramScanProgressed(dynamic_cast<FolderSystemItem*>(object) ? object : m_pRoot.get());
@@ -270,6 +354,18 @@ bool RadialController::isSelectedScanningRoot() const
         return false;
     const QString processing = treeController->getProcessingVol();
     return !processing.isEmpty() && processing == m_pRoot->getFullPath();
+}
+
+bool RadialController::isProcessingVolume() const
+{
+    auto treeController = m_pTreeController.lock();
+    return treeController && treeController->isProcessing();
+}
+
+QString RadialController::getProcessingVol() const
+{
+    auto treeController = m_pTreeController.lock();
+    return treeController ? treeController->getProcessingVol() : QString();
 }
 
 std::int64_t RadialController::getUnscannedScanningVolumeSize() const
@@ -309,12 +405,6 @@ void RadialController::onPathComponentPressedWithUrl(const QUrl& url)
     }
 }
 
-void RadialController::startDrillOutAnimation(FolderSystemItem* target)
-{
-    // Joins here: the animated drill-out (drill animations) ends with this same root change.
-    setRoot(makeRoot(target), false, true);
-}
-
 void RadialController::rightPanelStartScanSelectedItem()
 {
     if (!m_pRoot || m_pRoot->isScanned())
@@ -332,13 +422,15 @@ void RadialController::StartAnimation()
 {
     m_bIsAnimating = true;
     m_pAnimController.initAnimation();
-    // Joins here: the pulse of the overlay view starts (overlay layers).
+    if (AnimView* overlay = animView())
+        overlay->StartAnimation();
     showPanelsForScanning(true);
 }
 
 void RadialController::StopAnimation()
 {
-    // Joins here: the pulse of the overlay view stops (overlay layers).
+    if (AnimView* overlay = animView())
+        overlay->StopAnimation();
     m_pAnimController.stopAnimation();
     m_bIsAnimating = false;
     showPanelsForScanning(false);
@@ -413,18 +505,22 @@ void RadialController::DrawRadialSructure(QPainter& painter)
 {
     if (!m_pRoot)
         return;
-    // Joins here: while a drill animation runs, its frame is drawn instead (drill animations).
     const RadialLayout& sectors = layout();
     const RadialGeometry current = geometry();
     const RadialPalette palette = RadialPalette::current();
-    RadialPainter(current, m_colorTables, palette, m_fDrawAlpha).paint(painter, sectors, rootLook());
+    // During a drill the outer diagram fades under the moving subtree.
+    const float alpha = isDrillAnimating() ? float(drillOuterAlpha()) : m_fDrawAlpha;
+    RadialPainter(current, m_colorTables, palette, alpha).paint(painter, sectors, rootLook());
+    if (isDrillAnimating())
+        drawDrillAnimation(painter);
 }
 
 void RadialController::DrawRadialSructure(QImage& image)
 {
     if (!m_pRoot)
         return;
-    // Joins here: while a drill animation runs, its frame is drawn instead (drill animations).
+    // During a drill this is the outer diagram at full opacity: the view fades it and draws
+    // the moving subtree above it (drawDrillAnimation), so a frame paints no rings.
     const RadialLayout& sectors = layout();
     const RadialGeometry current = geometry();
     const RadialPalette palette = RadialPalette::current();
@@ -459,7 +555,8 @@ void RadialController::setNeedsDisplayRadialViewandSelection()
     invalidateLayout();
     if (m_resultsRadialView)
         m_resultsRadialView->setNeedsDisplay();
-    // Joins here: the selection layer redraws (overlay layers).
+    if (AnimView* overlay = animView())
+        overlay->updateSelection();
 }
 
 // MARK: sectors
@@ -472,4 +569,567 @@ void RadialController::cleanSector()
 void RadialController::cleanSelectedItems()
 {
     m_pSelectedSectors.clear();
+}
+
+// MARK: overlay
+
+RadialFocusPainter::Root RadialController::focusRoot() const
+{
+    RadialFocusPainter::Root root;
+    if (!m_pRoot)
+        return root;
+    root.look = rootLook();
+    root.notScannedVolume = m_pRoot->isNotScannedVolume();
+    // As the layout divides: a capacity below one byte counts as one.
+    root.occupiedShare = shareOf(m_pRoot->getOccSize(), m_pRoot->getWholeItemSize());
+    root.unscannedShare = shareOf(getUnscannedScanningVolumeSize(), m_pRoot->getOccSize());
+    return root;
+}
+
+bool RadialController::DrawFocusItem(QPainter& painter)
+{
+    if (!m_pRoot || m_pCurPointedSector.isEmpty())
+        return false;
+    const RadialGeometry current = geometry();
+    const RadialPalette palette = RadialPalette::current();
+    const RadialFocusPainter::Root root = focusRoot();
+    auto lock = lockTreeOf(m_pRoot.get());
+    return RadialFocusPainter(current, m_colorTables, palette, root).paintFocus(painter, m_pCurPointedSector);
+}
+
+bool RadialController::DrawSelectedItem(QPainter& painter)
+{
+    if (m_pSelectedSectors.empty() || isSelectedScanningRoot())
+        return false;
+    const RadialGeometry current = geometry();
+    const RadialPalette palette = RadialPalette::current();
+    const RadialFocusPainter::Root root = focusRoot();
+    auto lock = lockTreeOf(m_pRoot.get());
+    return RadialFocusPainter(current, m_colorTables, palette, root)
+        .paintSelection(painter, m_pSelectedSectors);
+}
+
+QRectF RadialController::overlayRect(const QRectF& sectorArea)
+{
+    if (sectorArea.isEmpty())
+        return {};
+    const double reach = RadialFocusPainter::reach;
+    return sectorArea.adjusted(-reach, -reach, reach, reach);
+}
+
+// MARK: drill animations
+
+bool RadialController::isRDAnimating() const
+{
+    return m_RDAnimation != nullptr;
+}
+
+RDAnimation* RadialController::rdAnimation() const
+{
+    return m_RDAnimation;
+}
+
+void RadialController::releaseRDAnimation()
+{
+    // Dropped before it stops: its stop callback may release it again or start another.
+    QPointer<RDAnimation> animation = m_RDAnimation;
+    m_RDAnimation = nullptr;
+    if (!animation)
+        return;
+    animation->stopAnimation();
+    animation->deleteLater();
+}
+
+void RadialController::startRDAnimation()
+{
+    m_RDAnimation = new RDAnimation(
+        [this](double value) { updateDrillAnimationValue(value); }, [this] { stopDrillAnimation(); }, this);
+}
+
+void RadialController::startDrillInAnimation(FolderSystemItem* folder, int subLevel, double skAngle)
+{
+    releaseRDAnimation();
+    if (!folder || !m_pRoot)
+        return;
+    startRDAnimation();
+    auto lock = lockTreeOf(m_pRoot.get());
+    m_drill.m_nDrillAnimating = RadialDrillState::drillIn;
+    m_drill.m_fDrillAnimation = 0.0;
+    m_drill.m_pDrillingRoot = folder->ref();
+    m_drill.m_lDrTotalSize = std::max<std::int64_t>(folder->getTheSize(), 1);
+    m_drill.m_nDrSubLevels
+        = RadialDrillPainter::ringCountOfFolder(*folder, geometry(), m_drill.m_lDrTotalSize);
+    m_drill.m_nDrRootSubLevel = std::max(subLevel, 1);
+    m_drill.m_dDrRootSkAngle = skAngle;
+    const RadialGeometry current = geometry();
+    const double position = current.fractionOf(RadialLevels::getPrevSizesOfItem(*folder, m_pRoot.get()))
+        + current.fractionOf(folder->getOccSize()) * 0.5;
+    m_drill.m_fDrRootHueColor = RadialColors::mapHue(float(position));
+    lock.unlock();
+    cleanSector();
+    cleanSelectedItems();
+    m_RDAnimation->start();
+    if (m_resultsRadialView)
+        m_resultsRadialView->update();
+}
+
+void RadialController::startDrillInAnumation(FolderSystemItem* folder)
+{
+    if (folder)
+        startDrillInAnimation(folder, 1, angleForItem(*folder));
+}
+
+void RadialController::startDrillOutAnimation(FolderSystemItem* target)
+{
+    releaseRDAnimation();
+    if (!target)
+        return;
+    auto* old = m_pRoot ? dynamic_cast<FolderSystemItem*>(m_pRoot->getObject()) : nullptr;
+    const std::int64_t targetSize = target->getTheSize();
+    // No ancestor of the shown folder, or nothing to move: the root changes at once.
+    const int levels = old ? old->calcLevelsToParent(target) : -1;
+    if (targetSize <= 0 || !old || levels < 1) {
+        setRoot(makeRoot(target));
+        return;
+    }
+    startRDAnimation();
+    m_drill.m_nDrillAnimating = RadialDrillState::drillOut;
+    m_drill.m_pDrillingRoot = old->ref();
+    {
+        auto lock = lockTreeOf(m_pRoot.get());
+        // The folder left is the unit of its own diagram: never a zero share.
+        m_drill.m_lDrTotalSize = std::max<std::int64_t>(old->getTheSize(), 1);
+        m_drill.m_nDrSubLevels = m_nSubLevels;
+        m_drill.m_nDrRootSubLevel = levels;
+        const double before = double(RadialLevels::getPrevSizesOfItem(*old, target));
+        m_drill.m_dDrRootSkAngle = before / double(targetSize);
+        m_drill.m_fDrRootHueColor = RadialColors::mapHue(
+            float(m_drill.m_dDrRootSkAngle + double(m_drill.m_lDrTotalSize) * 0.5 / double(targetSize)));
+    }
+    // The outer diagram is the new root's from the first frame on.
+    setRoot(makeRoot(target), false, false);
+    m_drill.m_fDrillAnimation = 0.0;
+    if (m_resultsRadialView)
+        m_resultsRadialView->setNeedsDisplay();
+    // The new root may have ended the drill (a listener set another root meanwhile).
+    if (m_RDAnimation && isDrillAnimating())
+        m_RDAnimation->start();
+    else
+        releaseRDAnimation();
+}
+
+void RadialController::updateDrillAnimationValue(double value)
+{
+    if (!isDrillAnimating())
+        return;
+    m_drill.m_fDrillAnimation = std::clamp(value, 0.0, 1.0);
+    // A frame redraws the moving part over the cached outer diagram; the rings stay cached.
+    if (m_resultsRadialView)
+        m_resultsRadialView->update();
+}
+
+void RadialController::stopDrillAnimation()
+{
+    const int kind = m_drill.m_nDrillAnimating;
+    if (kind == RadialDrillState::none)
+        return;
+    m_drill.m_nDrillAnimating = RadialDrillState::none;
+    ItemRef drilled = std::move(m_drill.m_pDrillingRoot);
+    m_drill.m_pDrillingRoot.reset();
+    if (kind == RadialDrillState::drillIn && drilled && drilled->asFolder())
+        setRoot(makeRoot(drilled->asFolder()));
+    else
+        setNeedsDisplayRadialViewandSelection();
+    releaseRDAnimation();
+}
+
+double RadialController::drillOuterAlpha() const
+{
+    const double t = std::clamp(m_drill.m_fDrillAnimation, 0.0, 1.0);
+    return m_drill.m_nDrillAnimating == RadialDrillState::drillOut ? t : 1.0 - t;
+}
+
+void RadialController::drawDrillAnimation(QPainter& painter)
+{
+    if (!isDrillAnimating() || !m_drill.m_pDrillingRoot)
+        return;
+    const RadialGeometry current = geometry();
+    const RadialPalette palette = RadialPalette::current();
+    const RadialRootLook folderLook = lookOf(*m_drill.m_pDrillingRoot);
+    auto lock = lockTreeOf(m_pRoot.get());
+    RadialDrillPainter(current, m_drill, m_colorTables, palette, folderLook).paint(painter);
+}
+
+// MARK: hit testing
+
+SectorItem RadialController::getItemByPoint(QPointF point)
+{
+    if (!m_pRoot)
+        return {};
+    const RadialLayout& sectors = layout();
+    const RadialGeometry current = geometry();
+    auto lock = lockTreeOf(m_pRoot.get());
+    return RadialHitTester(current, sectors).hit(point, m_pRoot);
+}
+
+SectorItem RadialController::getItemBySublevel(int k, double f)
+{
+    if (!m_pRoot)
+        return {};
+    const RadialLayout& sectors = layout();
+    const RadialGeometry current = geometry();
+    auto lock = lockTreeOf(m_pRoot.get());
+    return RadialHitTester(current, sectors).hitOnRing(k, f, m_pRoot);
+}
+
+double RadialController::angleForItem(const FileSystemItem& item) const
+{
+    const FolderSystemItem* parent = item.getParent();
+    if (!parent)
+        return 0.0;
+    auto lock = lockTreeOf(m_pRoot.get());
+    std::int64_t before = 0;
+    for (const FileSystemItem* sibling : parent->childrenArray()) {
+        if (sibling == &item)
+            return geometry().fractionOf(before);
+        before += sibling->gettotalsize();
+    }
+    return 0.0;
+}
+
+QRectF RadialController::getBoundsOfItem(const SectorItem& sector) const
+{
+    if (!m_pRoot || sector.isEmpty())
+        return {};
+    const RadialGeometry current = geometry();
+    const RadialFocusPainter::Root root = focusRoot();
+    double start = sector.skAngle();
+    double width = 1.0;
+    int k = sector.subLevel();
+    switch (sector.marker()) {
+    case SectorMarker::Occupied:
+        k = 1;
+        start = 0.0;
+        width = root.notScannedVolume ? root.occupiedShare : 1.0;
+        break;
+    case SectorMarker::Unscanned:
+        k = 1;
+        start = 1.0 - root.unscannedShare;
+        width = root.unscannedShare;
+        break;
+    case SectorMarker::Free:
+        k = 1;
+        start = root.occupiedShare;
+        width = 1.0 - root.occupiedShare;
+        break;
+    case SectorMarker::None:
+        if (k > current.subLevels || k < 0)
+            return {};
+        if (k >= 1 && sector.item()) {
+            auto lock = lockTreeOf(m_pRoot.get());
+            width = current.fractionOf(sector.item()->gettotalsize());
+        }
+        break;
+    }
+    if (!(width > 0.0) || !std::isfinite(width) || !std::isfinite(start))
+        return {};
+    // The outline's own line reaches a tenth of a point beyond the sector.
+    return current.sectorBounds(k, start, width).adjusted(-0.1, -0.1, 0.1, 0.1);
+}
+
+std::optional<QPointF> RadialController::getRightPointerOfItemSector(const FileSystemItem* item) const
+{
+    if (!item || !m_pRoot)
+        return std::nullopt;
+    const RadialGeometry current = geometry();
+    const QPointF centre = current.center;
+    const double radius = current.fullRadius;
+    VolumeFolderProtocol* rootObject = m_pRoot->getObject();
+    if (const FolderSystemItem* folder = item->asFolder(); folder && rootObject->isMe(folder))
+        return QPointF(centre.x() + radius, centre.y());
+    auto lock = lockTreeOf(m_pRoot.get());
+    // The item's depth below the root, and the chain of its ancestors up to it.
+    std::vector<const FileSystemItem*> chain { item };
+    for (const FolderSystemItem* parent = item->getParent();; parent = parent->getParent()) {
+        if (!parent)
+            return std::nullopt;
+        if (rootObject->isMe(parent))
+            break;
+        chain.push_back(parent);
+    }
+    const int n = current.subLevels;
+    int d = int(chain.size());
+    // On a ring not shown, the ancestor on the deepest shown ring stands for the item; inside
+    // an undrawn folder, the highest undrawn folder does.
+    while (d > n && d > 0)
+        --d;
+    while (d > 1 && !RadialLevels::canDrawItem(current, *chain[chain.size() - d + 1], d - 1))
+        --d;
+    const double s = current.fractionOf(RadialLevels::getPrevSizesOfItem(*item, m_pRoot.get()));
+    const double w = current.fractionOf(item->gettotalsize());
+    const double rho = current.rotationRadians;
+    if (d < 1) {
+        const float theta = float(rho - std::numbers::pi * (s + w));
+        return current.pointAt(current.ringRadius(0), theta);
+    }
+    const float outer = current.ringRadius(d);
+    const float inner = current.ringRadius(d - 1);
+    const float middle = (outer + inner) * 0.5f;
+    const float thetaStart = float(rho - 2 * std::numbers::pi * s);
+    const float thetaEnd = float(rho - 2 * std::numbers::pi * (s + w));
+    const float thetaMiddle = float(rho - 2 * std::numbers::pi * (s + w * 0.5));
+    QPointF best = current.pointAt(middle, thetaStart);
+    for (const QPointF candidate : { current.pointAt(middle, thetaEnd), current.pointAt(outer, thetaMiddle),
+             current.pointAt(inner, thetaMiddle) }) {
+        if (candidate.x() > best.x())
+            best = candidate;
+    }
+    return best;
+}
+
+// MARK: pointer
+
+bool RadialController::LMouseDown(QPointF point)
+{
+    mPrevMouse = point;
+    m_bWasDragging = false;
+    return true;
+}
+
+bool RadialController::LMouseDragged(QPointF point)
+{
+    if (isRDAnimating())
+        return false;
+    if (!m_bWasDragging && dragFromDiagramByPoint(point)) {
+        m_bWasDragging = true;
+        return true;
+    }
+    if (point != mPrevMouse) {
+        // The rings turn by the angle the pointer swept around the centre (y pointing up).
+        const double now = std::atan2(m_Center.y() - point.y(), point.x() - m_Center.x());
+        const double before = std::atan2(m_Center.y() - mPrevMouse.y(), mPrevMouse.x() - m_Center.x());
+        setRotation(m_rotationRadians + now - before);
+        mPrevMouse = point;
+        m_bWasDragging = true;
+        // The layout does not depend on the rotation: only the picture is painted again.
+        if (m_resultsRadialView)
+            m_resultsRadialView->setNeedsDisplay();
+        if (AnimView* overlay = animView())
+            overlay->updateSelection();
+    }
+    return true;
+}
+
+void RadialController::setRotation(double radians)
+{
+    // Kept within one turn either way, however long the user keeps turning.
+    const double normalised = std::remainder(radians, 2 * std::numbers::pi);
+    m_rotationRadians = std::isfinite(normalised) ? normalised : std::numbers::pi / 2;
+    m_rotationDegrees = m_rotationRadians * 180.0 / std::numbers::pi;
+}
+
+bool RadialController::dragFromDiagramByPoint(QPointF point)
+{
+    (void)point;
+    // Joins here: a press on a file-system item drags it out of the diagram (drag-out).
+    return false;
+}
+
+bool RadialController::LMouseClick(QPointF point, Qt::KeyboardModifiers modifiers)
+{
+    const bool processing = isProcessingVolume();
+    if (isSelectedScanningRoot())
+        return false;
+    if (m_bWasDragging) {
+        m_bWasDragging = false;
+        return false;
+    }
+    if (isRDAnimating())
+        return false;
+    const SectorItem hit = getItemByPoint(point);
+    if (hit.isEmpty() || hit.marker() == SectorMarker::Free)
+        return false;
+
+    FileSystemItem* item = hit.item().get();
+    const bool special = item && item->kind() == FileSystemItemKind::Special;
+    if (hit.marker() == SectorMarker::None && !special) {
+        // Control stands for the Command key of the original design, Alt for Option.
+        if (auto commands = m_itemCommands.lock()) {
+            if (modifiers & Qt::ControlModifier) {
+                commands->openFileItemsInFinder({ hit });
+                return false;
+            }
+            if (modifiers & Qt::ShiftModifier) {
+                commands->openQuickLookInFinder(hit);
+                return false;
+            }
+            if (modifiers & Qt::AltModifier) {
+                commands->openItemInfoInFinder({ hit });
+                return false;
+            }
+        } else if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) {
+            return false;
+        }
+    }
+
+    if (hit.row() || hit.marker() == SectorMarker::Occupied || (item && item->isUnscanned())) {
+        // Unscanned space: scan the selected row again.
+        if (processing)
+            return false;
+        hidePanel();
+        if (auto treeController = m_pTreeController.lock()) {
+            treeController->stopAction();
+            treeController->startAction();
+        }
+        return false;
+    }
+    if (!item)
+        return false;
+
+    FolderSystemItem* folder = item->asFolder();
+    if (folder && m_pRoot && m_pRoot->isMe(folder)) {
+        if (FolderSystemItem* parent = m_pRoot->getParent()) {
+            startDrillOutAnimation(parent);
+            return true;
+        }
+        if (m_pRoot->isVol()) {
+            const bool full = m_pRoot->getFullRatio() >= fullVolumeRatio
+                || m_pRoot->calculateTotalSize() >= m_pRoot->getWholeItemSize();
+            if (full)
+                return false;
+        }
+        setDrawFreeSector();
+        return false;
+    }
+    if (item->isDir() && !item->isPack())
+        startDrillInAnimation(folder, hit.subLevel(), hit.skAngle());
+    return false;
+}
+
+void RadialController::setDrawFreeSector()
+{
+    if (!m_pRoot)
+        return;
+    m_bDrawFreeSector = !m_bDrawFreeSector;
+    m_pRoot->setUseFreeSector(m_bDrawFreeSector);
+    cleanSector();
+    hidePanel();
+    releaseRDAnimation();
+    // Joins here: the free space opens or closes in a one-second animation (updates after
+    // file operations); until then the new share is taken at once.
+    ReinitRootParams();
+    setNeedsDisplayRadialViewandSelection();
+}
+
+bool RadialController::OperateMousePoint(QPointF point, QRectF* drawRect)
+{
+    const SectorItem hit = getItemByPoint(point);
+    bool changed = false;
+    if (!(hit.hasSameObject(m_pCurPointedSector) && hit.skAngle() == m_pCurPointedSector.skAngle())) {
+        QRectF area;
+        if (!m_pCurPointedSector.isEmpty())
+            area = getBoundsOfItem(m_pCurPointedSector);
+        // Moving off a sector changes the overlay as much as moving onto one.
+        changed = !hit.isEmpty() || !m_pCurPointedSector.isEmpty();
+        if (!hit.isEmpty())
+            area = area.isEmpty() ? getBoundsOfItem(hit) : area.united(getBoundsOfItem(hit));
+        m_pCurPointedSector = hit;
+        if (drawRect)
+            *drawRect = area.isEmpty() ? area : area.adjusted(-0.25, -0.25, 0.25, 0.25);
+    }
+    showHintAtPointer();
+    return changed;
+}
+
+void RadialController::showHintAtPointer()
+{
+    auto hintPanel = m_hintPanel.lock();
+    if (!hintPanel)
+        return;
+    RadialView* radialView = m_resultsRadialView;
+    const QPoint global = QCursor::pos();
+    if (radialView && radialView->rect().contains(radialView->mapFromGlobal(global)))
+        hintPanel->ShowToolTipforItem(m_pCurPointedSector, global, hintDistanceFromPointer);
+    else
+        hintPanel->hidePanel();
+}
+
+bool RadialController::OperateMouseMoveByPoint(QPointF point, QRectF* drawRect)
+{
+    if (auto collection = m_collection.lock(); collection && collection->isReviewWindowVisible())
+        return false;
+    const SectorItem before = m_pCurPointedSector;
+    const bool changed = OperateMousePoint(point, drawRect);
+    if (changed && !m_pCurPointedSector.isEmpty() && !m_pCurPointedSector.hasSameObject(before))
+        playFocusSound(m_pCurPointedSector);
+    return changed;
+}
+
+void RadialController::playFocusSound(const SectorItem& sector) const
+{
+    if (!m_playSound || !m_playSound())
+        return;
+    platform::Sound::play(isItemClickable(sector) ? QStringLiteral("Pop") : QStringLiteral("Tink"));
+}
+
+void RadialController::operateMouseMoveFromRadialView(QPointF point)
+{
+    if (isRDAnimating())
+        return;
+    QRectF changed;
+    if (OperateMouseMoveByPoint(point, &changed)) {
+        if (AnimView* overlay = animView())
+            overlay->updateSelection(overlayRect(changed));
+    }
+}
+
+void RadialController::refreshPointerAfterRootChange()
+{
+    RadialView* radialView = m_resultsRadialView;
+    if (!radialView || !radialView->isVisible())
+        return;
+    const QPointF local = radialView->mapFromGlobal(QCursor::pos());
+    QRectF changed;
+    if (OperateMouseMoveByPoint(local, &changed)) {
+        if (AnimView* overlay = animView())
+            overlay->updateSelection(overlayRect(changed));
+    }
+}
+
+void RadialController::mouseExited()
+{
+    hidePanel();
+}
+
+void RadialController::hidePanel()
+{
+    if (auto hintPanel = m_hintPanel.lock())
+        hintPanel->hidePanel();
+}
+
+void RadialController::didChangeDraggingState(bool dragging)
+{
+    if (auto collection = m_collection.lock())
+        collection->setIsDragging(dragging);
+}
+
+bool RadialController::isItemClickable(const SectorItem& sector) const
+{
+    if (sector.row() || sector.marker() == SectorMarker::Occupied)
+        return true;
+    const FileSystemItem* item = sector.item().get();
+    return item && ((item->isDir() && !item->isPack()) || item->isUnscanned());
+}
+
+// MARK: keys
+
+bool RadialController::appMainWindowWithHandle(QKeyEvent& event)
+{
+    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
+        return false;
+    auto collection = m_collection.lock();
+    if (!collection || !collection->hasItemsToChangeSelection())
+        return false;
+    collection->moveToCollection();
+    return true;
 }

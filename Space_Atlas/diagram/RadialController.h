@@ -3,6 +3,8 @@
 #include "Space_Atlas/diagram/AnimController.h"
 #include "Space_Atlas/diagram/RadialCentreImage.h"
 #include "Space_Atlas/diagram/RadialColors.h"
+#include "Space_Atlas/diagram/RadialDrillState.h"
+#include "Space_Atlas/diagram/RadialFocusPainter.h"
 #include "Space_Atlas/diagram/RadialGeometry.h"
 #include "Space_Atlas/diagram/RadialLayout.h"
 #include "Space_Atlas/diagram/SectorItem.h"
@@ -14,17 +16,25 @@
 #include <QRectF>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class AnimView;
+class DiagramCollection;
+class DiagramHintPanel;
+class DiagramItemCommands;
 class DiagramRootListener;
 class DiagramTreeController;
 class FolderSystemItem;
 class QImage;
+class QKeyEvent;
 class QPainter;
 class QPropertyAnimation;
 class QUrl;
 class QWidget;
+class RDAnimation;
 class RadialView;
 class VolumeFolderProtocol;
 
@@ -34,10 +44,12 @@ class VolumeFolderProtocol;
 // per change (root, tree, size, progress step) and paints from that layout; hit testing
 // searches the same layout.
 //
-// The overlay layers (focus, selection, scanning pulse), the drill animations, hit testing,
-// pointer interaction, the hint panel, selection from the lists, drag-out, updates after file
-// operations, the context menu and the commands are further operations of this class; the
-// places where they join the root handling below are marked "Joins here:".
+// The overlay (focus, selection, scanning pulse) is painted by the view's AnimView through
+// DrawFocusItem and DrawSelectedItem; the drill animations move the subtree of a folder
+// between two diagrams in one second; hit testing and pointer interaction turn the view's
+// events into focus, sounds, drills and rotation. The hint panel, selection from the lists,
+// drag-out, updates after file operations, the context menu and the commands are further
+// operations of this class; the places where they join are marked "Joins here:".
 //
 // Main thread only. While a scan runs, the tree's totals lock is held around counting the
 // rings, laying out and each progress step, so a frame never reads a half-updated total.
@@ -55,9 +67,16 @@ public:
     // Wiring by the main window.
     void setTreeController(std::weak_ptr<DiagramTreeController> treeController);
     void setRootListener(std::weak_ptr<DiagramRootListener> listener);
+    void setHintPanel(std::weak_ptr<DiagramHintPanel> hintPanel);
+    void setCollection(std::weak_ptr<DiagramCollection> collection);
+    void setItemCommands(std::weak_ptr<DiagramItemCommands> commands);
+    // Whether pointing at a new sector plays a sound; the "PlaySound" setting by default.
+    void setPlaySoundSetting(std::function<bool()> playSound);
     // Takes the view's bounds as geometry; the view reports its later sizes (viewFrameChanged).
     void setView(RadialView* view);
     RadialView* view() const;
+    // The view's overlay with the focus, the selection and the scanning pulse.
+    AnimView* animView() const;
     // The background picture, faded out while the root is being scanned.
     void setBackgroundPanel(QWidget* panel);
 
@@ -75,6 +94,8 @@ public:
     void volumeWasRemoved(const QString& path);
     void UpdateRadialStructureDuringProcessByRoot(VolumeFolderProtocol* scanRoot);
     bool isSelectedScanningRoot() const;
+    bool isProcessingVolume() const;
+    QString getProcessingVol() const;
     std::int64_t getUnscannedScanningVolumeSize() const;
     ItemRef getItemByFilePath(const QString& path) const;
 
@@ -112,6 +133,61 @@ public:
     void cleanSector();
     void cleanSelectedItems();
 
+    // Overlay: the pointed sector and the selected sectors, painted on the selection layer.
+    // Each answers whether it drew something.
+    bool DrawFocusItem(QPainter& painter);
+    bool DrawSelectedItem(QPainter& painter);
+    // The overlay area to repaint for a changed sector area: room for the frames' glow.
+    static QRectF overlayRect(const QRectF& sectorArea);
+
+    // Drill animations and the one-second animation behind them.
+    bool isRDAnimating() const;
+    void releaseRDAnimation();
+    // Drill into folder F, clicked on ring k at start fraction s.
+    void startDrillInAnimation(FolderSystemItem* folder, int subLevel, double skAngle);
+    // Drill into a child of the root from ring 1.
+    void startDrillInAnumation(FolderSystemItem* folder);
+    // Drill out to an ancestor; at once, without animation, when it is none of the root's.
+    void startDrillOutAnimation(FolderSystemItem* target);
+    void updateDrillAnimationValue(double value);
+    void stopDrillAnimation();
+    const RadialDrillState& drillState() const { return m_drill; }
+    RDAnimation* rdAnimation() const;
+    // The moving part of a drill frame; the outer diagram is drawn below it with this opacity.
+    void drawDrillAnimation(QPainter& painter);
+    double drillOuterAlpha() const;
+
+    // Hit testing and sector positions.
+    SectorItem getItemByPoint(QPointF point);
+    SectorItem getItemBySublevel(int k, double f);
+    double angleForItem(const FileSystemItem& item) const;
+    QRectF getBoundsOfItem(const SectorItem& sector) const;
+    // The point at the right edge of the item's sector (the hint's anchor); none outside the
+    // root's subtree.
+    std::optional<QPointF> getRightPointerOfItemSector(const FileSystemItem* item) const;
+
+    // Pointer, called by the view with points in its coordinates.
+    bool LMouseDown(QPointF point);
+    bool LMouseDragged(QPointF point);
+    // True only when a drill-out was started.
+    bool LMouseClick(QPointF point, Qt::KeyboardModifiers modifiers);
+    void operateMouseMoveFromRadialView(QPointF point);
+    void mouseExited();
+    void hidePanel();
+    void didChangeDraggingState(bool dragging);
+    // The pointing step: the sector under the point becomes the pointed one and the hint
+    // follows; true when the area to redraw changed (`drawRect` receives it).
+    bool OperateMousePoint(QPointF point, QRectF* drawRect);
+    // The same for a real pointer move, with the focus sound.
+    bool OperateMouseMoveByPoint(QPointF point, QRectF* drawRect);
+    bool isItemClickable(const SectorItem& sector) const;
+    // Shows or hides the free space of a volume root.
+    void setDrawFreeSector();
+
+    // Keys of the main window: Return and Enter collect the items selected in the visible
+    // list. True when handled.
+    bool appMainWindowWithHandle(QKeyEvent& event);
+
     // Fields read by the diagram's other operations.
     RadialGeometry geometry() const;
     QPointF center() const { return m_Center; }
@@ -124,7 +200,7 @@ public:
     double rotationDegrees() const { return m_rotationDegrees; }
     float drawAlpha() const { return m_fDrawAlpha; }
     bool isAnimating() const { return m_bIsAnimating; }
-    bool isDrillAnimating() const { return m_nDrillAnimating != 0; }
+    bool isDrillAnimating() const { return m_drill.isAnimating(); }
     const RadialColors::Tables& colorTables() const { return m_colorTables; }
     AnimController& animController() { return m_pAnimController; }
 
@@ -132,7 +208,14 @@ private:
     void invalidateLayout() { m_layoutValid = false; }
     RadialRootLook rootLook() const;
     std::shared_ptr<DiagramRootListener> rootListener() const { return m_rootListener.lock(); }
-    void startDrillOutAnimation(FolderSystemItem* target);
+    RadialFocusPainter::Root focusRoot() const;
+    void setRotation(double radians);
+    void showHintAtPointer();
+    void refreshPointerAfterRootChange();
+    // Starts a drag of the item under the point out of the diagram; true when one started.
+    bool dragFromDiagramByPoint(QPointF point);
+    void playFocusSound(const SectorItem& sector) const;
+    void startRDAnimation();
 
     // Geometry and sizes.
     QPointF m_Center;
@@ -151,7 +234,12 @@ private:
     RadialColors::Tables m_colorTables;
     float m_fDrawAlpha = 1.0f;
     bool m_bIsAnimating = false;
-    int m_nDrillAnimating = 0;
+    RadialDrillState m_drill;
+    QPointer<RDAnimation> m_RDAnimation;
+
+    // Pointer state of a press.
+    QPointF mPrevMouse;
+    bool m_bWasDragging = false;
 
     RadialLayout m_layout;
     bool m_layoutValid = false;
@@ -160,6 +248,10 @@ private:
     QPointer<RadialView> m_resultsRadialView;
     std::weak_ptr<DiagramTreeController> m_pTreeController;
     std::weak_ptr<DiagramRootListener> m_rootListener;
+    std::weak_ptr<DiagramHintPanel> m_hintPanel;
+    std::weak_ptr<DiagramCollection> m_collection;
+    std::weak_ptr<DiagramItemCommands> m_itemCommands;
+    std::function<bool()> m_playSound;
     QPointer<QWidget> bgPanel;
     QPointer<QPropertyAnimation> m_bgPanelAnimation;
     double m_bgPanelAlpha = 1.0;

@@ -1,7 +1,9 @@
 #include "Space_Atlas/diagram/RadialView.h"
 
+#include "Space_Atlas/diagram/AnimView.h"
 #include "Space_Atlas/diagram/RadialController.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -30,10 +32,13 @@ void clearPixels(QImage& image, const QRect& pixels)
 
 RadialView::RadialView(QWidget* parent)
     : QWidget(parent)
+    , m_animView(new AnimView(this))
 {
     // Transparent: the background shows through outside the rings.
     setAutoFillBackground(false);
+    // Pointer moves arrive without a pressed button too, over the whole view at any size.
     setMouseTracking(true);
+    m_animView->setGeometry(rect());
 }
 
 RadialView::~RadialView() = default;
@@ -55,6 +60,7 @@ void RadialView::setNeedsDisplay()
 void RadialView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    m_animView->setGeometry(rect());
     if (mController)
         mController->viewFrameChanged();
     setNeedsDisplay();
@@ -86,9 +92,82 @@ void RadialView::paintEvent(QPaintEvent* event)
     const qreal ratio = painter.device()->devicePixelRatioF();
     if (!m_cacheValid || m_cache.devicePixelRatio() != ratio || m_cache.size() != size() * ratio)
         renderCache(ratio);
-    const QRect pixels = toPixels(QRectF(event->rect()), ratio) & m_drawnPixels;
-    if (pixels.isEmpty())
+    const bool drilling = mController->isDrillAnimating();
+    // During a drill the whole frame changes; the outer diagram fades under the moving part.
+    const QRect pixels = drilling ? m_drawnPixels : toPixels(QRectF(event->rect()), ratio) & m_drawnPixels;
+    if (!pixels.isEmpty()) {
+        if (drilling)
+            painter.setOpacity(mController->drillOuterAlpha());
+        painter.drawImage(
+            QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio), m_cache, pixels);
+        painter.setOpacity(1.0);
+    }
+    if (drilling)
+        mController->drawDrillAnimation(painter);
+}
+
+// MARK: pointer
+
+void RadialView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!mController)
         return;
-    painter.drawImage(
-        QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio), m_cache, pixels);
+    if (m_pressed)
+        mController->LMouseDragged(event->position());
+    else
+        mController->operateMouseMoveFromRadialView(event->position());
+}
+
+void RadialView::mousePressEvent(QMouseEvent* event)
+{
+    if (!mController || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressed = true;
+    mController->hidePanel();
+    mController->LMouseDown(event->position());
+}
+
+void RadialView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!mController || event->button() != Qt::LeftButton || !m_pressed) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_pressed = false;
+    const QPointF point = event->position();
+    // A drill-out has set the new root already: the focus follows it under the pointer.
+    if (mController->LMouseClick(point, event->modifiers())) {
+        QRectF changed;
+        if (mController->OperateMouseMoveByPoint(point, &changed))
+            m_animView->updateSelection(mController->overlayRect(changed));
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void RadialView::leaveEvent(QEvent* event)
+{
+    if (mController)
+        mController->mouseExited();
+    QWidget::leaveEvent(event);
+}
+
+// MARK: drag source
+
+Qt::DropActions RadialView::draggingSourceOperationMaskForLocal(bool local)
+{
+    return local ? Qt::MoveAction : Qt::CopyAction;
+}
+
+void RadialView::draggedImageBegan()
+{
+    if (mController)
+        mController->didChangeDraggingState(true);
+}
+
+void RadialView::draggedImageEnded()
+{
+    if (mController)
+        mController->didChangeDraggingState(false);
 }

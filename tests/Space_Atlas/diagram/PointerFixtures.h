@@ -1,0 +1,98 @@
+#pragma once
+
+#include "DiagramFixtures.h"
+
+#include "Space_Atlas/diagram/DiagramCollection.h"
+#include "Space_Atlas/diagram/DiagramHintPanel.h"
+#include "Space_Atlas/diagram/DiagramItemCommands.h"
+#include "Space_Atlas/diagram/SectorItem.h"
+#include "platform/Sound.h"
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+// Records the modified-click commands with the item each was given.
+class RecordingCommands final : public DiagramItemCommands {
+public:
+    QStringList calls;
+    std::vector<SectorItem> items;
+
+    void openFileItemsInFinder(const std::vector<SectorItem>& given) override { record("reveal", given); }
+    void openQuickLookInFinder(const SectorItem& item) override { record("quicklook", { item }); }
+    void openItemInfoInFinder(const std::vector<SectorItem>& given) override { record("info", given); }
+
+private:
+    void record(const char* call, const std::vector<SectorItem>& given)
+    {
+        calls << call;
+        items.insert(items.end(), given.begin(), given.end());
+    }
+};
+
+class FakeCollection final : public DiagramCollection {
+public:
+    bool reviewVisible = false;
+    bool itemsToChange = false;
+    int moves = 0;
+    std::vector<bool> dragging;
+
+    bool isReviewWindowVisible() const override { return reviewVisible; }
+    void setIsDragging(bool value) override { dragging.push_back(value); }
+    bool hasItemsToChangeSelection() const override { return itemsToChange; }
+    void moveToCollection() override { ++moves; }
+};
+
+class RecordingHintPanel final : public DiagramHintPanel {
+public:
+    int shown = 0;
+    int hidden = 0;
+
+    void ShowToolTipforItem(const SectorItem&, QPoint, float) override { ++shown; }
+    void hidePanel() override { ++hidden; }
+};
+
+// Sounds go to a list while the sink is installed.
+class RecordingSoundSink final : public platform::SoundSink {
+public:
+    QStringList played;
+    void play(const QString& name) override { played << name; }
+};
+
+struct InstalledSoundSink {
+    std::shared_ptr<RecordingSoundSink> sink = std::make_shared<RecordingSoundSink>();
+    std::shared_ptr<platform::SoundSink> previous = platform::Sound::setSink(sink);
+    ~InstalledSoundSink() { platform::Sound::setSink(previous); }
+    const QStringList& played() const { return sink->played; }
+};
+
+// The diagram harness with an 800 x 600 geometry (centre (400, 300), radius 285) and every
+// collaborator the pointer talks to.
+struct PointerHarness : DiagramHarness {
+    std::shared_ptr<RecordingCommands> commands = std::make_shared<RecordingCommands>();
+    std::shared_ptr<FakeCollection> collection = std::make_shared<FakeCollection>();
+    std::shared_ptr<RecordingHintPanel> hints = std::make_shared<RecordingHintPanel>();
+    bool playSound = true;
+
+    PointerHarness()
+    {
+        controller->initRadialParameters(QRectF(0, 0, 800, 600));
+        controller->setItemCommands(commands);
+        controller->setCollection(collection);
+        controller->setHintPanel(hints);
+        controller->setPlaySoundSetting([this] { return playSound; });
+    }
+
+    // The point at fraction f of the turn (clockwise from straight up before any rotation)
+    // and `radius` points from the centre.
+    static QPointF at(double f, double radius)
+    {
+        const double theta = std::numbers::pi / 2 - 2 * std::numbers::pi * f;
+        return QPointF(400 + radius * std::cos(theta), 300 - radius * std::sin(theta));
+    }
+};
