@@ -1,14 +1,15 @@
 #include "foundation/FinderReveal.h"
 
+#include "foundation/PackageNames.h"
 #include "foundation/PathText.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 
-#include <array>
 #include <functional>
 
 namespace FinderReveal {
@@ -43,27 +44,10 @@ void callFileManager(const QString& method, const QUrl& item, std::function<void
 
 bool isFilePackageAtPath(const QString& path)
 {
-    static const std::array<QString, 10> packageSuffixes {
-        QStringLiteral(".app"),
-        QStringLiteral(".webplugin"),
-        QStringLiteral(".wdgt"),
-        QStringLiteral(".kext"),
-        QStringLiteral(".fs"),
-        QStringLiteral(".bundle"),
-        QStringLiteral(".downloads"),
-        QStringLiteral(".plugin"),
-        QStringLiteral(".photoslibrary"),
-        QStringLiteral(".dictionary"),
-    };
     const QFileInfo info(path);
     if (!info.isDir())
         return false;
-    const QString name = PathText::lastPathComponent(path);
-    for (const QString& suffix : packageSuffixes) {
-        if (name.endsWith(suffix))
-            return true;
-    }
-    return false;
+    return PackageNames::hasPackageSuffix(QFile::encodeName(PathText::lastPathComponent(path)).toStdString());
 }
 
 void revealInFinderColumnWindow(const QUrl& fileURL)

@@ -5,10 +5,10 @@
 #include "Space_Atlas/scan/TWalkerSkipList.h"
 #include "Space_Atlas/scan/WalkLinker.h"
 #include "Space_Atlas/scan/WalkerTeam.h"
+#include "foundation/PackageNames.h"
 #include "platform/DirectoryReader.h"
 #include "platform/MainQueue.h"
 
-#include <array>
 #include <cerrno>
 
 namespace {
@@ -17,27 +17,6 @@ namespace {
 // asks for a linking pass and it holds at least kAskBatch records.
 constexpr std::size_t kFullBatch = 4096;
 constexpr std::size_t kAskBatch = 256;
-
-bool isPackageName(std::string_view name)
-{
-    static constexpr std::array<std::string_view, 10> suffixes = {
-        ".app",
-        ".webplugin",
-        ".wdgt",
-        ".kext",
-        ".fs",
-        ".bundle",
-        ".downloads",
-        ".plugin",
-        ".photoslibrary",
-        ".dictionary",
-    };
-    for (std::string_view suffix : suffixes) {
-        if (name.size() >= suffix.size() && name.substr(name.size() - suffix.size()) == suffix)
-            return true;
-    }
-    return false;
-}
 
 QByteArrayView viewOf(std::string_view bytes)
 {
@@ -244,7 +223,7 @@ void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderReading&
     sub.item = parent; // inside a package everything adds to the package
     if (!reading.insidePackage) {
         sub.item = FolderSystemItem::initWithPathSizeNoParent(
-            *m_arena, viewOf(name), parent, 0, isPackageName(name), 0, hidden, cloud);
+            *m_arena, viewOf(name), parent, 0, PackageNames::hasPackageSuffix(name), 0, hidden, cloud);
         m_batch.items.push_back(sub.item);
     }
     if (!reading.handle && m_team.mayKeepFolderOpen())
