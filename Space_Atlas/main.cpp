@@ -1,4 +1,6 @@
+#include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/LaunchArguments.h"
+#include "Space_Atlas/app/MainWindowAssembly.h"
 #include "Space_Atlas/app/Scheduler.h"
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
@@ -11,28 +13,8 @@
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 namespace {
-
-// Stands in for the diagram controller until the main window carries one: the requests
-// reach the log, so that the start-up road can be followed from outside.
-class LoggedScanCommands : public DiagramScanCommands {
-public:
-    void startScanHomeFolder() override { qInfo("Scan requested: home folder"); }
-    void startScanRootVolume() override { qInfo("Scan requested: root volume"); }
-    void startSoftScanHomeFolder(bool softRescan) override
-    {
-        qInfo("Scan requested: home folder%s", softRescan ? " (unless scanned)" : "");
-    }
-    void startScanFolder(const QString& path) override { qInfo("Scan requested: %s", qUtf8Printable(path)); }
-    void addFoldersAndScanFirst(const QStringList& paths) override
-    {
-        qInfo("Scan requested: %s", qUtf8Printable(paths.join(QStringLiteral(", "))));
-    }
-    void switch2BiggestTable() override { qInfo("Biggest files requested"); }
-    void copy() override { }
-};
 
 // The launch steps that other packages provide, as far as they exist.
 p1AppDelegate::Hooks launchHooks()
@@ -61,15 +43,14 @@ int main(int argc, char** argv)
     const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::decode(argc, argv));
     arguments.apply(StartScanningInLaunchedAppManager::shared(), &SharedServices::shared);
 
-    QMainWindow window;
-    window.setWindowTitle(PromoManager::getAppName());
-    window.resize(1100, 700);
+    MainWindowAssembly mainWindow;
+    mainWindow.awakeFromNib();
+    AppMainWindow& window = *mainWindow.window();
 
     p1AppDelegate delegate(launchHooks(), StartScanningInLaunchedAppManager::shared(), Scheduler::mainQueue(),
         platform::UserDefaults::standard(), &SharedServices::shared);
-    const auto scanCommands = std::make_shared<LoggedScanCommands>();
     delegate.setWindow(&window);
-    delegate.setRadialController(scanCommands);
+    delegate.setRadialController(mainWindow.scanCommands());
     delegate.observeApplication(&app);
     window.show();
     delegate.launch(arguments.openedPaths);

@@ -519,8 +519,6 @@ void CSTreeController::walkEnd(bool finished, std::uint64_t walk)
     }
     if (m_pVertelka)
         m_pVertelka->stopAnimation();
-    if (m_mVolsController)
-        m_mVolsController->reloadData(true);
 
     const std::shared_ptr<FolderSystemItem> root = m_dirwalker->getRootItem();
     m_walkRoot.reset();
@@ -528,9 +526,12 @@ void CSTreeController::walkEnd(bool finished, std::uint64_t walk)
         root->initSizesByLevels();
     if (const std::shared_ptr<BiggestFilesScanList> biggest = m_biggestVC.lock())
         biggest->StopScanning();
+    // The rows' cells are made at the reload: the row's new state comes first.
     if (m_mVolsController && root)
         m_mVolsController->setScannedRootInfo(
             root, finished ? TopLevelItemScanningState::finished : TopLevelItemScanningState::cancelled);
+    if (m_mVolsController)
+        m_mVolsController->reloadData(true);
     showSomeFoldersWereNotScannedAlertForItem(nullptr);
 
     if (const std::shared_ptr<ScanCollection> selected = collection(); selected && root) {

@@ -30,6 +30,8 @@ TEST_F(ScanControllerFixture, FolderScanRunsTheBarToFullInStepsBeforeItEnds)
     EXPECT_TRUE(dock.isIndeterminate());
     EXPECT_TRUE(dock.drawDockProgress());
     EXPECT_EQ(rowOf(fav)->scanningState(), State::scanning);
+    ASSERT_NE(cellOf(fav), nullptr);
+    EXPECT_TRUE(cellOf(fav)->spinner()->animate());
 
     // A start while the bar runs out is refused: the walk still counts as processing.
     const std::uint64_t walk = model().currentWalk();
@@ -49,6 +51,9 @@ TEST_F(ScanControllerFixture, FolderScanRunsTheBarToFullInStepsBeforeItEnds)
     EXPECT_FALSE(controller->isProcessing());
     EXPECT_FALSE(controller->isFinishing());
     EXPECT_EQ(rowOf(fav)->scanningState(), State::finished);
+    // The list shows the row's new state at once.
+    EXPECT_FALSE(cellOf(fav)->spinner()->animate());
+    EXPECT_FALSE(cellOf(fav)->markName().isEmpty());
     EXPECT_FALSE(dock.drawDockProgress());
     EXPECT_TRUE(spinner.isHidden());
     EXPECT_EQ(diagram->pulseStarts, 1);

@@ -22,7 +22,9 @@
 #include "Space_Atlas/scan/views/CSTreeController.h"
 #include "Space_Atlas/scan/views/ScanCollection.h"
 #include "Space_Atlas/scan/views/ScanDiagram.h"
+#include "Space_Atlas/scan/views/QBProgressIndicator.h"
 #include "Space_Atlas/scan/views/ScanOverview.h"
+#include "Space_Atlas/scan/views/VolumeItemCellView.h"
 #include "Space_Atlas/scan/views/VolumesTableController.h"
 #include "Space_Atlas/scan/views/VolumesTableView.h"
 #include "platform/NotificationCenter.h"
@@ -230,6 +232,16 @@ struct ScanControllerFixture : ::testing::Test {
         for (int row = 0; row < list->numberOfRowsInTableView(); ++row) {
             if (const auto item = list->getItemByRow(row); item && item->getPath() == path)
                 return item;
+        }
+        return nullptr;
+    }
+
+    // The cell the list shows for the row of `path`.
+    VolumeItemCellView* cellOf(const QString& path) const
+    {
+        for (int row = 0; row < list->numberOfRowsInTableView(); ++row) {
+            if (const auto item = list->getItemByRow(row); item && item->getPath() == path)
+                return qobject_cast<VolumeItemCellView*>(table->indexWidget(list->index(row, 0)));
         }
         return nullptr;
     }

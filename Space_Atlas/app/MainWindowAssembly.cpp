@@ -1,0 +1,174 @@
+#include "Space_Atlas/app/MainWindowAssembly.h"
+
+#include "Space_Atlas/app/AppMainWindow.h"
+#include "Space_Atlas/app/FilesDraggableView.h"
+#include "Space_Atlas/app/MainContentContainer.h"
+#include "Space_Atlas/app/MainWindowContentView.h"
+#include "Space_Atlas/app/MainWindowRootListener.h"
+#include "Space_Atlas/app/MainWindowScanCommands.h"
+#include "Space_Atlas/app/PMProgressIndicator.h"
+#include "Space_Atlas/app/PanelBackgroudView.h"
+#include "Space_Atlas/app/PanelWidthConstraint.h"
+#include "Space_Atlas/app/RadialScanDiagram.h"
+#include "Space_Atlas/app/ResizePanelView.h"
+#include "Space_Atlas/app/ScanOverviewStandIn.h"
+#include "Space_Atlas/app/StateSaverManager.h"
+#include "Space_Atlas/app/VCGProgressIndicator.h"
+#include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialView.h"
+#include "Space_Atlas/scan/FFoldersController.h"
+#include "Space_Atlas/scan/RecentsController.h"
+#include "Space_Atlas/scan/views/VolumesTableController.h"
+#include "Space_Atlas/scan/views/VolumesTableView.h"
+#include "Space_Atlas/texts/FigmaColor.h"
+#include "platform/UserDefaults.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QVBoxLayout* fillingLayout(QWidget* owner)
+{
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+} // namespace
+
+MainWindowAssembly::MainWindowAssembly(
+    CSTreeController::Environment environment, platform::UserDefaults* defaults, QObject* parent)
+    : QObject(parent)
+    , m_defaults(defaults ? *defaults : platform::UserDefaults::standard())
+    , m_window(std::make_unique<AppMainWindow>())
+    , m_overview(std::make_shared<ScanOverviewStandIn>())
+    , m_favourites(std::make_shared<FFoldersController>(m_defaults))
+    , m_recents(std::make_shared<RecentsController>(m_defaults))
+    , m_radialController(std::make_shared<RadialController>())
+{
+    buildViews();
+    m_volumesController
+        = std::make_unique<VolumesTableController>(m_volumesTable, m_favourites, m_recents, m_defaults);
+    if (!environment.defaults)
+        environment.defaults = &m_defaults;
+    m_treeController = std::make_shared<CSTreeController>(std::move(environment));
+    m_scanDiagram = std::make_shared<RadialScanDiagram>(m_radialController);
+    m_scanCommands = std::make_shared<MainWindowScanCommands>(m_treeController);
+}
+
+MainWindowAssembly::~MainWindowAssembly()
+{
+    // The controller first: it lets go of the walks and of the views it refers to.
+    m_treeController.reset();
+    m_volumesController.reset();
+    if (m_overview)
+        m_overview->setParent(nullptr);
+}
+
+void MainWindowAssembly::buildViews()
+{
+    m_window->resize(defaultWidth, defaultHeight);
+    m_window->setMinimumSize(900, 600);
+    auto* background = new MainWindowContentView;
+    m_window->setContentView(background);
+
+    m_dropView = new FilesDraggableView;
+    fillingLayout(background)->addWidget(m_dropView);
+    m_contentContainer = new MainContentContainer;
+    fillingLayout(m_dropView)->addWidget(m_contentContainer);
+    auto* content = new QWidget;
+    fillingLayout(m_contentContainer)->addWidget(content);
+    m_contentContainer->setContentView(content);
+
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    // The volume list, below the window's own buttons.
+    auto* left = new QWidget;
+    left->setFixedWidth(volumeListWidth);
+    auto* leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(12, 64, 8, 16);
+    leftColumn->setSpacing(8);
+    m_volumesTable = new VolumesTableView;
+    leftColumn->addWidget(m_volumesTable, 1);
+    m_supportBtnsContainer = new QWidget;
+    m_supportBtnsContainer->setFixedHeight(40);
+    leftColumn->addWidget(m_supportBtnsContainer);
+    row->addWidget(left);
+
+    // The diagram with the scan's spinner and its progress counter.
+    auto* centre = new QWidget;
+    auto* centreColumn = new QVBoxLayout(centre);
+    centreColumn->setContentsMargins(8, 20, 8, 16);
+    centreColumn->setSpacing(4);
+    auto* scanLine = new QHBoxLayout;
+    scanLine->addStretch(1);
+    m_spinner = new VCGProgressIndicator;
+    m_spinner->setFixedSize(18, 18);
+    scanLine->addWidget(m_spinner);
+    m_status = new QLabel;
+    m_status->setTextFormat(Qt::PlainText);
+    QPalette palette = m_status->palette();
+    palette.setColor(QPalette::WindowText, FigmaColor(FigmaColor::text_caption2__78percents_).color());
+    m_status->setPalette(palette);
+    scanLine->addWidget(m_status);
+    centreColumn->addLayout(scanLine);
+    m_radialView = new RadialView;
+    m_radialView->setMinimumSize(400, 400);
+    centreColumn->addWidget(m_radialView, 1);
+    row->addWidget(centre, 1);
+
+    // The launcher's progress: not shown in the window.
+    m_dockProgress = new PMProgressIndicator(content);
+    m_dockProgress->hide();
+
+    m_resizeHandle = new ResizePanelView(m_defaults);
+    m_resizeHandle->setFixedWidth(6);
+    row->addWidget(m_resizeHandle);
+    m_sidePanel = new PanelBackgroudView;
+    row->addWidget(m_sidePanel);
+    m_sidePanelWidth = std::make_shared<PanelWidthConstraint>(m_sidePanel);
+}
+
+void MainWindowAssembly::awakeFromNib()
+{
+    m_window->awakeFromNib();
+
+    // The diagram.
+    m_radialView->setController(m_radialController);
+    m_radialController->setTreeController(m_treeController->diagramTreeController());
+    ResizePanelView::restoreWidthWithConstraint(m_sidePanelWidth.get(), m_defaults);
+    m_resizeHandle->setConstraint(m_sidePanelWidth);
+
+    // The overview asks the diagram to scan the row it describes.
+    const std::weak_ptr<RadialController> diagram = m_radialController;
+    m_overview->setScanAction([diagram] {
+        if (const std::shared_ptr<RadialController> controller = diagram.lock())
+            controller->rightPanelStartScanSelectedItem();
+    });
+
+    // The scan controller.
+    CSTreeController& tree = *m_treeController;
+    tree.setVolumesController(m_volumesController.get());
+    tree.setFoldersControllers(m_favourites, m_recents);
+    tree.setRadialController(m_scanDiagram);
+    tree.setDockProgress(m_dockProgress);
+    tree.setSpinner(m_spinner);
+    tree.setStatusField(m_status);
+    tree.setMainWindow(m_window.get());
+    tree.setContentContainer(m_sidePanel);
+    tree.setSupportBtnsContainer(m_supportBtnsContainer);
+    tree.setNoScannedStateController(m_overview);
+    m_dropView->setDelegate(m_treeController);
+    tree.awakeFromNib();
+
+    // The browsing state the diagram records is the scan controller's store.
+    m_rootListener = std::make_shared<MainWindowRootListener>(tree.stateSaverManager());
+    m_radialController->setRootListener(m_rootListener);
+    if (VolumeFolderProtocol* shown = m_radialController->rootItem())
+        tree.stateSaverManager()->saveRoot(shown);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Space_Atlas/diagram/DiagramRootListener.h"
+
+#include <memory>
+
+class StateSaverManager;
+
+// What the main window does when the diagram's root changes: the browsing-state store
+// remembers the root of each scan result. The lists and the collection join as they come.
+class MainWindowRootListener : public DiagramRootListener {
+public:
+    explicit MainWindowRootListener(std::weak_ptr<StateSaverManager> states);
+
+    void diagramDidTakeRoot(VolumeFolderProtocol* root) override;
+
+private:
+    std::weak_ptr<StateSaverManager> m_states;
+};

@@ -1,0 +1,38 @@
+#include "Space_Atlas/app/MainWindowScanCommands.h"
+
+#include "Space_Atlas/scan/views/CSTreeController.h"
+
+MainWindowScanCommands::MainWindowScanCommands(std::weak_ptr<CSTreeController> controller)
+    : m_controller(std::move(controller))
+{
+}
+
+void MainWindowScanCommands::startScanHomeFolder()
+{
+    if (const auto controller = m_controller.lock())
+        controller->startHomeFolder();
+}
+
+void MainWindowScanCommands::startScanRootVolume()
+{
+    if (const auto controller = m_controller.lock())
+        controller->startScanRootVolume();
+}
+
+void MainWindowScanCommands::startSoftScanHomeFolder(bool softRescan)
+{
+    if (const auto controller = m_controller.lock())
+        controller->softStartHomeFolder(softRescan);
+}
+
+void MainWindowScanCommands::startScanFolder(const QString& path)
+{
+    if (const auto controller = m_controller.lock())
+        controller->doScanFolder(path);
+}
+
+void MainWindowScanCommands::addFoldersAndScanFirst(const QStringList& paths)
+{
+    if (const auto controller = m_controller.lock())
+        controller->addFoldersAndScanFirst(paths);
+}

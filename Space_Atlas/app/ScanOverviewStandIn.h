@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Space_Atlas/scan/views/ScanOverview.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class OverviewVolumeViewController;
+class QStackedLayout;
+class VolumeGeneralInfoView;
+
+// Holds the place of the overview controller beside the diagram until it is built: the
+// volume overview panel for a row not scanned yet, and for a result the row's header above
+// an empty area where the column browser and the biggest-files list will be.
+class ScanOverviewStandIn : public QWidget, public ScanOverview {
+    Q_OBJECT
+public:
+    explicit ScanOverviewStandIn(QWidget* parent = nullptr);
+    ~ScanOverviewStandIn() override;
+
+    // Run by a double click in the overview panel (the diagram scans the selected row).
+    void setScanAction(std::function<void()> action);
+
+    QWidget* view() override { return this; }
+    void updateWithItem(VolumeFolderProtocol* item, bool rescan) override;
+    void animateSwitchToScannedStateWithItem(VolumeFolderProtocol* item) override;
+    void refreshItemInfoWithTopLevelItem(const TopLevelItem& row) override;
+
+    OverviewVolumeViewController* overviewPanel() const { return m_overviewVC; }
+    VolumeGeneralInfoView* header() const { return m_topLevelInfoContainer; }
+    QWidget* listsPlaceholder() const { return m_filesContainer; }
+    bool showsResults() const;
+
+private:
+    void showResults();
+
+    QStackedLayout* m_layouts;
+    QWidget* m_overviewPage;
+    OverviewVolumeViewController* m_overviewVC;
+    QWidget* m_resultsPage;
+    VolumeGeneralInfoView* m_topLevelInfoContainer;
+    QWidget* m_filesContainer;
+};
