@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Space_Atlas/app/AppMainWindowListener.h"
 #include "Space_Atlas/diagram/AnimController.h"
 #include "Space_Atlas/diagram/RadialCentreImage.h"
 #include "Space_Atlas/diagram/RadialColors.h"
@@ -53,7 +54,7 @@ class VolumeFolderProtocol;
 //
 // Main thread only. While a scan runs, the tree's totals lock is held around counting the
 // rings, laying out and each progress step, so a frame never reads a half-updated total.
-class RadialController : public QObject {
+class RadialController : public QObject, public AppMainWindowListener {
     Q_OBJECT
 
 public:
@@ -186,7 +187,7 @@ public:
 
     // Keys of the main window: Return and Enter collect the items selected in the visible
     // list. True when handled.
-    bool appMainWindowWithHandle(QKeyEvent& event);
+    bool appMainWindowWithHandle(QKeyEvent& event) override;
 
     // Fields read by the diagram's other operations.
     RadialGeometry geometry() const;
