@@ -123,12 +123,14 @@ TEST(RadialOverlay, ThePointedSectorIsFramedAndLitWithoutRedrawingTheRings)
 {
     OverlayScene scene;
     DiagramTree tree;
-    DiagramTree::file(tree.root, "first", 500);
+    FileSystemItem* first = DiagramTree::file(tree.root, "first", 500);
     FileSystemItem* second = DiagramTree::file(tree.root, "second", 500);
     tree.finish();
     RadialController& controller = *scene.harness.controller;
     controller.setRoot(tree.diagramRoot(), true, true);
     const QImage before = scene.grab();
+    // Nobody is told: only painting the rings again would show the first file in rose.
+    first->setTrashFlag(true);
 
     controller.operateMouseMoveFromRadialView(PointerHarness::at(0.75, 214));
     ASSERT_EQ(controller.pointedSector().item().get(), second);
@@ -137,7 +139,7 @@ TEST(RadialOverlay, ThePointedSectorIsFramedAndLitWithoutRedrawingTheRings)
     expectColor(OverlayScene::at(image, 0.75, 214), QColor::fromHsvF(0.45f, 0.75f, 1.0f));
     // A white frame just outside its outer edge (the fill covers the frame's inner half).
     expectColor(OverlayScene::at(image, 0.75, 287), Qt::white, 10);
-    // The other sector keeps its colour.
+    // The other sector keeps its colour: the rings were not painted again.
     expectColor(OverlayScene::at(image, 0.25, 214), OverlayScene::at(before, 0.25, 214));
 
     // Pointing at the centre disc refills it in the root colour.
