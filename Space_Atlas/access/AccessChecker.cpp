@@ -17,7 +17,8 @@ AccessChecker::AccessChecker(const PathsGenerator& paths)
 QStringList AccessChecker::pathsToBeAccessed() const
 {
     return { m_paths.buildUserDownloadsDirectory(), m_paths.buildUserDesktopDirectory(),
-        m_paths.buildUserDocumentsDirectory(), m_paths.buildTrashDirectory(), m_paths.buildUserMailDownloads() };
+        m_paths.buildUserDocumentsDirectory(), m_paths.buildTrashDirectory(),
+        m_paths.buildUserMailDownloads() };
 }
 
 QStringList AccessChecker::inaccessibleFoldersIn(FolderSystemItem& root) const
@@ -26,7 +27,8 @@ QStringList AccessChecker::inaccessibleFoldersIn(FolderSystemItem& root) const
     for (const QString& path : pathsToBeAccessed()) {
         const FileSystemItem* item = root.getItemByFilePath(path);
         if (item && item->accessDenied())
-            folders.append(Geometrics::pathWithReplasingHomeFolderUsingTilda(path, m_paths.getHomeDirectory()));
+            folders.append(
+                Geometrics::pathWithReplasingHomeFolderUsingTilda(path, m_paths.getHomeDirectory()));
     }
     return folders;
 }

@@ -32,7 +32,8 @@ std::shared_ptr<VLAlert> GrantAccessAlertManager::makeAlert(
 void GrantAccessAlertManager::showRescanAdviceAfterGrantingAccessIn(
     QWidget* window, std::function<void(bool rescan)> completion)
 {
-    const std::shared_ptr<VLAlert> alert = makeAlert(Texts::gaamshowRescanAdviceAfterGrantingAccessRescanBtn(),
+    const std::shared_ptr<VLAlert> alert = makeAlert(
+        Texts::gaamshowRescanAdviceAfterGrantingAccessRescanBtn(),
         Texts::gaamshowRescanAdviceAfterGrantingAccessM(), Texts::gaamshowRescanAdviceAfterGrantingAccessI());
     alert->beginSheetModalForWindow(window, [completion = std::move(completion)](int result) {
         if (completion)
@@ -44,7 +45,8 @@ void GrantAccessAlertManager::showGrantAccessRequiredToScanIn(
     QWidget* window, bool isVolume, const QString& path, std::function<void(bool grant)> completion)
 {
     const std::shared_ptr<VLAlert> alert = makeAlert(Texts::gaamShowGrantAccessRequiredToScanGrantAccessBtn(),
-        isVolume ? Texts::gaamShowGrantAccessRequiredToScanMVolume() : Texts::gaamShowGrantAccessRequiredToScanMFolder(),
+        isVolume ? Texts::gaamShowGrantAccessRequiredToScanMVolume()
+                 : Texts::gaamShowGrantAccessRequiredToScanMFolder(),
         isVolume ? Texts::gaamShowGrantAccessRequiredToScanIVolumeForName(path)
                  : Texts::gaamShowGrantAccessRequiredToScanIFolderForName(path));
     alert->beginSheetModalForWindow(window, [completion = std::move(completion)](int result) {
@@ -60,7 +62,8 @@ void GrantAccessAlertManager::showGrantAccessIn(QWidget* window, const QStringLi
     const bool one = notScannedFolders.size() == 1;
     const std::shared_ptr<VLAlert> alert = makeAlert(Texts::gaamShowGrantAccessRequiredToScanGrantAccessBtn(),
         one ? Texts::gaamShowGrantAccessMOneFolder() : Texts::gaamShowGrantAccessManyFoldersM(),
-        one ? Texts::gaamShowGrantAccessIOneFolderForPath(list) : Texts::gaamShowGrantAccessIManyFolderForPath(list));
+        one ? Texts::gaamShowGrantAccessIOneFolderForPath(list)
+            : Texts::gaamShowGrantAccessIManyFolderForPath(list));
     alert->setShowsSuppressionButton(showSuppress);
     const std::weak_ptr<VLAlert> weakAlert = alert;
     alert->beginSheetModalForWindow(window, [weakAlert, completion = std::move(completion)](int result) {

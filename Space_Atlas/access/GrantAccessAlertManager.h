@@ -28,7 +28,8 @@ public:
         std::function<void(bool grant, bool suppress)> completion);
 
 private:
-    std::shared_ptr<VLAlert> makeAlert(const QString& firstButton, const QString& message, const QString& information);
+    std::shared_ptr<VLAlert> makeAlert(
+        const QString& firstButton, const QString& message, const QString& information);
 
     AlertFactory m_factory;
 };

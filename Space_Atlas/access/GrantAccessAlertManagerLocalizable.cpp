@@ -38,7 +38,8 @@ QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessRequiredToScanMVo
     return table.text("GaamShowGrantAccessRequiredToScanMVolume", "Cannot scan the volume");
 }
 
-QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessRequiredToScanIVolumeForName(const QString& name)
+QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessRequiredToScanIVolumeForName(
+    const QString& name)
 {
     return table.formatted("GaamShowGrantAccessRequiredToScanIVolume",
         "Grant Access to scan the \"%@\" volume.\nPerform rescan to refresh data.", { name });
@@ -49,7 +50,8 @@ QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessRequiredToScanMFo
     return table.text("GaamShowGrantAccessRequiredToScanMFolder", "Cannot scan the folder");
 }
 
-QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessRequiredToScanIFolderForName(const QString& name)
+QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessRequiredToScanIFolderForName(
+    const QString& name)
 {
     return table.formatted("GaamShowGrantAccessRequiredToScanIFolder",
         "Grant Access to scan the \"%@\" folder.\nPerform rescan to refresh data.", { name });
@@ -63,20 +65,23 @@ QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessMOneFolder()
 QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessIOneFolderForPath(const QString& path)
 {
     return table.formatted("GaamShowGrantAccessIOneFolder",
-        "Grant Full Disk Access to calculate size for the detected inaccessible folder:\n%@\nPerform rescan to "
+        "Grant Full Disk Access to calculate size for the detected inaccessible folder:\n%@\nPerform rescan "
+        "to "
         "refresh data.",
         { path });
 }
 
 QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessManyFoldersM()
 {
-    return table.text("GaamShowGrantAccessManyFoldersM", "Some folders were not scanned due to lack of access");
+    return table.text(
+        "GaamShowGrantAccessManyFoldersM", "Some folders were not scanned due to lack of access");
 }
 
 QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessIManyFolderForPath(const QString& paths)
 {
     return table.formatted("GaamShowGrantAccessIManyFolder",
-        "Grant Full Disk Access to calculate size for the detected inaccessible folders:\n%@\nPerform rescan to "
+        "Grant Full Disk Access to calculate size for the detected inaccessible folders:\n%@\nPerform rescan "
+        "to "
         "refresh data.",
         { paths });
 }

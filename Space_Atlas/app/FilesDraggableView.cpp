@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QMimeData>
 
-
 namespace {
 
 // Copy or link, whichever the source offers; never a move.

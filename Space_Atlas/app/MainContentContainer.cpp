@@ -28,7 +28,8 @@ QPropertyAnimation* MainContentContainer::slide(QWidget* view, const QRect& to)
     return animation;
 }
 
-void MainContentContainer::presentAsSheet(std::shared_ptr<MainContentSheet> sheet, std::function<void()> completion)
+void MainContentContainer::presentAsSheet(
+    std::shared_ptr<MainContentSheet> sheet, std::function<void()> completion)
 {
     if (!sheet || !sheet->view())
         return;
@@ -65,7 +66,8 @@ void MainContentContainer::dismissSheet()
             completion();
         return;
     }
-    QPropertyAnimation* animation = slide(view, QRect(view->x(), -view->height(), view->width(), view->height()));
+    QPropertyAnimation* animation
+        = slide(view, QRect(view->x(), -view->height(), view->width(), view->height()));
     connect(animation, &QPropertyAnimation::finished, this, [this, view] {
         if (view) {
             view->hide();

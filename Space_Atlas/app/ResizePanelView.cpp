@@ -29,7 +29,8 @@ void ResizePanelView::restoreWidthWithConstraint(PanelWidthConstraint* constrain
     restoreWidthWithConstraint(constraint, platform::UserDefaults::standard());
 }
 
-void ResizePanelView::restoreWidthWithConstraint(PanelWidthConstraint* constraint, platform::UserDefaults& defaults)
+void ResizePanelView::restoreWidthWithConstraint(
+    PanelWidthConstraint* constraint, platform::UserDefaults& defaults)
 {
     if (!constraint)
         return;

@@ -30,11 +30,15 @@ public:
 
     // Gives the constraint the remembered width, or 311 when none (or no usable number) is
     // stored.
-    static void restoreWidthWithConstraint(PanelWidthConstraint* constraint, platform::UserDefaults& defaults);
+    static void restoreWidthWithConstraint(
+        PanelWidthConstraint* constraint, platform::UserDefaults& defaults);
     static void restoreWidthWithConstraint(PanelWidthConstraint* constraint);
 
     std::shared_ptr<PanelWidthConstraint> constraint() const { return m_constraint; }
-    void setConstraint(std::shared_ptr<PanelWidthConstraint> constraint) { m_constraint = std::move(constraint); }
+    void setConstraint(std::shared_ptr<PanelWidthConstraint> constraint)
+    {
+        m_constraint = std::move(constraint);
+    }
     std::shared_ptr<ResizePanelViewDelegate> delegate() const { return m_delegate.lock(); }
     void setDelegate(std::weak_ptr<ResizePanelViewDelegate> delegate) { m_delegate = std::move(delegate); }
     double maxWidth() const { return m_maxWidth; }

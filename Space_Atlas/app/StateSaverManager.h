@@ -25,7 +25,8 @@ public:
     void resetForRoot(const VolumeFolderProtocol* root);
     // What the diagram shows for a row: the row itself while it has no result, else the
     // remembered folder of its result, else the result's root.
-    std::shared_ptr<VolumeFolderProtocol> restoreRootForTopLevelItem(const std::shared_ptr<TopLevelItem>& row);
+    std::shared_ptr<VolumeFolderProtocol> restoreRootForTopLevelItem(
+        const std::shared_ptr<TopLevelItem>& row);
 
     // The scan result an item belongs to: its top folder's full path, or its own.
     static QString keyForRoot(const VolumeFolderProtocol& root);

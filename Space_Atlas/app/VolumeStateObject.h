@@ -24,5 +24,6 @@ public:
     virtual ItemRef activeItem() const = 0;
     virtual void setActiveItem(const ItemRef& item) = 0;
     // The longest path, then the selection; the active item stays.
-    virtual void saveWithLongestPath(const std::optional<QString>& path, const std::vector<ItemRef>& items) = 0;
+    virtual void saveWithLongestPath(const std::optional<QString>& path, const std::vector<ItemRef>& items)
+        = 0;
 };

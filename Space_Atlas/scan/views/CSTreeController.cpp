@@ -94,7 +94,8 @@ CSTreeController::CSTreeController(Environment environment, QObject* parent)
         env.alertFactory = [] { return VLAlert::create(); };
     if (!env.chooseFolder) {
         env.chooseFolder = [](QWidget* window) -> std::optional<QString> {
-            const QString folder = QFileDialog::getExistingDirectory(window, QStringLiteral("Select folder to scan"));
+            const QString folder
+                = QFileDialog::getExistingDirectory(window, QStringLiteral("Select folder to scan"));
             if (folder.isEmpty())
                 return std::nullopt;
             return folder;
@@ -202,11 +203,14 @@ void CSTreeController::awakeFromNib()
 
     platform::NotificationCenter& center = platform::NotificationCenter::defaultCenter();
     const CModel* model = m_dirwalker.get();
-    center.addObserver(QString::fromLatin1(CModel::updateProgressNotification), this,
+    center.addObserver(
+        QString::fromLatin1(CModel::updateProgressNotification), this,
         [this](const platform::Notification& notification) { updateProgress(notification); }, model);
-    center.addObserver(QString::fromLatin1(CModel::finishWalkingNotification), this,
+    center.addObserver(
+        QString::fromLatin1(CModel::finishWalkingNotification), this,
         [this](const platform::Notification& notification) { walkfinished(notification); }, model);
-    center.addObserver(QString::fromLatin1(CModel::walkingCanceledNotification), this,
+    center.addObserver(
+        QString::fromLatin1(CModel::walkingCanceledNotification), this,
         [this](const platform::Notification& notification) { walkcanceled(notification); }, model);
     center.addObserver(QStringLiteral("applicationWillTerminate"), this,
         [this](const platform::Notification&) { SavePrefParameters(); });
@@ -384,7 +388,8 @@ void CSTreeController::softStartHomeFolder(bool soft)
         startHomeFolder();
         return;
     }
-    const std::shared_ptr<TopLevelItem> home = m_mVolsController ? m_mVolsController->selectHomeFolder() : nullptr;
+    const std::shared_ptr<TopLevelItem> home
+        = m_mVolsController ? m_mVolsController->selectHomeFolder() : nullptr;
     if (home && !home->isScanned())
         startAction();
 }
@@ -567,16 +572,18 @@ bool CSTreeController::showSomeFoldersWereNotScannedAlertForItem(FileSystemItem*
             return false;
         const QString rootPath = root->getFullPath();
         if (root->accessDenied() && checker.shouldAskToGrantAccessForPath(rootPath)) {
-            alerts.showGrantAccessRequiredToScanIn(m_mainWindow, root->isVol(), rootPath, openPreferencesOnYes);
+            alerts.showGrantAccessRequiredToScanIn(
+                m_mainWindow, root->isVol(), rootPath, openPreferencesOnYes);
             return true;
         }
         const QStringList folders = checker.inaccessibleFoldersIn(*root);
         RateDialogDefaults* settings = m_environment.settings;
         if (!folders.isEmpty() && !settings->suppressSomeFoldersNotScannedAlert()) {
-            alerts.showGrantAccessIn(m_mainWindow, folders, true, [openPreferencesOnYes, settings](bool grant, bool suppress) {
-                openPreferencesOnYes(grant);
-                settings->setSuppressSomeFoldersNotScannedAlert(suppress);
-            });
+            alerts.showGrantAccessIn(
+                m_mainWindow, folders, true, [openPreferencesOnYes, settings](bool grant, bool suppress) {
+                    openPreferencesOnYes(grant);
+                    settings->setSuppressSomeFoldersNotScannedAlert(suppress);
+                });
             return true;
         }
         return false;
@@ -591,9 +598,8 @@ bool CSTreeController::showSomeFoldersWereNotScannedAlertForItem(FileSystemItem*
                 guard->performStartAction();
         });
     } else {
-        alerts.showGrantAccessIn(m_mainWindow, { path }, false, [openPreferencesOnYes](bool grant, bool) {
-            openPreferencesOnYes(grant);
-        });
+        alerts.showGrantAccessIn(m_mainWindow, { path }, false,
+            [openPreferencesOnYes](bool grant, bool) { openPreferencesOnYes(grant); });
     }
     return true;
 }
@@ -717,7 +723,8 @@ void CSTreeController::didUnmountVolume(const QString& path)
     if (const std::shared_ptr<ScanDiagram> radial = diagram())
         radial->volumeWasRemoved(path);
     // The model lets go of a result on the volume too: nothing keeps the tree alive.
-    if (const std::shared_ptr<FolderSystemItem> root = m_dirwalker->getRootItem(); root && root->getFullPath() == path)
+    if (const std::shared_ptr<FolderSystemItem> root = m_dirwalker->getRootItem();
+        root && root->getFullPath() == path)
         m_dirwalker->ClearResultsTree();
     m_dirwalker->removeVolFromList(path);
     if (m_mVolsController) {
@@ -780,7 +787,8 @@ void CSTreeController::periodicUpdateVolumesInfo()
 void CSTreeController::didSelectionChange(const std::shared_ptr<TopLevelItem>& row)
 {
     if (m_scanningStateObserver)
-        m_scanningStateObserver->setSelectedVolumePath(row ? std::optional<QString>(row->getPath()) : std::nullopt);
+        m_scanningStateObserver->setSelectedVolumePath(
+            row ? std::optional<QString>(row->getPath()) : std::nullopt);
     const std::shared_ptr<VolumeFolderProtocol> root
         = m_stateSaverManager ? m_stateSaverManager->restoreRootForTopLevelItem(row) : row;
     setRootForRadial(root, row);

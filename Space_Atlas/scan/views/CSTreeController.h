@@ -45,7 +45,7 @@ class VolumesTableController;
 namespace platform {
 struct Notification;
 class UserDefaults;
-}
+} // namespace platform
 
 // The controller of the main window: it starts, stops and rescans walks of the row selected
 // in the volume list, turns the scan model's notifications into refreshes of the diagram, the
@@ -94,7 +94,8 @@ public:
 
     // Outlets, set before awakeFromNib.
     void setVolumesController(VolumesTableController* controller);
-    void setFoldersControllers(std::shared_ptr<FFoldersController> favourites, std::shared_ptr<RecentsController> recents);
+    void setFoldersControllers(
+        std::shared_ptr<FFoldersController> favourites, std::shared_ptr<RecentsController> recents);
     void setRadialController(std::weak_ptr<ScanDiagram> diagram) { m_mRadialController = std::move(diagram); }
     void setCollection(std::weak_ptr<ScanCollection> collection) { m_mCollection = std::move(collection); }
     void setBiggestFilesList(std::weak_ptr<BiggestFilesScanList> list) { m_biggestVC = std::move(list); }
@@ -148,7 +149,8 @@ public:
 
     // Showing a row.
     void didSelectionChange(const std::shared_ptr<TopLevelItem>& row) override;
-    void setRootForRadial(const std::shared_ptr<VolumeFolderProtocol>& root, const std::shared_ptr<TopLevelItem>& row);
+    void setRootForRadial(
+        const std::shared_ptr<VolumeFolderProtocol>& root, const std::shared_ptr<TopLevelItem>& row);
     void updateContent();
 
     // Favourites and recents in the user defaults.
@@ -174,9 +176,15 @@ public:
 
     // Accessors.
     CModel* dirwalker() const { return m_dirwalker.get(); }
-    const std::shared_ptr<ScanningStateObserver>& scanningStateObserver() const { return m_scanningStateObserver; }
+    const std::shared_ptr<ScanningStateObserver>& scanningStateObserver() const
+    {
+        return m_scanningStateObserver;
+    }
     const std::shared_ptr<StateSaverManager>& stateSaverManager() const { return m_stateSaverManager; }
-    const std::shared_ptr<ScanOverview>& noScannedStateController() const { return m_noScannedStateController; }
+    const std::shared_ptr<ScanOverview>& noScannedStateController() const
+    {
+        return m_noScannedStateController;
+    }
     ExtraToolsPanelPresenter* extraToolPanel() const;
     VolumesTableController* volumesController() const;
     std::int32_t nposition() const { return m_nposition; }

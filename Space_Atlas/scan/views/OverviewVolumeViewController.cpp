@@ -80,17 +80,19 @@ void OverviewVolumeViewController::updateWithItem(const TopLevelItem& row)
     const std::shared_ptr<MarkupBridge> nameStyler
         = TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_, FigmaTextStyle::style31);
     // Names and values come from outside: escaped so that the styler shows them as written.
-    m_topItemNameLabel->setAttributedStringValue(nameStyler->convertString(MarkupBridge::prepareString(row.getName())));
+    m_topItemNameLabel->setAttributedStringValue(
+        nameStyler->convertString(MarkupBridge::prepareString(row.getName())));
     m_iconImgView->setPixmap(row.icon().pixmap(QSize(iconSide, iconSide), devicePixelRatioF()));
 
-    const std::shared_ptr<MarkupBridge> rowNameStyler = TextStyleApplierGenerator::generate(
-        FigmaColor::text_caption2__78percents_, FigmaTextStyle::style18, std::nullopt,
-        TextAttributes::TextAlignment::Left);
+    const std::shared_ptr<MarkupBridge> rowNameStyler
+        = TextStyleApplierGenerator::generate(FigmaColor::text_caption2__78percents_, FigmaTextStyle::style18,
+            std::nullopt, TextAttributes::TextAlignment::Left);
     const std::shared_ptr<MarkupBridge> valueStyler
         = TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_, FigmaTextStyle::style17);
 
     makeLabelLists();
-    const std::vector<ItemParameter> rows = m_parametersSource ? m_parametersSource(row) : std::vector<ItemParameter>();
+    const std::vector<ItemParameter> rows
+        = m_parametersSource ? m_parametersSource(row) : std::vector<ItemParameter>();
     const qsizetype count = std::max(m_pLabels.size(), m_vLabels.size());
     for (qsizetype index = 0; index < count; ++index) {
         AttributedTextField* name = index < m_pLabels.size() ? m_pLabels[index] : nullptr;
@@ -107,7 +109,8 @@ void OverviewVolumeViewController::updateWithItem(const TopLevelItem& row)
         value->setHidden(false);
         name->setAttributedStringValue(
             rowNameStyler->convertString(MarkupBridge::prepareString(parameter.name + QLatin1Char(':'))));
-        value->setAttributedStringValue(valueStyler->convertString(MarkupBridge::prepareString(parameter.value)));
+        value->setAttributedStringValue(
+            valueStyler->convertString(MarkupBridge::prepareString(parameter.value)));
         value->setToolTip(parameter.tooltip.value_or(QString()));
     }
 }

@@ -58,11 +58,13 @@ QString mediumDate(const QDateTime& date)
 std::vector<ItemParameter> informationParameters(const TopLevelItem& row)
 {
     using Texts = NoScannedVolumeViewControllerLocalizable;
-    std::vector<ItemParameter> rows { { Texts::kindPrameterName(), kindOfPath(row.getPath()), std::nullopt } };
+    std::vector<ItemParameter> rows { { Texts::kindPrameterName(), kindOfPath(row.getPath()),
+        std::nullopt } };
 
     if (dynamic_cast<const FolderItem*>(&row)) {
         rows.push_back({ Texts::createdPrameterName(), mediumDate(row.getCreationDate()), std::nullopt });
-        rows.push_back({ Texts::modifiedPrameterName(), mediumDate(row.getModificationDate()), std::nullopt });
+        rows.push_back(
+            { Texts::modifiedPrameterName(), mediumDate(row.getModificationDate()), std::nullopt });
         const QString holder = QFileInfo(row.getPath()).absolutePath();
         const QString holderName = QDir(holder).dirName();
         rows.push_back({ Texts::wherePrameterName(), holderName.isEmpty() ? holder : holderName, holder });

@@ -48,7 +48,8 @@ struct MainWindowAssemblyTest : ::testing::Test {
     RateDialogDefaults settings { defaults };
     PathsGenerator paths { QStringLiteral("ann"), home.home() };
     FakeScheduler clock;
-    std::shared_ptr<platform::SoundSink> previousSound = platform::Sound::setSink(std::make_shared<MutedSound>());
+    std::shared_ptr<platform::SoundSink> previousSound
+        = platform::Sound::setSink(std::make_shared<MutedSound>());
     std::unique_ptr<MainWindowAssembly> assembly;
     QString fav;
 
@@ -105,7 +106,8 @@ TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)
     const std::shared_ptr<TopLevelItem> row = assembly->volumesController()->getObjectForSelectedRow();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->getPath(), fav);
-    EXPECT_EQ(assembly->radialController()->rootItem(), static_cast<VolumeFolderProtocol*>(row->scannedRoot().get()));
+    EXPECT_EQ(assembly->radialController()->rootItem(),
+        static_cast<VolumeFolderProtocol*>(row->scannedRoot().get()));
     EXPECT_EQ(assembly->overview()->header()->itemNameLabel()->stringValue(), QStringLiteral("fav"));
 
     // The first ring holds the bigger file, in colour, where the background is dark and grey.

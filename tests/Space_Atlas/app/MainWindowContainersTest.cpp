@@ -108,7 +108,10 @@ TEST(AppMainWindowTest, PathControlNeverTakesTheFocus)
 
 struct DropRecorder : FilesDraggableViewDelegate {
     std::vector<QList<QUrl>> drops;
-    void filesDraggableView(FilesDraggableView&, const QList<QUrl>& folders) override { drops.push_back(folders); }
+    void filesDraggableView(FilesDraggableView&, const QList<QUrl>& folders) override
+    {
+        drops.push_back(folders);
+    }
 };
 
 TEST(FilesDraggableViewTest, PassesOnlyFoldersInOrder)

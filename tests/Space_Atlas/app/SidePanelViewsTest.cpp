@@ -39,7 +39,8 @@ struct SidePanelTest : ::testing::Test {
     {
         const QPointF scene(windowX, 100);
         const QPointF local = scene - QPointF(handle->pos());
-        QMouseEvent event(type, local, scene, handle->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+        QMouseEvent event(
+            type, local, scene, handle->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(handle, &event);
     }
 
@@ -125,12 +126,16 @@ TEST(PerformOnceTest, RunsOnlyAtTheFirstCallAlsoAcrossLaunches)
     int runs = 0;
     {
         platform::UserDefaults defaults(file);
-        EXPECT_TRUE(PerformOnce::performOnceAtPoint(QStringLiteral("welcome"), [&] { ++runs; }, defaults));
-        EXPECT_FALSE(PerformOnce::performOnceAtPoint(QStringLiteral("welcome"), [&] { ++runs; }, defaults));
-        EXPECT_TRUE(PerformOnce::performOnceAtPoint(QStringLiteral("other"), [&] { ++runs; }, defaults));
+        EXPECT_TRUE(PerformOnce::performOnceAtPoint(
+            QStringLiteral("welcome"), [&] { ++runs; }, defaults));
+        EXPECT_FALSE(PerformOnce::performOnceAtPoint(
+            QStringLiteral("welcome"), [&] { ++runs; }, defaults));
+        EXPECT_TRUE(PerformOnce::performOnceAtPoint(
+            QStringLiteral("other"), [&] { ++runs; }, defaults));
     }
     platform::UserDefaults relaunched(file);
-    EXPECT_FALSE(PerformOnce::performOnceAtPoint(QStringLiteral("welcome"), [&] { ++runs; }, relaunched));
+    EXPECT_FALSE(PerformOnce::performOnceAtPoint(
+        QStringLiteral("welcome"), [&] { ++runs; }, relaunched));
     EXPECT_EQ(runs, 2);
 }
 

@@ -16,7 +16,10 @@ struct BrowsingStateTest : ::testing::Test {
     std::shared_ptr<FolderItem> row = std::make_shared<FolderItem>(QStringLiteral("/r"), QStringLiteral("r"));
     StateSaverManager manager;
 
-    void SetUp() override { row->setScannedRoot(std::static_pointer_cast<FolderSystemItem>(scan.root->ref())); }
+    void SetUp() override
+    {
+        row->setScannedRoot(std::static_pointer_cast<FolderSystemItem>(scan.root->ref()));
+    }
 };
 
 TEST_F(BrowsingStateTest, RowWithoutResultShowsItself)

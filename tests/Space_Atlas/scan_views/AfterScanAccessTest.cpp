@@ -19,10 +19,7 @@ struct AccessCheckerTest : ::testing::Test {
     AccessChecker checker { paths };
     TreeFixture scan { "/" };
 
-    FolderSystemItem* folderAt(const QString& path)
-    {
-        return scan.root->getFolderItemByFolderPath(path);
-    }
+    FolderSystemItem* folderAt(const QString& path) { return scan.root->getFolderItemByFolderPath(path); }
 };
 
 TEST_F(AccessCheckerTest, ListsTheUnreadProtectedFoldersOfTheTreeInOrder)
@@ -34,7 +31,8 @@ TEST_F(AccessCheckerTest, ListsTheUnreadProtectedFoldersOfTheTreeInOrder)
 
     EXPECT_EQ(checker.inaccessibleFoldersIn(*scan.root),
         (QStringList { QStringLiteral("~/Downloads"), QStringLiteral("~/Documents"),
-            Geometrics::pathWithReplasingHomeFolderUsingTilda(paths.buildTrashDirectory(), QStringLiteral("/home/ann")) }));
+            Geometrics::pathWithReplasingHomeFolderUsingTilda(
+                paths.buildTrashDirectory(), QStringLiteral("/home/ann")) }));
 }
 
 TEST_F(AccessCheckerTest, FoldersTheScanNeverReachedAreNotListed)
@@ -79,14 +77,16 @@ TEST_F(GrantAccessAlertsTest, FolderListUsesSingularOrPluralTexts)
             QStringLiteral("Grant Full Disk Access to calculate size for the detected inaccessible folders:\n"
                            "~/Downloads\n~/Documents\nPerform rescan to refresh data.") },
         { {}, QStringLiteral("Some folders were not scanned due to lack of access"),
-            QStringLiteral("Grant Full Disk Access to calculate size for the detected inaccessible folders:\n\n"
-                           "Perform rescan to refresh data.") },
+            QStringLiteral(
+                "Grant Full Disk Access to calculate size for the detected inaccessible folders:\n\n"
+                "Perform rescan to refresh data.") },
     };
     for (const Case& c : cases) {
-        alerts.showGrantAccessIn(&window, c.folders, true, [](bool, bool) { });
+        alerts.showGrantAccessIn(&window, c.folders, true, [](bool, bool) {});
         EXPECT_EQ(last().messageText(), c.message);
         EXPECT_EQ(last().informativeText(), c.information);
-        EXPECT_EQ(last().buttons(), (QStringList { QStringLiteral("Grant Access"), QStringLiteral("Later") }));
+        EXPECT_EQ(
+            last().buttons(), (QStringList { QStringLiteral("Grant Access"), QStringLiteral("Later") }));
         EXPECT_TRUE(last().showsSuppressionButton());
     }
     EXPECT_EQ(script->windows.back(), &window);
@@ -106,19 +106,22 @@ TEST_F(GrantAccessAlertsTest, AnswersFollowTheFirstButtonAndTheCheckbox)
     script->response = VLAlert::noWindowResult;
     alerts.showGrantAccessIn(&window, { QStringLiteral("~/Documents") }, false, record);
 
-    EXPECT_EQ(answers, (std::vector<std::pair<bool, bool>> { { false, true }, { true, false }, { false, false } }));
+    EXPECT_EQ(
+        answers, (std::vector<std::pair<bool, bool>> { { false, true }, { true, false }, { false, false } }));
     EXPECT_FALSE(last().showsSuppressionButton());
 }
 
 TEST_F(GrantAccessAlertsTest, AccessRequiredQuotesThePathAndRescanAdviceOffersRescan)
 {
     bool grant = false;
-    alerts.showGrantAccessRequiredToScanIn(&window, true, QStringLiteral("/media/<disk>"), [&](bool yes) { grant = yes; });
+    alerts.showGrantAccessRequiredToScanIn(
+        &window, true, QStringLiteral("/media/<disk>"), [&](bool yes) { grant = yes; });
     EXPECT_TRUE(grant);
     EXPECT_EQ(last().messageText(), QStringLiteral("Cannot scan the volume"));
     EXPECT_TRUE(last().informativeText().contains(QStringLiteral("\"/media/&lt;disk>\" volume")));
 
-    alerts.showGrantAccessRequiredToScanIn(&window, false, QStringLiteral("/home/ann/Documents"), [](bool) { });
+    alerts.showGrantAccessRequiredToScanIn(
+        &window, false, QStringLiteral("/home/ann/Documents"), [](bool) {});
     EXPECT_EQ(last().messageText(), QStringLiteral("Cannot scan the folder"));
 
     bool rescan = false;

@@ -181,7 +181,8 @@ TEST_F(ScanControllerFixture, MissingFavouriteAsksAndYesRemovesIt)
     alertScript->response = VLAlert::firstButtonReturn + 1;
     controller->startAction();
     ASSERT_EQ(alertScript->shown.size(), 1u);
-    EXPECT_EQ(alertScript->shown[0]->buttons(), (QStringList { QStringLiteral("Yes"), QStringLiteral("No") }));
+    EXPECT_EQ(
+        alertScript->shown[0]->buttons(), (QStringList { QStringLiteral("Yes"), QStringLiteral("No") }));
     EXPECT_EQ(alertScript->shown[0]->messageText(), QStringLiteral("Cannot scan the folder"));
     EXPECT_TRUE(alertScript->shown[0]->informativeText().contains(gone));
     EXPECT_EQ(alertScript->modalRuns, 1);
@@ -221,7 +222,8 @@ TEST_F(ScanControllerFixture, UnreadProtectedFoldersLeadToTheSheetUnlessSuppress
     scanHomeWithDocumentsDenied();
     ASSERT_EQ(alertScript->shown.size(), 1u);
     EXPECT_EQ(alertScript->windows[0], &window);
-    EXPECT_EQ(alertScript->shown[0]->messageText(), QStringLiteral("Folder was not scanned due to lack of access"));
+    EXPECT_EQ(
+        alertScript->shown[0]->messageText(), QStringLiteral("Folder was not scanned due to lack of access"));
     EXPECT_TRUE(alertScript->shown[0]->informativeText().contains(QStringLiteral("~/Documents")));
     EXPECT_TRUE(alertScript->shown[0]->showsSuppressionButton());
     EXPECT_EQ(preferencesOpened, 1);

@@ -1,8 +1,8 @@
+#include "Space_Atlas/scan/views/OverviewVolumeViewController.h"
 #include "Space_Atlas/scan/FolderItem.h"
 #include "Space_Atlas/scan/VolumeDescription.h"
 #include "Space_Atlas/scan/VolumeItem.h"
 #include "Space_Atlas/scan/views/AttributedTextField.h"
-#include "Space_Atlas/scan/views/OverviewVolumeViewController.h"
 #include "Space_Atlas/scan/views/TopLevelItemInformation.h"
 #include "VLCommonCocoaControls/RightPanelBackgroundView.h"
 #include "support/TempTree.h"
@@ -49,8 +49,8 @@ struct OverviewPanelTest : ::testing::Test {
 
     void click(QEvent::Type type, QPoint at)
     {
-        QMouseEvent event(
-            type, QPointF(at), panel.mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent event(type, QPointF(at), panel.mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
+            Qt::NoModifier);
         QApplication::sendEvent(&panel, &event);
     }
 };
@@ -58,7 +58,8 @@ struct OverviewPanelTest : ::testing::Test {
 TEST_F(OverviewPanelTest, ShowsAtMostFourRowsAndHidesTheRest)
 {
     EXPECT_TRUE(panel.pLabels().isEmpty());
-    for (const auto& [count, shown] : { std::pair { 2, 2 }, std::pair { 5, 4 }, std::pair { 4, 4 }, std::pair { 1, 1 } }) {
+    for (const auto& [count, shown] :
+        { std::pair { 2, 2 }, std::pair { 5, 4 }, std::pair { 4, 4 }, std::pair { 1, 1 } }) {
         rowCount = count;
         panel.updateWithItem(row);
         EXPECT_EQ(shownRows(), shown) << count;
@@ -67,7 +68,8 @@ TEST_F(OverviewPanelTest, ShowsAtMostFourRowsAndHidesTheRest)
     EXPECT_EQ(panel.pLabels()[0]->stringValue(), QStringLiteral("Name 0:"));
     EXPECT_EQ(panel.vLabels()[0]->stringValue(), QStringLiteral("Value 0"));
     EXPECT_EQ(panel.topItemNameLabel()->stringValue(), QStringLiteral("tmp"));
-    EXPECT_EQ(panel.infoLabel()->stringValue(), QStringLiteral("Click Start Scanning button to review its content"));
+    EXPECT_EQ(panel.infoLabel()->stringValue(),
+        QStringLiteral("Click Start Scanning button to review its content"));
     EXPECT_EQ(panel.volumeInfoContainer()->cornerRadius(), 8.0);
 }
 
@@ -113,7 +115,9 @@ TEST(TopLevelItemInformationTest, FolderRowsTellKindDatesAndWhere)
     EXPECT_EQ(rows[1].name, QStringLiteral("Created"));
     EXPECT_EQ(rows[2].name, QStringLiteral("Modified"));
     EXPECT_NE(rows[2].value, QStringLiteral("-"));
-    EXPECT_EQ(rows[3], (ItemParameter { QStringLiteral("Where"), QStringLiteral("parent"), tree.path(QStringLiteral("parent")) }));
+    EXPECT_EQ(rows[3],
+        (ItemParameter {
+            QStringLiteral("Where"), QStringLiteral("parent"), tree.path(QStringLiteral("parent")) }));
 
     FolderItem gone(tree.path(QStringLiteral("gone")), QStringLiteral("gone"));
     EXPECT_EQ(TopLevelItemInformation::informationParameters(gone)[0].value, QStringLiteral("-"));

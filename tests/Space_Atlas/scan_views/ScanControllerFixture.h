@@ -20,9 +20,9 @@
 #include "Space_Atlas/scan/ScanningStateObserver.h"
 #include "Space_Atlas/scan/VolumeItem.h"
 #include "Space_Atlas/scan/views/CSTreeController.h"
+#include "Space_Atlas/scan/views/QBProgressIndicator.h"
 #include "Space_Atlas/scan/views/ScanCollection.h"
 #include "Space_Atlas/scan/views/ScanDiagram.h"
-#include "Space_Atlas/scan/views/QBProgressIndicator.h"
 #include "Space_Atlas/scan/views/ScanOverview.h"
 #include "Space_Atlas/scan/views/VolumeItemCellView.h"
 #include "Space_Atlas/scan/views/VolumesTableController.h"
@@ -217,7 +217,11 @@ struct ScanControllerFixture : ::testing::Test {
         static int id = 100;
         QString escaped = path;
         escaped.replace(QLatin1String(" "), QLatin1String("\\040"));
-        mountInfo->append(QStringLiteral("%1 1 8:%2 / %3 rw - ext4 /dev/sdz%2 rw\n").arg(id).arg(id % 90).arg(escaped).toUtf8());
+        mountInfo->append(QStringLiteral("%1 1 8:%2 / %3 rw - ext4 /dev/sdz%2 rw\n")
+                              .arg(id)
+                              .arg(id % 90)
+                              .arg(escaped)
+                              .toUtf8());
         ++id;
     }
     void unmount(const QString& path)
@@ -263,7 +267,8 @@ struct ScanControllerFixture : ::testing::Test {
     {
         QTRY_VERIFY_WITH_TIMEOUT(controller->isFinishing() || !controller->isProcessing(), 10'000);
         // The walk's own thread is done when the model has let go of it.
-        QTRY_VERIFY_WITH_TIMEOUT(!model().currentOperation() || model().currentOperation()->isEnded(), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !model().currentOperation() || model().currentOperation()->isEnded(), 10'000);
     }
     // Lets the finishing bar run out.
     void finish() { clock.advance(1000); }
