@@ -21,10 +21,13 @@
 #include "Space_Atlas/scan/views/VolumesTableController.h"
 #include "Space_Atlas/scan/views/VolumesTableView.h"
 #include "Space_Atlas/texts/FigmaColor.h"
+#include "VLCocoaPackage/WindowCentring.h"
 #include "platform/UserDefaults.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -72,6 +75,8 @@ void MainWindowAssembly::buildViews()
 {
     m_window->resize(defaultWidth, defaultHeight);
     m_window->setMinimumSize(900, 600);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_window->move(WindowCentring::centredOrigin(screen->availableGeometry(), m_window->size()));
     auto* background = new MainWindowContentView;
     m_window->setContentView(background);
 
