@@ -146,6 +146,8 @@ void MainWindowAssembly::awakeFromNib()
     // The diagram.
     m_radialView->setController(m_radialController);
     m_radialController->setTreeController(m_treeController->diagramTreeController());
+    // Return and Enter in the window act on the diagram's pointed item.
+    m_window->setListener(m_radialController);
     ResizePanelView::restoreWidthWithConstraint(m_sidePanelWidth.get(), m_defaults);
     m_resizeHandle->setConstraint(m_sidePanelWidth);
 

@@ -54,6 +54,9 @@ public:
     }
     QString getProcessingVol() const override { return m_controller.getProcessingVol().value_or(QString()); }
     void doScanFolder(const QString& path) override { m_controller.doScanFolder(path); }
+    // A click on the unscanned sector rescans through the same road as the row's buttons.
+    void stopAction() override { m_controller.stopAction(); }
+    void startAction() override { m_controller.startAction(); }
 
 private:
     CSTreeController& m_controller;

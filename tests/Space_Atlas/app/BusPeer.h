@@ -17,6 +17,7 @@ public:
     // unique bus name): test programs running side by side share the bus.
     bool listen(const QString& sender, const QString& path, const QString& interface, const QString& member);
     const QList<QDBusMessage>& received() const { return m_received; }
+    void clearReceived() { m_received.clear(); }
     // Waits (running the event loop) until `count` signals were recorded.
     bool waitForCount(int count, int timeoutMilliseconds = 5000);
 

@@ -35,6 +35,10 @@ protected:
         manager = std::make_unique<Manager>(*center, scheduler);
         manager->setStartScaningBlock([this](const QVariantMap& options) { scans.append(options); });
         manager->setSelectSegmentBlock([this](const QVariantMap& command) { segments.append(command); });
+        // The bus adds match rules asynchronously: one round trip makes sure both sides hear
+        // each other before a test sends anything.
+        sync();
+        peer.clearReceived();
     }
 
     // A round trip: this side asks the peer for a sentinel. When it arrives, the peer has
