@@ -386,7 +386,9 @@ void VLCustomAlertWindowImpl::layoutContent()
 
 bool VLCustomAlertWindowImpl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::Resize)
+    // The event type first: the window's own destruction sends events through here, and
+    // reading the guarded pointer then would cast a half-destroyed object.
+    if (event->type() == QEvent::Resize && watched == m_window)
         layoutContent();
     return QObject::eventFilter(watched, event);
 }
