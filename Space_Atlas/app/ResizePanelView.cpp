@@ -69,12 +69,17 @@ void ResizePanelView::mouseMoveEvent(QMouseEvent* event)
     // A window narrower than the room kept for the rest leaves the panel no width, never less.
     width = std::max(0.0, width);
     m_constraint->setConstant(width);
-    m_defaults.setDouble(savePanelWidthKey, width);
+    // Every pointer move would rewrite the settings file: the width is stored on release.
+    m_draggedWidth = width;
 }
 
 void ResizePanelView::mouseReleaseEvent(QMouseEvent* event)
 {
     QWidget::mouseReleaseEvent(event);
+    if (m_draggedWidth) {
+        m_defaults.setDouble(savePanelWidthKey, *m_draggedWidth);
+        m_draggedWidth.reset();
+    }
     if (const std::shared_ptr<ResizePanelViewDelegate> listener = delegate())
         listener->resizePanelViewDidResize(*this);
 }

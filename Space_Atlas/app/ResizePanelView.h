@@ -54,5 +54,7 @@ private:
     std::weak_ptr<ResizePanelViewDelegate> m_delegate;
     std::optional<QPointF> m_startPoint;
     std::optional<double> m_initialWidth;
+    // The width a drag has reached, stored once when the drag ends.
+    std::optional<double> m_draggedWidth;
     double m_maxWidth = defaultWidth;
 };
