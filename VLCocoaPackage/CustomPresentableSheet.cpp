@@ -53,6 +53,18 @@ void CustomPresentableSheet::presentationDidEnd(int response)
     });
 }
 
+QWidget* CustomPresentableSheet::sheetWindow() const
+{
+    return m_presentationSheet ? m_presentationSheet->window() : nullptr;
+}
+
+void CustomPresentableSheet::withdraw()
+{
+    if (m_presented)
+        return;
+    finish(WindowSheets::CancelResponse);
+}
+
 void CustomPresentableSheet::parentWindowDestroyed()
 {
     if (m_ended)

@@ -30,6 +30,8 @@ public:
     WeakDelegates<PresentableSheetListener>& listeners() override { return m_listeners; }
     void presentOnWindow(QWidget* parentWindow) override;
     QWidget* parentWindow() const override { return m_parentWindow; }
+    QWidget* sheetWindow() const override;
+    void withdraw() override;
     void parentWindowDestroyed() override;
 
     TransparentWindow* hostWindow() const { return m_tmpWindow.window(); }

@@ -54,6 +54,13 @@ void CustomPresentableWindowSheet::presentOnWindow(QWidget* parentWindow)
     controller->beginSheetWithWindow(m_window);
 }
 
+void CustomPresentableWindowSheet::withdraw()
+{
+    if (m_presented)
+        return;
+    finish();
+}
+
 void CustomPresentableWindowSheet::parentWindowDestroyed()
 {
     if (m_ended)

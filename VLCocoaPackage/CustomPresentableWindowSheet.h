@@ -23,6 +23,8 @@ public:
     WeakDelegates<PresentableSheetListener>& listeners() override { return m_listeners; }
     void presentOnWindow(QWidget* parentWindow) override;
     QWidget* parentWindow() const override { return m_parentWindow; }
+    QWidget* sheetWindow() const override { return m_window; }
+    void withdraw() override;
     void parentWindowDestroyed() override;
 
     QWidget* window() const { return m_window; }

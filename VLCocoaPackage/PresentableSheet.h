@@ -15,6 +15,11 @@ public:
     virtual void presentOnWindow(QWidget* parentWindow) = 0;
     // The parent while shown; null while waiting and after the end.
     virtual QWidget* parentWindow() const = 0;
+    // The window this request shows (null once it is gone).
+    virtual QWidget* sheetWindow() const = 0;
+    // Taken out of its queue before its turn: ends at once without ever being shown (a
+    // response handler receives a cancel response). Nothing happens once it was shown.
+    virtual void withdraw() = 0;
     // The parent window is being destroyed: end now without touching it. A request that
     // is still waiting ends with a cancel response; a shown one closes its sheet.
     virtual void parentWindowDestroyed() = 0;

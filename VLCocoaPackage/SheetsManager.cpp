@@ -50,6 +50,29 @@ void SheetsManager::enqueue(std::shared_ptr<PresentableSheet> sheet, QWidget* pa
         present(sheet, parentWindow);
 }
 
+bool SheetsManager::withdraw(const QWidget* sheetWindow)
+{
+    if (!sheetWindow)
+        return false;
+    for (const WindowQueue& entry : m_sheetsToBePresented) {
+        std::vector<std::shared_ptr<PresentableSheet>>& requests = entry.queue->source;
+        if (requests.size() < 2)
+            continue;
+        // Entry 0 is on screen; only the ones behind it wait.
+        const auto it = std::find_if(
+            requests.begin() + 1, requests.end(), [&](const std::shared_ptr<PresentableSheet>& request) {
+                return request->sheetWindow() == sheetWindow;
+            });
+        if (it == requests.end())
+            continue;
+        const std::shared_ptr<PresentableSheet> request = *it;
+        requests.erase(it);
+        request->withdraw();
+        return true;
+    }
+    return false;
+}
+
 void SheetsManager::present(const std::shared_ptr<PresentableSheet>& sheet, QWidget* parentWindow)
 {
     sheet->listeners().add(WeakReference<PresentableSheetListener>(

@@ -23,6 +23,9 @@ public:
 
     // Appends the request to its parent's queue and shows it when nothing is before it.
     void enqueue(std::shared_ptr<PresentableSheet> sheet, QWidget* parentWindow);
+    // Takes the request that waits to show `sheetWindow` out of its queue and ends it
+    // unseen; false when no request waits for it (the shown one ends by closing).
+    bool withdraw(const QWidget* sheetWindow);
 
     // The parent's queue, made empty on first use.
     std::shared_ptr<Queue> queueFor(QWidget* parentWindow);

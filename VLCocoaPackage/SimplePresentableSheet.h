@@ -10,4 +10,6 @@ class SimplePresentableSheet {
 public:
     virtual ~SimplePresentableSheet() = default;
     virtual void baseBeginCustomSheetModalFor(QWidget* host, std::function<void(int response)> handler) = 0;
+    // The window that is begun (null once it is gone).
+    virtual QWidget* window() const = 0;
 };

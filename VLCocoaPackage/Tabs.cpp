@@ -40,6 +40,11 @@ void vl_endSheet(QWidget* sheet, int returnCode)
         platform::NotificationCenter::defaultCenter().post(shouldBeClosedNotification, sheet);
 }
 
+bool vl_withdrawSheet(QWidget* sheet)
+{
+    return SheetsManager::shared().withdraw(sheet);
+}
+
 namespace {
 
 QWidget* topSheetOrSelf(QWidget* window)

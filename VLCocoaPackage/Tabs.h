@@ -27,6 +27,11 @@ void vl_beginSheet(QWidget* parent, QWidget* sheet, std::function<void(int respo
 // which carries no code.
 void vl_endSheet(QWidget* sheet);
 void vl_endSheet(QWidget* sheet, int returnCode);
+// Takes a sheet window that still waits for its turn out of its parent's queue: it is
+// never shown, and its request ends at once (its completion runs; a handler receives a
+// cancel response). False when the window is not waiting: `vl_endSheet` ends a shown one,
+// while on a waiting one it has no effect until the window's turn has come.
+bool vl_withdrawSheet(QWidget* sheet);
 
 // The topmost sheet of the window: its hanging sheet's own top sheet, else the last of
 // its child windows (or that child's top sheet); null when there is none.

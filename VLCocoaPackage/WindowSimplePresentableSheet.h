@@ -16,7 +16,7 @@ public:
     }
 
     void baseBeginCustomSheetModalFor(QWidget* host, std::function<void(int response)> handler) override;
-    QWidget* window() const { return m_window; }
+    QWidget* window() const override { return m_window; }
 
 private:
     QPointer<QWidget> m_window;

@@ -5,41 +5,9 @@
 #include "VLCocoaPackage/WindowBackgroundMover.h"
 #include "VLCommonCocoaControls/VLAlertsManager.h"
 #include "VLCommonCocoaControls/VLCustomAlertWindowImpl.h"
-#include "platform/MainQueue.h"
 
 #include <QDialog>
-#include <QEvent>
 #include <QPointer>
-
-namespace {
-
-// Ends a sheet window that an alert ended while it still waited for its turn, as soon as
-// its turn comes, so that the parent's queue moves on instead of showing a dead alert.
-class EndWhenShown : public QObject {
-public:
-    explicit EndWhenShown(QWidget* window)
-        : QObject(window)
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            // After the presentation has finished setting itself up.
-            QPointer<QWidget> window = qobject_cast<QWidget*>(watched);
-            platform::MainQueue::async([window] {
-                if (window)
-                    Tabs::vl_endSheet(window);
-            });
-            deleteLater();
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 std::shared_ptr<VLAlert> VLAlert::create()
 {
@@ -233,14 +201,12 @@ void VLAlert::endSheetModal()
     if (!alertWindow)
         return;
     const std::shared_ptr<VLAlert> self = shared_from_this();
-    const bool waiting = m_sheetState == SheetState::queued && !alertWindow->isVisible();
     if (m_sheetState == SheetState::queued) {
         m_sheetState = SheetState::ended;
         m_customAlertWindow->setCompletion({});
     }
-    if (waiting)
-        new EndWhenShown(alertWindow);
-    else
+    // One still waiting for its turn leaves its queue unseen; a shown one closes.
+    if (!Tabs::vl_withdrawSheet(alertWindow))
         Tabs::vl_endSheet(alertWindow);
     unregister();
 }

@@ -87,7 +87,8 @@ public:
     virtual void beginSheetModalForWindow(QWidget* window, CompletionHandler completionHandler);
     // Application-modal; returns the result code.
     virtual int runModal();
-    // Ends a sheet from code, without calling its handler; the parent's next sheet shows.
+    // Ends a sheet from code, without calling its handler: a shown one closes and the
+    // parent's next sheet shows; one still waiting for its turn is never shown.
     virtual void endSheetModal();
 
 protected:

@@ -43,6 +43,21 @@ public:
     QPushButton* button;
 };
 
+// Counts the times a window is shown.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget* window) { window->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
 QDialog* makeSheet(QSize size = { 400, 300 })
 {
     auto* dialog = new QDialog;
@@ -121,6 +136,34 @@ TEST(SheetsManagerTest, EndingAWaitingSheetHasNoEffectUntilItsTurn)
     EXPECT_TRUE(second->isVisible());
     Tabs::vl_endSheet(second.get());
     EXPECT_EQ(secondEnded, 1);
+}
+
+TEST(SheetsManagerTest, AWithdrawnWaitingSheetIsNeverShownAndEndsAtOnce)
+{
+    ParentWindow parent;
+    std::unique_ptr<QDialog> shown(makeSheet()), window(makeSheet()), dialog(makeSheet()), stray(makeSheet());
+    QStringList events;
+    Tabs::vl_beginSheet(&parent, shown.get(), [&] { events << "shown ended"; });
+    Tabs::vl_beginSheet(&parent, window.get(), [&] { events << "window ended"; });
+    Tabs::vl_beginSheet(&parent, dialog.get(), [&](int r) { events << QString("dialog %1").arg(r); });
+    ShowCounter windowShows(window.get()), dialogShows(dialog.get());
+
+    EXPECT_FALSE(Tabs::vl_withdrawSheet(shown.get())) << "the shown one ends by closing";
+    EXPECT_FALSE(Tabs::vl_withdrawSheet(stray.get())) << "never queued";
+    EXPECT_TRUE(Tabs::vl_withdrawSheet(window.get()));
+    EXPECT_TRUE(Tabs::vl_withdrawSheet(dialog.get()));
+    EXPECT_FALSE(Tabs::vl_withdrawSheet(dialog.get())) << "gone from the queue";
+    EXPECT_EQ(
+        events, (QStringList { "window ended", QString("dialog %1").arg(WindowSheets::CancelResponse) }));
+    EXPECT_TRUE(shown->isVisible());
+
+    Tabs::vl_endSheet(shown.get());
+    QTest::qWait(2 * CustomPresentableSheet::closeDelayMs);
+    EXPECT_EQ(events.last(), "shown ended");
+    EXPECT_EQ(windowShows.shows, 0);
+    EXPECT_EQ(dialogShows.shows, 0);
+    EXPECT_EQ(parent.shields(), 0) << "nothing was waiting any more";
+    EXPECT_EQ(events.size(), 3);
 }
 
 TEST(SheetsManagerTest, ClicksOnTheCoveredWindowAreEaten)

@@ -238,7 +238,22 @@ TEST_F(AlertTest, EndingASheetFromCodeSkipsItsHandlerAndLetsTheNextShow)
     EXPECT_EQ(events, QStringList { "second 1000" });
 }
 
-TEST_F(AlertTest, AnAlertEndedWhileWaitingNeverBlocksTheQueue)
+// Counts the times a window is shown.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget* window) { window->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+TEST_F(AlertTest, AnAlertEndedWhileWaitingIsNeverShownAndNeverBlocksTheQueue)
 {
     ParentWindow parent;
     QStringList events;
@@ -250,14 +265,18 @@ TEST_F(AlertTest, AnAlertEndedWhileWaitingNeverBlocksTheQueue)
         alert->beginSheetModalForWindow(&parent,
             [&events, name = QString(name)](int result) { events << name + QString::number(result); });
     }
+    ShowCounter waitingShows(waiting->window());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(first->window()));
     waiting->endSheetModal();
     EXPECT_FALSE(isRegistered(waiting));
 
     press(first->window(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return third->window()->isVisible(); }));
+    EXPECT_TRUE(third->window()->isVisible()) << "next in line at once, with no turn for the ended one";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(third->window()));
     press(third->window(), Qt::Key_Return);
+    alerttest::settle();
     EXPECT_EQ(events, (QStringList { "first1000", "third1000" }));
+    EXPECT_EQ(waitingShows.shows, 0) << "not even for a moment";
     EXPECT_FALSE(waiting->window()->isVisible());
 }
 
