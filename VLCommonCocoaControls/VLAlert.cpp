@@ -3,11 +3,34 @@
 #include "Space_Atlas/texts/VLCustomAlertWindowLocalizable.h"
 #include "VLCocoaPackage/Tabs.h"
 #include "VLCocoaPackage/WindowBackgroundMover.h"
+#include "VLCocoaPackage/WindowCentring.h"
 #include "VLCommonCocoaControls/VLAlertsManager.h"
 #include "VLCommonCocoaControls/VLCustomAlertWindowImpl.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QScreen>
+
+namespace {
+
+// Qt places a dialog itself only while it has no position of its own, and the alert
+// window has one from its making: centre it over the window the user works in, or on
+// its screen when no window of the application is active.
+void placeForModalRun(QDialog* alertWindow)
+{
+    QWidget* mainWindow = QApplication::activeWindow();
+    if (mainWindow && mainWindow != alertWindow) {
+        WindowCentring::placeInTheCenterOfTheWindow(alertWindow, mainWindow);
+        return;
+    }
+    if (const QScreen* screen = alertWindow->screen()) {
+        alertWindow->move(
+            WindowCentring::centredOrigin(screen->availableGeometry(), alertWindow->frameGeometry().size()));
+    }
+}
+
+} // namespace
 
 std::shared_ptr<VLAlert> VLAlert::create()
 {
@@ -188,6 +211,7 @@ int VLAlert::runModal()
             dialog->done(VLAlertButtonType::rawValue(response) + firstButtonReturn);
     });
     alertWindow->setWindowModality(Qt::ApplicationModal);
+    placeForModalRun(alertWindow);
     alertWindow->setResult(noWindowResult);
     const int result = alertWindow->exec();
     m_customAlertWindow->setCompletion({});

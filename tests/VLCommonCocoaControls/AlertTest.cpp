@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -133,6 +136,31 @@ TEST_F(AlertTest, TheWindowManagersCloseFollowsTheEscapeRule)
                   }),
         1000);
     EXPECT_TRUE(stayedOpen);
+}
+
+TEST_F(AlertTest, AModalAlertOpensCentredOnTheActiveWindowElseOnTheScreen)
+{
+    QRect placed;
+    const auto recordPlace = [&](QDialog* window) {
+        placed = window->frameGeometry();
+        press(window, Qt::Key_Return);
+    };
+    {
+        ParentWindow main({ 150, 120, 900, 600 });
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        EXPECT_EQ(alerttest::runModal(alertWith({ "OK" }), recordPlace), 1000);
+        EXPECT_EQ(placed.size(), QSize(642, 172));
+        // (150 + (900 - 642) / 2, 120 + (600 - 172) / 2)
+        EXPECT_EQ(placed.topLeft(), QPoint(279, 334));
+    }
+
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    auto alert = alertWith({ "OK" });
+    EXPECT_EQ(alerttest::runModal(alert, recordPlace), 1000);
+    const QRect screen = alert->window()->screen()->availableGeometry();
+    EXPECT_LE(std::abs(placed.center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(placed.center().y() - screen.center().y()), 1);
 }
 
 TEST_F(AlertTest, TheCheckboxAndTheReadMoreLinkReachTheirReaders)
