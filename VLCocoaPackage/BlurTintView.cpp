@@ -1,8 +1,6 @@
 #include "VLCocoaPackage/BlurTintView.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 
 BlurTintView::BlurTintView(QWidget* parent)
     : QWidget(parent)
@@ -10,14 +8,14 @@ BlurTintView::BlurTintView(QWidget* parent)
     setAutoFillBackground(false);
 }
 
+QColor BlurTintView::defaultTintColor()
+{
+    return QColor(0x01, 0x08, 0x14, 0x66);
+}
+
 QColor BlurTintView::effectiveTintColor() const
 {
-    if (m_tintColor)
-        return *m_tintColor;
-    // The application's window colour, not one a covered view may have set for itself.
-    QColor color = QGuiApplication::palette().color(QPalette::Window);
-    color.setAlphaF(0.6f);
-    return color;
+    return m_tintColor ? *m_tintColor : defaultTintColor();
 }
 
 void BlurTintView::setTintColor(std::optional<QColor> color)

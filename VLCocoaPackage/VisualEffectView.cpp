@@ -2,8 +2,13 @@
 
 #include <QPainter>
 
+QColor VisualEffectView::materialColor()
+{
+    return QColor(0x02, 0x1A, 0x33, 0xE0);
+}
+
 void VisualEffectView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.fillRect(rect(), materialColor());
 }

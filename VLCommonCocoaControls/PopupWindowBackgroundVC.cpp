@@ -6,6 +6,10 @@
 #include "VLCommonCocoaControls/PopupWindowMainView.h"
 #include "VLCommonCocoaControls/VCGUIConstants.h"
 
+#include <QEvent>
+#include <QPainterPath>
+#include <QRegion>
+
 PopupWindowBackgroundVC::PopupWindowBackgroundVC(QObject* parent)
     : QObject(parent)
     , m_headerHeight(VCGUIConstants::popupHeaderHeight)
@@ -41,10 +45,27 @@ void PopupWindowBackgroundVC::viewDidLoad()
     const qreal radius = VCGUIConstants::popupWindowCornerRadius;
     m_view->setBackgroundColor(Qt::transparent);
     m_view->setCornerRadius(radius);
+    m_view->installEventFilter(this);
+    clipToCorners();
     if (m_adaptiveBlend) {
         if (auto* backdrop = qobject_cast<ColoredView*>(m_adaptiveBlend->contentController()->view()))
             backdrop->setCornerRadius(radius);
     }
     if (m_mainView)
         m_mainView->setHeaderHeight(m_headerHeight);
+}
+
+bool PopupWindowBackgroundVC::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && event->type() == QEvent::Resize)
+        clipToCorners();
+    return QObject::eventFilter(watched, event);
+}
+
+void PopupWindowBackgroundVC::clipToCorners()
+{
+    const qreal radius = VCGUIConstants::popupWindowCornerRadius;
+    QPainterPath corners;
+    corners.addRoundedRect(QRectF(m_view->rect()), radius, radius);
+    m_view->setMask(QRegion(corners.toFillPolygon().toPolygon()));
 }

@@ -30,8 +30,12 @@ public:
 
 protected:
     virtual void viewDidLoad();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The view and everything in it are cut to its rounded corners.
+    void clipToCorners();
+
     QPointer<ColoredView> m_view;
     QPointer<AdaptiveBlendViewControllerContainer> m_adaptiveBlend;
     QPointer<PopupWindowMainView> m_mainView;

@@ -166,6 +166,36 @@ TEST(SheetsManagerTest, AWithdrawnWaitingSheetIsNeverShownAndEndsAtOnce)
     EXPECT_EQ(events.size(), 3);
 }
 
+// What a colour becomes under a translucent one painted over it.
+QColor over(const QColor& below, const QColor& veil)
+{
+    const double a = veil.alphaF();
+    return QColor::fromRgbF(float(veil.redF() * a + below.redF() * (1 - a)),
+        float(veil.greenF() * a + below.greenF() * (1 - a)),
+        float(veil.blueF() * a + below.blueF() * (1 - a)));
+}
+
+TEST(SheetsManagerTest, ASheetDimsADarkParentInsteadOfTurningItGrey)
+{
+    const QColor dark(0x20, 0x48, 0x72);
+    ParentWindow parent;
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, dark);
+    parent.setPalette(palette);
+    std::unique_ptr<QDialog> sheet(makeSheet());
+    Tabs::vl_beginSheet(&parent, sheet.get());
+
+    const QImage covered = parent.grab().toImage();
+    const QColor seen = covered.pixelColor(760, 560); // beside the sheet, under the veil
+    const QColor expected = over(dark, BlurTintView::defaultTintColor());
+    EXPECT_LT(seen.lightness(), dark.lightness()) << seen.name(QColor::HexArgb).toStdString();
+    EXPECT_NEAR(seen.red(), expected.red(), 2) << seen.name(QColor::HexArgb).toStdString();
+    EXPECT_NEAR(seen.green(), expected.green(), 2) << seen.name(QColor::HexArgb).toStdString();
+    EXPECT_NEAR(seen.blue(), expected.blue(), 2) << seen.name(QColor::HexArgb).toStdString();
+    Tabs::vl_endSheet(sheet.get());
+    EXPECT_EQ(parent.grab().toImage().pixelColor(760, 560), dark) << "the veil goes with the sheet";
+}
+
 TEST(SheetsManagerTest, ClicksOnTheCoveredWindowAreEaten)
 {
     ParentWindow parent;

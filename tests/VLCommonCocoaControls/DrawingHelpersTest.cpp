@@ -237,4 +237,21 @@ TEST(PopupWindowBackgroundVC, LoadsABackdropUnderAPopupBackground)
     EXPECT_EQ(controller.adaptiveBlend()->size(), QSize(500, 300));
 }
 
+TEST(PopupWindowBackgroundVC, ItsBackdropIsDarkAndTranslucentWhateverTheDesktopTheme)
+{
+    QWidget window;
+    PopupWindowBackgroundVC controller;
+    QWidget* view = controller.view();
+    view->setParent(&window);
+    window.resize(500, 300);
+    view->resize(500, 300);
+    const QImage image = grab(window);
+    const QColor middle = image.pixelColor(250, 200); // below the header band
+    EXPECT_LT(middle.alpha(), 255) << "what lies behind shows through";
+    EXPECT_GT(middle.alpha(), 200);
+    EXPECT_LT(middle.lightness(), 60) << middle.name(QColor::HexArgb).toStdString();
+    EXPECT_GT(middle.blue(), middle.red()) << "the design's navy, not a grey";
+    EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0) << "outside the rounded corner";
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "Space_Atlas/texts/HexColorCache.h"
 #include "Space_Atlas/texts/InvalidColorValue.h"
 #include "Space_Atlas/texts/NamedColors.h"
+#include "VLCocoaPackage/BlurTintView.h"
+#include "VLCocoaPackage/VisualEffectView.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +178,16 @@ TEST(FigmaGradients, StopsComeFromThePalette)
     EXPECT_DOUBLE_EQ(two[0].first, 0.6927083);
     EXPECT_DOUBLE_EQ(two[1].first, 1.0);
     EXPECT_EQ(two[1].second.alpha(), 0);
+}
+
+// The kit sits below the palette and keeps copies of the two dark tones it paints.
+TEST(FigmaColor, TheKitsDarkMaterialsAreThePalettesTones)
+{
+    const NamedColors builtIn;
+    EXPECT_EQ(BlurTintView::defaultTintColor().rgba(),
+        FigmaColor(FigmaColor::dark_2__40percents_).color(builtIn).rgba());
+    EXPECT_EQ(VisualEffectView::materialColor().rgba(),
+        FigmaColor(FigmaColor::dark_1__88percents_).color(builtIn).rgba());
 }
 
 } // namespace
