@@ -10,6 +10,12 @@
 
 namespace {
 
+// A painter that has ended draws nothing and only complains.
+bool canDraw(const QPainter* painter)
+{
+    return painter && painter->isActive();
+}
+
 // Upper-left corner arc of `radius` from the left side up to the top side, or a plain
 // corner without radius.
 void addUpperLeftCorner(QPainterPath& path, qreal left, qreal top, qreal radius)
@@ -36,7 +42,7 @@ void addUpperRightCorner(QPainterPath& path, qreal right, qreal top, qreal radiu
 
 void VCGDrawer::drawPopupFill(QPainter* painter, PopupWindowBackgroundStyle style, const QRectF& rect)
 {
-    if (!painter)
+    if (!canDraw(painter))
         return;
     if (const ImagePtr image = style.fillImage())
         image->draw(*painter, rect);
@@ -45,7 +51,7 @@ void VCGDrawer::drawPopupFill(QPainter* painter, PopupWindowBackgroundStyle styl
 void VCGDrawer::drawTopRoundedPanel(QPainter* painter, const QColor& backdropColor, const QColor& fillColor,
     const QColor& strokeColor, const QRectF& rect, const EdgeInsets& insets, qreal radius)
 {
-    if (!painter)
+    if (!canDraw(painter))
         return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -68,7 +74,7 @@ void VCGDrawer::drawTopRoundedPanel(QPainter* painter, const QColor& backdropCol
 
 void VCGDrawer::drawImageWithBorder(QPainter* painter, const QString& imageName, const QRectF& rect)
 {
-    if (!painter)
+    if (!canDraw(painter))
         return;
     if (const ImagePtr image = Image::named(imageName))
         image->draw(*painter, rect);
@@ -88,7 +94,7 @@ void VCGDrawer::drawGradientBorder(QPainter* painter, const QColor& firstColor, 
 void VCGDrawer::fillRoundedPanel(
     QPainter* painter, const QRectF& rect, const EdgeInsets& insets, qreal radius, const QColor& fillColor)
 {
-    if (!painter)
+    if (!canDraw(painter))
         return;
     const qreal width = rect.width();
     const qreal height = rect.height();
@@ -112,7 +118,7 @@ void VCGDrawer::fillRoundedPanel(
 void VCGDrawer::strokeRoundedRectWithRadialGradient(QPainter* painter, const QColor& firstColor,
     const QColor& secondColor, qreal width, qreal height, qreal lineWidth, qreal cornerRadius)
 {
-    if (!painter)
+    if (!canDraw(painter))
         return;
     QPainterPath path;
     path.addRoundedRect(QRectF(lineWidth * 0.5, lineWidth * 0.5, width - lineWidth, height - lineWidth),
@@ -140,7 +146,7 @@ void VCGDrawer::strokeRoundedRectWithRadialGradient(QPainter* painter, const QCo
 void VCGDrawer::strokePathWithLinearGradient(
     QPainter* painter, const QPainterPath& path, qreal width, qreal height)
 {
-    if (!painter)
+    if (!canDraw(painter))
         return;
     QLinearGradient gradient(QPointF(0, 0), QPointF(width, height));
     gradient.setColorAt(0.0, FigmaColor(FigmaColor::stroke_4_gradientcomponent0).color());

@@ -12,8 +12,8 @@ class QPainter;
 // The drawing steps of the application's dark panels: fill images, panels with rounded
 // upper corners and borders whose brightness fades from the upper-left corner. Every
 // operation draws into the given painter in the view's own (top-down) coordinates and
-// does nothing without a painter. Horizontal positions of the panel operations are
-// measured from 0, not from the rectangle's left edge.
+// does nothing without a painter, or with one that has ended. Horizontal positions of the
+// panel operations are measured from 0, not from the rectangle's left edge.
 class VCGDrawer {
 public:
     VCGDrawer() = delete;

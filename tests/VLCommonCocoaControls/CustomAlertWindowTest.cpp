@@ -125,9 +125,19 @@ TEST_F(CustomAlertWindowTest, WithoutTitlesReturnStillAnswersAndEscapeDoesNothin
 TEST_F(CustomAlertWindowTest, WithoutCompletionAnAnswerDoesNothing)
 {
     window.setTexts("Message", "Text", { "OK" }, Response::first);
-    alerttest::press(window.window(), Qt::Key_Return);
+    QDialog* dialog = window.window();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    alerttest::press(dialog, Qt::Key_Return);
     QTest::mouseClick(window.firstButton(), Qt::LeftButton);
-    SUCCEED();
+    alerttest::settle();
+    EXPECT_TRUE(dialog->isVisible()) << "the window never closes itself";
+    EXPECT_FALSE(window.completion());
+
+    // Nothing was held back for a completion set later: it hears only what follows it.
+    record();
+    QTest::mouseClick(window.firstButton(), Qt::LeftButton);
+    EXPECT_EQ(answers, QList<Response> { Response::first });
 }
 
 TEST_F(CustomAlertWindowTest, TheReadMoreLinkRunsItsActionOnly)

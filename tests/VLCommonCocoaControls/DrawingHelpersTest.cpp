@@ -41,13 +41,45 @@ TEST(PopupWindowBackgroundStyle, OnlyItsTwoNamesMakeAStyle)
     EXPECT_EQ(PopupWindowBackgroundStyle(PopupWindowBackgroundStyle::style_1).rawValue(), "style_1");
 }
 
-TEST(VCGDrawer, WithoutAPainterNothingHappens)
+// The Qt messages sent while it lives.
+class QtMessages {
+public:
+    QtMessages() { m_previous = qInstallMessageHandler(&QtMessages::record); }
+    ~QtMessages()
+    {
+        qInstallMessageHandler(m_previous);
+        received().clear();
+    }
+    static QStringList& received()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        received() << message;
+    }
+    QtMessageHandler m_previous;
+};
+
+TEST(VCGDrawer, WithoutAPainterThatDrawsNothingIsDrawn)
 {
-    VCGDrawer::drawGradientBorder(nullptr, Qt::white, Qt::black, QRectF(0, 0, 10, 10));
-    VCGDrawer::fillRoundedPanel(nullptr, QRectF(0, 0, 10, 10), {}, 2, Qt::red);
-    VCGDrawer::drawTopRoundedPanel(nullptr, Qt::red, Qt::red, Qt::red, QRectF(0, 0, 10, 10), {}, 2);
-    VCGDrawer::drawPopupFill(nullptr, PopupWindowBackgroundStyle::style_1, QRectF(0, 0, 10, 10));
-    SUCCEED();
+    const QRectF rect(0, 0, 20, 20);
+    QImage image = clearImage({ 20, 20 });
+    QPainter ended(&image);
+    ended.end();
+    QtMessages messages;
+    for (QPainter* painter : { static_cast<QPainter*>(nullptr), &ended }) {
+        VCGDrawer::drawGradientBorder(painter, Qt::white, Qt::black, rect);
+        VCGDrawer::fillRoundedPanel(painter, rect, {}, 2, Qt::red);
+        VCGDrawer::drawTopRoundedPanel(painter, Qt::red, Qt::red, Qt::red, rect, {}, 2);
+        VCGDrawer::drawPopupFill(painter, PopupWindowBackgroundStyle::style_1, rect);
+        VCGDrawer::drawImageWithBorder(painter, QStringLiteral("popup_fill"), rect);
+    }
+    EXPECT_EQ(image, clearImage({ 20, 20 }));
+    EXPECT_EQ(QtMessages::received(), QStringList {}) << "nothing was asked of the ended painter";
 }
 
 TEST(VCGDrawer, AGradientBorderIsStrokedInsideTheRectAndFadesFromTheUpperLeft)

@@ -56,10 +56,29 @@ TEST(SharedServicesTest, TheSharedServicesAreCreatedExactlyOnceFromAnyThread)
     EXPECT_FALSE(SharedServices::installFactories({})); // too late: already made
 }
 
-TEST(SharedServicesTest, WithoutFactoriesTheServicesDoNothing)
+TEST(SharedServicesTest, AMissingServiceIsOneThatDoesNothing)
 {
-    SharedServices services(SharedServices::Factories {});
-    services.analyticsService().onLaunchedFromQBP2WithService(1);
-    services.rate().setContactUsPresenter([] {});
-    services.rate().onDidFinishLaunch();
+    // No factory, and a factory that makes nothing: both leave a service that neither
+    // runs nor keeps what it is given.
+    const SharedServices::Factories none {};
+    const SharedServices::Factories empty { [] { return nullptr; }, [] { return nullptr; } };
+    for (const SharedServices::Factories* factories : { &none, &empty }) {
+        SharedServices services(*factories);
+        services.analyticsService().onLaunchedFromQBP2WithService(1);
+        int presented = 0;
+        const auto kept = std::make_shared<int>();
+        services.rate().setContactUsPresenter([&presented, kept] { ++presented; });
+        services.rate().onDidFinishLaunch();
+        EXPECT_EQ(kept.use_count(), 1) << "the presenter was dropped";
+        EXPECT_EQ(presented, 0);
+        EXPECT_EQ(dynamic_cast<Rate*>(&services.rate()), nullptr);
+    }
+
+    // One missing service leaves the other one real.
+    SharedServices half({ nullptr, [] { return std::make_shared<Rate>(); } });
+    half.rate().onDidFinishLaunch();
+    auto* rate = dynamic_cast<Rate*>(&half.rate());
+    ASSERT_NE(rate, nullptr);
+    EXPECT_EQ(rate->launches, 1);
+    EXPECT_EQ(dynamic_cast<Analytics*>(&half.analyticsService()), nullptr);
 }
