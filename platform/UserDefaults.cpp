@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <limits>
+
 namespace platform {
 
 namespace {
@@ -82,7 +84,10 @@ QJsonValue encode(UserDefaults::Type type, const QVariant& value)
     switch (type) {
     case UserDefaults::Type::Bool: return value.toBool();
     // Integers as text: a JSON number is a double and would round large values.
-    case UserDefaults::Type::Integer: return QString::number(value.toLongLong());
+    case UserDefaults::Type::Integer:
+        if (value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::UInt)
+            return QString::number(value.toULongLong());
+        return QString::number(value.toLongLong());
     case UserDefaults::Type::Double: return value.toDouble();
     case UserDefaults::Type::String: return value.toString();
     case UserDefaults::Type::StringList: return QJsonArray::fromStringList(value.toStringList());
@@ -107,11 +112,16 @@ std::optional<QVariant> decode(UserDefaults::Type type, const QJsonValue& value)
             return std::nullopt;
         return QVariant(value.toBool());
     case UserDefaults::Type::Integer: {
+        // Signed where it fits, else unsigned; text beyond both is no integer.
+        const QString text = value.toString().trimmed();
         bool ok = false;
-        const qint64 number = value.toString().toLongLong(&ok);
-        if (!ok)
-            return std::nullopt;
-        return QVariant(number);
+        const qint64 number = text.toLongLong(&ok);
+        if (ok)
+            return QVariant(number);
+        const quint64 large = text.toULongLong(&ok);
+        if (ok && !text.startsWith(QLatin1Char('-')))
+            return QVariant(large);
+        return std::nullopt;
     }
     case UserDefaults::Type::Double:
         if (!value.isDouble())
@@ -214,9 +224,22 @@ std::optional<bool> UserDefaults::boolForKey(const QString& key) const
 }
 std::optional<qint64> UserDefaults::integerForKey(const QString& key) const
 {
-    if (auto v = valueOfType(key, Type::Integer))
-        return v->toLongLong();
-    return std::nullopt;
+    const auto v = valueOfType(key, Type::Integer);
+    if (!v || v->typeId() == QMetaType::ULongLong)
+        return std::nullopt;
+    return v->toLongLong();
+}
+std::optional<quint64> UserDefaults::unsignedIntegerForKey(const QString& key) const
+{
+    const auto v = valueOfType(key, Type::Integer);
+    if (!v)
+        return std::nullopt;
+    if (v->typeId() == QMetaType::ULongLong)
+        return v->toULongLong();
+    const qint64 number = v->toLongLong();
+    if (number < 0)
+        return std::nullopt;
+    return quint64(number);
 }
 std::optional<double> UserDefaults::doubleForKey(const QString& key) const
 {
@@ -257,6 +280,14 @@ std::optional<QVariantMap> UserDefaults::dictionaryForKey(const QString& key) co
 
 void UserDefaults::setBool(const QString& key, bool value) { set(key, Type::Bool, value); }
 void UserDefaults::setInteger(const QString& key, qint64 value) { set(key, Type::Integer, value); }
+// Kept signed where it fits, so that one value has one form in memory and in the file.
+void UserDefaults::setUnsignedInteger(const QString& key, quint64 value)
+{
+    if (value <= quint64(std::numeric_limits<qint64>::max()))
+        set(key, Type::Integer, QVariant(qint64(value)));
+    else
+        set(key, Type::Integer, QVariant(value));
+}
 void UserDefaults::setDouble(const QString& key, double value) { set(key, Type::Double, value); }
 void UserDefaults::setString(const QString& key, const QString& value) { set(key, Type::String, value); }
 void UserDefaults::setStringList(const QString& key, const QStringList& value)

@@ -28,13 +28,16 @@ public:
     explicit UserDefaults(QString filePath);
 
     std::optional<bool> boolForKey(const QString& key) const;
+    // An integer stored as unsigned beyond the signed range reads as absent here, and a
+    // negative one reads as absent as unsigned.
     std::optional<qint64> integerForKey(const QString& key) const;
+    std::optional<quint64> unsignedIntegerForKey(const QString& key) const;
     std::optional<double> doubleForKey(const QString& key) const;
     std::optional<QString> stringForKey(const QString& key) const;
     std::optional<QStringList> stringListForKey(const QString& key) const;
     std::optional<QDateTime> dateForKey(const QString& key) const;
     std::optional<QByteArray> bytesForKey(const QString& key) const;
-    // Values inside a dictionary are bool, qint64, double, QString, QStringList,
+    // Values inside a dictionary are bool, qint64 (quint64 above its range), double, QString, QStringList,
     // QDateTime, QByteArray or nested QVariantMap.
     std::optional<QVariantMap> dictionaryForKey(const QString& key) const;
 
@@ -44,6 +47,7 @@ public:
 
     void setBool(const QString& key, bool value);
     void setInteger(const QString& key, qint64 value);
+    void setUnsignedInteger(const QString& key, quint64 value);
     void setDouble(const QString& key, double value);
     void setString(const QString& key, const QString& value);
     void setStringList(const QString& key, const QStringList& value);

@@ -1,8 +1,11 @@
 #include "platform/UserDefaults.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using platform::UserDefaults;
 
@@ -53,6 +56,41 @@ TEST_F(UserDefaultsTest, AValueOfAnotherTypeReadsAsAbsent)
     EXPECT_FALSE(defaults.boolForKey("width").has_value());
     EXPECT_FALSE(defaults.stringListForKey("width").has_value());
     EXPECT_TRUE(defaults.contains("width"));
+}
+
+TEST_F(UserDefaultsTest, IntegersOutOfASignedOrUnsignedRangeReadAsAbsent)
+{
+    struct Case {
+        const char* stored;
+        std::optional<qint64> asInteger;
+        std::optional<quint64> asUnsigned;
+    };
+    const Case cases[] = {
+        { "-1", -1, std::nullopt },
+        { "0", 0, 0u },
+        { "9223372036854775807", std::numeric_limits<qint64>::max(), 9223372036854775807u },
+        { "9223372036854775808", std::nullopt, 9223372036854775808u },
+        { "18446744073709551615", std::nullopt, std::numeric_limits<quint64>::max() },
+        { "18446744073709551616", std::nullopt, std::nullopt },
+        { "-9223372036854775809", std::nullopt, std::nullopt },
+    };
+    QDir().mkpath(dir.path() + "/SpaceAtlas");
+    for (const Case& c : cases) {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(R"({"n":{"t":"integer","v":")") + c.stored + R"("}})");
+        file.close();
+        UserDefaults defaults(path());
+        EXPECT_EQ(defaults.integerForKey("n"), c.asInteger) << c.stored;
+        EXPECT_EQ(defaults.unsignedIntegerForKey("n"), c.asUnsigned) << c.stored;
+    }
+
+    UserDefaults defaults(path());
+    defaults.setUnsignedInteger("big", std::numeric_limits<quint64>::max());
+    defaults.setDictionary("dict", { { "big", QVariant(std::numeric_limits<quint64>::max()) } });
+    UserDefaults reread(path());
+    EXPECT_EQ(reread.unsignedIntegerForKey("big"), std::numeric_limits<quint64>::max());
+    EXPECT_EQ(reread.dictionaryForKey("dict")->value("big").toULongLong(), std::numeric_limits<quint64>::max());
 }
 
 TEST_F(UserDefaultsTest, KeysAreKeptVerbatim)
