@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
+#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -14,6 +16,8 @@
 namespace platform {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDefaults, "spaceatlas.defaults")
 
 std::function<bool()>& commitGate()
 {
@@ -171,6 +175,59 @@ std::optional<QVariant> decode(UserDefaults::Type type, const QJsonValue& value)
     return std::nullopt;
 }
 
+// The settings file as found on disk.
+struct StoredFile {
+    enum class State { Missing, Read, Damaged, Unreadable };
+    State state = State::Missing;
+    QJsonObject root;
+    QString problem;
+};
+
+StoredFile readStoredFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {StoredFile::State::Unreadable, {}, file.errorString()};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {StoredFile::State::Unreadable, {}, file.errorString()};
+    // An empty file holds nothing to lose.
+    if (bytes.trimmed().isEmpty())
+        return {StoredFile::State::Read, {}, {}};
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return {StoredFile::State::Damaged, {},
+                QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset)};
+    if (!document.isObject())
+        return {StoredFile::State::Damaged, {}, QStringLiteral("no JSON object")};
+    return {StoredFile::State::Read, document.object(), {}};
+}
+
+// Moves a settings file that does not parse to a new name beside it, so that the next write
+// cannot replace what the user had. Never replaces a file itself.
+bool keepDamagedFile(const QString& path, const QString& problem)
+{
+    const QString stem = path + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const QString aside = attempt == 1 ? stem : stem + QLatin1Char('-') + QString::number(attempt);
+        if (QFileInfo::exists(aside))
+            continue;
+        QFile file(path);
+        if (!file.rename(aside))
+            break;
+        qCWarning(lcDefaults).noquote() << "The settings file" << path << "does not parse (" + problem + ");"
+                                        << "kept as" << aside << "and started anew.";
+        return true;
+    }
+    qCWarning(lcDefaults).noquote() << "The settings file" << path << "does not parse (" + problem + ")"
+                                    << "and could not be kept aside; it is left as it is.";
+    return false;
+}
+
 } // namespace
 
 UserDefaults& UserDefaults::standard()
@@ -193,10 +250,19 @@ void UserDefaults::reload()
 {
     std::lock_guard lock(m_mutex);
     m_entries.clear();
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    StoredFile stored = readStoredFile(m_filePath);
+    switch (stored.state) {
+    case StoredFile::State::Missing:
+    case StoredFile::State::Read:
+        break;
+    case StoredFile::State::Damaged:
+        keepDamagedFile(m_filePath, stored.problem);
+        break;
+    case StoredFile::State::Unreadable:
+        qCWarning(lcDefaults).noquote() << "The settings file" << m_filePath << "cannot be read:" << stored.problem;
+        break;
+    }
+    const QJsonObject& root = stored.root;
     for (auto it = root.begin(); it != root.end(); ++it) {
         const QJsonObject tagged = it.value().toObject();
         const auto type = typeFromName(tagged.value("t").toString());
@@ -340,6 +406,15 @@ void UserDefaults::setCommitGateForTesting(std::function<bool()> gate) { commitG
 
 bool UserDefaults::save() const
 {
+    // Never write over a file that could not be read: it may hold what this process lacks.
+    const StoredFile stored = readStoredFile(m_filePath);
+    if (stored.state == StoredFile::State::Unreadable) {
+        qCWarning(lcDefaults).noquote() << "The settings file" << m_filePath
+                                        << "cannot be read, so it is not written:" << stored.problem;
+        return false;
+    }
+    if (stored.state == StoredFile::State::Damaged && !keepDamagedFile(m_filePath, stored.problem))
+        return false;
     QJsonObject root;
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
         root.insert(it.key(), QJsonObject{{"t", QLatin1String(typeName(it->type))},

@@ -15,8 +15,9 @@ namespace platform {
 
 // Typed settings kept verbatim by key (any text, paths with slashes included) in one
 // JSON file, rewritten atomically on every change. A value read as another type than
-// it was stored with is absent, so the caller's default applies; an unreadable file
-// reads as empty.
+// it was stored with is absent, so the caller's default applies. A file that does not
+// parse is moved aside under a new name (and logged) before anything is written, so the
+// store starts empty without losing it; a file that cannot be read is never written over.
 class UserDefaults {
 public:
     enum class Type { Bool, Integer, Double, String, StringList, Date, Bytes, Dictionary };

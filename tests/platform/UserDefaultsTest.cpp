@@ -6,15 +6,68 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <mutex>
 
 using platform::UserDefaults;
 
 namespace {
 
+// Collects the messages logged while it lives, from any thread.
+class LogCapture {
+public:
+    LogCapture()
+    {
+        s_capture = this;
+        m_previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        s_capture = nullptr;
+    }
+    QString text() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_lines.join('\n');
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (!s_capture)
+            return;
+        std::lock_guard lock(s_capture->m_mutex);
+        s_capture->m_lines.append(message);
+    }
+
+    static inline LogCapture* s_capture = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    mutable std::mutex m_mutex;
+    QStringList m_lines;
+};
+
 class UserDefaultsTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    QString path() const { return dir.path() + "/SpaceAtlas/defaults.json"; }
+    QString folder() const { return dir.path() + "/SpaceAtlas"; }
+    QString path() const { return folder() + "/defaults.json"; }
+
+    void writeFile(const QByteArray& contents) const
+    {
+        QDir().mkpath(folder());
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contents);
+    }
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QStringList keptAside() const
+    {
+        return QDir(folder()).entryList({ "defaults.json.damaged*" }, QDir::Files, QDir::Name);
+    }
 };
 
 TEST_F(UserDefaultsTest, EveryTypeSurvivesARoundTripThroughTheFile)
@@ -137,6 +190,48 @@ TEST_F(UserDefaultsTest, CorruptOrForeignFilesReadAsEmptyOrDropBadEntries)
     file.close();
     UserDefaults broken(path());
     EXPECT_TRUE(broken.keys().isEmpty());
+}
+
+// Start-up writes a key at once: a file that does not parse must not be replaced by the few
+// keys in memory.
+TEST_F(UserDefaultsTest, ADamagedFileIsKeptAsideBeforeAnythingIsWritten)
+{
+    const QByteArray damaged
+        = R"({"favourites":{"t":"strings","v":["/home/ann/Music"]},"savePanelWidthKey":{"t":"dou)";
+    writeFile(damaged);
+    LogCapture log;
+    {
+        UserDefaults defaults(path());
+        EXPECT_TRUE(defaults.keys().isEmpty());
+        defaults.setBool("launched", true);
+    }
+    QStringList aside = keptAside();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(contents(folder() + "/" + aside[0]), damaged);
+    EXPECT_TRUE(log.text().contains(aside[0])) << log.text().toStdString();
+    EXPECT_EQ(UserDefaults(path()).boolForKey("launched"), true);
+
+    // Damaged again (here: JSON, but no object), within the same second: another name, and
+    // the first copy stays as it was.
+    writeFile("[1, 2]");
+    {
+        UserDefaults defaults(path());
+        defaults.setBool("launched", false);
+    }
+    aside = keptAside();
+    ASSERT_EQ(aside.size(), 2);
+    EXPECT_EQ(contents(folder() + "/" + aside[0]), damaged);
+    EXPECT_EQ(contents(folder() + "/" + aside[1]), "[1, 2]");
+    EXPECT_EQ(UserDefaults(path()).boolForKey("launched"), false);
+}
+
+TEST_F(UserDefaultsTest, AnEmptyFileIsAnEmptyStoreAndNothingIsKeptAside)
+{
+    writeFile("");
+    UserDefaults defaults(path());
+    defaults.setBool("launched", true);
+    EXPECT_TRUE(keptAside().isEmpty());
+    EXPECT_EQ(UserDefaults(path()).boolForKey("launched"), true);
 }
 
 TEST_F(UserDefaultsTest, RemovingAKeyIsPersisted)
