@@ -11,7 +11,15 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <limits>
+#include <thread>
 
 namespace platform {
 
@@ -228,6 +236,50 @@ bool keepDamagedFile(const QString& path, const QString& problem)
     return false;
 }
 
+// An exclusive lock on a file beside the settings, held while a store reads, changes and
+// writes them, so that two running copies never interleave. The kernel drops it when a
+// process dies.
+class FileLock {
+public:
+    explicit FileLock(const QString& path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0) {
+            m_error = QString::fromLocal8Bit(strerror(errno));
+            return;
+        }
+        // Held for one read and one write only: a copy that keeps it for seconds is stuck, and
+        // waiting longer would only hang this one as well.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > deadline) {
+                m_error = errno == EWOULDBLOCK ? QStringLiteral("another copy holds it")
+                                               : QString::fromLocal8Bit(strerror(errno));
+                ::close(m_fd);
+                m_fd = -1;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ~FileLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    bool isLocked() const { return m_fd >= 0; }
+    QString error() const { return m_error; }
+
+private:
+    int m_fd = -1;
+    QString m_error;
+};
+
+QString lockPath(const QString& filePath) { return filePath + QStringLiteral(".lock"); }
+
 } // namespace
 
 UserDefaults& UserDefaults::standard()
@@ -249,20 +301,25 @@ UserDefaults::UserDefaults(QString filePath) : m_filePath(std::move(filePath)) {
 void UserDefaults::reload()
 {
     std::lock_guard lock(m_mutex);
-    m_entries.clear();
     StoredFile stored = readStoredFile(m_filePath);
-    switch (stored.state) {
-    case StoredFile::State::Missing:
-    case StoredFile::State::Read:
-        break;
-    case StoredFile::State::Damaged:
-        keepDamagedFile(m_filePath, stored.problem);
-        break;
-    case StoredFile::State::Unreadable:
-        qCWarning(lcDefaults).noquote() << "The settings file" << m_filePath << "cannot be read:" << stored.problem;
-        break;
+    if (stored.state == StoredFile::State::Damaged) {
+        // Under the lock and read again: another copy may just have replaced it with a good one.
+        FileLock fileLock(lockPath(m_filePath));
+        if (fileLock.isLocked()) {
+            stored = readStoredFile(m_filePath);
+            if (stored.state == StoredFile::State::Damaged)
+                keepDamagedFile(m_filePath, stored.problem);
+        }
     }
-    const QJsonObject& root = stored.root;
+    if (stored.state == StoredFile::State::Unreadable)
+        qCWarning(lcDefaults).noquote() << "The settings file" << m_filePath << "cannot be read:" << stored.problem;
+    loadEntries(stored.root);
+}
+
+// The file's entries, with this store's unwritten changes on top.
+void UserDefaults::loadEntries(const QJsonObject& root)
+{
+    m_entries.clear();
     for (auto it = root.begin(); it != root.end(); ++it) {
         const QJsonObject tagged = it.value().toObject();
         const auto type = typeFromName(tagged.value("t").toString());
@@ -270,6 +327,12 @@ void UserDefaults::reload()
             continue;
         if (auto value = decode(*type, tagged.value("v")))
             m_entries.insert(it.key(), {*type, *value});
+    }
+    for (auto it = m_changes.begin(); it != m_changes.end(); ++it) {
+        if (it.value())
+            m_entries.insert(it.key(), *it.value());
+        else
+            m_entries.remove(it.key());
     }
 }
 
@@ -370,7 +433,9 @@ void UserDefaults::setDictionary(const QString& key, const QVariantMap& value)
 void UserDefaults::set(const QString& key, Type type, QVariant value)
 {
     std::lock_guard lock(m_mutex);
-    m_entries.insert(key, {type, std::move(value)});
+    const Entry entry{type, std::move(value)};
+    m_entries.insert(key, entry);
+    m_changes.insert(key, entry);
     save();
 }
 
@@ -392,8 +457,10 @@ std::optional<UserDefaults::Type> UserDefaults::typeForKey(const QString& key) c
 void UserDefaults::removeObjectForKey(const QString& key)
 {
     std::lock_guard lock(m_mutex);
-    if (m_entries.remove(key))
+    if (m_entries.remove(key)) {
+        m_changes.insert(key, std::nullopt);
         save();
+    }
 }
 
 QStringList UserDefaults::keys() const
@@ -404,8 +471,17 @@ QStringList UserDefaults::keys() const
 
 void UserDefaults::setCommitGateForTesting(std::function<bool()> gate) { commitGate() = std::move(gate); }
 
-bool UserDefaults::save() const
+bool UserDefaults::save()
 {
+    if (m_changes.isEmpty())
+        return true;
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    FileLock fileLock(lockPath(m_filePath));
+    if (!fileLock.isLocked()) {
+        qCWarning(lcDefaults).noquote() << "The settings file" << m_filePath
+                                        << "is not written: no lock:" << fileLock.error();
+        return false;
+    }
     // Never write over a file that could not be read: it may hold what this process lacks.
     const StoredFile stored = readStoredFile(m_filePath);
     if (stored.state == StoredFile::State::Unreadable) {
@@ -415,11 +491,15 @@ bool UserDefaults::save() const
     }
     if (stored.state == StoredFile::State::Damaged && !keepDamagedFile(m_filePath, stored.problem))
         return false;
-    QJsonObject root;
-    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
-        root.insert(it.key(), QJsonObject{{"t", QLatin1String(typeName(it->type))},
-                                          {"v", encode(it->type, it->value)}});
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    // Entries this store never touched stay as they are, even those it cannot read.
+    QJsonObject root = stored.root;
+    for (auto it = m_changes.begin(); it != m_changes.end(); ++it) {
+        if (const std::optional<Entry>& entry = it.value())
+            root.insert(it.key(), QJsonObject{{"t", QLatin1String(typeName(entry->type))},
+                                              {"v", encode(entry->type, entry->value)}});
+        else
+            root.remove(it.key());
+    }
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -428,7 +508,11 @@ bool UserDefaults::save() const
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    m_changes.clear();
+    loadEntries(root);
+    return true;
 }
 
 } // namespace platform

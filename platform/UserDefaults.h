@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QJsonObject>
 #include <QVariantMap>
 
 #include <functional>
@@ -14,7 +15,7 @@
 namespace platform {
 
 // Typed settings kept verbatim by key (any text, paths with slashes included) in one
-// JSON file, rewritten atomically on every change. A value read as another type than
+// JSON file, changed atomically, under a lock file beside it, by every change. A value read as another type than
 // it was stored with is absent, so the caller's default applies. A file that does not
 // parse is moved aside under a new name (and logged) before anything is written, so the
 // store starts empty without losing it; a file that cannot be read is never written over.
@@ -76,11 +77,15 @@ private:
     };
     std::optional<QVariant> valueOfType(const QString& key, Type type) const;
     void set(const QString& key, Type type, QVariant value);
-    bool save() const;
+    bool save();
+    void loadEntries(const QJsonObject& root);
 
     QString m_filePath;
     mutable std::recursive_mutex m_mutex;
     QMap<QString, Entry> m_entries;
+    // What this store changed since its last write, by key; none for a removal. A write
+    // applies only these to the file as it is then, so other copies' changes stay.
+    QMap<QString, std::optional<Entry>> m_changes;
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <mutex>
+#include <thread>
 
 using platform::UserDefaults;
 
@@ -232,6 +233,51 @@ TEST_F(UserDefaultsTest, AnEmptyFileIsAnEmptyStoreAndNothingIsKeptAside)
     defaults.setBool("launched", true);
     EXPECT_TRUE(keptAside().isEmpty());
     EXPECT_EQ(UserDefaults(path()).boolForKey("launched"), true);
+}
+
+// Every "open with" starts another copy of the program on the same file: each write changes
+// only what its own store changed.
+TEST_F(UserDefaultsTest, TwoStoresOnOneFileKeepEachOthersChangesAndRemovals)
+{
+    {
+        UserDefaults setup(path());
+        setup.setStringList("favourites", { "/a" });
+        setup.setInteger("stale", 1);
+        setup.setDouble("width", 300);
+    }
+    UserDefaults first(path());
+    UserDefaults second(path());
+    first.setDouble("width", 420);
+    second.setStringList("favourites", { "/a", "/b" });
+    second.removeObjectForKey("stale");
+    // Still holds "stale" and the old favourites in memory, and must not write them back.
+    first.setBool("launched", true);
+
+    UserDefaults reread(path());
+    EXPECT_EQ(reread.doubleForKey("width"), 420.0);
+    EXPECT_EQ(reread.stringListForKey("favourites"), (QStringList { "/a", "/b" }));
+    EXPECT_FALSE(reread.contains("stale"));
+    EXPECT_EQ(reread.boolForKey("launched"), true);
+    // A write also brings in what the other store wrote.
+    EXPECT_EQ(first.stringListForKey("favourites"), (QStringList { "/a", "/b" }));
+    EXPECT_FALSE(first.contains("stale"));
+}
+
+// Two writers at once (threads here, processes in use): the file lock keeps every
+// read-change-write whole, so no change is lost.
+TEST_F(UserDefaultsTest, ConcurrentWritersLoseNoChange)
+{
+    constexpr int keysPerWriter = 40;
+    const auto write = [this](const QString& prefix) {
+        UserDefaults defaults(path());
+        for (int i = 0; i < keysPerWriter; ++i)
+            defaults.setInteger(prefix + QString::number(i), i);
+    };
+    std::thread a(write, QStringLiteral("a"));
+    std::thread b(write, QStringLiteral("b"));
+    a.join();
+    b.join();
+    EXPECT_EQ(UserDefaults(path()).keys().size(), 2 * keysPerWriter);
 }
 
 TEST_F(UserDefaultsTest, RemovingAKeyIsPersisted)
