@@ -1,25 +1,17 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/MainQueue.h"
+#include "platform/SerialQueue.h"
+
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 #include <QLoggingCategory>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include <QMap>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
-#include <cstring>
 #include <limits>
-#include <thread>
+#include <mutex>
 
 namespace platform {
 
@@ -27,23 +19,25 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcDefaults, "spaceatlas.defaults")
 
-std::function<bool()>& commitGate()
-{
-    static std::function<bool()> gate;
-    return gate;
-}
-
 const char* typeName(UserDefaults::Type type)
 {
     switch (type) {
-    case UserDefaults::Type::Bool: return "bool";
-    case UserDefaults::Type::Integer: return "integer";
-    case UserDefaults::Type::Double: return "double";
-    case UserDefaults::Type::String: return "string";
-    case UserDefaults::Type::StringList: return "strings";
-    case UserDefaults::Type::Date: return "date";
-    case UserDefaults::Type::Bytes: return "bytes";
-    case UserDefaults::Type::Dictionary: return "dictionary";
+    case UserDefaults::Type::Bool:
+        return "bool";
+    case UserDefaults::Type::Integer:
+        return "integer";
+    case UserDefaults::Type::Double:
+        return "double";
+    case UserDefaults::Type::String:
+        return "string";
+    case UserDefaults::Type::StringList:
+        return "strings";
+    case UserDefaults::Type::Date:
+        return "date";
+    case UserDefaults::Type::Bytes:
+        return "bytes";
+    case UserDefaults::Type::Dictionary:
+        return "dictionary";
     }
     return "";
 }
@@ -66,20 +60,35 @@ QJsonObject encodeTagged(const QVariant& value)
 {
     UserDefaults::Type type = UserDefaults::Type::String;
     switch (value.typeId()) {
-    case QMetaType::Bool: type = UserDefaults::Type::Bool; break;
+    case QMetaType::Bool:
+        type = UserDefaults::Type::Bool;
+        break;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong: type = UserDefaults::Type::Integer; break;
+    case QMetaType::ULongLong:
+        type = UserDefaults::Type::Integer;
+        break;
     case QMetaType::Double:
-    case QMetaType::Float: type = UserDefaults::Type::Double; break;
-    case QMetaType::QStringList: type = UserDefaults::Type::StringList; break;
-    case QMetaType::QDateTime: type = UserDefaults::Type::Date; break;
-    case QMetaType::QByteArray: type = UserDefaults::Type::Bytes; break;
-    case QMetaType::QVariantMap: type = UserDefaults::Type::Dictionary; break;
-    default: break;
+    case QMetaType::Float:
+        type = UserDefaults::Type::Double;
+        break;
+    case QMetaType::QStringList:
+        type = UserDefaults::Type::StringList;
+        break;
+    case QMetaType::QDateTime:
+        type = UserDefaults::Type::Date;
+        break;
+    case QMetaType::QByteArray:
+        type = UserDefaults::Type::Bytes;
+        break;
+    case QMetaType::QVariantMap:
+        type = UserDefaults::Type::Dictionary;
+        break;
+    default:
+        break;
     }
-    return QJsonObject{{"t", QLatin1String(typeName(type))}, {"v", encode(type, value)}};
+    return QJsonObject { { "t", QLatin1String(typeName(type)) }, { "v", encode(type, value) } };
 }
 
 std::optional<QVariant> decodeTagged(const QJsonValue& json)
@@ -94,17 +103,23 @@ std::optional<QVariant> decodeTagged(const QJsonValue& json)
 QJsonValue encode(UserDefaults::Type type, const QVariant& value)
 {
     switch (type) {
-    case UserDefaults::Type::Bool: return value.toBool();
+    case UserDefaults::Type::Bool:
+        return value.toBool();
     // Integers as text: a JSON number is a double and would round large values.
     case UserDefaults::Type::Integer:
         if (value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::UInt)
             return QString::number(value.toULongLong());
         return QString::number(value.toLongLong());
-    case UserDefaults::Type::Double: return value.toDouble();
-    case UserDefaults::Type::String: return value.toString();
-    case UserDefaults::Type::StringList: return QJsonArray::fromStringList(value.toStringList());
-    case UserDefaults::Type::Date: return value.toDateTime().toUTC().toString(Qt::ISODateWithMs);
-    case UserDefaults::Type::Bytes: return QString::fromLatin1(value.toByteArray().toBase64());
+    case UserDefaults::Type::Double:
+        return value.toDouble();
+    case UserDefaults::Type::String:
+        return value.toString();
+    case UserDefaults::Type::StringList:
+        return QJsonArray::fromStringList(value.toStringList());
+    case UserDefaults::Type::Date:
+        return value.toDateTime().toUTC().toString(Qt::ISODateWithMs);
+    case UserDefaults::Type::Bytes:
+        return QString::fromLatin1(value.toByteArray().toBase64());
     case UserDefaults::Type::Dictionary: {
         QJsonObject object;
         const QVariantMap map = value.toMap();
@@ -183,104 +198,127 @@ std::optional<QVariant> decode(UserDefaults::Type type, const QJsonValue& value)
     return std::nullopt;
 }
 
-// The settings file as found on disk.
-struct StoredFile {
-    enum class State { Missing, Read, Damaged, Unreadable };
-    State state = State::Missing;
-    QJsonObject root;
-    QString problem;
+struct Entry {
+    UserDefaults::Type type;
+    QVariant value;
 };
 
-StoredFile readStoredFile(const QString& path)
+QJsonValue encodeEntry(const Entry& entry)
 {
-    QFile file(path);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return {StoredFile::State::Unreadable, {}, file.errorString()};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {StoredFile::State::Unreadable, {}, file.errorString()};
-    // An empty file holds nothing to lose.
-    if (bytes.trimmed().isEmpty())
-        return {StoredFile::State::Read, {}, {}};
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        return {StoredFile::State::Damaged, {},
-                QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset)};
-    if (!document.isObject())
-        return {StoredFile::State::Damaged, {}, QStringLiteral("no JSON object")};
-    return {StoredFile::State::Read, document.object(), {}};
+    return QJsonObject { { "t", QLatin1String(typeName(entry.type)) },
+        { "v", encode(entry.type, entry.value) } };
 }
 
-// Moves a settings file that does not parse to a new name beside it, so that the next write
-// cannot replace what the user had. Never replaces a file itself.
-bool keepDamagedFile(const QString& path, const QString& problem)
+SerialQueue& writerQueue()
 {
-    const QString stem = path + QStringLiteral(".damaged-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (int attempt = 1; attempt <= 100; ++attempt) {
-        const QString aside = attempt == 1 ? stem : stem + QLatin1Char('-') + QString::number(attempt);
-        if (QFileInfo::exists(aside))
-            continue;
-        QFile file(path);
-        if (!file.rename(aside))
-            break;
-        qCWarning(lcDefaults).noquote() << "The settings file" << path << "does not parse (" + problem + ");"
-                                        << "kept as" << aside << "and started anew.";
-        return true;
-    }
-    qCWarning(lcDefaults).noquote() << "The settings file" << path << "does not parse (" + problem + ")"
-                                    << "and could not be kept aside; it is left as it is.";
-    return false;
+    static SerialQueue queue("settings writer");
+    return queue;
 }
-
-// An exclusive lock on a file beside the settings, held while a store reads, changes and
-// writes them, so that two running copies never interleave. The kernel drops it when a
-// process dies.
-class FileLock {
-public:
-    explicit FileLock(const QString& path)
-    {
-        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (m_fd < 0) {
-            m_error = QString::fromLocal8Bit(strerror(errno));
-            return;
-        }
-        // Held for one read and one write only: a copy that keeps it for seconds is stuck, and
-        // waiting longer would only hang this one as well.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > deadline) {
-                m_error = errno == EWOULDBLOCK ? QStringLiteral("another copy holds it")
-                                               : QString::fromLocal8Bit(strerror(errno));
-                ::close(m_fd);
-                m_fd = -1;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    ~FileLock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-
-    bool isLocked() const { return m_fd >= 0; }
-    QString error() const { return m_error; }
-
-private:
-    int m_fd = -1;
-    QString m_error;
-};
-
-QString lockPath(const QString& filePath) { return filePath + QStringLiteral(".lock"); }
 
 } // namespace
+
+struct UserDefaults::State {
+    State(QString path, Writer writer, SaveScheduler scheduler)
+        : file(std::move(path))
+        , writer(std::move(writer))
+        , scheduler(std::move(scheduler))
+    {
+    }
+
+    // The file's entries, with the changes not written yet on top. Under `mutex`.
+    void loadEntries(const QJsonObject& root)
+    {
+        entries.clear();
+        for (auto it = root.begin(); it != root.end(); ++it) {
+            const QJsonObject tagged = it.value().toObject();
+            const auto type = typeFromName(tagged.value("t").toString());
+            if (!type)
+                continue;
+            if (auto value = decode(*type, tagged.value("v")))
+                entries.insert(it.key(), { *type, *value });
+        }
+        for (auto it = changes.begin(); it != changes.end(); ++it) {
+            if (it.value())
+                entries.insert(it.key(), *it.value());
+            else
+                entries.remove(it.key());
+        }
+    }
+
+    // Records a change and, unless one is pending, asks for a write.
+    void change(const QString& key, std::optional<Entry> entry, const std::shared_ptr<State>& self)
+    {
+        {
+            std::lock_guard lock(mutex);
+            if (entry)
+                entries.insert(key, *entry);
+            else
+                entries.remove(key);
+            changes.insert(key, std::move(entry));
+            if (saveScheduled)
+                return;
+            saveScheduled = true;
+        }
+        scheduler(saveDelay, [weak = std::weak_ptr<State>(self)] {
+            if (const std::shared_ptr<State> state = weak.lock())
+                state->save();
+        });
+    }
+
+    bool save()
+    {
+        std::lock_guard writing(writeMutex);
+        QMap<QString, std::optional<Entry>> written;
+        {
+            std::lock_guard lock(mutex);
+            saveScheduled = false;
+            written.swap(changes);
+        }
+        if (written.isEmpty())
+            return true;
+        QMap<QString, std::optional<QJsonValue>> encoded;
+        for (auto it = written.begin(); it != written.end(); ++it)
+            encoded.insert(it.key(), it.value() ? std::optional(encodeEntry(*it.value())) : std::nullopt);
+        QString error;
+        const std::optional<QJsonObject> root = file.applyChanges(encoded, writer, error);
+
+        std::lock_guard lock(mutex);
+        if (!root) {
+            // Kept for the next write, under any newer change of the same key.
+            for (auto it = written.begin(); it != written.end(); ++it) {
+                if (!changes.contains(it.key()))
+                    changes.insert(it.key(), it.value());
+            }
+            qCWarning(lcDefaults).noquote()
+                << "The settings could not be saved to" << file.path() << "-" << error
+                << "- they stay in memory and are saved with the next write.";
+            return false;
+        }
+        // What other copies wrote comes in with it.
+        loadEntries(*root);
+        return true;
+    }
+
+    void reload()
+    {
+        // Not while a write is under way: its changes are neither in the file nor pending.
+        std::lock_guard writing(writeMutex);
+        const QJsonObject root = file.read();
+        std::lock_guard lock(mutex);
+        loadEntries(root);
+    }
+
+    const UserDefaultsFile file;
+    const Writer writer;
+    const SaveScheduler scheduler;
+    // One write of this store at a time; taken before `mutex`.
+    std::mutex writeMutex;
+    mutable std::mutex mutex;
+    QMap<QString, Entry> entries;
+    // What this store changed since its last write, by key; none for a removal.
+    QMap<QString, std::optional<Entry>> changes;
+    bool saveScheduled = false;
+};
 
 UserDefaults& UserDefaults::standard()
 {
@@ -296,51 +334,47 @@ QString UserDefaults::standardFilePath()
     return config + QStringLiteral("/SpaceAtlas/defaults.json");
 }
 
-UserDefaults::UserDefaults(QString filePath) : m_filePath(std::move(filePath)) { reload(); }
+void UserDefaults::saveOnWriterThread(std::chrono::milliseconds delay, std::function<void()> save)
+{
+    if (!QCoreApplication::instance()) {
+        writerQueue().async(std::move(save));
+        return;
+    }
+    MainQueue::asyncAfter(
+        int(delay.count()), [save = std::move(save)]() mutable { writerQueue().async(std::move(save)); });
+}
+
+UserDefaults::UserDefaults(QString filePath, Writer writer, SaveScheduler scheduler)
+    : m_state(std::make_shared<State>(std::move(filePath), std::move(writer), std::move(scheduler)))
+{
+    m_state->reload();
+}
+
+UserDefaults::~UserDefaults()
+{
+    m_state->save();
+}
+
+bool UserDefaults::synchronize()
+{
+    return m_state->save();
+}
 
 void UserDefaults::reload()
 {
-    std::lock_guard lock(m_mutex);
-    StoredFile stored = readStoredFile(m_filePath);
-    if (stored.state == StoredFile::State::Damaged) {
-        // Under the lock and read again: another copy may just have replaced it with a good one.
-        FileLock fileLock(lockPath(m_filePath));
-        if (fileLock.isLocked()) {
-            stored = readStoredFile(m_filePath);
-            if (stored.state == StoredFile::State::Damaged)
-                keepDamagedFile(m_filePath, stored.problem);
-        }
-    }
-    if (stored.state == StoredFile::State::Unreadable)
-        qCWarning(lcDefaults).noquote() << "The settings file" << m_filePath << "cannot be read:" << stored.problem;
-    loadEntries(stored.root);
+    m_state->reload();
 }
 
-// The file's entries, with this store's unwritten changes on top.
-void UserDefaults::loadEntries(const QJsonObject& root)
+QString UserDefaults::filePath() const
 {
-    m_entries.clear();
-    for (auto it = root.begin(); it != root.end(); ++it) {
-        const QJsonObject tagged = it.value().toObject();
-        const auto type = typeFromName(tagged.value("t").toString());
-        if (!type)
-            continue;
-        if (auto value = decode(*type, tagged.value("v")))
-            m_entries.insert(it.key(), {*type, *value});
-    }
-    for (auto it = m_changes.begin(); it != m_changes.end(); ++it) {
-        if (it.value())
-            m_entries.insert(it.key(), *it.value());
-        else
-            m_entries.remove(it.key());
-    }
+    return m_state->file.path();
 }
 
 std::optional<QVariant> UserDefaults::valueOfType(const QString& key, Type type) const
 {
-    std::lock_guard lock(m_mutex);
-    auto it = m_entries.constFind(key);
-    if (it == m_entries.constEnd() || it->type != type)
+    std::lock_guard lock(m_state->mutex);
+    auto it = m_state->entries.constFind(key);
+    if (it == m_state->entries.constEnd() || it->type != type)
         return std::nullopt;
     return it->value;
 }
@@ -407,8 +441,14 @@ std::optional<QVariantMap> UserDefaults::dictionaryForKey(const QString& key) co
     return std::nullopt;
 }
 
-void UserDefaults::setBool(const QString& key, bool value) { set(key, Type::Bool, value); }
-void UserDefaults::setInteger(const QString& key, qint64 value) { set(key, Type::Integer, value); }
+void UserDefaults::setBool(const QString& key, bool value)
+{
+    set(key, Type::Bool, value);
+}
+void UserDefaults::setInteger(const QString& key, qint64 value)
+{
+    set(key, Type::Integer, value);
+}
 // Kept signed where it fits, so that one value has one form in memory and in the file.
 void UserDefaults::setUnsignedInteger(const QString& key, quint64 value)
 {
@@ -417,14 +457,26 @@ void UserDefaults::setUnsignedInteger(const QString& key, quint64 value)
     else
         set(key, Type::Integer, QVariant(value));
 }
-void UserDefaults::setDouble(const QString& key, double value) { set(key, Type::Double, value); }
-void UserDefaults::setString(const QString& key, const QString& value) { set(key, Type::String, value); }
+void UserDefaults::setDouble(const QString& key, double value)
+{
+    set(key, Type::Double, value);
+}
+void UserDefaults::setString(const QString& key, const QString& value)
+{
+    set(key, Type::String, value);
+}
 void UserDefaults::setStringList(const QString& key, const QStringList& value)
 {
     set(key, Type::StringList, value);
 }
-void UserDefaults::setDate(const QString& key, const QDateTime& value) { set(key, Type::Date, value); }
-void UserDefaults::setBytes(const QString& key, const QByteArray& value) { set(key, Type::Bytes, value); }
+void UserDefaults::setDate(const QString& key, const QDateTime& value)
+{
+    set(key, Type::Date, value);
+}
+void UserDefaults::setBytes(const QString& key, const QByteArray& value)
+{
+    set(key, Type::Bytes, value);
+}
 void UserDefaults::setDictionary(const QString& key, const QVariantMap& value)
 {
     set(key, Type::Dictionary, value);
@@ -432,87 +484,38 @@ void UserDefaults::setDictionary(const QString& key, const QVariantMap& value)
 
 void UserDefaults::set(const QString& key, Type type, QVariant value)
 {
-    std::lock_guard lock(m_mutex);
-    const Entry entry{type, std::move(value)};
-    m_entries.insert(key, entry);
-    m_changes.insert(key, entry);
-    save();
+    m_state->change(key, Entry { type, std::move(value) }, m_state);
 }
 
 bool UserDefaults::contains(const QString& key) const
 {
-    std::lock_guard lock(m_mutex);
-    return m_entries.contains(key);
+    std::lock_guard lock(m_state->mutex);
+    return m_state->entries.contains(key);
 }
 
 std::optional<UserDefaults::Type> UserDefaults::typeForKey(const QString& key) const
 {
-    std::lock_guard lock(m_mutex);
-    auto it = m_entries.constFind(key);
-    if (it == m_entries.constEnd())
+    std::lock_guard lock(m_state->mutex);
+    auto it = m_state->entries.constFind(key);
+    if (it == m_state->entries.constEnd())
         return std::nullopt;
     return it->type;
 }
 
 void UserDefaults::removeObjectForKey(const QString& key)
 {
-    std::lock_guard lock(m_mutex);
-    if (m_entries.remove(key)) {
-        m_changes.insert(key, std::nullopt);
-        save();
+    {
+        std::lock_guard lock(m_state->mutex);
+        if (!m_state->entries.contains(key))
+            return;
     }
+    m_state->change(key, std::nullopt, m_state);
 }
 
 QStringList UserDefaults::keys() const
 {
-    std::lock_guard lock(m_mutex);
-    return m_entries.keys();
-}
-
-void UserDefaults::setCommitGateForTesting(std::function<bool()> gate) { commitGate() = std::move(gate); }
-
-bool UserDefaults::save()
-{
-    if (m_changes.isEmpty())
-        return true;
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    FileLock fileLock(lockPath(m_filePath));
-    if (!fileLock.isLocked()) {
-        qCWarning(lcDefaults).noquote() << "The settings file" << m_filePath
-                                        << "is not written: no lock:" << fileLock.error();
-        return false;
-    }
-    // Never write over a file that could not be read: it may hold what this process lacks.
-    const StoredFile stored = readStoredFile(m_filePath);
-    if (stored.state == StoredFile::State::Unreadable) {
-        qCWarning(lcDefaults).noquote() << "The settings file" << m_filePath
-                                        << "cannot be read, so it is not written:" << stored.problem;
-        return false;
-    }
-    if (stored.state == StoredFile::State::Damaged && !keepDamagedFile(m_filePath, stored.problem))
-        return false;
-    // Entries this store never touched stay as they are, even those it cannot read.
-    QJsonObject root = stored.root;
-    for (auto it = m_changes.begin(); it != m_changes.end(); ++it) {
-        if (const std::optional<Entry>& entry = it.value())
-            root.insert(it.key(), QJsonObject{{"t", QLatin1String(typeName(entry->type))},
-                                              {"v", encode(entry->type, entry->value)}});
-        else
-            root.remove(it.key());
-    }
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    if (commitGate() && !commitGate()()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
-        return false;
-    m_changes.clear();
-    loadEntries(root);
-    return true;
+    std::lock_guard lock(m_state->mutex);
+    return m_state->entries.keys();
 }
 
 } // namespace platform

@@ -177,6 +177,7 @@ void CachedDefaultsValue::saveValue()
         setObject(m_defaults, m_key, *m_value);
     else
         m_defaults.removeObjectForKey(m_key);
+    m_defaults.synchronize();
 }
 
 quint64 CachedDefaultsValue::getUnsignedLongLongValue() const

@@ -22,7 +22,7 @@ public:
 
     const QString& key() const { return m_key; }
 
-    // Writes the cached value (or removes the key when there is none).
+    // Writes the cached value (or removes the key when there is none) and the defaults' file.
     void saveValue();
 
     quint64 getUnsignedLongLongValue() const;

@@ -177,21 +177,25 @@ QVariantMap RateDialogDefaults::getDictionaryValueForKey(
 void RateDialogDefaults::saveUnsignedLongLongValue(quint64 value, const QString& key)
 {
     m_defaults.setUnsignedInteger(key, value);
+    m_defaults.synchronize();
 }
 
 void RateDialogDefaults::saveBoolValue(bool value, const QString& key)
 {
     m_defaults.setBool(key, value);
+    m_defaults.synchronize();
 }
 
 void RateDialogDefaults::saveArrayValue(const QStringList& value, const QString& key)
 {
     m_defaults.setStringList(key, value);
+    m_defaults.synchronize();
 }
 
 void RateDialogDefaults::saveDictionaryValue(const QVariantMap& value, const QString& key)
 {
     m_defaults.setDictionary(key, value);
+    m_defaults.synchronize();
 }
 
 bool RateDialogDefaults::isNeedToAttachProfileReport() const

@@ -93,11 +93,14 @@ TEST_F(RateDialogDefaultsTest, ASaveWritesThroughAndLaterReadsComeFromTheCache)
     // Another writer changes a value after the first read: not seen during this run.
     UserDefaults other(file());
     other.setBool("AllowRemovingHiddenFiles", false);
+    other.synchronize();
     defaults.reload();
     EXPECT_TRUE(settings.allowRemovingHiddenFiles());
-    // The next save through the store overwrites it.
+    // The next save through the store writes its own key and leaves the other writer's.
     settings.setPlaySoundBySelection(true);
-    EXPECT_EQ(UserDefaults(file()).boolForKey("PlaySound"), true);
+    UserDefaults reread(file());
+    EXPECT_EQ(reread.boolForKey("PlaySound"), true);
+    EXPECT_EQ(reread.boolForKey("AllowRemovingHiddenFiles"), false);
 }
 
 TEST_F(RateDialogDefaultsTest, EveryCallerSharesOneHolderPerSetting)
