@@ -1,35 +1,43 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/MainQueue.h"
+#include "platform/SerialQueue.h"
+
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include <QLoggingCategory>
+#include <QMap>
+
+#include <limits>
+#include <mutex>
 
 namespace platform {
 
 namespace {
 
-std::function<bool()>& commitGate()
-{
-    static std::function<bool()> gate;
-    return gate;
-}
+Q_LOGGING_CATEGORY(lcDefaults, "spaceatlas.defaults")
 
 const char* typeName(UserDefaults::Type type)
 {
     switch (type) {
-    case UserDefaults::Type::Bool: return "bool";
-    case UserDefaults::Type::Integer: return "integer";
-    case UserDefaults::Type::Double: return "double";
-    case UserDefaults::Type::String: return "string";
-    case UserDefaults::Type::StringList: return "strings";
-    case UserDefaults::Type::Date: return "date";
-    case UserDefaults::Type::Bytes: return "bytes";
-    case UserDefaults::Type::Dictionary: return "dictionary";
+    case UserDefaults::Type::Bool:
+        return "bool";
+    case UserDefaults::Type::Integer:
+        return "integer";
+    case UserDefaults::Type::Double:
+        return "double";
+    case UserDefaults::Type::String:
+        return "string";
+    case UserDefaults::Type::StringList:
+        return "strings";
+    case UserDefaults::Type::Date:
+        return "date";
+    case UserDefaults::Type::Bytes:
+        return "bytes";
+    case UserDefaults::Type::Dictionary:
+        return "dictionary";
     }
     return "";
 }
@@ -52,20 +60,35 @@ QJsonObject encodeTagged(const QVariant& value)
 {
     UserDefaults::Type type = UserDefaults::Type::String;
     switch (value.typeId()) {
-    case QMetaType::Bool: type = UserDefaults::Type::Bool; break;
+    case QMetaType::Bool:
+        type = UserDefaults::Type::Bool;
+        break;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong: type = UserDefaults::Type::Integer; break;
+    case QMetaType::ULongLong:
+        type = UserDefaults::Type::Integer;
+        break;
     case QMetaType::Double:
-    case QMetaType::Float: type = UserDefaults::Type::Double; break;
-    case QMetaType::QStringList: type = UserDefaults::Type::StringList; break;
-    case QMetaType::QDateTime: type = UserDefaults::Type::Date; break;
-    case QMetaType::QByteArray: type = UserDefaults::Type::Bytes; break;
-    case QMetaType::QVariantMap: type = UserDefaults::Type::Dictionary; break;
-    default: break;
+    case QMetaType::Float:
+        type = UserDefaults::Type::Double;
+        break;
+    case QMetaType::QStringList:
+        type = UserDefaults::Type::StringList;
+        break;
+    case QMetaType::QDateTime:
+        type = UserDefaults::Type::Date;
+        break;
+    case QMetaType::QByteArray:
+        type = UserDefaults::Type::Bytes;
+        break;
+    case QMetaType::QVariantMap:
+        type = UserDefaults::Type::Dictionary;
+        break;
+    default:
+        break;
     }
-    return QJsonObject{{"t", QLatin1String(typeName(type))}, {"v", encode(type, value)}};
+    return QJsonObject { { "t", QLatin1String(typeName(type)) }, { "v", encode(type, value) } };
 }
 
 std::optional<QVariant> decodeTagged(const QJsonValue& json)
@@ -80,14 +103,23 @@ std::optional<QVariant> decodeTagged(const QJsonValue& json)
 QJsonValue encode(UserDefaults::Type type, const QVariant& value)
 {
     switch (type) {
-    case UserDefaults::Type::Bool: return value.toBool();
+    case UserDefaults::Type::Bool:
+        return value.toBool();
     // Integers as text: a JSON number is a double and would round large values.
-    case UserDefaults::Type::Integer: return QString::number(value.toLongLong());
-    case UserDefaults::Type::Double: return value.toDouble();
-    case UserDefaults::Type::String: return value.toString();
-    case UserDefaults::Type::StringList: return QJsonArray::fromStringList(value.toStringList());
-    case UserDefaults::Type::Date: return value.toDateTime().toUTC().toString(Qt::ISODateWithMs);
-    case UserDefaults::Type::Bytes: return QString::fromLatin1(value.toByteArray().toBase64());
+    case UserDefaults::Type::Integer:
+        if (value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::UInt)
+            return QString::number(value.toULongLong());
+        return QString::number(value.toLongLong());
+    case UserDefaults::Type::Double:
+        return value.toDouble();
+    case UserDefaults::Type::String:
+        return value.toString();
+    case UserDefaults::Type::StringList:
+        return QJsonArray::fromStringList(value.toStringList());
+    case UserDefaults::Type::Date:
+        return value.toDateTime().toUTC().toString(Qt::ISODateWithMs);
+    case UserDefaults::Type::Bytes:
+        return QString::fromLatin1(value.toByteArray().toBase64());
     case UserDefaults::Type::Dictionary: {
         QJsonObject object;
         const QVariantMap map = value.toMap();
@@ -107,11 +139,16 @@ std::optional<QVariant> decode(UserDefaults::Type type, const QJsonValue& value)
             return std::nullopt;
         return QVariant(value.toBool());
     case UserDefaults::Type::Integer: {
+        // Signed where it fits, else unsigned; text beyond both is no integer.
+        const QString text = value.toString().trimmed();
         bool ok = false;
-        const qint64 number = value.toString().toLongLong(&ok);
-        if (!ok)
-            return std::nullopt;
-        return QVariant(number);
+        const qint64 number = text.toLongLong(&ok);
+        if (ok)
+            return QVariant(number);
+        const quint64 large = text.toULongLong(&ok);
+        if (ok && !text.startsWith(QLatin1Char('-')))
+            return QVariant(large);
+        return std::nullopt;
     }
     case UserDefaults::Type::Double:
         if (!value.isDouble())
@@ -161,7 +198,127 @@ std::optional<QVariant> decode(UserDefaults::Type type, const QJsonValue& value)
     return std::nullopt;
 }
 
+struct Entry {
+    UserDefaults::Type type;
+    QVariant value;
+};
+
+QJsonValue encodeEntry(const Entry& entry)
+{
+    return QJsonObject { { "t", QLatin1String(typeName(entry.type)) },
+        { "v", encode(entry.type, entry.value) } };
+}
+
+SerialQueue& writerQueue()
+{
+    static SerialQueue queue("settings writer");
+    return queue;
+}
+
 } // namespace
+
+struct UserDefaults::State {
+    State(QString path, Writer writer, SaveScheduler scheduler)
+        : file(std::move(path))
+        , writer(std::move(writer))
+        , scheduler(std::move(scheduler))
+    {
+    }
+
+    // The file's entries, with the changes not written yet on top. Under `mutex`.
+    void loadEntries(const QJsonObject& root)
+    {
+        entries.clear();
+        for (auto it = root.begin(); it != root.end(); ++it) {
+            const QJsonObject tagged = it.value().toObject();
+            const auto type = typeFromName(tagged.value("t").toString());
+            if (!type)
+                continue;
+            if (auto value = decode(*type, tagged.value("v")))
+                entries.insert(it.key(), { *type, *value });
+        }
+        for (auto it = changes.begin(); it != changes.end(); ++it) {
+            if (it.value())
+                entries.insert(it.key(), *it.value());
+            else
+                entries.remove(it.key());
+        }
+    }
+
+    // Records a change and, unless one is pending, asks for a write.
+    void change(const QString& key, std::optional<Entry> entry, const std::shared_ptr<State>& self)
+    {
+        {
+            std::lock_guard lock(mutex);
+            if (entry)
+                entries.insert(key, *entry);
+            else
+                entries.remove(key);
+            changes.insert(key, std::move(entry));
+            if (saveScheduled)
+                return;
+            saveScheduled = true;
+        }
+        scheduler(saveDelay, [weak = std::weak_ptr<State>(self)] {
+            if (const std::shared_ptr<State> state = weak.lock())
+                state->save();
+        });
+    }
+
+    bool save()
+    {
+        std::lock_guard writing(writeMutex);
+        QMap<QString, std::optional<Entry>> written;
+        {
+            std::lock_guard lock(mutex);
+            saveScheduled = false;
+            written.swap(changes);
+        }
+        if (written.isEmpty())
+            return true;
+        QMap<QString, std::optional<QJsonValue>> encoded;
+        for (auto it = written.begin(); it != written.end(); ++it)
+            encoded.insert(it.key(), it.value() ? std::optional(encodeEntry(*it.value())) : std::nullopt);
+        QString error;
+        const std::optional<QJsonObject> root = file.applyChanges(encoded, writer, error);
+
+        std::lock_guard lock(mutex);
+        if (!root) {
+            // Kept for the next write, under any newer change of the same key.
+            for (auto it = written.begin(); it != written.end(); ++it) {
+                if (!changes.contains(it.key()))
+                    changes.insert(it.key(), it.value());
+            }
+            qCWarning(lcDefaults).noquote()
+                << "The settings could not be saved to" << file.path() << "-" << error
+                << "- they stay in memory and are saved with the next write.";
+            return false;
+        }
+        // What other copies wrote comes in with it.
+        loadEntries(*root);
+        return true;
+    }
+
+    void reload()
+    {
+        // Not while a write is under way: its changes are neither in the file nor pending.
+        std::lock_guard writing(writeMutex);
+        const QJsonObject root = file.read();
+        std::lock_guard lock(mutex);
+        loadEntries(root);
+    }
+
+    const UserDefaultsFile file;
+    const Writer writer;
+    const SaveScheduler scheduler;
+    // One write of this store at a time; taken before `mutex`.
+    std::mutex writeMutex;
+    mutable std::mutex mutex;
+    QMap<QString, Entry> entries;
+    // What this store changed since its last write, by key; none for a removal.
+    QMap<QString, std::optional<Entry>> changes;
+    bool saveScheduled = false;
+};
 
 UserDefaults& UserDefaults::standard()
 {
@@ -177,31 +334,47 @@ QString UserDefaults::standardFilePath()
     return config + QStringLiteral("/SpaceAtlas/defaults.json");
 }
 
-UserDefaults::UserDefaults(QString filePath) : m_filePath(std::move(filePath)) { reload(); }
+void UserDefaults::saveOnWriterThread(std::chrono::milliseconds delay, std::function<void()> save)
+{
+    if (!QCoreApplication::instance()) {
+        writerQueue().async(std::move(save));
+        return;
+    }
+    MainQueue::asyncAfter(
+        int(delay.count()), [save = std::move(save)]() mutable { writerQueue().async(std::move(save)); });
+}
+
+UserDefaults::UserDefaults(QString filePath, Writer writer, SaveScheduler scheduler)
+    : m_state(std::make_shared<State>(std::move(filePath), std::move(writer), std::move(scheduler)))
+{
+    m_state->reload();
+}
+
+UserDefaults::~UserDefaults()
+{
+    m_state->save();
+}
+
+bool UserDefaults::synchronize()
+{
+    return m_state->save();
+}
 
 void UserDefaults::reload()
 {
-    std::lock_guard lock(m_mutex);
-    m_entries.clear();
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
-    for (auto it = root.begin(); it != root.end(); ++it) {
-        const QJsonObject tagged = it.value().toObject();
-        const auto type = typeFromName(tagged.value("t").toString());
-        if (!type)
-            continue;
-        if (auto value = decode(*type, tagged.value("v")))
-            m_entries.insert(it.key(), {*type, *value});
-    }
+    m_state->reload();
+}
+
+QString UserDefaults::filePath() const
+{
+    return m_state->file.path();
 }
 
 std::optional<QVariant> UserDefaults::valueOfType(const QString& key, Type type) const
 {
-    std::lock_guard lock(m_mutex);
-    auto it = m_entries.constFind(key);
-    if (it == m_entries.constEnd() || it->type != type)
+    std::lock_guard lock(m_state->mutex);
+    auto it = m_state->entries.constFind(key);
+    if (it == m_state->entries.constEnd() || it->type != type)
         return std::nullopt;
     return it->value;
 }
@@ -214,9 +387,22 @@ std::optional<bool> UserDefaults::boolForKey(const QString& key) const
 }
 std::optional<qint64> UserDefaults::integerForKey(const QString& key) const
 {
-    if (auto v = valueOfType(key, Type::Integer))
-        return v->toLongLong();
-    return std::nullopt;
+    const auto v = valueOfType(key, Type::Integer);
+    if (!v || v->typeId() == QMetaType::ULongLong)
+        return std::nullopt;
+    return v->toLongLong();
+}
+std::optional<quint64> UserDefaults::unsignedIntegerForKey(const QString& key) const
+{
+    const auto v = valueOfType(key, Type::Integer);
+    if (!v)
+        return std::nullopt;
+    if (v->typeId() == QMetaType::ULongLong)
+        return v->toULongLong();
+    const qint64 number = v->toLongLong();
+    if (number < 0)
+        return std::nullopt;
+    return quint64(number);
 }
 std::optional<double> UserDefaults::doubleForKey(const QString& key) const
 {
@@ -255,16 +441,42 @@ std::optional<QVariantMap> UserDefaults::dictionaryForKey(const QString& key) co
     return std::nullopt;
 }
 
-void UserDefaults::setBool(const QString& key, bool value) { set(key, Type::Bool, value); }
-void UserDefaults::setInteger(const QString& key, qint64 value) { set(key, Type::Integer, value); }
-void UserDefaults::setDouble(const QString& key, double value) { set(key, Type::Double, value); }
-void UserDefaults::setString(const QString& key, const QString& value) { set(key, Type::String, value); }
+void UserDefaults::setBool(const QString& key, bool value)
+{
+    set(key, Type::Bool, value);
+}
+void UserDefaults::setInteger(const QString& key, qint64 value)
+{
+    set(key, Type::Integer, value);
+}
+// Kept signed where it fits, so that one value has one form in memory and in the file.
+void UserDefaults::setUnsignedInteger(const QString& key, quint64 value)
+{
+    if (value <= quint64(std::numeric_limits<qint64>::max()))
+        set(key, Type::Integer, QVariant(qint64(value)));
+    else
+        set(key, Type::Integer, QVariant(value));
+}
+void UserDefaults::setDouble(const QString& key, double value)
+{
+    set(key, Type::Double, value);
+}
+void UserDefaults::setString(const QString& key, const QString& value)
+{
+    set(key, Type::String, value);
+}
 void UserDefaults::setStringList(const QString& key, const QStringList& value)
 {
     set(key, Type::StringList, value);
 }
-void UserDefaults::setDate(const QString& key, const QDateTime& value) { set(key, Type::Date, value); }
-void UserDefaults::setBytes(const QString& key, const QByteArray& value) { set(key, Type::Bytes, value); }
+void UserDefaults::setDate(const QString& key, const QDateTime& value)
+{
+    set(key, Type::Date, value);
+}
+void UserDefaults::setBytes(const QString& key, const QByteArray& value)
+{
+    set(key, Type::Bytes, value);
+}
 void UserDefaults::setDictionary(const QString& key, const QVariantMap& value)
 {
     set(key, Type::Dictionary, value);
@@ -272,57 +484,38 @@ void UserDefaults::setDictionary(const QString& key, const QVariantMap& value)
 
 void UserDefaults::set(const QString& key, Type type, QVariant value)
 {
-    std::lock_guard lock(m_mutex);
-    m_entries.insert(key, {type, std::move(value)});
-    save();
+    m_state->change(key, Entry { type, std::move(value) }, m_state);
 }
 
 bool UserDefaults::contains(const QString& key) const
 {
-    std::lock_guard lock(m_mutex);
-    return m_entries.contains(key);
+    std::lock_guard lock(m_state->mutex);
+    return m_state->entries.contains(key);
 }
 
 std::optional<UserDefaults::Type> UserDefaults::typeForKey(const QString& key) const
 {
-    std::lock_guard lock(m_mutex);
-    auto it = m_entries.constFind(key);
-    if (it == m_entries.constEnd())
+    std::lock_guard lock(m_state->mutex);
+    auto it = m_state->entries.constFind(key);
+    if (it == m_state->entries.constEnd())
         return std::nullopt;
     return it->type;
 }
 
 void UserDefaults::removeObjectForKey(const QString& key)
 {
-    std::lock_guard lock(m_mutex);
-    if (m_entries.remove(key))
-        save();
+    {
+        std::lock_guard lock(m_state->mutex);
+        if (!m_state->entries.contains(key))
+            return;
+    }
+    m_state->change(key, std::nullopt, m_state);
 }
 
 QStringList UserDefaults::keys() const
 {
-    std::lock_guard lock(m_mutex);
-    return m_entries.keys();
-}
-
-void UserDefaults::setCommitGateForTesting(std::function<bool()> gate) { commitGate() = std::move(gate); }
-
-bool UserDefaults::save() const
-{
-    QJsonObject root;
-    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
-        root.insert(it.key(), QJsonObject{{"t", QLatin1String(typeName(it->type))},
-                                          {"v", encode(it->type, it->value)}});
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    if (commitGate() && !commitGate()()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    std::lock_guard lock(m_state->mutex);
+    return m_state->entries.keys();
 }
 
 } // namespace platform

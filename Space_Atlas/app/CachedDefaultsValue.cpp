@@ -1,5 +1,7 @@
 #include "Space_Atlas/app/CachedDefaultsValue.h"
 
+#include <cmath>
+
 using platform::UserDefaults;
 
 namespace {
@@ -44,6 +46,8 @@ std::optional<QVariant> CachedDefaultsValue::objectForKey(const UserDefaults& de
     case UserDefaults::Type::Integer:
         if (auto v = defaults.integerForKey(key))
             return QVariant(*v);
+        if (auto v = defaults.unsignedIntegerForKey(key))
+            return QVariant(*v);
         break;
     case UserDefaults::Type::Double:
         if (auto v = defaults.doubleForKey(key))
@@ -80,10 +84,12 @@ void CachedDefaultsValue::setObject(UserDefaults& defaults, const QString& key, 
         defaults.setBool(key, value.toBool());
         break;
     case QMetaType::Int:
-    case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
         defaults.setInteger(key, value.toLongLong());
+        break;
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        defaults.setUnsignedInteger(key, value.toULongLong());
         break;
     case QMetaType::Double:
     case QMetaType::Float:
@@ -125,6 +131,37 @@ bool CachedDefaultsValue::isNumber(const std::optional<QVariant>& value)
     }
 }
 
+std::optional<quint64> CachedDefaultsValue::unsignedValue(const std::optional<QVariant>& value)
+{
+    if (!value)
+        return std::nullopt;
+    switch (value->typeId()) {
+    case QMetaType::Bool:
+        return value->toBool() ? 1u : 0u;
+    case QMetaType::Int:
+    case QMetaType::LongLong: {
+        const qint64 number = value->toLongLong();
+        if (number < 0)
+            return std::nullopt;
+        return quint64(number);
+    }
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return value->toULongLong();
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        // Converting a double outside the target's range is undefined: test first. 2^64 is
+        // exact as a double; everything below it truncates into range.
+        const double number = value->toDouble();
+        if (!std::isfinite(number) || number < 0.0 || number >= 18446744073709551616.0)
+            return std::nullopt;
+        return quint64(number);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 template <typename Test> std::optional<QVariant> CachedDefaultsValue::usable(Test isExpected) const
 {
     if (isExpected(m_value))
@@ -140,22 +177,19 @@ void CachedDefaultsValue::saveValue()
         setObject(m_defaults, m_key, *m_value);
     else
         m_defaults.removeObjectForKey(m_key);
+    m_defaults.synchronize();
 }
 
 quint64 CachedDefaultsValue::getUnsignedLongLongValue() const
 {
-    const auto value = usable(isNumber);
-    if (!value)
-        return 0;
-    // Stored as a signed integer; the cast gives back every unsigned value saved here.
-    if (value->typeId() == QMetaType::Double || value->typeId() == QMetaType::Float)
-        return static_cast<quint64>(value->toDouble());
-    return static_cast<quint64>(value->toLongLong());
+    return unsignedValue(usable([](const std::optional<QVariant>& v) {
+        return unsignedValue(v).has_value();
+    })).value_or(0);
 }
 
 void CachedDefaultsValue::saveUnsignedLongLongValue(quint64 value)
 {
-    m_value = QVariant(static_cast<qint64>(value));
+    m_value = QVariant(value);
     saveValue();
 }
 

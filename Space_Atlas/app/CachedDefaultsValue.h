@@ -22,7 +22,7 @@ public:
 
     const QString& key() const { return m_key; }
 
-    // Writes the cached value (or removes the key when there is none).
+    // Writes the cached value (or removes the key when there is none) and the defaults' file.
     void saveValue();
 
     quint64 getUnsignedLongLongValue() const;
@@ -39,6 +39,9 @@ public:
     static std::optional<QVariant> objectForKey(const platform::UserDefaults& defaults, const QString& key);
     static void setObject(platform::UserDefaults& defaults, const QString& key, const QVariant& value);
     static bool isNumber(const std::optional<QVariant>& value);
+    // The number as an unsigned 64-bit value; none when it is no number or out of that range
+    // (negative, too large, not finite), so that the caller's default applies.
+    static std::optional<quint64> unsignedValue(const std::optional<QVariant>& value);
 
 private:
     CachedDefaultsValue(QString key, std::optional<QVariant> defaultValue, platform::UserDefaults& defaults);

@@ -11,7 +11,8 @@ PanelWidthConstraint::PanelWidthConstraint(QWidget* panel, double constant)
 
 void PanelWidthConstraint::setConstant(double constant)
 {
-    m_constant = std::isfinite(constant) ? std::max(0.0, constant) : 0.0;
+    // Within what a widget can take, so that the width always converts to an int.
+    m_constant = std::isfinite(constant) ? std::clamp(constant, 0.0, double(QWIDGETSIZE_MAX)) : 0.0;
     if (m_panel)
         m_panel->setFixedWidth(int(std::lround(m_constant)));
 }

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 // The width of a panel laid out by a box layout, held as one settable constant: the panel
-// gets exactly that width (never less than 0).
+// gets exactly that width (never less than 0, never more than a widget can be).
 class PanelWidthConstraint {
 public:
     explicit PanelWidthConstraint(QWidget* panel, double constant = 0.0);

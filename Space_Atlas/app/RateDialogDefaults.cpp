@@ -151,12 +151,8 @@ void RateDialogDefaults::setIsNeedShowNewsAutomatically(bool value)
 
 quint64 RateDialogDefaults::getUnsignedLongLongValueForKey(const QString& key, quint64 defaultValue) const
 {
-    const auto value = CachedDefaultsValue::objectForKey(m_defaults, key);
-    if (!CachedDefaultsValue::isNumber(value))
-        return defaultValue;
-    if (value->typeId() == QMetaType::Double)
-        return static_cast<quint64>(value->toDouble());
-    return static_cast<quint64>(value->toLongLong());
+    return CachedDefaultsValue::unsignedValue(CachedDefaultsValue::objectForKey(m_defaults, key))
+        .value_or(defaultValue);
 }
 
 bool RateDialogDefaults::getBoolValueForKey(const QString& key, bool defaultValue) const
@@ -180,22 +176,26 @@ QVariantMap RateDialogDefaults::getDictionaryValueForKey(
 
 void RateDialogDefaults::saveUnsignedLongLongValue(quint64 value, const QString& key)
 {
-    m_defaults.setInteger(key, static_cast<qint64>(value));
+    m_defaults.setUnsignedInteger(key, value);
+    m_defaults.synchronize();
 }
 
 void RateDialogDefaults::saveBoolValue(bool value, const QString& key)
 {
     m_defaults.setBool(key, value);
+    m_defaults.synchronize();
 }
 
 void RateDialogDefaults::saveArrayValue(const QStringList& value, const QString& key)
 {
     m_defaults.setStringList(key, value);
+    m_defaults.synchronize();
 }
 
 void RateDialogDefaults::saveDictionaryValue(const QVariantMap& value, const QString& key)
 {
     m_defaults.setDictionary(key, value);
+    m_defaults.synchronize();
 }
 
 bool RateDialogDefaults::isNeedToAttachProfileReport() const

@@ -49,6 +49,7 @@ public:
     void setIsNeedShowNewsAutomatically(bool value);
 
     // Uncached typed accessors; a missing key or a value of another kind answers the default.
+    // A save writes the defaults' file at once.
     quint64 getUnsignedLongLongValueForKey(const QString& key, quint64 defaultValue) const;
     bool getBoolValueForKey(const QString& key, bool defaultValue) const;
     QStringList getArrayValueForKey(const QString& key, const QStringList& defaultValue) const;

@@ -39,8 +39,8 @@ void ResizePanelView::restoreWidthWithConstraint(
         if (const std::optional<qint64> whole = defaults.integerForKey(savePanelWidthKey))
             stored = double(*whole);
     }
-    // A damaged entry (negative, not finite) counts as none.
-    const bool usable = stored && std::isfinite(*stored) && *stored >= 0.0;
+    // A damaged entry (negative, not finite, wider than any widget) counts as none.
+    const bool usable = stored && std::isfinite(*stored) && *stored >= 0.0 && *stored <= QWIDGETSIZE_MAX;
     constraint->setConstant(usable ? *stored : defaultWidth);
 }
 

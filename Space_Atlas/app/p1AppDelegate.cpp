@@ -217,6 +217,9 @@ void p1AppDelegate::applicationWillTerminate()
         return;
     m_terminating = true;
     post(kApplicationWillTerminate);
+    // Changes are written a moment after they are made; what the last moment changed
+    // (observers of the notification included) is written now.
+    m_defaults.synchronize();
 }
 
 void p1AppDelegate::copy()

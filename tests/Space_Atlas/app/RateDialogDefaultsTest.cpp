@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 using platform::UserDefaults;
 
 namespace {
@@ -90,11 +93,14 @@ TEST_F(RateDialogDefaultsTest, ASaveWritesThroughAndLaterReadsComeFromTheCache)
     // Another writer changes a value after the first read: not seen during this run.
     UserDefaults other(file());
     other.setBool("AllowRemovingHiddenFiles", false);
+    other.synchronize();
     defaults.reload();
     EXPECT_TRUE(settings.allowRemovingHiddenFiles());
-    // The next save through the store overwrites it.
+    // The next save through the store writes its own key and leaves the other writer's.
     settings.setPlaySoundBySelection(true);
-    EXPECT_EQ(UserDefaults(file()).boolForKey("PlaySound"), true);
+    UserDefaults reread(file());
+    EXPECT_EQ(reread.boolForKey("PlaySound"), true);
+    EXPECT_EQ(reread.boolForKey("AllowRemovingHiddenFiles"), false);
 }
 
 TEST_F(RateDialogDefaultsTest, EveryCallerSharesOneHolderPerSetting)
@@ -138,6 +144,48 @@ TEST_F(RateDialogDefaultsTest, UncachedAccessorsReadTheStoreEveryTime)
     settings.saveDictionaryValue({ { "k", QVariant(qint64(1)) } }, "map");
     EXPECT_EQ(settings.getDictionaryValueForKey("map", {}).value("k").toLongLong(), 1);
     EXPECT_EQ(settings.getDictionaryValueForKey("list", { { "d", true } }).value("d"), QVariant(true));
+}
+
+// A stored number that an unsigned 64-bit value cannot hold reads as the default, never as a
+// converted one.
+TEST_F(RateDialogDefaultsTest, UnsignedReadsOfNumbersOutOfRangeGiveTheDefault)
+{
+    struct Case {
+        const char* name;
+        std::function<void(UserDefaults&)> store;
+        quint64 expected;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        { "negative integer", [](UserDefaults& d) { d.setInteger("count", -1); }, 7 },
+        { "lowest integer",
+            [](UserDefaults& d) { d.setInteger("count", std::numeric_limits<qint64>::min()); }, 7 },
+        { "negative double", [](UserDefaults& d) { d.setDouble("count", -1.0); }, 7 },
+        { "double of 2^64", [](UserDefaults& d) { d.setDouble("count", 18446744073709551616.0); }, 7 },
+        { "huge double", [](UserDefaults& d) { d.setDouble("count", 1e300); }, 7 },
+        { "not a number", [&](UserDefaults& d) { d.setDouble("count", nan); }, 7 },
+        { "infinity", [&](UserDefaults& d) { d.setDouble("count", infinity); }, 7 },
+        { "fraction", [](UserDefaults& d) { d.setDouble("count", 42.9); }, 42 },
+        { "largest unsigned",
+            [](UserDefaults& d) { d.setUnsignedInteger("count", std::numeric_limits<quint64>::max()); },
+            std::numeric_limits<quint64>::max() },
+        { "boolean", [](UserDefaults& d) { d.setBool("count", true); }, 1 },
+    };
+    for (const Case& c : cases) {
+        UserDefaults defaults(file());
+        c.store(defaults);
+        RateDialogDefaults settings(defaults);
+        EXPECT_EQ(settings.getUnsignedLongLongValueForKey("count", 7), c.expected) << c.name;
+        // A holder falls back to its default, then to 0.
+        auto holder = CachedDefaultsValue::create("count", QVariant(qint64(7)), defaults);
+        EXPECT_EQ(holder->getUnsignedLongLongValue(), c.expected) << c.name;
+        auto withoutDefault = CachedDefaultsValue::create("count", std::nullopt, defaults);
+        EXPECT_EQ(withoutDefault->getUnsignedLongLongValue(), c.expected == 7 ? 0 : c.expected) << c.name;
+    }
+    UserDefaults defaults(file());
+    EXPECT_EQ(
+        CachedDefaultsValue::create("missing", QVariant(-3.0), defaults)->getUnsignedLongLongValue(), 0u);
 }
 
 TEST(CachedDefaultsValueTest, NoKeyNoHolder)

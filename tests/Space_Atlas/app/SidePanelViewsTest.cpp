@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 namespace {
 
 struct RecordingResizeDelegate : ResizePanelViewDelegate {
@@ -104,19 +107,46 @@ TEST_F(SidePanelTest, DelegateHearsStartAndEndAndMovesWithoutPressChangeNothing)
     EXPECT_EQ(delegate->calls, (QStringList { QStringLiteral("will"), QStringLiteral("did") }));
 }
 
-TEST_F(SidePanelTest, DamagedStoredWidthsAreIgnored)
+TEST_F(SidePanelTest, DamagedOrOutOfRangeStoredWidthsAreIgnored)
 {
-    const auto restored = [&] {
-        ResizePanelView::restoreWidthWithConstraint(constraint.get(), defaults);
-        return constraint->constant();
+    struct Case {
+        const char* name;
+        std::function<void(platform::UserDefaults&)> store;
+        double expected;
     };
-    defaults.setString(ResizePanelView::savePanelWidthKey, QStringLiteral("wide"));
-    EXPECT_EQ(restored(), 311.0);
-    defaults.setDouble(ResizePanelView::savePanelWidthKey, -40.0);
-    EXPECT_EQ(restored(), 311.0);
-    defaults.setInteger(ResizePanelView::savePanelWidthKey, 400);
-    EXPECT_EQ(restored(), 400.0);
+    const QString key = ResizePanelView::savePanelWidthKey;
+    const Case cases[] = {
+        { "text", [&](platform::UserDefaults& d) { d.setString(key, QStringLiteral("wide")); }, 311.0 },
+        { "negative", [&](platform::UserDefaults& d) { d.setDouble(key, -40.0); }, 311.0 },
+        { "whole number", [&](platform::UserDefaults& d) { d.setInteger(key, 400); }, 400.0 },
+        { "widest widget", [&](platform::UserDefaults& d) { d.setDouble(key, QWIDGETSIZE_MAX); },
+            QWIDGETSIZE_MAX },
+        { "wider than a widget", [&](platform::UserDefaults& d) { d.setDouble(key, QWIDGETSIZE_MAX + 1.0); },
+            311.0 },
+        { "beyond int", [&](platform::UserDefaults& d) { d.setDouble(key, 4294967296.0); }, 311.0 },
+        { "huge", [&](platform::UserDefaults& d) { d.setDouble(key, 1e300); }, 311.0 },
+        { "huge whole number", [&](platform::UserDefaults& d) { d.setInteger(key, qint64(1) << 40); },
+            311.0 },
+        { "infinite",
+            [&](platform::UserDefaults& d) { d.setDouble(key, std::numeric_limits<double>::infinity()); },
+            311.0 },
+    };
+    for (const Case& c : cases) {
+        c.store(defaults);
+        ResizePanelView::restoreWidthWithConstraint(constraint.get(), defaults);
+        EXPECT_EQ(constraint->constant(), c.expected) << c.name;
+        EXPECT_EQ(panel->maximumWidth(), int(c.expected)) << c.name;
+    }
     ResizePanelView::restoreWidthWithConstraint(nullptr, defaults);
+}
+
+TEST(PanelWidthConstraintTest, AWidthBeyondAnyWidgetStopsAtTheWidest)
+{
+    QWidget panel;
+    PanelWidthConstraint constraint(&panel);
+    constraint.setConstant(1e300);
+    EXPECT_EQ(constraint.constant(), double(QWIDGETSIZE_MAX));
+    EXPECT_EQ(panel.maximumWidth(), QWIDGETSIZE_MAX);
 }
 
 TEST(PerformOnceTest, RunsOnlyAtTheFirstCallAlsoAcrossLaunches)

@@ -222,6 +222,20 @@ TEST_F(AppDelegateTest, ActivationChangesBecomeLocalNotifications)
     EXPECT_TRUE(delegate->applicationShouldTerminateAfterLastWindowClosed());
 }
 
+// Settings are written a moment after a change: quitting writes what is left, including what
+// the quit notification's observers store.
+TEST_F(AppDelegateTest, QuittingWritesTheSettingsChangedUpToThen)
+{
+    auto owner = std::make_shared<int>(0);
+    platform::NotificationCenter::defaultCenter().addObserver(p1AppDelegate::kApplicationWillTerminate, owner,
+        [this](const platform::Notification&) { defaults.setString("lastState", "saved at quit"); });
+    defaults.setBool("launched", true);
+    delegate->applicationWillTerminate();
+    platform::UserDefaults stored(tree.path("defaults.json"));
+    EXPECT_EQ(stored.boolForKey("launched"), true);
+    EXPECT_EQ(stored.stringForKey("lastState"), QString("saved at quit"));
+}
+
 TEST_F(AppDelegateTest, TheRateManagersContactUsShowsTheSupportDialogOverTheWindow)
 {
     delegate->applicationDidFinishLaunching();

@@ -79,6 +79,7 @@ TEST(BundleSubIDManagerTest, AShippedSubIdWinsAndIsRemembered)
     platform::UserDefaults defaults(tree.path("defaults.json"));
     const QVariantMap shipped { { MainBundleInfo::kSubIdKey, "ab1" } };
     EXPECT_EQ(BundleSubIDManager::loadSubId(shipped, defaults), "ab1");
+    defaults.synchronize();
     // A later build without the entry still reports it.
     platform::UserDefaults later(tree.path("defaults.json"));
     EXPECT_EQ(BundleSubIDManager::loadSubId({}, later), "ab1");
