@@ -150,6 +150,7 @@ void MainWindowAssembly::awakeFromNib()
     m_window->setListener(m_radialController);
     ResizePanelView::restoreWidthWithConstraint(m_sidePanelWidth.get(), m_defaults);
     m_resizeHandle->setConstraint(m_sidePanelWidth);
+    m_resizeHandle->setDelegate(m_radialController);
 
     // The overview asks the diagram to scan the row it describes.
     const std::weak_ptr<RadialController> diagram = m_radialController;

@@ -250,8 +250,7 @@ void RadialController::ReinitRootParams()
                 overlay->showScanningAnimation(false);
             showPanelsForScanning(false);
         }
-        if (overlay)
-            overlay->updateSelection();
+        updateSelection();
         m_dFullRatio = m_bDrawFreeSector ? m_pRoot->getFullRatio() : 1.0;
         if (!std::isfinite(m_dFullRatio))
             m_dFullRatio = 1.0;
@@ -302,6 +301,16 @@ void RadialController::UpdateRadialStructureDuringProcessByRoot(VolumeFolderProt
         initCountOfSublevels();
     }
     setNeedsDisplayRadialViewandSelection();
+    // A live resize keeps the hint hidden until it ends.
+    if (!m_isLiveResizing)
+        followPointerDuringScan();
+    VolumeFolderProtocol* object = m_pRoot->getObject();
+    if (auto listener = rootListener())
+        listener->diagramScanProgressed(dynamic_cast<FolderSystemItem*>(object) ? object : m_pRoot.get());
+}
+
+void RadialController::followPointerDuringScan()
+{
     // The pointed item and its hint follow the growing rings.
     RadialView* radialView = m_resultsRadialView;
     if (radialView && IsMouseOver::isMouseOverView(radialView)) {
@@ -315,9 +324,6 @@ void RadialController::UpdateRadialStructureDuringProcessByRoot(VolumeFolderProt
             hintPanel->ShowToolTipforItem(
                 m_pCurPointedSector, radialView->mapToGlobal(anchor->toPoint()), 0.0f);
     }
-    VolumeFolderProtocol* object = m_pRoot->getObject();
-    if (auto listener = rootListener())
-        listener->diagramScanProgressed(dynamic_cast<FolderSystemItem*>(object) ? object : m_pRoot.get());
 }
 
 bool RadialController::isSelectedScanningRoot() const
@@ -434,6 +440,52 @@ void RadialController::showPanelsForScanning(bool scanning)
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+// MARK: live resize
+
+void RadialController::SuspendAnimation()
+{
+    if (!m_bIsAnimating)
+        return;
+    if (AnimView* overlay = animView())
+        overlay->StopAnimation();
+    showPanelsForScanning(false);
+}
+
+void RadialController::ResumeAnimation()
+{
+    AnimView* overlay = animView();
+    if (!m_bIsAnimating || !overlay || overlay->isHidden() || !isSelectedScanningRoot())
+        return;
+    overlay->StartAnimation();
+    showPanelsForScanning(true);
+}
+
+void RadialController::hideSelectionDuringLiveResize()
+{
+    m_isLiveResizing = true;
+    hidePanel();
+    if (AnimView* overlay = animView())
+        overlay->HideSel();
+}
+
+void RadialController::showSelectionAfterLiveResize()
+{
+    m_isLiveResizing = false;
+    // Joins here: the item highlighted in a list is highlighted again (selection from the
+    // lists).
+    updateSelection();
+}
+
+void RadialController::resizePanelViewWillResize(QWidget&)
+{
+    hideSelectionDuringLiveResize();
+}
+
+void RadialController::resizePanelViewDidResize(QWidget&)
+{
+    showSelectionAfterLiveResize();
+}
+
 // MARK: sizes
 
 bool RadialController::CanDrawItem(const FileSystemItem& item, int k) const
@@ -530,8 +582,19 @@ void RadialController::setNeedsDisplayRadialViewandSelection()
     invalidateLayout();
     if (m_resultsRadialView)
         m_resultsRadialView->setNeedsDisplay();
-    if (AnimView* overlay = animView())
+    updateSelection();
+}
+
+void RadialController::updateSelection()
+{
+    if (AnimView* overlay = animView(); overlay && !m_isLiveResizing)
         overlay->updateSelection();
+}
+
+void RadialController::updateSelection(const QRectF& rect)
+{
+    if (AnimView* overlay = animView(); overlay && !m_isLiveResizing)
+        overlay->updateSelection(rect);
 }
 
 // MARK: sectors

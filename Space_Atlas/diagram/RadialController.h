@@ -11,6 +11,7 @@
 #include "Space_Atlas/diagram/RadialPointerInput.h"
 #include "Space_Atlas/diagram/SectorItem.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
+#include "VLCocoaPackage/ResizePanelViewDelegate.h"
 
 #include <QObject>
 #include <QPointF>
@@ -55,9 +56,12 @@ class VolumeFolderProtocol;
 // menu and the commands are further operations of this class; the places where they join are
 // marked "Joins here:".
 //
+// While the window or the side panel is being resized the hint and the selection layer are
+// hidden, and a window resize also pauses the scanning pulse; both come back at the end.
+//
 // Main thread only. While a scan runs, the tree's totals lock is held around counting the
 // rings, laying out and each progress step, so a frame never reads a half-updated total.
-class RadialController : public QObject, public AppMainWindowListener {
+class RadialController : public QObject, public AppMainWindowListener, public ResizePanelViewDelegate {
     Q_OBJECT
 
 public:
@@ -114,6 +118,19 @@ public:
     // The background picture's alpha as last set (animations run towards it).
     double backgroundPanelAlpha() const { return m_bgPanelAlpha; }
 
+    // Around a live resize or a full-screen change of the window, told by the scan
+    // controller: the pulse stops and the background comes back, then both return as they
+    // were when the root is still the one being scanned.
+    void SuspendAnimation();
+    void ResumeAnimation();
+    // Around any live resize (the window's, or the side panel's through its handle): the
+    // hint and the selection layer are hidden until it ends.
+    void hideSelectionDuringLiveResize();
+    void showSelectionAfterLiveResize();
+    bool isLiveResizing() const { return m_isLiveResizing; }
+    void resizePanelViewWillResize(QWidget& handle) override;
+    void resizePanelViewDidResize(QWidget& handle) override;
+
     // Sizes and visible rings.
     bool CanDrawItem(const FileSystemItem& item, int k) const;
     int getMaxVisibleSublevelByMaxSizes(const std::int64_t* maxSizes) const;
@@ -130,6 +147,10 @@ public:
     QRectF diagramBounds() const;
     // The tree or the root changed: lay out again and repaint the view.
     void setNeedsDisplayRadialViewandSelection();
+    // Redraws the selection layer, whole or only `rect` (view coordinates); nothing while a
+    // live resize keeps it hidden.
+    void updateSelection();
+    void updateSelection(const QRectF& rect);
 
     // The pointed and the selected sectors.
     SectorItem& pointedSector() { return m_pCurPointedSector; }
@@ -241,6 +262,8 @@ private:
     RadialRootLook rootLook() const;
     std::shared_ptr<DiagramRootListener> rootListener() const { return m_rootListener.lock(); }
     RadialFocusPainter::Root focusRoot() const;
+    // The pointing step of a progress step: the pointed sector and its hint follow the rings.
+    void followPointerDuringScan();
 
     // Geometry and sizes.
     QPointF m_Center;
@@ -259,6 +282,7 @@ private:
     RadialColors::Tables m_colorTables;
     float m_fDrawAlpha = 1.0f;
     bool m_bIsAnimating = false;
+    bool m_isLiveResizing = false;
 
     RadialLayout m_layout;
     bool m_layoutValid = false;

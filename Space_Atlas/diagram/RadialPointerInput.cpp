@@ -1,6 +1,5 @@
 #include "Space_Atlas/diagram/RadialPointerInput.h"
 
-#include "Space_Atlas/diagram/AnimView.h"
 #include "Space_Atlas/diagram/DiagramCollection.h"
 #include "Space_Atlas/diagram/DiagramHintPanel.h"
 #include "Space_Atlas/diagram/DiagramItemCommands.h"
@@ -56,8 +55,7 @@ bool RadialPointerInput::LMouseDragged(QPointF point)
         // The layout does not depend on the rotation: only the picture is painted again.
         if (RadialView* view = m_controller.view())
             view->setNeedsDisplay();
-        if (AnimView* overlay = m_controller.animView())
-            overlay->updateSelection();
+        m_controller.updateSelection();
     }
     return true;
 }
@@ -214,10 +212,8 @@ void RadialPointerInput::refreshAfterRootChange()
 void RadialPointerInput::moveFocusTo(QPointF point)
 {
     QRectF changed;
-    if (OperateMouseMoveByPoint(point, &changed)) {
-        if (AnimView* overlay = m_controller.animView())
-            overlay->updateSelection(RadialController::overlayRect(changed));
-    }
+    if (OperateMouseMoveByPoint(point, &changed))
+        m_controller.updateSelection(RadialController::overlayRect(changed));
 }
 
 void RadialPointerInput::mouseExited()

@@ -92,6 +92,20 @@ TEST_F(MainWindowAssemblyTest, ViewsAndControllersAreWired)
     EXPECT_EQ(assembly->radialView()->controller(), assembly->radialController().get());
 }
 
+TEST_F(MainWindowAssemblyTest, TheDiagramHearsLiveResizesOfTheSidePanel)
+{
+    RadialController& diagram = *assembly->radialController();
+    ASSERT_FALSE(diagram.isLiveResizing());
+
+    ResizePanelView* handle = assembly->resizeHandle();
+    EXPECT_EQ(handle->delegate().get(), static_cast<ResizePanelViewDelegate*>(&diagram));
+    const QPoint middle = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, middle);
+    EXPECT_TRUE(diagram.isLiveResizing());
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, middle);
+    EXPECT_FALSE(diagram.isLiveResizing());
+}
+
 TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)
 {
     assembly->scanCommands()->startScanFolder(fav);
