@@ -12,8 +12,10 @@
 #include "Space_Atlas/app/RadialScanDiagram.h"
 #include "Space_Atlas/app/ResizePanelView.h"
 #include "Space_Atlas/app/ScanOverviewStandIn.h"
+#include "Space_Atlas/app/Scheduler.h"
 #include "Space_Atlas/app/StateSaverManager.h"
 #include "Space_Atlas/app/VCGProgressIndicator.h"
+#include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/scan/FFoldersController.h"
@@ -46,6 +48,7 @@ MainWindowAssembly::MainWindowAssembly(
     CSTreeController::Environment environment, platform::UserDefaults* defaults, QObject* parent)
     : QObject(parent)
     , m_defaults(defaults ? *defaults : platform::UserDefaults::standard())
+    , m_scheduler(environment.scheduler ? *environment.scheduler : Scheduler::mainQueue())
     , m_window(std::make_unique<AppMainWindow>())
     , m_overview(std::make_shared<ScanOverviewStandIn>())
     , m_favourites(std::make_shared<FFoldersController>(m_defaults))
@@ -173,6 +176,21 @@ void MainWindowAssembly::awakeFromNib()
     tree.setNoScannedStateController(m_overview);
     m_dropView->setDelegate(m_treeController);
     tree.awakeFromNib();
+
+    // The window's live resizes and full-screen changes reach the scan controller, as the
+    // window's delegate, which pauses the diagram's pulse and selection meanwhile.
+    const std::weak_ptr<CSTreeController> scanController = m_treeController;
+    m_liveResizeWatcher = new WindowLiveResizeWatcher(
+        m_window.get(), m_scheduler,
+        [scanController] {
+            if (const std::shared_ptr<CSTreeController> controller = scanController.lock())
+                controller->windowWillStartLiveResize();
+        },
+        [scanController] {
+            if (const std::shared_ptr<CSTreeController> controller = scanController.lock())
+                controller->windowDidEndLiveResize();
+        },
+        m_window.get());
 
     // The browsing state the diagram records is the scan controller's store.
     m_rootListener = std::make_shared<MainWindowRootListener>(tree.stateSaverManager());

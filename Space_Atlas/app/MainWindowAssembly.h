@@ -20,9 +20,11 @@ class RadialView;
 class RecentsController;
 class ResizePanelView;
 class ScanOverviewStandIn;
+class Scheduler;
 class VCGProgressIndicator;
 class VolumesTableController;
 class VolumesTableView;
+class WindowLiveResizeWatcher;
 namespace platform {
 class UserDefaults;
 }
@@ -54,6 +56,7 @@ public:
     VolumesTableView* volumesTable() const { return m_volumesTable; }
     VolumesTableController* volumesController() const { return m_volumesController.get(); }
     RadialView* radialView() const { return m_radialView; }
+    WindowLiveResizeWatcher* liveResizeWatcher() const { return m_liveResizeWatcher; }
     ScanOverviewStandIn* overview() const { return m_overview.get(); }
     FilesDraggableView* dropView() const { return m_dropView; }
     MainContentContainer* contentContainer() const { return m_contentContainer; }
@@ -66,6 +69,7 @@ private:
     void buildViews();
 
     platform::UserDefaults& m_defaults;
+    Scheduler& m_scheduler;
     std::unique_ptr<AppMainWindow> m_window;
     FilesDraggableView* m_dropView = nullptr;
     MainContentContainer* m_contentContainer = nullptr;
@@ -79,6 +83,7 @@ private:
     QWidget* m_sidePanel = nullptr;
     std::shared_ptr<PanelWidthConstraint> m_sidePanelWidth;
     std::shared_ptr<ScanOverviewStandIn> m_overview;
+    WindowLiveResizeWatcher* m_liveResizeWatcher = nullptr;
 
     std::shared_ptr<FFoldersController> m_favourites;
     std::shared_ptr<RecentsController> m_recents;

@@ -8,6 +8,7 @@
 #include "Space_Atlas/app/RateDialogDefaults.h"
 #include "Space_Atlas/app/ResizePanelView.h"
 #include "Space_Atlas/app/ScanOverviewStandIn.h"
+#include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/promotion/PromoManager.h"
@@ -92,10 +93,16 @@ TEST_F(MainWindowAssemblyTest, ViewsAndControllersAreWired)
     EXPECT_EQ(assembly->radialView()->controller(), assembly->radialController().get());
 }
 
-TEST_F(MainWindowAssemblyTest, TheDiagramHearsLiveResizesOfTheSidePanel)
+TEST_F(MainWindowAssemblyTest, TheDiagramHearsLiveResizesOfTheWindowAndTheSidePanel)
 {
     RadialController& diagram = *assembly->radialController();
     ASSERT_FALSE(diagram.isLiveResizing());
+
+    assembly->window()->resize(1200, 780);
+    QApplication::processEvents();
+    EXPECT_TRUE(diagram.isLiveResizing());
+    clock.advance(WindowLiveResizeWatcher::settleMilliseconds);
+    EXPECT_FALSE(diagram.isLiveResizing());
 
     ResizePanelView* handle = assembly->resizeHandle();
     EXPECT_EQ(handle->delegate().get(), static_cast<ResizePanelViewDelegate*>(&diagram));
