@@ -16,6 +16,7 @@
 #include "Space_Atlas/app/StateSaverManager.h"
 #include "Space_Atlas/app/VCGProgressIndicator.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
+#include "Space_Atlas/diagram/DiagramBackgroundView.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/scan/FFoldersController.h"
@@ -23,9 +24,11 @@
 #include "Space_Atlas/scan/views/VolumesTableController.h"
 #include "Space_Atlas/scan/views/VolumesTableView.h"
 #include "Space_Atlas/texts/FigmaColor.h"
+#include "VLCocoaPackage/Image.h"
 #include "VLCocoaPackage/WindowCentring.h"
 #include "platform/UserDefaults.h"
 
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -125,9 +128,15 @@ void MainWindowAssembly::buildViews()
     m_status->setPalette(palette);
     scanLine->addWidget(m_status);
     centreColumn->addLayout(scanLine);
+    // The diagram over its background picture.
+    auto* diagramArea = new QGridLayout;
+    m_diagramBackground = new DiagramBackgroundView;
+    m_diagramBackground->setImage(Image::named(QStringLiteral("diagramBackground")));
+    diagramArea->addWidget(m_diagramBackground, 0, 0);
     m_radialView = new RadialView;
     m_radialView->setMinimumSize(400, 400);
-    centreColumn->addWidget(m_radialView, 1);
+    diagramArea->addWidget(m_radialView, 0, 0);
+    centreColumn->addLayout(diagramArea, 1);
     row->addWidget(centre, 1);
 
     // The launcher's progress: not shown in the window.
@@ -151,6 +160,7 @@ void MainWindowAssembly::awakeFromNib()
     m_radialController->setTreeController(m_treeController->diagramTreeController());
     // Return and Enter in the window act on the diagram's pointed item.
     m_window->setListener(m_radialController);
+    m_radialController->setBackgroundPanel(m_diagramBackground);
     ResizePanelView::restoreWidthWithConstraint(m_sidePanelWidth.get(), m_defaults);
     m_resizeHandle->setConstraint(m_sidePanelWidth);
     m_resizeHandle->setDelegate(m_radialController);

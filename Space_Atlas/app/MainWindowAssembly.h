@@ -7,6 +7,7 @@
 #include <memory>
 
 class AppMainWindow;
+class DiagramBackgroundView;
 class DiagramScanCommands;
 class FFoldersController;
 class FilesDraggableView;
@@ -56,6 +57,7 @@ public:
     VolumesTableView* volumesTable() const { return m_volumesTable; }
     VolumesTableController* volumesController() const { return m_volumesController.get(); }
     RadialView* radialView() const { return m_radialView; }
+    DiagramBackgroundView* diagramBackground() const { return m_diagramBackground; }
     WindowLiveResizeWatcher* liveResizeWatcher() const { return m_liveResizeWatcher; }
     ScanOverviewStandIn* overview() const { return m_overview.get(); }
     FilesDraggableView* dropView() const { return m_dropView; }
@@ -75,6 +77,7 @@ private:
     MainContentContainer* m_contentContainer = nullptr;
     VolumesTableView* m_volumesTable = nullptr;
     QWidget* m_supportBtnsContainer = nullptr;
+    DiagramBackgroundView* m_diagramBackground = nullptr;
     RadialView* m_radialView = nullptr;
     VCGProgressIndicator* m_spinner = nullptr;
     QLabel* m_status = nullptr;

@@ -153,6 +153,11 @@ void RadialController::setBackgroundPanel(QWidget* panel)
     bgPanel = panel;
 }
 
+QWidget* RadialController::backgroundPanel() const
+{
+    return bgPanel;
+}
+
 // MARK: geometry
 
 void RadialController::viewFrameChanged()

@@ -87,6 +87,7 @@ public:
     AnimView* animView() const;
     // The background picture, faded out while the root is being scanned.
     void setBackgroundPanel(QWidget* panel);
+    QWidget* backgroundPanel() const;
 
     // Geometry.
     void viewFrameChanged();

@@ -9,6 +9,7 @@
 #include "Space_Atlas/app/ResizePanelView.h"
 #include "Space_Atlas/app/ScanOverviewStandIn.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
+#include "Space_Atlas/diagram/DiagramBackgroundView.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/promotion/PromoManager.h"
@@ -111,6 +112,17 @@ TEST_F(MainWindowAssemblyTest, TheDiagramHearsLiveResizesOfTheWindowAndTheSidePa
     EXPECT_TRUE(diagram.isLiveResizing());
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, middle);
     EXPECT_FALSE(diagram.isLiveResizing());
+}
+
+TEST_F(MainWindowAssemblyTest, TheDiagramLiesOverItsBackgroundPicture)
+{
+    DiagramBackgroundView* background = assembly->diagramBackground();
+    EXPECT_EQ(assembly->radialController()->backgroundPanel(), background);
+    EXPECT_NE(background->image(), nullptr);
+    EXPECT_EQ(background->geometry(), assembly->radialView()->geometry());
+    // The diagram takes the pointer: the picture is below it.
+    const QPoint centre = assembly->radialView()->geometry().center();
+    EXPECT_EQ(background->parentWidget()->childAt(centre), assembly->radialView());
 }
 
 TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)
