@@ -12,8 +12,11 @@
 #include "Space_Atlas/app/RadialScanDiagram.h"
 #include "Space_Atlas/app/ResizePanelView.h"
 #include "Space_Atlas/app/ScanOverviewStandIn.h"
+#include "Space_Atlas/app/Scheduler.h"
 #include "Space_Atlas/app/StateSaverManager.h"
 #include "Space_Atlas/app/VCGProgressIndicator.h"
+#include "Space_Atlas/app/WindowLiveResizeWatcher.h"
+#include "Space_Atlas/diagram/DiagramBackgroundView.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/scan/FFoldersController.h"
@@ -21,9 +24,11 @@
 #include "Space_Atlas/scan/views/VolumesTableController.h"
 #include "Space_Atlas/scan/views/VolumesTableView.h"
 #include "Space_Atlas/texts/FigmaColor.h"
+#include "VLCocoaPackage/Image.h"
 #include "VLCocoaPackage/WindowCentring.h"
 #include "platform/UserDefaults.h"
 
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,6 +51,7 @@ MainWindowAssembly::MainWindowAssembly(
     CSTreeController::Environment environment, platform::UserDefaults* defaults, QObject* parent)
     : QObject(parent)
     , m_defaults(defaults ? *defaults : platform::UserDefaults::standard())
+    , m_scheduler(environment.scheduler ? *environment.scheduler : Scheduler::mainQueue())
     , m_window(std::make_unique<AppMainWindow>())
     , m_overview(std::make_shared<ScanOverviewStandIn>())
     , m_favourites(std::make_shared<FFoldersController>(m_defaults))
@@ -122,9 +128,15 @@ void MainWindowAssembly::buildViews()
     m_status->setPalette(palette);
     scanLine->addWidget(m_status);
     centreColumn->addLayout(scanLine);
+    // The diagram over its background picture.
+    auto* diagramArea = new QGridLayout;
+    m_diagramBackground = new DiagramBackgroundView;
+    m_diagramBackground->setImage(Image::named(QStringLiteral("diagramBackground")));
+    diagramArea->addWidget(m_diagramBackground, 0, 0);
     m_radialView = new RadialView;
     m_radialView->setMinimumSize(400, 400);
-    centreColumn->addWidget(m_radialView, 1);
+    diagramArea->addWidget(m_radialView, 0, 0);
+    centreColumn->addLayout(diagramArea, 1);
     row->addWidget(centre, 1);
 
     // The launcher's progress: not shown in the window.
@@ -148,8 +160,10 @@ void MainWindowAssembly::awakeFromNib()
     m_radialController->setTreeController(m_treeController->diagramTreeController());
     // Return and Enter in the window act on the diagram's pointed item.
     m_window->setListener(m_radialController);
+    m_radialController->setBackgroundPanel(m_diagramBackground);
     ResizePanelView::restoreWidthWithConstraint(m_sidePanelWidth.get(), m_defaults);
     m_resizeHandle->setConstraint(m_sidePanelWidth);
+    m_resizeHandle->setDelegate(m_radialController);
 
     // The overview asks the diagram to scan the row it describes.
     const std::weak_ptr<RadialController> diagram = m_radialController;
@@ -172,6 +186,21 @@ void MainWindowAssembly::awakeFromNib()
     tree.setNoScannedStateController(m_overview);
     m_dropView->setDelegate(m_treeController);
     tree.awakeFromNib();
+
+    // The window's live resizes and full-screen changes reach the scan controller, as the
+    // window's delegate, which pauses the diagram's pulse and selection meanwhile.
+    const std::weak_ptr<CSTreeController> scanController = m_treeController;
+    m_liveResizeWatcher = new WindowLiveResizeWatcher(
+        m_window.get(), m_scheduler,
+        [scanController] {
+            if (const std::shared_ptr<CSTreeController> controller = scanController.lock())
+                controller->windowWillStartLiveResize();
+        },
+        [scanController] {
+            if (const std::shared_ptr<CSTreeController> controller = scanController.lock())
+                controller->windowDidEndLiveResize();
+        },
+        m_window.get());
 
     // The browsing state the diagram records is the scan controller's store.
     m_rootListener = std::make_shared<MainWindowRootListener>(tree.stateSaverManager());

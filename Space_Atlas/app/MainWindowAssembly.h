@@ -7,6 +7,7 @@
 #include <memory>
 
 class AppMainWindow;
+class DiagramBackgroundView;
 class DiagramScanCommands;
 class FFoldersController;
 class FilesDraggableView;
@@ -20,9 +21,11 @@ class RadialView;
 class RecentsController;
 class ResizePanelView;
 class ScanOverviewStandIn;
+class Scheduler;
 class VCGProgressIndicator;
 class VolumesTableController;
 class VolumesTableView;
+class WindowLiveResizeWatcher;
 namespace platform {
 class UserDefaults;
 }
@@ -54,6 +57,8 @@ public:
     VolumesTableView* volumesTable() const { return m_volumesTable; }
     VolumesTableController* volumesController() const { return m_volumesController.get(); }
     RadialView* radialView() const { return m_radialView; }
+    DiagramBackgroundView* diagramBackground() const { return m_diagramBackground; }
+    WindowLiveResizeWatcher* liveResizeWatcher() const { return m_liveResizeWatcher; }
     ScanOverviewStandIn* overview() const { return m_overview.get(); }
     FilesDraggableView* dropView() const { return m_dropView; }
     MainContentContainer* contentContainer() const { return m_contentContainer; }
@@ -66,11 +71,13 @@ private:
     void buildViews();
 
     platform::UserDefaults& m_defaults;
+    Scheduler& m_scheduler;
     std::unique_ptr<AppMainWindow> m_window;
     FilesDraggableView* m_dropView = nullptr;
     MainContentContainer* m_contentContainer = nullptr;
     VolumesTableView* m_volumesTable = nullptr;
     QWidget* m_supportBtnsContainer = nullptr;
+    DiagramBackgroundView* m_diagramBackground = nullptr;
     RadialView* m_radialView = nullptr;
     VCGProgressIndicator* m_spinner = nullptr;
     QLabel* m_status = nullptr;
@@ -79,6 +86,7 @@ private:
     QWidget* m_sidePanel = nullptr;
     std::shared_ptr<PanelWidthConstraint> m_sidePanelWidth;
     std::shared_ptr<ScanOverviewStandIn> m_overview;
+    WindowLiveResizeWatcher* m_liveResizeWatcher = nullptr;
 
     std::shared_ptr<FFoldersController> m_favourites;
     std::shared_ptr<RecentsController> m_recents;

@@ -49,6 +49,30 @@ void RadialScanDiagram::StopAnimation()
         controller->StopAnimation();
 }
 
+void RadialScanDiagram::SuspendAnimation()
+{
+    if (const std::shared_ptr<RadialController> controller = m_controller.lock())
+        controller->SuspendAnimation();
+}
+
+void RadialScanDiagram::ResumeAnimation()
+{
+    if (const std::shared_ptr<RadialController> controller = m_controller.lock())
+        controller->ResumeAnimation();
+}
+
+void RadialScanDiagram::hideSelectionDuringLiveResize()
+{
+    if (const std::shared_ptr<RadialController> controller = m_controller.lock())
+        controller->hideSelectionDuringLiveResize();
+}
+
+void RadialScanDiagram::showSelectionAfterLiveResize()
+{
+    if (const std::shared_ptr<RadialController> controller = m_controller.lock())
+        controller->showSelectionAfterLiveResize();
+}
+
 void RadialScanDiagram::updateRadialView()
 {
     // Sizes may have changed: the rings are laid out again.

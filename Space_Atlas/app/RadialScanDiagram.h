@@ -18,6 +18,10 @@ public:
     void volumeWasRemoved(const QString& path) override;
     void StartAnimation() override;
     void StopAnimation() override;
+    void SuspendAnimation() override;
+    void ResumeAnimation() override;
+    void hideSelectionDuringLiveResize() override;
+    void showSelectionAfterLiveResize() override;
     void updateRadialView() override;
 
 private:

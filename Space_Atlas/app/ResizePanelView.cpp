@@ -1,7 +1,7 @@
 #include "Space_Atlas/app/ResizePanelView.h"
 
 #include "Space_Atlas/app/PanelWidthConstraint.h"
-#include "Space_Atlas/app/ResizePanelViewDelegate.h"
+#include "VLCocoaPackage/ResizePanelViewDelegate.h"
 #include "platform/UserDefaults.h"
 
 #include <QMouseEvent>

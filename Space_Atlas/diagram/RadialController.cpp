@@ -2,13 +2,9 @@
 
 #include "Space_Atlas/app/RateDialogDefaults.h"
 #include "Space_Atlas/diagram/AnimView.h"
-#include "Space_Atlas/diagram/DiagramCollection.h"
 #include "Space_Atlas/diagram/DiagramHintPanel.h"
-#include "Space_Atlas/diagram/DiagramItemCommands.h"
 #include "Space_Atlas/diagram/DiagramRootListener.h"
 #include "Space_Atlas/diagram/DiagramTreeController.h"
-#include "Space_Atlas/diagram/RDAnimation.h"
-#include "Space_Atlas/diagram/RadialDrillPainter.h"
 #include "Space_Atlas/diagram/RadialHitTester.h"
 #include "Space_Atlas/diagram/RadialLayoutBuilder.h"
 #include "Space_Atlas/diagram/RadialLevels.h"
@@ -21,13 +17,11 @@
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
 #include "VLCocoaPackage/IsMouseOver.h"
 #include "foundation/DisplayNameCacher.h"
-#include "platform/Sound.h"
 
 #include <QCursor>
 #include <QDir>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QUrl>
@@ -45,16 +39,6 @@ constexpr float brightnessMin = 1.0f;
 constexpr float brightnessMax = 1.0f;
 constexpr double backgroundShownAlpha = 0.9999;
 constexpr int backgroundFadeMilliseconds = 250;
-
-// The lock under which the scanning core links items and changes totals; none for a row.
-std::unique_lock<std::recursive_mutex> lockTreeOf(const VolumeFolderProtocol* root)
-{
-    if (root) {
-        if (FolderSystemItem* top = root->getTopParent())
-            return std::unique_lock(top->tree().totalsLock());
-    }
-    return {};
-}
 
 QStringList pathComponents(const QString& path)
 {
@@ -88,22 +72,6 @@ double shareOf(std::int64_t part, std::int64_t whole)
     return std::isfinite(share) ? std::clamp(share, 0.0, 1.0) : 0.0;
 }
 
-// How a folder shows as the centre disc of its own diagram.
-RadialRootLook lookOf(const FileSystemItem& folder)
-{
-    RadialRootLook look;
-    look.present = true;
-    look.collected = folder.isTopCollected();
-    look.trash = folder.isTopTrashFlag();
-    look.hidden = folder.isTopHiddenFlag();
-    look.name = DisplayNameCacher::fileManagerDisplayName(folder.fullPath());
-    return look;
-}
-
-constexpr float hintDistanceFromPointer = 14.0f;
-// A volume this full has no free space worth a sector.
-constexpr double fullVolumeRatio = 0.99;
-
 } // namespace
 
 RadialController::RadialController(AnimController::Clock clock, QObject* parent)
@@ -121,8 +89,6 @@ RadialController::~RadialController()
 {
     if (m_bgPanelAnimation)
         m_bgPanelAnimation->stop();
-    // A running animation ends without its callbacks: nothing is left to show.
-    delete m_RDAnimation.data();
     m_pSelectedSectors.clear();
 }
 
@@ -187,6 +153,11 @@ void RadialController::setBackgroundPanel(QWidget* panel)
     bgPanel = panel;
 }
 
+QWidget* RadialController::backgroundPanel() const
+{
+    return bgPanel;
+}
+
 // MARK: geometry
 
 void RadialController::viewFrameChanged()
@@ -209,9 +180,18 @@ void RadialController::initCountOfSublevels()
 {
     if (!m_pRoot)
         return;
-    auto lock = lockTreeOf(m_pRoot.get());
+    auto lock = lockTree();
     m_nSubLevels = RadialLevels::countSublevels(m_pRoot.get(), geometry(), m_pAnimController);
     invalidateLayout();
+}
+
+std::unique_lock<std::recursive_mutex> RadialController::lockTree() const
+{
+    if (m_pRoot) {
+        if (FolderSystemItem* top = m_pRoot->getTopParent())
+            return std::unique_lock(top->tree().totalsLock());
+    }
+    return {};
 }
 
 RadialGeometry RadialController::geometry() const
@@ -258,7 +238,7 @@ void RadialController::ReinitRootParams()
     if (auto listener = rootListener())
         listener->updateCollectionView(!m_pRoot || !m_pRoot->isScanned() || scanningRoot);
     if (m_pRoot) {
-        auto lock = lockTreeOf(m_pRoot.get());
+        auto lock = lockTree();
         m_bDrawFreeSector = m_pRoot->getUseFreeSector();
         m_lTotalSize = m_pRoot->getTheSize();
         AnimView* overlay = animView();
@@ -275,8 +255,7 @@ void RadialController::ReinitRootParams()
                 overlay->showScanningAnimation(false);
             showPanelsForScanning(false);
         }
-        if (overlay)
-            overlay->updateSelection();
+        updateSelection();
         m_dFullRatio = m_bDrawFreeSector ? m_pRoot->getFullRatio() : 1.0;
         if (!std::isfinite(m_dFullRatio))
             m_dFullRatio = 1.0;
@@ -293,7 +272,7 @@ void RadialController::ReinitRootParams()
     applyRootForLists();
     cleanSector();
     cleanSelectedItems();
-    refreshPointerAfterRootChange();
+    m_pointer.refreshAfterRootChange();
     // Joins here: the item highlighted from a list is highlighted again (selection from the
     // lists).
 }
@@ -321,12 +300,22 @@ void RadialController::UpdateRadialStructureDuringProcessByRoot(VolumeFolderProt
     if (!m_pRoot || !scanRoot || m_pRoot->getObject() != scanRoot)
         return;
     {
-        auto lock = lockTreeOf(m_pRoot.get());
+        auto lock = lockTree();
         // The total never shrinks during a scan.
         m_lTotalSize = std::max(m_lTotalSize, scanRoot->calculateTotalSize());
         initCountOfSublevels();
     }
     setNeedsDisplayRadialViewandSelection();
+    // A live resize keeps the hint hidden until it ends.
+    if (!m_isLiveResizing)
+        followPointerDuringScan();
+    VolumeFolderProtocol* object = m_pRoot->getObject();
+    if (auto listener = rootListener())
+        listener->diagramScanProgressed(dynamic_cast<FolderSystemItem*>(object) ? object : m_pRoot.get());
+}
+
+void RadialController::followPointerDuringScan()
+{
     // The pointed item and its hint follow the growing rings.
     RadialView* radialView = m_resultsRadialView;
     if (radialView && IsMouseOver::isMouseOverView(radialView)) {
@@ -340,9 +329,6 @@ void RadialController::UpdateRadialStructureDuringProcessByRoot(VolumeFolderProt
             hintPanel->ShowToolTipforItem(
                 m_pCurPointedSector, radialView->mapToGlobal(anchor->toPoint()), 0.0f);
     }
-    VolumeFolderProtocol* object = m_pRoot->getObject();
-    if (auto listener = rootListener())
-        listener->diagramScanProgressed(dynamic_cast<FolderSystemItem*>(object) ? object : m_pRoot.get());
 }
 
 bool RadialController::isSelectedScanningRoot() const
@@ -372,7 +358,7 @@ std::int64_t RadialController::getUnscannedScanningVolumeSize() const
 {
     if (!m_pRoot)
         return 0;
-    auto lock = lockTreeOf(m_pRoot.get());
+    auto lock = lockTree();
     return std::max<std::int64_t>(m_pRoot->getOccSize() - m_pRoot->getChildrenCountedSize(), 0);
 }
 
@@ -459,6 +445,52 @@ void RadialController::showPanelsForScanning(bool scanning)
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+// MARK: live resize
+
+void RadialController::SuspendAnimation()
+{
+    if (!m_bIsAnimating)
+        return;
+    if (AnimView* overlay = animView())
+        overlay->StopAnimation();
+    showPanelsForScanning(false);
+}
+
+void RadialController::ResumeAnimation()
+{
+    AnimView* overlay = animView();
+    if (!m_bIsAnimating || !overlay || overlay->isHidden() || !isSelectedScanningRoot())
+        return;
+    overlay->StartAnimation();
+    showPanelsForScanning(true);
+}
+
+void RadialController::hideSelectionDuringLiveResize()
+{
+    m_isLiveResizing = true;
+    hidePanel();
+    if (AnimView* overlay = animView())
+        overlay->HideSel();
+}
+
+void RadialController::showSelectionAfterLiveResize()
+{
+    m_isLiveResizing = false;
+    // Joins here: the item highlighted in a list is highlighted again (selection from the
+    // lists).
+    updateSelection();
+}
+
+void RadialController::resizePanelViewWillResize(QWidget&)
+{
+    hideSelectionDuringLiveResize();
+}
+
+void RadialController::resizePanelViewDidResize(QWidget&)
+{
+    showSelectionAfterLiveResize();
+}
+
 // MARK: sizes
 
 bool RadialController::CanDrawItem(const FileSystemItem& item, int k) const
@@ -473,14 +505,14 @@ int RadialController::getMaxVisibleSublevelByMaxSizes(const std::int64_t* maxSiz
 
 int RadialController::getMaxVisibleSublevelOfItem(const FileSystemItem& item, int k) const
 {
-    auto lock = lockTreeOf(m_pRoot.get());
+    auto lock = lockTree();
     return RadialLevels::getMaxVisibleSublevelOfItem(geometry(), item, k);
 }
 
 std::int64_t RadialController::getPrevSizesOfItem(
     const FileSystemItem& item, const VolumeFolderProtocol* top) const
 {
-    auto lock = lockTreeOf(m_pRoot.get());
+    auto lock = lockTree();
     return RadialLevels::getPrevSizesOfItem(item, top);
 }
 
@@ -490,7 +522,7 @@ const RadialLayout& RadialController::layout()
 {
     if (m_layoutValid)
         return m_layout;
-    auto lock = lockTreeOf(m_pRoot.get());
+    auto lock = lockTree();
     RadialLayoutBuilder::Options options;
     options.rootIsScanningVolume = m_pRoot && m_pRoot->isVol() && isSelectedScanningRoot();
     options.pointedItem = m_pCurPointedSector.item().get();
@@ -555,8 +587,19 @@ void RadialController::setNeedsDisplayRadialViewandSelection()
     invalidateLayout();
     if (m_resultsRadialView)
         m_resultsRadialView->setNeedsDisplay();
-    if (AnimView* overlay = animView())
+    updateSelection();
+}
+
+void RadialController::updateSelection()
+{
+    if (AnimView* overlay = animView(); overlay && !m_isLiveResizing)
         overlay->updateSelection();
+}
+
+void RadialController::updateSelection(const QRectF& rect)
+{
+    if (AnimView* overlay = animView(); overlay && !m_isLiveResizing)
+        overlay->updateSelection(rect);
 }
 
 // MARK: sectors
@@ -593,7 +636,7 @@ bool RadialController::DrawFocusItem(QPainter& painter)
     const RadialGeometry current = geometry();
     const RadialPalette palette = RadialPalette::current();
     const RadialFocusPainter::Root root = focusRoot();
-    auto lock = lockTreeOf(m_pRoot.get());
+    auto lock = lockTree();
     return RadialFocusPainter(current, m_colorTables, palette, root).paintFocus(painter, m_pCurPointedSector);
 }
 
@@ -604,7 +647,7 @@ bool RadialController::DrawSelectedItem(QPainter& painter)
     const RadialGeometry current = geometry();
     const RadialPalette palette = RadialPalette::current();
     const RadialFocusPainter::Root root = focusRoot();
-    auto lock = lockTreeOf(m_pRoot.get());
+    auto lock = lockTree();
     return RadialFocusPainter(current, m_colorTables, palette, root)
         .paintSelection(painter, m_pSelectedSectors);
 }
@@ -619,145 +662,10 @@ QRectF RadialController::overlayRect(const QRectF& sectorArea)
 
 // MARK: drill animations
 
-bool RadialController::isRDAnimating() const
-{
-    return m_RDAnimation != nullptr;
-}
-
-RDAnimation* RadialController::rdAnimation() const
-{
-    return m_RDAnimation;
-}
-
-void RadialController::releaseRDAnimation()
-{
-    // Dropped before it stops: its stop callback may release it again or start another.
-    QPointer<RDAnimation> animation = m_RDAnimation;
-    m_RDAnimation = nullptr;
-    if (!animation)
-        return;
-    animation->stopAnimation();
-    animation->deleteLater();
-}
-
-void RadialController::startRDAnimation()
-{
-    m_RDAnimation = new RDAnimation(
-        [this](double value) { updateDrillAnimationValue(value); }, [this] { stopDrillAnimation(); }, this);
-}
-
-void RadialController::startDrillInAnimation(FolderSystemItem* folder, int subLevel, double skAngle)
-{
-    releaseRDAnimation();
-    if (!folder || !m_pRoot)
-        return;
-    startRDAnimation();
-    auto lock = lockTreeOf(m_pRoot.get());
-    m_drill.m_nDrillAnimating = RadialDrillState::drillIn;
-    m_drill.m_fDrillAnimation = 0.0;
-    m_drill.m_pDrillingRoot = folder->ref();
-    m_drill.m_lDrTotalSize = std::max<std::int64_t>(folder->getTheSize(), 1);
-    m_drill.m_nDrSubLevels
-        = RadialDrillPainter::ringCountOfFolder(*folder, geometry(), m_drill.m_lDrTotalSize);
-    m_drill.m_nDrRootSubLevel = std::max(subLevel, 1);
-    m_drill.m_dDrRootSkAngle = skAngle;
-    const RadialGeometry current = geometry();
-    const double position = current.fractionOf(RadialLevels::getPrevSizesOfItem(*folder, m_pRoot.get()))
-        + current.fractionOf(folder->getOccSize()) * 0.5;
-    m_drill.m_fDrRootHueColor = RadialColors::mapHue(float(position));
-    lock.unlock();
-    cleanSector();
-    cleanSelectedItems();
-    m_RDAnimation->start();
-    if (m_resultsRadialView)
-        m_resultsRadialView->update();
-}
-
 void RadialController::startDrillInAnumation(FolderSystemItem* folder)
 {
     if (folder)
         startDrillInAnimation(folder, 1, angleForItem(*folder));
-}
-
-void RadialController::startDrillOutAnimation(FolderSystemItem* target)
-{
-    releaseRDAnimation();
-    if (!target)
-        return;
-    auto* old = m_pRoot ? dynamic_cast<FolderSystemItem*>(m_pRoot->getObject()) : nullptr;
-    const std::int64_t targetSize = target->getTheSize();
-    // No ancestor of the shown folder, or nothing to move: the root changes at once.
-    const int levels = old ? old->calcLevelsToParent(target) : -1;
-    if (targetSize <= 0 || !old || levels < 1) {
-        setRoot(makeRoot(target));
-        return;
-    }
-    startRDAnimation();
-    m_drill.m_nDrillAnimating = RadialDrillState::drillOut;
-    m_drill.m_pDrillingRoot = old->ref();
-    {
-        auto lock = lockTreeOf(m_pRoot.get());
-        // The folder left is the unit of its own diagram: never a zero share.
-        m_drill.m_lDrTotalSize = std::max<std::int64_t>(old->getTheSize(), 1);
-        m_drill.m_nDrSubLevels = m_nSubLevels;
-        m_drill.m_nDrRootSubLevel = levels;
-        const double before = double(RadialLevels::getPrevSizesOfItem(*old, target));
-        m_drill.m_dDrRootSkAngle = before / double(targetSize);
-        m_drill.m_fDrRootHueColor = RadialColors::mapHue(
-            float(m_drill.m_dDrRootSkAngle + double(m_drill.m_lDrTotalSize) * 0.5 / double(targetSize)));
-    }
-    // The outer diagram is the new root's from the first frame on.
-    setRoot(makeRoot(target), false, false);
-    m_drill.m_fDrillAnimation = 0.0;
-    if (m_resultsRadialView)
-        m_resultsRadialView->setNeedsDisplay();
-    // The new root may have ended the drill (a listener set another root meanwhile).
-    if (m_RDAnimation && isDrillAnimating())
-        m_RDAnimation->start();
-    else
-        releaseRDAnimation();
-}
-
-void RadialController::updateDrillAnimationValue(double value)
-{
-    if (!isDrillAnimating())
-        return;
-    m_drill.m_fDrillAnimation = std::clamp(value, 0.0, 1.0);
-    // A frame redraws the moving part over the cached outer diagram; the rings stay cached.
-    if (m_resultsRadialView)
-        m_resultsRadialView->update();
-}
-
-void RadialController::stopDrillAnimation()
-{
-    const int kind = m_drill.m_nDrillAnimating;
-    if (kind == RadialDrillState::none)
-        return;
-    m_drill.m_nDrillAnimating = RadialDrillState::none;
-    ItemRef drilled = std::move(m_drill.m_pDrillingRoot);
-    m_drill.m_pDrillingRoot.reset();
-    if (kind == RadialDrillState::drillIn && drilled && drilled->asFolder())
-        setRoot(makeRoot(drilled->asFolder()));
-    else
-        setNeedsDisplayRadialViewandSelection();
-    releaseRDAnimation();
-}
-
-double RadialController::drillOuterAlpha() const
-{
-    const double t = std::clamp(m_drill.m_fDrillAnimation, 0.0, 1.0);
-    return m_drill.m_nDrillAnimating == RadialDrillState::drillOut ? t : 1.0 - t;
-}
-
-void RadialController::drawDrillAnimation(QPainter& painter)
-{
-    if (!isDrillAnimating() || !m_drill.m_pDrillingRoot)
-        return;
-    const RadialGeometry current = geometry();
-    const RadialPalette palette = RadialPalette::current();
-    const RadialRootLook folderLook = lookOf(*m_drill.m_pDrillingRoot);
-    auto lock = lockTreeOf(m_pRoot.get());
-    RadialDrillPainter(current, m_drill, m_colorTables, palette, folderLook).paint(painter);
 }
 
 // MARK: hit testing
@@ -768,7 +676,7 @@ SectorItem RadialController::getItemByPoint(QPointF point)
         return {};
     const RadialLayout& sectors = layout();
     const RadialGeometry current = geometry();
-    auto lock = lockTreeOf(m_pRoot.get());
+    auto lock = lockTree();
     return RadialHitTester(current, sectors).hit(point, m_pRoot);
 }
 
@@ -778,7 +686,7 @@ SectorItem RadialController::getItemBySublevel(int k, double f)
         return {};
     const RadialLayout& sectors = layout();
     const RadialGeometry current = geometry();
-    auto lock = lockTreeOf(m_pRoot.get());
+    auto lock = lockTree();
     return RadialHitTester(current, sectors).hitOnRing(k, f, m_pRoot);
 }
 
@@ -787,7 +695,7 @@ double RadialController::angleForItem(const FileSystemItem& item) const
     const FolderSystemItem* parent = item.getParent();
     if (!parent)
         return 0.0;
-    auto lock = lockTreeOf(m_pRoot.get());
+    auto lock = lockTree();
     std::int64_t before = 0;
     for (const FileSystemItem* sibling : parent->childrenArray()) {
         if (sibling == &item)
@@ -826,7 +734,7 @@ QRectF RadialController::getBoundsOfItem(const SectorItem& sector) const
         if (k > current.subLevels || k < 0)
             return {};
         if (k >= 1 && sector.item()) {
-            auto lock = lockTreeOf(m_pRoot.get());
+            auto lock = lockTree();
             width = current.fractionOf(sector.item()->gettotalsize());
         }
         break;
@@ -847,7 +755,7 @@ std::optional<QPointF> RadialController::getRightPointerOfItemSector(const FileS
     VolumeFolderProtocol* rootObject = m_pRoot->getObject();
     if (const FolderSystemItem* folder = item->asFolder(); folder && rootObject->isMe(folder))
         return QPointF(centre.x() + radius, centre.y());
-    auto lock = lockTreeOf(m_pRoot.get());
+    auto lock = lockTree();
     // The item's depth below the root, and the chain of its ancestors up to it.
     std::vector<const FileSystemItem*> chain { item };
     for (const FolderSystemItem* parent = item->getParent();; parent = parent->getParent()) {
@@ -889,121 +797,11 @@ std::optional<QPointF> RadialController::getRightPointerOfItemSector(const FileS
 
 // MARK: pointer
 
-bool RadialController::LMouseDown(QPointF point)
-{
-    mPrevMouse = point;
-    m_bWasDragging = false;
-    return true;
-}
-
-bool RadialController::LMouseDragged(QPointF point)
-{
-    if (isRDAnimating())
-        return false;
-    if (!m_bWasDragging && dragFromDiagramByPoint(point)) {
-        m_bWasDragging = true;
-        return true;
-    }
-    if (point != mPrevMouse) {
-        // The rings turn by the angle the pointer swept around the centre (y pointing up).
-        const double now = std::atan2(m_Center.y() - point.y(), point.x() - m_Center.x());
-        const double before = std::atan2(m_Center.y() - mPrevMouse.y(), mPrevMouse.x() - m_Center.x());
-        setRotation(m_rotationRadians + now - before);
-        mPrevMouse = point;
-        m_bWasDragging = true;
-        // The layout does not depend on the rotation: only the picture is painted again.
-        if (m_resultsRadialView)
-            m_resultsRadialView->setNeedsDisplay();
-        if (AnimView* overlay = animView())
-            overlay->updateSelection();
-    }
-    return true;
-}
-
 void RadialController::setRotation(double radians)
 {
-    // Kept within one turn either way, however long the user keeps turning.
     const double normalised = std::remainder(radians, 2 * std::numbers::pi);
     m_rotationRadians = std::isfinite(normalised) ? normalised : std::numbers::pi / 2;
     m_rotationDegrees = m_rotationRadians * 180.0 / std::numbers::pi;
-}
-
-bool RadialController::dragFromDiagramByPoint(QPointF point)
-{
-    (void)point;
-    // Joins here: a press on a file-system item drags it out of the diagram (drag-out).
-    return false;
-}
-
-bool RadialController::LMouseClick(QPointF point, Qt::KeyboardModifiers modifiers)
-{
-    const bool processing = isProcessingVolume();
-    if (isSelectedScanningRoot())
-        return false;
-    if (m_bWasDragging) {
-        m_bWasDragging = false;
-        return false;
-    }
-    if (isRDAnimating())
-        return false;
-    const SectorItem hit = getItemByPoint(point);
-    if (hit.isEmpty() || hit.marker() == SectorMarker::Free)
-        return false;
-
-    FileSystemItem* item = hit.item().get();
-    const bool special = item && item->kind() == FileSystemItemKind::Special;
-    if (hit.marker() == SectorMarker::None && !special) {
-        // Control stands for the Command key of the original design, Alt for Option.
-        if (auto commands = m_itemCommands.lock()) {
-            if (modifiers & Qt::ControlModifier) {
-                commands->openFileItemsInFinder({ hit });
-                return false;
-            }
-            if (modifiers & Qt::ShiftModifier) {
-                commands->openQuickLookInFinder(hit);
-                return false;
-            }
-            if (modifiers & Qt::AltModifier) {
-                commands->openItemInfoInFinder({ hit });
-                return false;
-            }
-        } else if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) {
-            return false;
-        }
-    }
-
-    if (hit.row() || hit.marker() == SectorMarker::Occupied || (item && item->isUnscanned())) {
-        // Unscanned space: scan the selected row again.
-        if (processing)
-            return false;
-        hidePanel();
-        if (auto treeController = m_pTreeController.lock()) {
-            treeController->stopAction();
-            treeController->startAction();
-        }
-        return false;
-    }
-    if (!item)
-        return false;
-
-    FolderSystemItem* folder = item->asFolder();
-    if (folder && m_pRoot && m_pRoot->isMe(folder)) {
-        if (FolderSystemItem* parent = m_pRoot->getParent()) {
-            startDrillOutAnimation(parent);
-            return true;
-        }
-        if (m_pRoot->isVol()) {
-            const bool full = m_pRoot->getFullRatio() >= fullVolumeRatio
-                || m_pRoot->calculateTotalSize() >= m_pRoot->getWholeItemSize();
-            if (full)
-                return false;
-        }
-        setDrawFreeSector();
-        return false;
-    }
-    if (item->isDir() && !item->isPack())
-        startDrillInAnimation(folder, hit.subLevel(), hit.skAngle());
-    return false;
 }
 
 void RadialController::setDrawFreeSector()
@@ -1019,117 +817,4 @@ void RadialController::setDrawFreeSector()
     // file operations); until then the new share is taken at once.
     ReinitRootParams();
     setNeedsDisplayRadialViewandSelection();
-}
-
-bool RadialController::OperateMousePoint(QPointF point, QRectF* drawRect)
-{
-    const SectorItem hit = getItemByPoint(point);
-    bool changed = false;
-    if (!(hit.hasSameObject(m_pCurPointedSector) && hit.skAngle() == m_pCurPointedSector.skAngle())) {
-        QRectF area;
-        if (!m_pCurPointedSector.isEmpty())
-            area = getBoundsOfItem(m_pCurPointedSector);
-        // Moving off a sector changes the overlay as much as moving onto one.
-        changed = !hit.isEmpty() || !m_pCurPointedSector.isEmpty();
-        if (!hit.isEmpty())
-            area = area.isEmpty() ? getBoundsOfItem(hit) : area.united(getBoundsOfItem(hit));
-        m_pCurPointedSector = hit;
-        if (drawRect)
-            *drawRect = area.isEmpty() ? area : area.adjusted(-0.25, -0.25, 0.25, 0.25);
-    }
-    showHintAtPointer();
-    return changed;
-}
-
-void RadialController::showHintAtPointer()
-{
-    auto hintPanel = m_hintPanel.lock();
-    if (!hintPanel)
-        return;
-    RadialView* radialView = m_resultsRadialView;
-    const QPoint global = QCursor::pos();
-    if (radialView && radialView->rect().contains(radialView->mapFromGlobal(global)))
-        hintPanel->ShowToolTipforItem(m_pCurPointedSector, global, hintDistanceFromPointer);
-    else
-        hintPanel->hidePanel();
-}
-
-bool RadialController::OperateMouseMoveByPoint(QPointF point, QRectF* drawRect)
-{
-    if (auto collection = m_collection.lock(); collection && collection->isReviewWindowVisible())
-        return false;
-    const SectorItem before = m_pCurPointedSector;
-    const bool changed = OperateMousePoint(point, drawRect);
-    if (changed && !m_pCurPointedSector.isEmpty() && !m_pCurPointedSector.hasSameObject(before))
-        playFocusSound(m_pCurPointedSector);
-    return changed;
-}
-
-void RadialController::playFocusSound(const SectorItem& sector) const
-{
-    if (!m_playSound || !m_playSound())
-        return;
-    platform::Sound::play(isItemClickable(sector) ? QStringLiteral("Pop") : QStringLiteral("Tink"));
-}
-
-void RadialController::operateMouseMoveFromRadialView(QPointF point)
-{
-    if (isRDAnimating())
-        return;
-    QRectF changed;
-    if (OperateMouseMoveByPoint(point, &changed)) {
-        if (AnimView* overlay = animView())
-            overlay->updateSelection(overlayRect(changed));
-    }
-}
-
-void RadialController::refreshPointerAfterRootChange()
-{
-    RadialView* radialView = m_resultsRadialView;
-    if (!radialView || !radialView->isVisible())
-        return;
-    const QPointF local = radialView->mapFromGlobal(QCursor::pos());
-    QRectF changed;
-    if (OperateMouseMoveByPoint(local, &changed)) {
-        if (AnimView* overlay = animView())
-            overlay->updateSelection(overlayRect(changed));
-    }
-}
-
-void RadialController::mouseExited()
-{
-    hidePanel();
-}
-
-void RadialController::hidePanel()
-{
-    if (auto hintPanel = m_hintPanel.lock())
-        hintPanel->hidePanel();
-}
-
-void RadialController::didChangeDraggingState(bool dragging)
-{
-    if (auto collection = m_collection.lock())
-        collection->setIsDragging(dragging);
-}
-
-bool RadialController::isItemClickable(const SectorItem& sector) const
-{
-    if (sector.row() || sector.marker() == SectorMarker::Occupied)
-        return true;
-    const FileSystemItem* item = sector.item().get();
-    return item && ((item->isDir() && !item->isPack()) || item->isUnscanned());
-}
-
-// MARK: keys
-
-bool RadialController::appMainWindowWithHandle(QKeyEvent& event)
-{
-    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
-        return false;
-    auto collection = m_collection.lock();
-    if (!collection || !collection->hasItemsToChangeSelection())
-        return false;
-    collection->moveToCollection();
-    return true;
 }

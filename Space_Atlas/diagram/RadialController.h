@@ -4,12 +4,14 @@
 #include "Space_Atlas/diagram/AnimController.h"
 #include "Space_Atlas/diagram/RadialCentreImage.h"
 #include "Space_Atlas/diagram/RadialColors.h"
-#include "Space_Atlas/diagram/RadialDrillState.h"
+#include "Space_Atlas/diagram/RadialDrillAnimator.h"
 #include "Space_Atlas/diagram/RadialFocusPainter.h"
 #include "Space_Atlas/diagram/RadialGeometry.h"
 #include "Space_Atlas/diagram/RadialLayout.h"
+#include "Space_Atlas/diagram/RadialPointerInput.h"
 #include "Space_Atlas/diagram/SectorItem.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
+#include "VLCocoaPackage/ResizePanelViewDelegate.h"
 
 #include <QObject>
 #include <QPointF>
@@ -19,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -35,7 +38,6 @@ class QPainter;
 class QPropertyAnimation;
 class QUrl;
 class QWidget;
-class RDAnimation;
 class RadialView;
 class VolumeFolderProtocol;
 
@@ -46,15 +48,20 @@ class VolumeFolderProtocol;
 // searches the same layout.
 //
 // The overlay (focus, selection, scanning pulse) is painted by the view's AnimView through
-// DrawFocusItem and DrawSelectedItem; the drill animations move the subtree of a folder
-// between two diagrams in one second; hit testing and pointer interaction turn the view's
-// events into focus, sounds, drills and rotation. The hint panel, selection from the lists,
-// drag-out, updates after file operations, the context menu and the commands are further
-// operations of this class; the places where they join are marked "Joins here:".
+// DrawFocusItem and DrawSelectedItem; the drill animations (RadialDrillAnimator) move the
+// subtree of a folder between two diagrams in one second; hit testing finds the sector under
+// a point, and pointer input (RadialPointerInput) turns the view's events into focus, sounds,
+// drills and rotation. Their operations keep their names here and forward to those two. The
+// hint panel, selection from the lists, drag-out, updates after file operations, the context
+// menu and the commands are further operations of this class; the places where they join are
+// marked "Joins here:".
+//
+// While the window or the side panel is being resized the hint and the selection layer are
+// hidden, and a window resize also pauses the scanning pulse; both come back at the end.
 //
 // Main thread only. While a scan runs, the tree's totals lock is held around counting the
 // rings, laying out and each progress step, so a frame never reads a half-updated total.
-class RadialController : public QObject, public AppMainWindowListener {
+class RadialController : public QObject, public AppMainWindowListener, public ResizePanelViewDelegate {
     Q_OBJECT
 
 public:
@@ -80,6 +87,7 @@ public:
     AnimView* animView() const;
     // The background picture, faded out while the root is being scanned.
     void setBackgroundPanel(QWidget* panel);
+    QWidget* backgroundPanel() const;
 
     // Geometry.
     void viewFrameChanged();
@@ -111,6 +119,19 @@ public:
     // The background picture's alpha as last set (animations run towards it).
     double backgroundPanelAlpha() const { return m_bgPanelAlpha; }
 
+    // Around a live resize or a full-screen change of the window, told by the scan
+    // controller: the pulse stops and the background comes back, then both return as they
+    // were when the root is still the one being scanned.
+    void SuspendAnimation();
+    void ResumeAnimation();
+    // Around any live resize (the window's, or the side panel's through its handle): the
+    // hint and the selection layer are hidden until it ends.
+    void hideSelectionDuringLiveResize();
+    void showSelectionAfterLiveResize();
+    bool isLiveResizing() const { return m_isLiveResizing; }
+    void resizePanelViewWillResize(QWidget& handle) override;
+    void resizePanelViewDidResize(QWidget& handle) override;
+
     // Sizes and visible rings.
     bool CanDrawItem(const FileSystemItem& item, int k) const;
     int getMaxVisibleSublevelByMaxSizes(const std::int64_t* maxSizes) const;
@@ -127,6 +148,10 @@ public:
     QRectF diagramBounds() const;
     // The tree or the root changed: lay out again and repaint the view.
     void setNeedsDisplayRadialViewandSelection();
+    // Redraws the selection layer, whole or only `rect` (view coordinates); nothing while a
+    // live resize keeps it hidden.
+    void updateSelection();
+    void updateSelection(const QRectF& rect);
 
     // The pointed and the selected sectors.
     SectorItem& pointedSector() { return m_pCurPointedSector; }
@@ -141,22 +166,25 @@ public:
     // The overlay area to repaint for a changed sector area: room for the frames' glow.
     static QRectF overlayRect(const QRectF& sectorArea);
 
-    // Drill animations and the one-second animation behind them.
-    bool isRDAnimating() const;
-    void releaseRDAnimation();
+    // Drill animations and the one-second animation behind them (RadialDrillAnimator).
+    bool isRDAnimating() const { return m_drillAnimator.isRDAnimating(); }
+    void releaseRDAnimation() { m_drillAnimator.releaseRDAnimation(); }
     // Drill into folder F, clicked on ring k at start fraction s.
-    void startDrillInAnimation(FolderSystemItem* folder, int subLevel, double skAngle);
+    void startDrillInAnimation(FolderSystemItem* folder, int subLevel, double skAngle)
+    {
+        m_drillAnimator.startDrillInAnimation(folder, subLevel, skAngle);
+    }
     // Drill into a child of the root from ring 1.
     void startDrillInAnumation(FolderSystemItem* folder);
     // Drill out to an ancestor; at once, without animation, when it is none of the root's.
-    void startDrillOutAnimation(FolderSystemItem* target);
-    void updateDrillAnimationValue(double value);
-    void stopDrillAnimation();
-    const RadialDrillState& drillState() const { return m_drill; }
-    RDAnimation* rdAnimation() const;
+    void startDrillOutAnimation(FolderSystemItem* target) { m_drillAnimator.startDrillOutAnimation(target); }
+    void updateDrillAnimationValue(double value) { m_drillAnimator.updateDrillAnimationValue(value); }
+    void stopDrillAnimation() { m_drillAnimator.stopDrillAnimation(); }
+    const RadialDrillState& drillState() const { return m_drillAnimator.state(); }
+    RDAnimation* rdAnimation() const { return m_drillAnimator.rdAnimation(); }
     // The moving part of a drill frame; the outer diagram is drawn below it with this opacity.
-    void drawDrillAnimation(QPainter& painter);
-    double drillOuterAlpha() const;
+    void drawDrillAnimation(QPainter& painter) { m_drillAnimator.drawDrillAnimation(painter); }
+    double drillOuterAlpha() const { return m_drillAnimator.drillOuterAlpha(); }
 
     // Hit testing and sector positions.
     SectorItem getItemByPoint(QPointF point);
@@ -167,27 +195,41 @@ public:
     // root's subtree.
     std::optional<QPointF> getRightPointerOfItemSector(const FileSystemItem* item) const;
 
-    // Pointer, called by the view with points in its coordinates.
-    bool LMouseDown(QPointF point);
-    bool LMouseDragged(QPointF point);
+    // Pointer, called by the view with points in its coordinates (RadialPointerInput).
+    bool LMouseDown(QPointF point) { return m_pointer.LMouseDown(point); }
+    bool LMouseDragged(QPointF point) { return m_pointer.LMouseDragged(point); }
     // True only when a drill-out was started.
-    bool LMouseClick(QPointF point, Qt::KeyboardModifiers modifiers);
-    void operateMouseMoveFromRadialView(QPointF point);
-    void mouseExited();
-    void hidePanel();
-    void didChangeDraggingState(bool dragging);
+    bool LMouseClick(QPointF point, Qt::KeyboardModifiers modifiers)
+    {
+        return m_pointer.LMouseClick(point, modifiers);
+    }
+    void operateMouseMoveFromRadialView(QPointF point) { m_pointer.operateMouseMoveFromRadialView(point); }
+    void mouseExited() { m_pointer.mouseExited(); }
+    void hidePanel() { m_pointer.hidePanel(); }
+    void didChangeDraggingState(bool dragging) { m_pointer.didChangeDraggingState(dragging); }
     // The pointing step: the sector under the point becomes the pointed one and the hint
     // follows; true when the area to redraw changed (`drawRect` receives it).
-    bool OperateMousePoint(QPointF point, QRectF* drawRect);
+    bool OperateMousePoint(QPointF point, QRectF* drawRect)
+    {
+        return m_pointer.OperateMousePoint(point, drawRect);
+    }
     // The same for a real pointer move, with the focus sound.
-    bool OperateMouseMoveByPoint(QPointF point, QRectF* drawRect);
-    bool isItemClickable(const SectorItem& sector) const;
+    bool OperateMouseMoveByPoint(QPointF point, QRectF* drawRect)
+    {
+        return m_pointer.OperateMouseMoveByPoint(point, drawRect);
+    }
+    bool isItemClickable(const SectorItem& sector) const { return m_pointer.isItemClickable(sector); }
     // Shows or hides the free space of a volume root.
     void setDrawFreeSector();
+    // Kept within one turn either way, however long the user keeps turning.
+    void setRotation(double radians);
 
     // Keys of the main window: Return and Enter collect the items selected in the visible
     // list. True when handled.
-    bool appMainWindowWithHandle(QKeyEvent& event) override;
+    bool appMainWindowWithHandle(QKeyEvent& event) override
+    {
+        return m_pointer.appMainWindowWithHandle(event);
+    }
 
     // Fields read by the diagram's other operations.
     RadialGeometry geometry() const;
@@ -201,22 +243,28 @@ public:
     double rotationDegrees() const { return m_rotationDegrees; }
     float drawAlpha() const { return m_fDrawAlpha; }
     bool isAnimating() const { return m_bIsAnimating; }
-    bool isDrillAnimating() const { return m_drill.isAnimating(); }
+    bool isDrillAnimating() const { return m_drillAnimator.isDrillAnimating(); }
     const RadialColors::Tables& colorTables() const { return m_colorTables; }
     AnimController& animController() { return m_pAnimController; }
+    // The lock under which the scanning core links items and changes totals; none without a
+    // scanned root.
+    std::unique_lock<std::recursive_mutex> lockTree() const;
+
+    // Collaborators; none when not wired or gone.
+    std::shared_ptr<DiagramTreeController> treeController() const { return m_pTreeController.lock(); }
+    std::shared_ptr<DiagramHintPanel> hintPanel() const { return m_hintPanel.lock(); }
+    std::shared_ptr<DiagramCollection> collection() const { return m_collection.lock(); }
+    std::shared_ptr<DiagramItemCommands> itemCommands() const { return m_itemCommands.lock(); }
+    // Whether pointing at a new sector plays a sound now.
+    bool playsSoundBySelection() const { return m_playSound && m_playSound(); }
 
 private:
     void invalidateLayout() { m_layoutValid = false; }
     RadialRootLook rootLook() const;
     std::shared_ptr<DiagramRootListener> rootListener() const { return m_rootListener.lock(); }
     RadialFocusPainter::Root focusRoot() const;
-    void setRotation(double radians);
-    void showHintAtPointer();
-    void refreshPointerAfterRootChange();
-    // Starts a drag of the item under the point out of the diagram; true when one started.
-    bool dragFromDiagramByPoint(QPointF point);
-    void playFocusSound(const SectorItem& sector) const;
-    void startRDAnimation();
+    // The pointing step of a progress step: the pointed sector and its hint follow the rings.
+    void followPointerDuringScan();
 
     // Geometry and sizes.
     QPointF m_Center;
@@ -235,12 +283,7 @@ private:
     RadialColors::Tables m_colorTables;
     float m_fDrawAlpha = 1.0f;
     bool m_bIsAnimating = false;
-    RadialDrillState m_drill;
-    QPointer<RDAnimation> m_RDAnimation;
-
-    // Pointer state of a press.
-    QPointF mPrevMouse;
-    bool m_bWasDragging = false;
+    bool m_isLiveResizing = false;
 
     RadialLayout m_layout;
     bool m_layoutValid = false;
@@ -256,4 +299,8 @@ private:
     QPointer<QWidget> bgPanel;
     QPointer<QPropertyAnimation> m_bgPanelAnimation;
     double m_bgPanelAlpha = 1.0;
+
+    RadialPointerInput m_pointer { *this };
+    // Destroyed first: a running drill's animation goes before the fields its frames read.
+    RadialDrillAnimator m_drillAnimator { *this };
 };

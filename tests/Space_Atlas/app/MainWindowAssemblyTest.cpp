@@ -8,6 +8,8 @@
 #include "Space_Atlas/app/RateDialogDefaults.h"
 #include "Space_Atlas/app/ResizePanelView.h"
 #include "Space_Atlas/app/ScanOverviewStandIn.h"
+#include "Space_Atlas/app/WindowLiveResizeWatcher.h"
+#include "Space_Atlas/diagram/DiagramBackgroundView.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/promotion/PromoManager.h"
@@ -90,6 +92,37 @@ TEST_F(MainWindowAssemblyTest, ViewsAndControllersAreWired)
     EXPECT_EQ(assembly->window()->windowTitle(), PromoManager::getAppName());
     EXPECT_EQ(assembly->overview()->parentWidget(), assembly->sidePanel());
     EXPECT_EQ(assembly->radialView()->controller(), assembly->radialController().get());
+}
+
+TEST_F(MainWindowAssemblyTest, TheDiagramHearsLiveResizesOfTheWindowAndTheSidePanel)
+{
+    RadialController& diagram = *assembly->radialController();
+    ASSERT_FALSE(diagram.isLiveResizing());
+
+    assembly->window()->resize(1200, 780);
+    QApplication::processEvents();
+    EXPECT_TRUE(diagram.isLiveResizing());
+    clock.advance(WindowLiveResizeWatcher::settleMilliseconds);
+    EXPECT_FALSE(diagram.isLiveResizing());
+
+    ResizePanelView* handle = assembly->resizeHandle();
+    EXPECT_EQ(handle->delegate().get(), static_cast<ResizePanelViewDelegate*>(&diagram));
+    const QPoint middle = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, middle);
+    EXPECT_TRUE(diagram.isLiveResizing());
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, middle);
+    EXPECT_FALSE(diagram.isLiveResizing());
+}
+
+TEST_F(MainWindowAssemblyTest, TheDiagramLiesOverItsBackgroundPicture)
+{
+    DiagramBackgroundView* background = assembly->diagramBackground();
+    EXPECT_EQ(assembly->radialController()->backgroundPanel(), background);
+    EXPECT_NE(background->image(), nullptr);
+    EXPECT_EQ(background->geometry(), assembly->radialView()->geometry());
+    // The diagram takes the pointer: the picture is below it.
+    const QPoint centre = assembly->radialView()->geometry().center();
+    EXPECT_EQ(background->parentWidget()->childAt(centre), assembly->radialView());
 }
 
 TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)

@@ -1,8 +1,8 @@
 #include "Space_Atlas/app/PanelWidthConstraint.h"
 #include "Space_Atlas/app/PerformOnce.h"
 #include "Space_Atlas/app/ResizePanelView.h"
-#include "Space_Atlas/app/ResizePanelViewDelegate.h"
 #include "Space_Atlas/app/VCGProgressIndicator.h"
+#include "VLCocoaPackage/ResizePanelViewDelegate.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
@@ -18,8 +18,8 @@ namespace {
 
 struct RecordingResizeDelegate : ResizePanelViewDelegate {
     QStringList calls;
-    void resizePanelViewWillResize(ResizePanelView&) override { calls << QStringLiteral("will"); }
-    void resizePanelViewDidResize(ResizePanelView&) override { calls << QStringLiteral("did"); }
+    void resizePanelViewWillResize(QWidget&) override { calls << QStringLiteral("will"); }
+    void resizePanelViewDidResize(QWidget&) override { calls << QStringLiteral("did"); }
 };
 
 // A window of a given width with the handle and the panel it resizes.

@@ -1,5 +1,8 @@
 #include "DiagramFixtures.h"
 
+#include "Space_Atlas/diagram/DiagramBackgroundView.h"
+
+#include <QImage>
 #include <QUrl>
 #include <QWidget>
 
@@ -118,6 +121,30 @@ TEST(RadialController, BackgroundFadesOutWhileScanning)
     controller.StopAnimation();
     EXPECT_FALSE(controller.isAnimating());
     EXPECT_EQ(controller.backgroundPanelAlpha(), 0.9999);
+}
+
+TEST(RadialController, TheBackgroundViewStretchesItsPictureOverItsWholeArea)
+{
+    DiagramBackgroundView view;
+    view.resize(120, 60);
+    const auto grab = [&view] {
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    EXPECT_EQ(grab().pixelColor(60, 30).alpha(), 0);
+
+    // A 2 x 2 picture: red on the left, blue on the right.
+    QImage picture(2, 2, QImage::Format_ARGB32);
+    picture.setPixelColor(0, 0, Qt::red);
+    picture.setPixelColor(0, 1, Qt::red);
+    picture.setPixelColor(1, 0, Qt::blue);
+    picture.setPixelColor(1, 1, Qt::blue);
+    view.setImage(std::make_shared<Image>(QSizeF(2, 2), QList<QImage> { picture }));
+    const QImage drawn = grab();
+    EXPECT_EQ(drawn.pixelColor(2, 2), QColor(Qt::red));
+    EXPECT_EQ(drawn.pixelColor(117, 57), QColor(Qt::blue));
 }
 
 TEST(RadialController, PathControlDrillsOutToAnAncestorOnly)

@@ -1,0 +1,253 @@
+#include "Space_Atlas/diagram/RadialPointerInput.h"
+
+#include "Space_Atlas/diagram/DiagramCollection.h"
+#include "Space_Atlas/diagram/DiagramHintPanel.h"
+#include "Space_Atlas/diagram/DiagramItemCommands.h"
+#include "Space_Atlas/diagram/DiagramTreeController.h"
+#include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialView.h"
+#include "Space_Atlas/diagram/SectorItem.h"
+#include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/VolumeFolderProtocol.h"
+#include "platform/Sound.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+
+#include <cmath>
+
+namespace {
+
+constexpr float hintDistanceFromPointer = 14.0f;
+// A volume this full has no free space worth a sector.
+constexpr double fullVolumeRatio = 0.99;
+
+} // namespace
+
+RadialPointerInput::RadialPointerInput(RadialController& controller)
+    : m_controller(controller)
+{
+}
+
+bool RadialPointerInput::LMouseDown(QPointF point)
+{
+    mPrevMouse = point;
+    m_bWasDragging = false;
+    return true;
+}
+
+bool RadialPointerInput::LMouseDragged(QPointF point)
+{
+    if (m_controller.isRDAnimating())
+        return false;
+    if (!m_bWasDragging && dragFromDiagramByPoint(point)) {
+        m_bWasDragging = true;
+        return true;
+    }
+    if (point != mPrevMouse) {
+        // The rings turn by the angle the pointer swept around the centre (y pointing up).
+        const QPointF centre = m_controller.center();
+        const double now = std::atan2(centre.y() - point.y(), point.x() - centre.x());
+        const double before = std::atan2(centre.y() - mPrevMouse.y(), mPrevMouse.x() - centre.x());
+        m_controller.setRotation(m_controller.rotationRadians() + now - before);
+        mPrevMouse = point;
+        m_bWasDragging = true;
+        // The layout does not depend on the rotation: only the picture is painted again.
+        if (RadialView* view = m_controller.view())
+            view->setNeedsDisplay();
+        m_controller.updateSelection();
+    }
+    return true;
+}
+
+bool RadialPointerInput::dragFromDiagramByPoint(QPointF point)
+{
+    (void)point;
+    // Joins here: a press on a file-system item drags it out of the diagram (drag-out).
+    return false;
+}
+
+bool RadialPointerInput::LMouseClick(QPointF point, Qt::KeyboardModifiers modifiers)
+{
+    const bool processing = m_controller.isProcessingVolume();
+    if (m_controller.isSelectedScanningRoot())
+        return false;
+    if (m_bWasDragging) {
+        m_bWasDragging = false;
+        return false;
+    }
+    if (m_controller.isRDAnimating())
+        return false;
+    const SectorItem hit = m_controller.getItemByPoint(point);
+    if (hit.isEmpty() || hit.marker() == SectorMarker::Free)
+        return false;
+
+    FileSystemItem* item = hit.item().get();
+    const bool special = item && item->kind() == FileSystemItemKind::Special;
+    if (hit.marker() == SectorMarker::None && !special) {
+        // Control reveals, Shift previews, Alt shows the item's properties.
+        if (auto commands = m_controller.itemCommands()) {
+            if (modifiers & Qt::ControlModifier) {
+                commands->openFileItemsInFinder({ hit });
+                return false;
+            }
+            if (modifiers & Qt::ShiftModifier) {
+                commands->openQuickLookInFinder(hit);
+                return false;
+            }
+            if (modifiers & Qt::AltModifier) {
+                commands->openItemInfoInFinder({ hit });
+                return false;
+            }
+        } else if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) {
+            return false;
+        }
+    }
+
+    if (hit.row() || hit.marker() == SectorMarker::Occupied || (item && item->isUnscanned())) {
+        // Unscanned space: scan the selected row again.
+        if (processing)
+            return false;
+        hidePanel();
+        if (auto treeController = m_controller.treeController()) {
+            treeController->stopAction();
+            treeController->startAction();
+        }
+        return false;
+    }
+    if (!item)
+        return false;
+
+    FolderSystemItem* folder = item->asFolder();
+    VolumeFolderProtocol* root = m_controller.rootItem();
+    if (folder && root && root->isMe(folder)) {
+        if (FolderSystemItem* parent = root->getParent()) {
+            m_controller.startDrillOutAnimation(parent);
+            return true;
+        }
+        if (root->isVol()) {
+            const bool full = root->getFullRatio() >= fullVolumeRatio
+                || root->calculateTotalSize() >= root->getWholeItemSize();
+            if (full)
+                return false;
+        }
+        m_controller.setDrawFreeSector();
+        return false;
+    }
+    if (item->isDir() && !item->isPack())
+        m_controller.startDrillInAnimation(folder, hit.subLevel(), hit.skAngle());
+    return false;
+}
+
+bool RadialPointerInput::OperateMousePoint(QPointF point, QRectF* drawRect)
+{
+    const SectorItem hit = m_controller.getItemByPoint(point);
+    SectorItem& pointed = m_controller.pointedSector();
+    bool changed = false;
+    if (!(hit.hasSameObject(pointed) && hit.skAngle() == pointed.skAngle())) {
+        QRectF area;
+        if (!pointed.isEmpty())
+            area = m_controller.getBoundsOfItem(pointed);
+        // Moving off a sector changes the overlay as much as moving onto one.
+        changed = !hit.isEmpty() || !pointed.isEmpty();
+        if (!hit.isEmpty()) {
+            const QRectF hitArea = m_controller.getBoundsOfItem(hit);
+            area = area.isEmpty() ? hitArea : area.united(hitArea);
+        }
+        pointed = hit;
+        if (drawRect)
+            *drawRect = area.isEmpty() ? area : area.adjusted(-0.25, -0.25, 0.25, 0.25);
+    }
+    showHintAtPointer();
+    return changed;
+}
+
+void RadialPointerInput::showHintAtPointer()
+{
+    auto hintPanel = m_controller.hintPanel();
+    if (!hintPanel)
+        return;
+    RadialView* view = m_controller.view();
+    const QPoint global = QCursor::pos();
+    if (view && view->rect().contains(view->mapFromGlobal(global)))
+        hintPanel->ShowToolTipforItem(m_controller.pointedSector(), global, hintDistanceFromPointer);
+    else
+        hintPanel->hidePanel();
+}
+
+bool RadialPointerInput::OperateMouseMoveByPoint(QPointF point, QRectF* drawRect)
+{
+    if (auto collection = m_controller.collection(); collection && collection->isReviewWindowVisible())
+        return false;
+    const SectorItem before = m_controller.pointedSector();
+    const bool changed = OperateMousePoint(point, drawRect);
+    const SectorItem& pointed = m_controller.pointedSector();
+    if (changed && !pointed.isEmpty() && !pointed.hasSameObject(before))
+        playFocusSound(pointed);
+    return changed;
+}
+
+void RadialPointerInput::playFocusSound(const SectorItem& sector) const
+{
+    if (!m_controller.playsSoundBySelection())
+        return;
+    platform::Sound::play(isItemClickable(sector) ? QStringLiteral("Pop") : QStringLiteral("Tink"));
+}
+
+void RadialPointerInput::operateMouseMoveFromRadialView(QPointF point)
+{
+    if (m_controller.isRDAnimating())
+        return;
+    moveFocusTo(point);
+}
+
+void RadialPointerInput::refreshAfterRootChange()
+{
+    RadialView* view = m_controller.view();
+    if (!view || !view->isVisible())
+        return;
+    moveFocusTo(view->mapFromGlobal(QCursor::pos()));
+}
+
+void RadialPointerInput::moveFocusTo(QPointF point)
+{
+    QRectF changed;
+    if (OperateMouseMoveByPoint(point, &changed))
+        m_controller.updateSelection(RadialController::overlayRect(changed));
+}
+
+void RadialPointerInput::mouseExited()
+{
+    hidePanel();
+}
+
+void RadialPointerInput::hidePanel()
+{
+    if (auto hintPanel = m_controller.hintPanel())
+        hintPanel->hidePanel();
+}
+
+void RadialPointerInput::didChangeDraggingState(bool dragging)
+{
+    if (auto collection = m_controller.collection())
+        collection->setIsDragging(dragging);
+}
+
+bool RadialPointerInput::isItemClickable(const SectorItem& sector) const
+{
+    if (sector.row() || sector.marker() == SectorMarker::Occupied)
+        return true;
+    const FileSystemItem* item = sector.item().get();
+    return item && ((item->isDir() && !item->isPack()) || item->isUnscanned());
+}
+
+bool RadialPointerInput::appMainWindowWithHandle(QKeyEvent& event)
+{
+    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
+        return false;
+    auto collection = m_controller.collection();
+    if (!collection || !collection->hasItemsToChangeSelection())
+        return false;
+    collection->moveToCollection();
+    return true;
+}
