@@ -23,8 +23,10 @@
 #include "Space_Atlas/scan/views/VolumesTableView.h"
 #include "platform/Sound.h"
 #include "platform/UserDefaults.h"
+#include "VLCocoaPackage/CustomControlButton.h"
 #include "support/TempTree.h"
 
+#include <QCursor>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,6 +92,51 @@ TEST_F(MainWindowAssemblyTest, ViewsAndControllersAreWired)
     EXPECT_EQ(assembly->window()->windowTitle(), PromoManager::getAppName());
     EXPECT_EQ(assembly->overview()->parentWidget(), assembly->sidePanel());
     EXPECT_EQ(assembly->radialView()->controller(), assembly->radialController().get());
+}
+
+// Clicks through the window, as the pointer does: the press goes to whatever view is on top.
+void clickThroughWindow(QWidget& window, QWidget& target)
+{
+    const QPoint centre = target.mapTo(&window, target.rect().center());
+    ASSERT_EQ(window.childAt(centre), &target) << "another view lies over it";
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+    QApplication::processEvents();
+}
+
+TEST_F(MainWindowAssemblyTest, TheWindowsOwnButtonsTakeTheirClicks)
+{
+    AppMainWindow& window = *assembly->window();
+    using Kind = WindowWithCustomControls::WindowButton;
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000));
+
+    // Hovered, each shows its glyph.
+    for (Kind kind : { Kind::Close, Kind::Miniaturize, Kind::Zoom }) {
+        CustomControlButton* button = window.button(kind);
+        QCursor::setPos(button->mapToGlobal(button->rect().center()));
+        QApplication::processEvents();
+        EXPECT_TRUE(button->isHovered()) << int(kind);
+        EXPECT_EQ(button->image(), button->hoveredImage()) << int(kind);
+    }
+    QCursor::setPos(QPoint(2, 2));
+
+    clickThroughWindow(window, *window.button(Kind::Zoom));
+    EXPECT_TRUE(window.isFullScreen());
+    window.showNormal();
+    QApplication::processEvents();
+
+    clickThroughWindow(window, *window.button(Kind::Miniaturize));
+    EXPECT_TRUE(window.isMinimized());
+    window.showNormal();
+    QApplication::processEvents();
+
+    // Closing the last window quits the program (the application delegate's setting); the
+    // test binary must go on.
+    const bool quits = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    clickThroughWindow(window, *window.button(Kind::Close));
+    EXPECT_FALSE(window.isVisible());
+    QApplication::setQuitOnLastWindowClosed(quits);
 }
 
 TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)
