@@ -12,6 +12,7 @@
 #include "Space_Atlas/app/RadialScanDiagram.h"
 #include "Space_Atlas/app/ResizePanelView.h"
 #include "Space_Atlas/app/ScanOverviewStandIn.h"
+#include "Space_Atlas/app/Scheduler.h"
 #include "Space_Atlas/app/StateSaverManager.h"
 #include "Space_Atlas/app/VCGProgressIndicator.h"
 #include "Space_Atlas/diagram/RadialController.h"
@@ -52,7 +53,7 @@ MainWindowAssembly::MainWindowAssembly(
     , m_recents(std::make_shared<RecentsController>(m_defaults))
     , m_radialController(std::make_shared<RadialController>())
 {
-    buildViews();
+    buildViews(environment.scheduler ? *environment.scheduler : Scheduler::mainQueue());
     m_volumesController
         = std::make_unique<VolumesTableController>(m_volumesTable, m_favourites, m_recents, m_defaults);
     if (!environment.defaults)
@@ -71,7 +72,7 @@ MainWindowAssembly::~MainWindowAssembly()
         m_overview->setParent(nullptr);
 }
 
-void MainWindowAssembly::buildViews()
+void MainWindowAssembly::buildViews(Scheduler& scheduler)
 {
     m_window->resize(defaultWidth, defaultHeight);
     m_window->setMinimumSize(900, 600);
@@ -82,7 +83,7 @@ void MainWindowAssembly::buildViews()
 
     m_dropView = new FilesDraggableView;
     fillingLayout(background)->addWidget(m_dropView);
-    m_contentContainer = new MainContentContainer;
+    m_contentContainer = new MainContentContainer(scheduler);
     fillingLayout(m_dropView)->addWidget(m_contentContainer);
     auto* content = new QWidget;
     fillingLayout(m_contentContainer)->addWidget(content);

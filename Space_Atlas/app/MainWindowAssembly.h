@@ -20,6 +20,7 @@ class RadialView;
 class RecentsController;
 class ResizePanelView;
 class ScanOverviewStandIn;
+class Scheduler;
 class VCGProgressIndicator;
 class VolumesTableController;
 class VolumesTableView;
@@ -63,7 +64,7 @@ public:
     VCGProgressIndicator* spinner() const { return m_spinner; }
 
 private:
-    void buildViews();
+    void buildViews(Scheduler& scheduler);
 
     platform::UserDefaults& m_defaults;
     std::unique_ptr<AppMainWindow> m_window;
