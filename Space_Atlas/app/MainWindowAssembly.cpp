@@ -74,8 +74,12 @@ MainWindowAssembly::~MainWindowAssembly()
 
 void MainWindowAssembly::buildViews(Scheduler& scheduler)
 {
+    static_assert(
+        volumeListWidth + diagramMinimumSide + resizeHandleWidth <= int(ResizePanelView::reservedWindowWidth),
+        "the panel's bound leaves the diagram whole");
+    static_assert(minimumWidth == int(ResizePanelView::reservedWindowWidth + ResizePanelView::defaultWidth));
     m_window->resize(defaultWidth, defaultHeight);
-    m_window->setMinimumSize(900, 600);
+    m_window->setMinimumSize(minimumWidth, minimumHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         m_window->move(WindowCentring::centredOrigin(screen->availableGeometry(), m_window->size()));
     auto* background = new MainWindowContentView;
@@ -106,10 +110,11 @@ void MainWindowAssembly::buildViews(Scheduler& scheduler)
     leftColumn->addWidget(m_supportBtnsContainer);
     row->addWidget(left);
 
-    // The diagram with the scan's spinner and its progress counter.
+    // The diagram with the scan's spinner and its progress counter. No side margins: the
+    // diagram's smallest side is all the room the side panel's bound leaves it.
     auto* centre = new QWidget;
     auto* centreColumn = new QVBoxLayout(centre);
-    centreColumn->setContentsMargins(8, 20, 8, 16);
+    centreColumn->setContentsMargins(0, 20, 0, 16);
     centreColumn->setSpacing(4);
     auto* scanLine = new QHBoxLayout;
     scanLine->addStretch(1);
@@ -124,7 +129,7 @@ void MainWindowAssembly::buildViews(Scheduler& scheduler)
     scanLine->addWidget(m_status);
     centreColumn->addLayout(scanLine);
     m_radialView = new RadialView;
-    m_radialView->setMinimumSize(400, 400);
+    m_radialView->setMinimumSize(diagramMinimumSide, diagramMinimumSide);
     centreColumn->addWidget(m_radialView, 1);
     row->addWidget(centre, 1);
 
@@ -133,7 +138,7 @@ void MainWindowAssembly::buildViews(Scheduler& scheduler)
     m_dockProgress->hide();
 
     m_resizeHandle = new ResizePanelView(m_defaults);
-    m_resizeHandle->setFixedWidth(6);
+    m_resizeHandle->setFixedWidth(resizeHandleWidth);
     row->addWidget(m_resizeHandle);
     m_sidePanel = new PanelBackgroudView;
     row->addWidget(m_sidePanel);

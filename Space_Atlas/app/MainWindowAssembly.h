@@ -36,8 +36,14 @@ class MainWindowAssembly : public QObject {
     Q_OBJECT
 public:
     static constexpr int volumeListWidth = 300;
+    static constexpr int diagramMinimumSide = 400;
+    static constexpr int resizeHandleWidth = 6;
     static constexpr int defaultWidth = 1280;
     static constexpr int defaultHeight = 800;
+    // The volume list, the diagram and the handle fit in the room the side panel leaves
+    // (the window's width minus 712), and the panel's smallest width fits beside them.
+    static constexpr int minimumWidth = 712 + 311;
+    static constexpr int minimumHeight = 600;
 
     explicit MainWindowAssembly(CSTreeController::Environment environment = {},
         platform::UserDefaults* defaults = nullptr, QObject* parent = nullptr);

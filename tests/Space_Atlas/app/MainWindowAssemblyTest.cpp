@@ -21,9 +21,9 @@
 #include "Space_Atlas/scan/views/VolumeGeneralInfoView.h"
 #include "Space_Atlas/scan/views/VolumesTableController.h"
 #include "Space_Atlas/scan/views/VolumesTableView.h"
+#include "VLCocoaPackage/CustomControlButton.h"
 #include "platform/Sound.h"
 #include "platform/UserDefaults.h"
-#include "VLCocoaPackage/CustomControlButton.h"
 #include "support/TempTree.h"
 
 #include <QCursor>
@@ -54,6 +54,7 @@ struct MainWindowAssemblyTest : ::testing::Test {
         = platform::Sound::setSink(std::make_shared<MutedSound>());
     std::unique_ptr<MainWindowAssembly> assembly;
     QString fav;
+    double storedPanelWidth = 360.0;
 
     void SetUp() override
     {
@@ -61,7 +62,7 @@ struct MainWindowAssemblyTest : ::testing::Test {
         tree.file(QStringLiteral("fav/big.bin"), 600'000);
         tree.file(QStringLiteral("fav/inner/small.bin"), 200'000);
         defaults.setStringList(QStringLiteral("FFolders"), { home.home(), fav });
-        defaults.setDouble(ResizePanelView::savePanelWidthKey, 360.0);
+        defaults.setDouble(ResizePanelView::savePanelWidthKey, storedPanelWidth);
 
         CSTreeController::Environment environment;
         environment.scheduler = &clock;
@@ -137,6 +138,72 @@ TEST_F(MainWindowAssemblyTest, TheWindowsOwnButtonsTakeTheirClicks)
     clickThroughWindow(window, *window.button(Kind::Close));
     EXPECT_FALSE(window.isVisible());
     QApplication::setQuitOnLastWindowClosed(quits);
+}
+
+struct WidePanelTest : MainWindowAssemblyTest {
+    WidePanelTest() { storedPanelWidth = 900.0; }
+};
+
+TEST_F(WidePanelTest, TheDiagramStaysWholeBesideTheSidePanelAtEveryWindowSize)
+{
+    AppMainWindow& window = *assembly->window();
+    EXPECT_EQ(
+        window.minimumSize(), QSize(MainWindowAssembly::minimumWidth, MainWindowAssembly::minimumHeight));
+    // A scan, so that the diagram has rings to cover.
+    assembly->scanCommands()->startScanFolder(fav);
+    QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->isFinishing(), 10'000);
+    clock.advance(1000);
+    ASSERT_FALSE(assembly->treeController()->isProcessing());
+
+    struct Case {
+        QSize window;
+        int panel;
+    };
+    const Case cases[] = {
+        { QSize(100, 100), 311 }, // held at the minimum, 1023 x 600
+        { QSize(1280, 800), 1280 - 712 },
+        { QSize(1700, 900), 900 },
+        { QSize(1100, 700), 1100 - 712 },
+    };
+    for (const Case& c : cases) {
+        window.resize(c.window);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+        const QRect inWindow = window.rect();
+        const auto placed
+            = [&](const QWidget* view) { return QRect(view->mapTo(&window, QPoint()), view->size()); };
+        const QRect list = placed(assembly->volumesTable());
+        const QRect diagram = placed(assembly->radialView());
+        const QRect handle = placed(assembly->resizeHandle());
+        const QRect panel = placed(assembly->sidePanel());
+        SCOPED_TRACE(testing::Message() << window.width() << "x" << window.height());
+        EXPECT_EQ(panel.width(), c.panel);
+        EXPECT_GE(diagram.width(), MainWindowAssembly::diagramMinimumSide);
+        EXPECT_GE(diagram.height(), MainWindowAssembly::diagramMinimumSide);
+        EXPECT_LE(list.right(), diagram.left());
+        EXPECT_LE(diagram.right(), handle.left());
+        EXPECT_LE(handle.right(), panel.left());
+        EXPECT_TRUE(inWindow.contains(panel));
+        EXPECT_TRUE(inWindow.contains(diagram));
+
+        // The diagram's ring nearest the panel shows in the window's own picture.
+        const RadialGeometry geometry = assembly->radialController()->geometry();
+        const float radius = (geometry.ringRadius(0) + geometry.ringRadius(1)) / 2;
+        QPointF rightmost = geometry.pointAt(radius, 0);
+        for (int step = 1; step < 360; ++step) {
+            const QPointF point = geometry.pointAt(radius, float(step * std::numbers::pi / 180));
+            if (point.x() > rightmost.x())
+                rightmost = point;
+        }
+        const QImage own = assembly->radialView()->grab().toImage();
+        const QImage whole = window.grab().toImage();
+        const QColor ring = own.pixelColor((rightmost * own.devicePixelRatio()).toPoint());
+        const QPoint atWindow = assembly->radialView()->mapTo(&window, rightmost.toPoint());
+        const QColor seen = whole.pixelColor(atWindow * whole.devicePixelRatio());
+        EXPECT_GT(ring.hsvSaturation(), 120) << ring.name().toStdString();
+        EXPECT_EQ(seen, ring) << seen.name().toStdString();
+    }
 }
 
 TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)

@@ -97,6 +97,46 @@ TEST_F(SidePanelTest, DragLimitsByWindowWidth)
     }
 }
 
+TEST_F(SidePanelTest, TheWindowBoundsTheRestoredWidthAndEveryResize)
+{
+    defaults.setDouble(ResizePanelView::savePanelWidthKey, 900.0);
+    // At load: the stored width, handed to the handle, in a window yet to be shown.
+    ResizePanelView::restoreWidthWithConstraint(constraint.get(), defaults);
+    handle->setConstraint(constraint);
+    window.resize(1023, 600);
+    window.show();
+    EXPECT_EQ(constraint->constant(), 311.0) << "1023 - 712";
+
+    struct Case {
+        int windowWidth;
+        double expected;
+    };
+    const Case cases[] = {
+        { 1500, 1500 - 712.0 },
+        { 2000, 900.0 }, // wide enough again: the width chosen comes back
+        { 1100, 1100 - 712.0 },
+        { 900, 900 - 712.0 }, // the upper limit wins over 311
+        { 1440, 1440 - 712.0 },
+    };
+    for (const Case& c : cases) {
+        window.resize(c.windowWidth, 600);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(constraint->constant(), c.expected) << c.windowWidth;
+        EXPECT_EQ(panel->width(), int(c.expected)) << c.windowWidth;
+    }
+    EXPECT_EQ(defaults.doubleForKey(ResizePanelView::savePanelWidthKey), 900.0) << "resizing stores nothing";
+
+    // A drag chooses the width that later resizes keep to.
+    drag(+228); // 728 to 500
+    EXPECT_EQ(constraint->constant(), 500.0);
+    window.resize(1100, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(constraint->constant(), 388.0);
+    window.resize(2000, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(constraint->constant(), 500.0);
+}
+
 TEST_F(SidePanelTest, DelegateHearsStartAndEndAndMovesWithoutPressChangeNothing)
 {
     auto delegate = std::make_shared<RecordingResizeDelegate>();
