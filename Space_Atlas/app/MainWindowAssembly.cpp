@@ -110,32 +110,49 @@ void MainWindowAssembly::buildViews(Scheduler& scheduler)
     leftColumn->addWidget(m_supportBtnsContainer);
     row->addWidget(left);
 
-    // The diagram with the scan's spinner and its progress counter. No side margins: the
-    // diagram's smallest side is all the room the side panel's bound leaves it.
+    // The diagram, with the scan's progress bar and remaining time on the left above it and
+    // its spinner and progress count on the right. No side margins: the diagram's smallest
+    // side is all the room the side panel's bound leaves it.
     auto* centre = new QWidget;
     auto* centreColumn = new QVBoxLayout(centre);
     centreColumn->setContentsMargins(0, 20, 0, 16);
     centreColumn->setSpacing(4);
+    const QColor captionColor = FigmaColor(FigmaColor::text_caption2__78percents_).color();
+    const auto captionLabel = [&captionColor] {
+        auto* label = new QLabel;
+        label->setTextFormat(Qt::PlainText);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, captionColor);
+        label->setPalette(palette);
+        return label;
+    };
     auto* scanLine = new QHBoxLayout;
+    scanLine->setContentsMargins(8, 0, 8, 0);
+    scanLine->setSpacing(8);
+    m_dockProgress = new PMProgressIndicator;
+    m_dockProgress->setFixedSize(160, 8);
+    QPalette barPalette = m_dockProgress->palette();
+    barPalette.setColor(QPalette::Highlight, FigmaColor(FigmaColor::other_blue60).color());
+    m_dockProgress->setPalette(barPalette);
+    scanLine->addWidget(m_dockProgress, 0, Qt::AlignVCenter);
+    m_progressText = captionLabel();
+    m_dockProgress->setProgressText(m_progressText);
+    scanLine->addWidget(m_progressText);
     scanLine->addStretch(1);
     m_spinner = new VCGProgressIndicator;
     m_spinner->setFixedSize(18, 18);
     scanLine->addWidget(m_spinner);
-    m_status = new QLabel;
-    m_status->setTextFormat(Qt::PlainText);
-    QPalette palette = m_status->palette();
-    palette.setColor(QPalette::WindowText, FigmaColor(FigmaColor::text_caption2__78percents_).color());
-    m_status->setPalette(palette);
+    m_status = captionLabel();
     scanLine->addWidget(m_status);
-    centreColumn->addLayout(scanLine);
+    // The line keeps its height while its views come and go.
+    auto* scanLineHolder = new QWidget;
+    scanLineHolder->setFixedHeight(18);
+    scanLineHolder->setLayout(scanLine);
+    centreColumn->addWidget(scanLineHolder);
     m_radialView = new RadialView;
     m_radialView->setMinimumSize(diagramMinimumSide, diagramMinimumSide);
     centreColumn->addWidget(m_radialView, 1);
     row->addWidget(centre, 1);
-
-    // The launcher's progress: not shown in the window.
-    m_dockProgress = new PMProgressIndicator(content);
-    m_dockProgress->hide();
 
     m_resizeHandle = new ResizePanelView(m_defaults);
     m_resizeHandle->setFixedWidth(resizeHandleWidth);

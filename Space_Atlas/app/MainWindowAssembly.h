@@ -29,9 +29,9 @@ class UserDefaults;
 }
 
 // The main window as its interface file would make it: the volume list on the left, the
-// sunburst in the middle with the scan spinner and counter above it, the resizable side
-// panel on the right with the overview, the drop area over all of it; and the controllers
-// wired to one another.
+// sunburst in the middle with the scan's progress bar and remaining time, spinner and
+// counter above it, the resizable side panel on the right with the overview, the drop area
+// over all of it; and the controllers wired to one another.
 class MainWindowAssembly : public QObject {
     Q_OBJECT
 public:
@@ -67,7 +67,9 @@ public:
     ResizePanelView* resizeHandle() const { return m_resizeHandle; }
     QWidget* sidePanel() const { return m_sidePanel; }
     PMProgressIndicator* dockProgress() const { return m_dockProgress; }
+    QLabel* progressText() const { return m_progressText; }
     VCGProgressIndicator* spinner() const { return m_spinner; }
+    QLabel* status() const { return m_status; }
 
 private:
     void buildViews(Scheduler& scheduler);
@@ -82,6 +84,7 @@ private:
     VCGProgressIndicator* m_spinner = nullptr;
     QLabel* m_status = nullptr;
     PMProgressIndicator* m_dockProgress = nullptr;
+    QLabel* m_progressText = nullptr;
     ResizePanelView* m_resizeHandle = nullptr;
     QWidget* m_sidePanel = nullptr;
     std::shared_ptr<PanelWidthConstraint> m_sidePanelWidth;

@@ -4,10 +4,12 @@
 #include "Space_Atlas/app/DiagramScanCommands.h"
 #include "Space_Atlas/app/FilesDraggableView.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
+#include "Space_Atlas/app/PMProgressIndicator.h"
 #include "Space_Atlas/app/PanelWidthConstraint.h"
 #include "Space_Atlas/app/RateDialogDefaults.h"
 #include "Space_Atlas/app/ResizePanelView.h"
 #include "Space_Atlas/app/ScanOverviewStandIn.h"
+#include "Space_Atlas/app/VCGProgressIndicator.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/promotion/PromoManager.h"
@@ -138,6 +140,21 @@ TEST_F(MainWindowAssemblyTest, TheWindowsOwnButtonsTakeTheirClicks)
     clickThroughWindow(window, *window.button(Kind::Close));
     EXPECT_FALSE(window.isVisible());
     QApplication::setQuitOnLastWindowClosed(quits);
+}
+
+TEST_F(MainWindowAssemblyTest, TheScanLineShowsTheBarTheTimeTheSpinnerAndTheCountOnlyDuringAWalk)
+{
+    const auto shown = [&] {
+        return QList<bool> { assembly->dockProgress()->isVisible(), assembly->progressText()->isVisible(),
+            assembly->spinner()->isVisible(), assembly->status()->isVisible() };
+    };
+    EXPECT_EQ(shown(), (QList<bool> { false, false, false, false }));
+    assembly->scanCommands()->startScanFolder(fav);
+    EXPECT_EQ(shown(), (QList<bool> { true, true, true, true }));
+    QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->isFinishing(), 10'000);
+    clock.advance(1000);
+    ASSERT_FALSE(assembly->treeController()->isProcessing());
+    EXPECT_EQ(shown(), (QList<bool> { false, false, false, false }));
 }
 
 struct WidePanelTest : MainWindowAssemblyTest {
