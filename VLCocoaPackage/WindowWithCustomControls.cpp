@@ -3,6 +3,7 @@
 #include "VLCocoaPackage/PackageBundle.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -83,6 +84,7 @@ void WindowWithCustomControls::setContentView(QWidget* view)
     if (view == m_contentView)
         return;
     if (m_contentView) {
+        m_contentView->removeEventFilter(this);
         if (m_stackView->parentWidget() == m_contentView)
             m_stackView->setParent(nullptr);
         layout()->removeWidget(m_contentView);
@@ -92,6 +94,8 @@ void WindowWithCustomControls::setContentView(QWidget* view)
     if (view) {
         layout()->addWidget(view);
         view->show();
+        // Views added to the content later must not cover the buttons.
+        view->installEventFilter(this);
     }
     installRow();
 }
@@ -257,6 +261,13 @@ void WindowWithCustomControls::changeEvent(QEvent* event)
 bool WindowWithCustomControls::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ChildAdded && watched == m_contentView) {
+        // The new child is already last in the stacking order; the row goes above it.
+        if (static_cast<QChildEvent*>(event)->child() != m_stackView
+            && m_stackView->parentWidget() == watched)
+            m_stackView->raise();
+        return false;
+    }
     const bool isKey = type == QEvent::KeyPress || type == QEvent::KeyRelease;
     const bool isMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
         || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;

@@ -1,12 +1,19 @@
 #include "Space_Atlas/app/AtomPresenterContainerImpl.h"
 
 #include "Space_Atlas/app/AtomPresenter.h"
+#include "Space_Atlas/app/Scheduler.h"
+#include "Space_Atlas/app/ViewFrameSlide.h"
 
 #include <QEvent>
-#include <QPropertyAnimation>
 
 AtomPresenterContainerImpl::AtomPresenterContainerImpl(QWidget* container)
+    : AtomPresenterContainerImpl(container, Scheduler::mainQueue())
+{
+}
+
+AtomPresenterContainerImpl::AtomPresenterContainerImpl(QWidget* container, Scheduler& scheduler)
     : QObject(container)
+    , m_scheduler(scheduler)
     , m_container(container)
 {
     if (m_container)
@@ -23,12 +30,11 @@ void AtomPresenterContainerImpl::takeOut(QWidget* view)
 
 void AtomPresenterContainerImpl::slide(QWidget* view, const QRect& to, std::function<void()> done)
 {
-    auto* animation = new QPropertyAnimation(view, "geometry", this);
-    animation->setDuration(slideMilliseconds);
-    animation->setStartValue(view->geometry());
-    animation->setEndValue(to);
-    connect(animation, &QPropertyAnimation::finished, this, std::move(done));
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    const QPointer<AtomPresenterContainerImpl> guard = this;
+    ViewFrameSlide::start(m_scheduler, view, to, slideMilliseconds, [guard, done = std::move(done)] {
+        if (guard)
+            done();
+    });
 }
 
 void AtomPresenterContainerImpl::showPresenter(AtomPresenter& presenter)

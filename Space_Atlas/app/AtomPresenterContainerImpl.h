@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class Scheduler;
+
 // Swaps the child view of a container, at once or with a sideways slide of 0.5 s. A view
 // taken out is hidden and leaves the container; its presenter still owns it.
 class AtomPresenterContainerImpl : public QObject, public AtomPresenterContainer {
@@ -14,6 +16,8 @@ public:
     static constexpr int slideMilliseconds = 500;
 
     explicit AtomPresenterContainerImpl(QWidget* container);
+    // Slides on the frames and clock of `scheduler`.
+    AtomPresenterContainerImpl(QWidget* container, Scheduler& scheduler);
 
     void showPresenter(AtomPresenter& presenter) override;
     void showPresenter(AtomPresenter& presenter, AnimationType animation) override;
@@ -28,6 +32,7 @@ private:
     static void takeOut(QWidget* view);
     void slide(QWidget* view, const QRect& to, std::function<void()> done);
 
+    Scheduler& m_scheduler;
     QPointer<QWidget> m_container;
     QPointer<QWidget> m_currentVisibleView;
 };

@@ -1,31 +1,40 @@
 #include "Space_Atlas/app/MainContentContainer.h"
 
 #include "Space_Atlas/app/MainContentSheet.h"
+#include "Space_Atlas/app/Scheduler.h"
+#include "Space_Atlas/app/ViewFrameSlide.h"
 
-#include <QPropertyAnimation>
 #include <QResizeEvent>
 
 MainContentContainer::MainContentContainer(QWidget* parent)
+    : MainContentContainer(Scheduler::mainQueue(), parent)
+{
+}
+
+MainContentContainer::MainContentContainer(Scheduler& scheduler, QWidget* parent)
     : QWidget(parent)
+    , m_scheduler(scheduler)
 {
 }
 
 MainContentContainer::~MainContentContainer()
 {
-    if (m_animation)
-        m_animation->stop();
+    if (m_slide)
+        m_slide->stop();
 }
 
-QPropertyAnimation* MainContentContainer::slide(QWidget* view, const QRect& to)
+void MainContentContainer::slide(QWidget* view, const QRect& to, std::function<void()> done)
 {
-    if (m_animation)
-        m_animation->stop();
-    auto* animation = new QPropertyAnimation(view, "geometry", this);
-    animation->setDuration(slideMilliseconds);
-    animation->setStartValue(view->geometry());
-    animation->setEndValue(to);
-    m_animation = animation;
-    return animation;
+    if (m_slide)
+        m_slide->stop();
+    const QPointer<MainContentContainer> guard = this;
+    m_slide
+        = ViewFrameSlide::start(m_scheduler, view, to, slideMilliseconds, [guard, done = std::move(done)] {
+              if (!guard)
+                  return;
+              guard->m_slide.reset();
+              done();
+          });
 }
 
 void MainContentContainer::presentAsSheet(
@@ -43,13 +52,11 @@ void MainContentContainer::presentAsSheet(
     view->setGeometry(QRect(0, -height(), width(), height()));
     view->show();
     view->raise();
-    QPropertyAnimation* animation = slide(view, rect());
     const std::weak_ptr<MainContentSheet> presented = m_sheetController;
-    connect(animation, &QPropertyAnimation::finished, this, [this, presented] {
+    slide(view, rect(), [this, presented] {
         if (m_contentView && !presented.expired() && presented.lock() == m_sheetController)
             m_contentView->hide();
     });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void MainContentContainer::dismissSheet()
@@ -66,9 +73,7 @@ void MainContentContainer::dismissSheet()
             completion();
         return;
     }
-    QPropertyAnimation* animation
-        = slide(view, QRect(view->x(), -view->height(), view->width(), view->height()));
-    connect(animation, &QPropertyAnimation::finished, this, [this, view] {
+    slide(view, QRect(view->x(), -view->height(), view->width(), view->height()), [this, view] {
         if (view) {
             view->hide();
             view->setParent(nullptr);
@@ -78,13 +83,12 @@ void MainContentContainer::dismissSheet()
         if (completion)
             completion();
     });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void MainContentContainer::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // The shown sheet follows the container's size.
-    if (m_sheetController && m_sheetController->view() && !m_animation)
+    if (m_sheetController && m_sheetController->view() && !(m_slide && m_slide->isRunning()))
         m_sheetController->view()->setGeometry(rect());
 }

@@ -7,7 +7,8 @@
 #include <memory>
 
 class MainContentSheet;
-class QPropertyAnimation;
+class Scheduler;
+class ViewFrameSlide;
 
 // Holds the main window's content and slides a controller's view down over it as an
 // in-window sheet (0.5 s); the content is hidden while covered. Dismissing shows the
@@ -18,6 +19,8 @@ public:
     static constexpr int slideMilliseconds = 500;
 
     explicit MainContentContainer(QWidget* parent = nullptr);
+    // Slides on the frames and clock of `scheduler` (the main queue otherwise).
+    explicit MainContentContainer(Scheduler& scheduler, QWidget* parent = nullptr);
     ~MainContentContainer() override;
 
     QWidget* contentView() const { return m_contentView; }
@@ -33,10 +36,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QPropertyAnimation* slide(QWidget* view, const QRect& to);
+    void slide(QWidget* view, const QRect& to, std::function<void()> done);
 
+    Scheduler& m_scheduler;
     QPointer<QWidget> m_contentView;
     std::shared_ptr<MainContentSheet> m_sheetController;
     std::function<void()> m_completion;
-    QPointer<QPropertyAnimation> m_animation;
+    std::shared_ptr<ViewFrameSlide> m_slide;
 };

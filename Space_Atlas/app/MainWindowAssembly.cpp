@@ -58,7 +58,7 @@ MainWindowAssembly::MainWindowAssembly(
     , m_recents(std::make_shared<RecentsController>(m_defaults))
     , m_radialController(std::make_shared<RadialController>())
 {
-    buildViews();
+    buildViews(environment.scheduler ? *environment.scheduler : Scheduler::mainQueue());
     m_volumesController
         = std::make_unique<VolumesTableController>(m_volumesTable, m_favourites, m_recents, m_defaults);
     if (!environment.defaults)
@@ -77,10 +77,14 @@ MainWindowAssembly::~MainWindowAssembly()
         m_overview->setParent(nullptr);
 }
 
-void MainWindowAssembly::buildViews()
+void MainWindowAssembly::buildViews(Scheduler& scheduler)
 {
+    static_assert(
+        volumeListWidth + diagramMinimumSide + resizeHandleWidth <= int(ResizePanelView::reservedWindowWidth),
+        "the panel's bound leaves the diagram whole");
+    static_assert(minimumWidth == int(ResizePanelView::reservedWindowWidth + ResizePanelView::defaultWidth));
     m_window->resize(defaultWidth, defaultHeight);
-    m_window->setMinimumSize(900, 600);
+    m_window->setMinimumSize(minimumWidth, minimumHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         m_window->move(WindowCentring::centredOrigin(screen->availableGeometry(), m_window->size()));
     auto* background = new MainWindowContentView;
@@ -88,7 +92,7 @@ void MainWindowAssembly::buildViews()
 
     m_dropView = new FilesDraggableView;
     fillingLayout(background)->addWidget(m_dropView);
-    m_contentContainer = new MainContentContainer;
+    m_contentContainer = new MainContentContainer(scheduler);
     fillingLayout(m_dropView)->addWidget(m_contentContainer);
     auto* content = new QWidget;
     fillingLayout(m_contentContainer)->addWidget(content);
@@ -111,40 +115,58 @@ void MainWindowAssembly::buildViews()
     leftColumn->addWidget(m_supportBtnsContainer);
     row->addWidget(left);
 
-    // The diagram with the scan's spinner and its progress counter.
+    // The diagram, with the scan's progress bar and remaining time on the left above it and
+    // its spinner and progress count on the right. No side margins: the diagram's smallest
+    // side is all the room the side panel's bound leaves it.
     auto* centre = new QWidget;
     auto* centreColumn = new QVBoxLayout(centre);
-    centreColumn->setContentsMargins(8, 20, 8, 16);
+    centreColumn->setContentsMargins(0, 20, 0, 16);
     centreColumn->setSpacing(4);
+    const QColor captionColor = FigmaColor(FigmaColor::text_caption2__78percents_).color();
+    const auto captionLabel = [&captionColor] {
+        auto* label = new QLabel;
+        label->setTextFormat(Qt::PlainText);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, captionColor);
+        label->setPalette(palette);
+        return label;
+    };
     auto* scanLine = new QHBoxLayout;
+    scanLine->setContentsMargins(8, 0, 8, 0);
+    scanLine->setSpacing(8);
+    m_dockProgress = new PMProgressIndicator;
+    m_dockProgress->setFixedSize(160, 8);
+    QPalette barPalette = m_dockProgress->palette();
+    barPalette.setColor(QPalette::Highlight, FigmaColor(FigmaColor::other_blue60).color());
+    m_dockProgress->setPalette(barPalette);
+    scanLine->addWidget(m_dockProgress, 0, Qt::AlignVCenter);
+    m_progressText = captionLabel();
+    m_dockProgress->setProgressText(m_progressText);
+    scanLine->addWidget(m_progressText);
     scanLine->addStretch(1);
     m_spinner = new VCGProgressIndicator;
     m_spinner->setFixedSize(18, 18);
     scanLine->addWidget(m_spinner);
-    m_status = new QLabel;
-    m_status->setTextFormat(Qt::PlainText);
-    QPalette palette = m_status->palette();
-    palette.setColor(QPalette::WindowText, FigmaColor(FigmaColor::text_caption2__78percents_).color());
-    m_status->setPalette(palette);
+    m_status = captionLabel();
     scanLine->addWidget(m_status);
-    centreColumn->addLayout(scanLine);
+    // The line keeps its height while its views come and go.
+    auto* scanLineHolder = new QWidget;
+    scanLineHolder->setFixedHeight(18);
+    scanLineHolder->setLayout(scanLine);
+    centreColumn->addWidget(scanLineHolder);
     // The diagram over its background picture.
     auto* diagramArea = new QGridLayout;
     m_diagramBackground = new DiagramBackgroundView;
     m_diagramBackground->setImage(Image::named(QStringLiteral("diagramBackground")));
     diagramArea->addWidget(m_diagramBackground, 0, 0);
     m_radialView = new RadialView;
-    m_radialView->setMinimumSize(400, 400);
+    m_radialView->setMinimumSize(diagramMinimumSide, diagramMinimumSide);
     diagramArea->addWidget(m_radialView, 0, 0);
     centreColumn->addLayout(diagramArea, 1);
     row->addWidget(centre, 1);
 
-    // The launcher's progress: not shown in the window.
-    m_dockProgress = new PMProgressIndicator(content);
-    m_dockProgress->hide();
-
     m_resizeHandle = new ResizePanelView(m_defaults);
-    m_resizeHandle->setFixedWidth(6);
+    m_resizeHandle->setFixedWidth(resizeHandleWidth);
     row->addWidget(m_resizeHandle);
     m_sidePanel = new PanelBackgroudView;
     row->addWidget(m_sidePanel);

@@ -31,15 +31,21 @@ class UserDefaults;
 }
 
 // The main window as its interface file would make it: the volume list on the left, the
-// sunburst in the middle with the scan spinner and counter above it, the resizable side
-// panel on the right with the overview, the drop area over all of it; and the controllers
-// wired to one another.
+// sunburst in the middle with the scan's progress bar and remaining time, spinner and
+// counter above it, the resizable side panel on the right with the overview, the drop area
+// over all of it; and the controllers wired to one another.
 class MainWindowAssembly : public QObject {
     Q_OBJECT
 public:
     static constexpr int volumeListWidth = 300;
+    static constexpr int diagramMinimumSide = 400;
+    static constexpr int resizeHandleWidth = 6;
     static constexpr int defaultWidth = 1280;
     static constexpr int defaultHeight = 800;
+    // The volume list, the diagram and the handle fit in the room the side panel leaves
+    // (the window's width minus 712), and the panel's smallest width fits beside them.
+    static constexpr int minimumWidth = 712 + 311;
+    static constexpr int minimumHeight = 600;
 
     explicit MainWindowAssembly(CSTreeController::Environment environment = {},
         platform::UserDefaults* defaults = nullptr, QObject* parent = nullptr);
@@ -65,10 +71,12 @@ public:
     ResizePanelView* resizeHandle() const { return m_resizeHandle; }
     QWidget* sidePanel() const { return m_sidePanel; }
     PMProgressIndicator* dockProgress() const { return m_dockProgress; }
+    QLabel* progressText() const { return m_progressText; }
     VCGProgressIndicator* spinner() const { return m_spinner; }
+    QLabel* status() const { return m_status; }
 
 private:
-    void buildViews();
+    void buildViews(Scheduler& scheduler);
 
     platform::UserDefaults& m_defaults;
     Scheduler& m_scheduler;
@@ -82,6 +90,7 @@ private:
     VCGProgressIndicator* m_spinner = nullptr;
     QLabel* m_status = nullptr;
     PMProgressIndicator* m_dockProgress = nullptr;
+    QLabel* m_progressText = nullptr;
     ResizePanelView* m_resizeHandle = nullptr;
     QWidget* m_sidePanel = nullptr;
     std::shared_ptr<PanelWidthConstraint> m_sidePanelWidth;

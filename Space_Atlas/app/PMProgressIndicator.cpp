@@ -59,6 +59,20 @@ PMProgressIndicator::~PMProgressIndicator()
     setDrawDockProgress(false);
 }
 
+void PMProgressIndicator::startAnimation()
+{
+    show();
+    if (m_progressText)
+        m_progressText->show();
+}
+
+void PMProgressIndicator::stopAnimation()
+{
+    hide();
+    if (m_progressText)
+        m_progressText->hide();
+}
+
 void PMProgressIndicator::setMinValue(double value)
 {
     m_minValue = value;

@@ -26,6 +26,10 @@ public:
     PMProgressIndicator(PMProgressIndicatorController& controller, Clock clock, QWidget* parent = nullptr);
     ~PMProgressIndicator() override;
 
+    // The bar is shown only while its scan runs, and its text with it.
+    void startAnimation();
+    void stopAnimation();
+
     void setProgressText(QLabel* label) { m_progressText = label; }
     QLabel* progressText() const { return m_progressText; }
 

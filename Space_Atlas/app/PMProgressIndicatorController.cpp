@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/app/LauncherEntry.h"
 #include "Space_Atlas/app/PMProgressIndicator.h"
+#include "Space_Atlas/app/Scheduler.h"
 
 PMProgressIndicatorController& PMProgressIndicatorController::sharedInstance()
 {
@@ -10,13 +11,11 @@ PMProgressIndicatorController& PMProgressIndicatorController::sharedInstance()
 }
 
 PMProgressIndicatorController::PMProgressIndicatorController(
-    std::shared_ptr<DockProgressSink> sink, QObject* parent)
+    std::shared_ptr<DockProgressSink> sink, Scheduler* scheduler, QObject* parent)
     : QObject(parent)
     , m_sink(std::move(sink))
+    , m_scheduler(scheduler ? *scheduler : Scheduler::mainQueue())
 {
-    m_redrawTimer.setSingleShot(true);
-    m_redrawTimer.setInterval(kRedrawDelayMilliseconds);
-    connect(&m_redrawTimer, &QTimer::timeout, this, &PMProgressIndicatorController::drawProgressIndicators);
 }
 
 void PMProgressIndicatorController::addProgressIndicator(PMProgressIndicator* indicator)
@@ -42,12 +41,23 @@ int PMProgressIndicatorController::numProgressIndicators() const
 
 void PMProgressIndicatorController::scheduleRedraw()
 {
-    m_redrawTimer.start();
+    // Restarting the delay on every request would starve the launcher while the values
+    // keep coming faster than 0.1 s apart.
+    if (m_redrawPending)
+        return;
+    m_redrawPending = true;
+    const std::uint64_t generation = ++m_redrawGeneration;
+    const QPointer<PMProgressIndicatorController> guard = this;
+    m_scheduler.after(kRedrawDelayMilliseconds, [guard, generation] {
+        if (guard && guard->m_redrawPending && guard->m_redrawGeneration == generation)
+            guard->drawProgressIndicators();
+    });
 }
 
 void PMProgressIndicatorController::drawProgressIndicators()
 {
-    m_redrawTimer.stop();
+    m_redrawPending = false;
+    ++m_redrawGeneration;
     m_progressIndicators.removeAll(nullptr);
     // The launcher has one bar and no moving stripe: an indicator without a known
     // progress leaves it to the next one.

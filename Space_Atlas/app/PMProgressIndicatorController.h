@@ -4,15 +4,17 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
+#include <cstdint>
 #include <memory>
 
 class PMProgressIndicator;
+class Scheduler;
 
 // The shared painter of the launcher icon's progress: every registered indicator is drawn
-// there, the first one whose progress is known as the launcher's bar. Redraws are
-// coalesced to one per 0.1 s. Main thread only.
+// there, the first one whose progress is known as the launcher's bar. A request draws 0.1 s
+// later; requests made meanwhile join that redraw, so a steady stream of values still
+// redraws once per 0.1 s. Main thread only.
 class PMProgressIndicatorController : public QObject {
     Q_OBJECT
 public:
@@ -21,11 +23,14 @@ public:
     // Sends to the launcher on the session bus.
     static PMProgressIndicatorController& sharedInstance();
 
-    explicit PMProgressIndicatorController(std::shared_ptr<DockProgressSink> sink, QObject* parent = nullptr);
+    // Redraws on the main queue unless another scheduler is given.
+    explicit PMProgressIndicatorController(
+        std::shared_ptr<DockProgressSink> sink, Scheduler* scheduler = nullptr, QObject* parent = nullptr);
 
-    // Both schedule a redraw 0.1 s later, replacing a pending one.
+    // Both ask for a redraw 0.1 s later, or join the one already pending.
     void addProgressIndicator(PMProgressIndicator* indicator);
     void removeProgressIndicator(PMProgressIndicator* indicator);
+    // Draws now; a pending redraw is dropped.
     void drawProgressIndicators();
     // The plain icon again.
     void restoreIcon();
@@ -35,6 +40,9 @@ private:
     void scheduleRedraw();
 
     std::shared_ptr<DockProgressSink> m_sink;
+    Scheduler& m_scheduler;
     QList<QPointer<PMProgressIndicator>> m_progressIndicators;
-    QTimer m_redrawTimer;
+    // The pending redraw, if any: only the one scheduled last may draw.
+    bool m_redrawPending = false;
+    std::uint64_t m_redrawGeneration = 0;
 };

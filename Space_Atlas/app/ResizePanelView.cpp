@@ -44,6 +44,61 @@ void ResizePanelView::restoreWidthWithConstraint(
     constraint->setConstant(usable ? *stored : defaultWidth);
 }
 
+double ResizePanelView::boundedWidth(double wanted, double windowWidth)
+{
+    // As for a drag: the upper bound wins, and never below no width.
+    const double width = std::min(std::max(defaultWidth, wanted), windowWidth - reservedWindowWidth);
+    return std::max(0.0, width);
+}
+
+void ResizePanelView::setConstraint(std::shared_ptr<PanelWidthConstraint> constraint)
+{
+    m_constraint = std::move(constraint);
+    m_chosenWidth.reset();
+    if (m_constraint)
+        m_chosenWidth = m_constraint->constant();
+    watchWindow();
+    fitToWindow();
+}
+
+void ResizePanelView::watchWindow()
+{
+    QWidget* current = window();
+    if (current == this)
+        current = nullptr;
+    if (current == m_watchedWindow)
+        return;
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
+    m_watchedWindow = current;
+    if (current)
+        current->installEventFilter(this);
+}
+
+void ResizePanelView::fitToWindow()
+{
+    // A window not on screen yet has no width to fit; it is fitted when shown.
+    if (!m_constraint || !m_chosenWidth || !m_watchedWindow || !m_watchedWindow->isVisible())
+        return;
+    const double width = boundedWidth(*m_chosenWidth, m_watchedWindow->width());
+    if (width != m_constraint->constant())
+        m_constraint->setConstant(width);
+}
+
+void ResizePanelView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    watchWindow();
+    fitToWindow();
+}
+
+bool ResizePanelView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::Resize)
+        fitToWindow();
+    return QWidget::eventFilter(watched, event);
+}
+
 void ResizePanelView::mousePressEvent(QMouseEvent* event)
 {
     if (const std::shared_ptr<ResizePanelViewDelegate> listener = delegate())
@@ -69,6 +124,7 @@ void ResizePanelView::mouseMoveEvent(QMouseEvent* event)
     // A window narrower than the room kept for the rest leaves the panel no width, never less.
     width = std::max(0.0, width);
     m_constraint->setConstant(width);
+    m_chosenWidth = width;
     // Every pointer move would rewrite the settings file: the width is stored on release.
     m_draggedWidth = width;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -14,7 +15,9 @@ class UserDefaults;
 
 // The drag handle on the left edge of the side panel: dragging it left widens the panel,
 // right narrows it, between 311 points and the window width minus 712 (so the volume list
-// and the diagram keep their room); the width is remembered across launches.
+// and the diagram keep their room); the width is remembered across launches. The same
+// bounds hold for the width the handle is given and whenever the window is resized: a
+// narrower window narrows the panel, and a wider one gives it back the width chosen.
 class ResizePanelView : public QWidget {
     Q_OBJECT
 public:
@@ -35,20 +38,27 @@ public:
     static void restoreWidthWithConstraint(PanelWidthConstraint* constraint);
 
     std::shared_ptr<PanelWidthConstraint> constraint() const { return m_constraint; }
-    void setConstraint(std::shared_ptr<PanelWidthConstraint> constraint)
-    {
-        m_constraint = std::move(constraint);
-    }
+    // Takes the constraint's width as the one chosen and fits it to the window.
+    void setConstraint(std::shared_ptr<PanelWidthConstraint> constraint);
     std::shared_ptr<ResizePanelViewDelegate> delegate() const { return m_delegate.lock(); }
     void setDelegate(std::weak_ptr<ResizePanelViewDelegate> delegate) { m_delegate = std::move(delegate); }
     double maxWidth() const { return m_maxWidth; }
+    // The width chosen by the last drag or the restored one, before the window's bound.
+    std::optional<double> chosenWidth() const { return m_chosenWidth; }
+    // The panel width allowed in a window that wide for a wanted width.
+    static double boundedWidth(double wanted, double windowWidth);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void watchWindow();
+    void fitToWindow();
+
     platform::UserDefaults& m_defaults;
     std::shared_ptr<PanelWidthConstraint> m_constraint;
     std::weak_ptr<ResizePanelViewDelegate> m_delegate;
@@ -57,4 +67,6 @@ private:
     // The width a drag has reached, stored once when the drag ends.
     std::optional<double> m_draggedWidth;
     double m_maxWidth = defaultWidth;
+    std::optional<double> m_chosenWidth;
+    QPointer<QWidget> m_watchedWindow;
 };

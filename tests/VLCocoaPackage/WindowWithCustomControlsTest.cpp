@@ -6,6 +6,8 @@
 
 #include "KitWindowTesting.h"
 
+#include <QVBoxLayout>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -193,6 +195,40 @@ TEST_F(TitleBarWindow, ButtonsRunTheirTargetsActionsWhileTheTargetLives)
         nullptr, [&] { window.close(); }, Kind::Close);
     QTest::mouseClick(window.button(Kind::Close), Qt::LeftButton, {}, QPoint(6, 6));
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(TitleBarWindow, ViewsAddedToTheContentLaterLeaveTheButtonsOnTop)
+{
+    // A view that fills the content and takes every press, added after the row.
+    auto* cover = new ColoredView;
+    cover->setBackgroundColor(Qt::blue);
+    auto* fill = new QVBoxLayout(content);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(cover);
+    auto* late = new ColoredView(content);
+    late->setBackgroundColor(Qt::blue);
+    late->setGeometry(content->rect());
+    late->show();
+    QCoreApplication::processEvents();
+
+    for (Kind kind : { Kind::Close, Kind::Miniaturize, Kind::Zoom }) {
+        CustomControlButton* button = window.button(kind);
+        const QPoint centre = button->mapTo(&window, button->rect().center());
+        EXPECT_EQ(window.childAt(centre), button);
+        kittest::pointAt(button, button->rect().center());
+        EXPECT_TRUE(button->isHovered());
+        EXPECT_EQ(button->image(), button->hoveredImage());
+    }
+    // Clicked through the window, as the pointer does: the press finds the button.
+    int runs = 0;
+    window.setTarget(
+        nullptr, [&] { ++runs; }, Kind::Miniaturize);
+    CustomControlButton* minimise = window.button(Kind::Miniaturize);
+    QTest::mouseClick(
+        window.windowHandle(), Qt::LeftButton, {}, minimise->mapTo(&window, minimise->rect().center()));
+    EXPECT_EQ(runs, 1);
+    const QColor close = kittest::grabImage(window).pixelColor(24 + 6, 24 + 6);
+    EXPECT_GT(close.red(), 200) << "drawn over the later views";
 }
 
 TEST_F(TitleBarWindow, TheDefaultCloseActionClosesTheWindow)

@@ -139,8 +139,12 @@ void CSTreeController::setFoldersControllers(
 void CSTreeController::setDockProgress(PMProgressIndicator* indicator)
 {
     m_dockProgress = indicator;
-    if (indicator)
+    if (indicator) {
         indicator->setMaxValue(dockFullValue);
+        // Shown from the start of a walk to its end.
+        if (!m_unendedWalk)
+            indicator->stopAnimation();
+    }
 }
 
 void CSTreeController::setSpinner(VCGProgressIndicator* spinner)
@@ -151,6 +155,8 @@ void CSTreeController::setSpinner(VCGProgressIndicator* spinner)
 void CSTreeController::setStatusField(QLabel* status)
 {
     m_mStatus = status;
+    if (status && !m_unendedWalk)
+        status->hide();
 }
 
 void CSTreeController::setNoScannedStateController(std::shared_ptr<ScanOverview> overview)
@@ -325,12 +331,18 @@ void CSTreeController::initstart()
     if (m_pVertelka)
         m_pVertelka->startAnimation();
     m_nposition = 0;
+    // The count beside the spinner is the new walk's, shown from its first progress.
+    if (m_mStatus) {
+        m_mStatus->clear();
+        m_mStatus->show();
+    }
     m_lastGeneralInfoUpdateDate.reset();
     m_dirwalker->ClearResultsTree();
     if (m_dockProgress) {
         m_dockProgress->setDoubleValue(m_dockProgress->minValue());
         m_dockProgress->setDrawDockProgress(true);
         m_dockProgress->setIndeterminate(!dynamic_cast<const VolumeItem*>(selectedRow().get()));
+        m_dockProgress->startAnimation();
     }
     const std::uint64_t generation = ++m_progressGeneration;
     const QPointer<CSTreeController> guard = this;
@@ -524,9 +536,15 @@ void CSTreeController::walkEnd(bool finished, std::uint64_t walk)
     if (m_dockProgress) {
         m_dockProgress->setDrawDockProgress(false);
         m_dockProgress->setDoubleValue(m_dockProgress->minValue());
+        m_dockProgress->stopAnimation();
     }
     if (m_pVertelka)
         m_pVertelka->stopAnimation();
+    // The count belongs to the walk, not to any row: it leaves with the spinner.
+    if (m_mStatus) {
+        m_mStatus->hide();
+        m_mStatus->clear();
+    }
 
     const std::shared_ptr<FolderSystemItem> root = m_dirwalker->getRootItem();
     m_walkRoot.reset();

@@ -1,31 +1,11 @@
 #pragma once
 
-#include "VLCocoaPackage/Image.h"
+#include "VLCocoaPackage/RotatingImageIndicator.h"
 
-#include <QVariantAnimation>
-#include <QWidget>
-
-// The spinner of a row being scanned: the image "circular_progress_image" centred in the
-// view and turned round while `animate` is on. This stand-in turns it with a repeating
-// animation; writing `animate` off hides the view and stops the turn.
-class QBProgressIndicator : public QWidget {
+// The spinner of a row being scanned: the image "circular_progress_image" turning while
+// `animate` is on. A new one is shown, and still, until `animate` is first written.
+class QBProgressIndicator : public RotatingImageIndicator {
     Q_OBJECT
 public:
     explicit QBProgressIndicator(QWidget* parent = nullptr);
-
-    bool animate() const { return m_animate; }
-    void setAnimate(bool animate);
-    // Degrees the image is turned by now.
-    qreal rotation() const { return m_rotation; }
-    bool isRotating() const { return m_rotationAnimation.state() == QAbstractAnimation::Running; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    ImagePtr m_image;
-    QVariantAnimation m_rotationAnimation;
-    qreal m_rotation = 0.0;
-    bool m_animate = false;
 };

@@ -4,10 +4,12 @@
 #include "Space_Atlas/app/DiagramScanCommands.h"
 #include "Space_Atlas/app/FilesDraggableView.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
+#include "Space_Atlas/app/PMProgressIndicator.h"
 #include "Space_Atlas/app/PanelWidthConstraint.h"
 #include "Space_Atlas/app/RateDialogDefaults.h"
 #include "Space_Atlas/app/ResizePanelView.h"
 #include "Space_Atlas/app/ScanOverviewStandIn.h"
+#include "Space_Atlas/app/VCGProgressIndicator.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 #include "Space_Atlas/diagram/DiagramBackgroundView.h"
 #include "Space_Atlas/diagram/RadialController.h"
@@ -23,10 +25,12 @@
 #include "Space_Atlas/scan/views/VolumeGeneralInfoView.h"
 #include "Space_Atlas/scan/views/VolumesTableController.h"
 #include "Space_Atlas/scan/views/VolumesTableView.h"
+#include "VLCocoaPackage/CustomControlButton.h"
 #include "platform/Sound.h"
 #include "platform/UserDefaults.h"
 #include "support/TempTree.h"
 
+#include <QCursor>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +58,7 @@ struct MainWindowAssemblyTest : ::testing::Test {
         = platform::Sound::setSink(std::make_shared<MutedSound>());
     std::unique_ptr<MainWindowAssembly> assembly;
     QString fav;
+    double storedPanelWidth = 360.0;
 
     void SetUp() override
     {
@@ -61,7 +66,7 @@ struct MainWindowAssemblyTest : ::testing::Test {
         tree.file(QStringLiteral("fav/big.bin"), 600'000);
         tree.file(QStringLiteral("fav/inner/small.bin"), 200'000);
         defaults.setStringList(QStringLiteral("FFolders"), { home.home(), fav });
-        defaults.setDouble(ResizePanelView::savePanelWidthKey, 360.0);
+        defaults.setDouble(ResizePanelView::savePanelWidthKey, storedPanelWidth);
 
         CSTreeController::Environment environment;
         environment.scheduler = &clock;
@@ -123,6 +128,132 @@ TEST_F(MainWindowAssemblyTest, TheDiagramLiesOverItsBackgroundPicture)
     // The diagram takes the pointer: the picture is below it.
     const QPoint centre = assembly->radialView()->geometry().center();
     EXPECT_EQ(background->parentWidget()->childAt(centre), assembly->radialView());
+}
+
+// Clicks through the window, as the pointer does: the press goes to whatever view is on top.
+void clickThroughWindow(QWidget& window, QWidget& target)
+{
+    const QPoint centre = target.mapTo(&window, target.rect().center());
+    ASSERT_EQ(window.childAt(centre), &target) << "another view lies over it";
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+    QApplication::processEvents();
+}
+
+TEST_F(MainWindowAssemblyTest, TheWindowsOwnButtonsTakeTheirClicks)
+{
+    AppMainWindow& window = *assembly->window();
+    using Kind = WindowWithCustomControls::WindowButton;
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000));
+
+    // Hovered, each shows its glyph.
+    for (Kind kind : { Kind::Close, Kind::Miniaturize, Kind::Zoom }) {
+        CustomControlButton* button = window.button(kind);
+        QCursor::setPos(button->mapToGlobal(button->rect().center()));
+        QApplication::processEvents();
+        EXPECT_TRUE(button->isHovered()) << int(kind);
+        EXPECT_EQ(button->image(), button->hoveredImage()) << int(kind);
+    }
+    QCursor::setPos(QPoint(2, 2));
+
+    clickThroughWindow(window, *window.button(Kind::Zoom));
+    EXPECT_TRUE(window.isFullScreen());
+    window.showNormal();
+    QApplication::processEvents();
+
+    clickThroughWindow(window, *window.button(Kind::Miniaturize));
+    EXPECT_TRUE(window.isMinimized());
+    window.showNormal();
+    QApplication::processEvents();
+
+    // Closing the last window quits the program (the application delegate's setting); the
+    // test binary must go on.
+    const bool quits = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    clickThroughWindow(window, *window.button(Kind::Close));
+    EXPECT_FALSE(window.isVisible());
+    QApplication::setQuitOnLastWindowClosed(quits);
+}
+
+TEST_F(MainWindowAssemblyTest, TheScanLineShowsTheBarTheTimeTheSpinnerAndTheCountOnlyDuringAWalk)
+{
+    const auto shown = [&] {
+        return QList<bool> { assembly->dockProgress()->isVisible(), assembly->progressText()->isVisible(),
+            assembly->spinner()->isVisible(), assembly->status()->isVisible() };
+    };
+    EXPECT_EQ(shown(), (QList<bool> { false, false, false, false }));
+    assembly->scanCommands()->startScanFolder(fav);
+    EXPECT_EQ(shown(), (QList<bool> { true, true, true, true }));
+    QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->isFinishing(), 10'000);
+    clock.advance(1000);
+    ASSERT_FALSE(assembly->treeController()->isProcessing());
+    EXPECT_EQ(shown(), (QList<bool> { false, false, false, false }));
+}
+
+struct WidePanelTest : MainWindowAssemblyTest {
+    WidePanelTest() { storedPanelWidth = 900.0; }
+};
+
+TEST_F(WidePanelTest, TheDiagramStaysWholeBesideTheSidePanelAtEveryWindowSize)
+{
+    AppMainWindow& window = *assembly->window();
+    EXPECT_EQ(
+        window.minimumSize(), QSize(MainWindowAssembly::minimumWidth, MainWindowAssembly::minimumHeight));
+    // A scan, so that the diagram has rings to cover.
+    assembly->scanCommands()->startScanFolder(fav);
+    QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->isFinishing(), 10'000);
+    clock.advance(1000);
+    ASSERT_FALSE(assembly->treeController()->isProcessing());
+
+    struct Case {
+        QSize window;
+        int panel;
+    };
+    const Case cases[] = {
+        { QSize(100, 100), 311 }, // held at the minimum, 1023 x 600
+        { QSize(1280, 800), 1280 - 712 },
+        { QSize(1700, 900), 900 },
+        { QSize(1100, 700), 1100 - 712 },
+    };
+    for (const Case& c : cases) {
+        window.resize(c.window);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+        const QRect inWindow = window.rect();
+        const auto placed
+            = [&](const QWidget* view) { return QRect(view->mapTo(&window, QPoint()), view->size()); };
+        const QRect list = placed(assembly->volumesTable());
+        const QRect diagram = placed(assembly->radialView());
+        const QRect handle = placed(assembly->resizeHandle());
+        const QRect panel = placed(assembly->sidePanel());
+        SCOPED_TRACE(testing::Message() << window.width() << "x" << window.height());
+        EXPECT_EQ(panel.width(), c.panel);
+        EXPECT_GE(diagram.width(), MainWindowAssembly::diagramMinimumSide);
+        EXPECT_GE(diagram.height(), MainWindowAssembly::diagramMinimumSide);
+        EXPECT_LE(list.right(), diagram.left());
+        EXPECT_LE(diagram.right(), handle.left());
+        EXPECT_LE(handle.right(), panel.left());
+        EXPECT_TRUE(inWindow.contains(panel));
+        EXPECT_TRUE(inWindow.contains(diagram));
+
+        // The diagram's ring nearest the panel shows in the window's own picture.
+        const RadialGeometry geometry = assembly->radialController()->geometry();
+        const float radius = (geometry.ringRadius(0) + geometry.ringRadius(1)) / 2;
+        QPointF rightmost = geometry.pointAt(radius, 0);
+        for (int step = 1; step < 360; ++step) {
+            const QPointF point = geometry.pointAt(radius, float(step * std::numbers::pi / 180));
+            if (point.x() > rightmost.x())
+                rightmost = point;
+        }
+        const QImage own = assembly->radialView()->grab().toImage();
+        const QImage whole = window.grab().toImage();
+        const QColor ring = own.pixelColor((rightmost * own.devicePixelRatio()).toPoint());
+        const QPoint atWindow = assembly->radialView()->mapTo(&window, rightmost.toPoint());
+        const QColor seen = whole.pixelColor(atWindow * whole.devicePixelRatio());
+        EXPECT_GT(ring.hsvSaturation(), 120) << ring.name().toStdString();
+        EXPECT_EQ(seen, ring) << seen.name().toStdString();
+    }
 }
 
 TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)

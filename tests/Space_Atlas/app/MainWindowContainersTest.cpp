@@ -1,3 +1,5 @@
+#include "FakeScheduler.h"
+
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/AppMainWindowListener.h"
 #include "Space_Atlas/app/AtomPresenter.h"
@@ -6,6 +8,7 @@
 #include "Space_Atlas/app/FilesDraggableViewDelegate.h"
 #include "Space_Atlas/app/MainContentContainer.h"
 #include "Space_Atlas/app/MainContentSheet.h"
+#include "Space_Atlas/app/ViewFrameSlide.h"
 #include "support/TempTree.h"
 
 #include <QAction>
@@ -186,7 +189,8 @@ struct TestSheet : MainContentSheet {
 };
 
 struct SheetTest : ::testing::Test {
-    MainContentContainer container;
+    FakeScheduler clock;
+    MainContentContainer container { clock };
     QWidget* content = new QWidget(&container);
 
     void SetUp() override
@@ -205,13 +209,17 @@ TEST_F(SheetTest, PresentingSlidesDownAndHidesTheContentOnlyAtTheEnd)
     EXPECT_EQ(sheet->holder, &container);
     EXPECT_EQ(sheet->sheetView->geometry(), QRect(0, -600, 800, 600));
 
-    QTest::qWait(250);
-    EXPECT_LT(sheet->sheetView->y(), 0);
-    EXPECT_GT(sheet->sheetView->y(), -600);
+    // The frames come every 16 ms; at 400 ms the sheet has come four fifths of the way.
+    clock.advance(400);
+    EXPECT_EQ(sheet->sheetView->geometry(), QRect(0, -120, 800, 600));
     EXPECT_TRUE(content->isVisible());
-
-    QTRY_COMPARE_WITH_TIMEOUT(sheet->sheetView->geometry(), QRect(0, 0, 800, 600), 1000);
-    QTRY_VERIFY_WITH_TIMEOUT(content->isHidden(), 1000);
+    clock.advance(100);
+    EXPECT_EQ(sheet->sheetView->y(), -5);
+    EXPECT_TRUE(content->isVisible()) << "still covered only in part";
+    clock.advance(ViewFrameSlide::frameMilliseconds);
+    EXPECT_EQ(sheet->sheetView->geometry(), QRect(0, 0, 800, 600));
+    EXPECT_TRUE(content->isHidden());
+    EXPECT_EQ(clock.pendingCount(), 0u) << "no frames after the end";
 }
 
 TEST_F(SheetTest, DismissingShowsTheContentFirstAndRunsTheCompletionOnce)
@@ -219,17 +227,22 @@ TEST_F(SheetTest, DismissingShowsTheContentFirstAndRunsTheCompletionOnce)
     auto sheet = std::make_shared<TestSheet>();
     int completions = 0;
     container.presentAsSheet(sheet, [&] { ++completions; });
-    QTRY_VERIFY_WITH_TIMEOUT(content->isHidden(), 1000);
+    clock.advance(MainContentContainer::slideMilliseconds + ViewFrameSlide::frameMilliseconds);
+    ASSERT_TRUE(content->isHidden());
 
     container.dismissSheet();
     EXPECT_TRUE(content->isVisible());
+    clock.advance(400);
+    EXPECT_EQ(sheet->sheetView->y(), -480);
     EXPECT_EQ(completions, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(completions, 1, 1000);
+    clock.advance(MainContentContainer::slideMilliseconds);
+    EXPECT_EQ(completions, 1);
     EXPECT_EQ(sheet->sheetView->y(), -600);
+    EXPECT_EQ(sheet->sheetView->parentWidget(), nullptr);
     EXPECT_EQ(container.sheetController(), nullptr);
 
     container.dismissSheet();
-    QTest::qWait(50);
+    clock.advance(MainContentContainer::slideMilliseconds * 2);
     EXPECT_EQ(completions, 1);
 }
 
@@ -237,13 +250,30 @@ TEST_F(SheetTest, ASecondSheetReplacesTheFirstWhoseCompletionNeverRuns)
 {
     int first = 0;
     int second = 0;
-    container.presentAsSheet(std::make_shared<TestSheet>(), [&] { ++first; });
+    auto original = std::make_shared<TestSheet>();
+    container.presentAsSheet(original, [&] { ++first; });
+    clock.advance(100);
     auto replacement = std::make_shared<TestSheet>();
     container.presentAsSheet(replacement, [&] { ++second; });
     EXPECT_EQ(container.sheetController(), replacement);
+    clock.advance(MainContentContainer::slideMilliseconds * 2);
+    EXPECT_TRUE(content->isHidden());
     container.dismissSheet();
-    QTRY_COMPARE_WITH_TIMEOUT(second, 1, 1500);
+    clock.advance(MainContentContainer::slideMilliseconds * 2);
+    EXPECT_EQ(second, 1);
     EXPECT_EQ(first, 0);
+}
+
+TEST_F(SheetTest, ASheetFollowsTheContainersSizeOnceItHasArrived)
+{
+    auto sheet = std::make_shared<TestSheet>();
+    container.presentAsSheet(sheet);
+    clock.advance(100);
+    container.resize(900, 700);
+    EXPECT_EQ(sheet->sheetView->width(), 800) << "mid-slide the slide places it";
+    clock.advance(MainContentContainer::slideMilliseconds);
+    container.resize(1000, 650);
+    EXPECT_EQ(sheet->sheetView->geometry(), QRect(0, 0, 1000, 650));
 }
 
 struct TestPresenter : AtomPresenter {
@@ -254,10 +284,11 @@ struct TestPresenter : AtomPresenter {
 
 TEST(AtomPresenterContainerTest, SwapsAtOnceAndWithSlides)
 {
+    FakeScheduler clock;
     QWidget host;
     host.resize(300, 200);
     host.show();
-    AtomPresenterContainerImpl slides(&host);
+    AtomPresenterContainerImpl slides(&host, clock);
     TestPresenter a;
     TestPresenter b;
 
@@ -267,19 +298,47 @@ TEST(AtomPresenterContainerTest, SwapsAtOnceAndWithSlides)
 
     slides.showPresenter(b, AnimationType::push);
     EXPECT_EQ(b.own->x(), 300);
-    QTRY_COMPARE_WITH_TIMEOUT(slides.currentVisibleView(), b.own, 1000);
+    clock.advance(400);
+    EXPECT_EQ(b.own->x(), 60);
+    EXPECT_EQ(slides.currentVisibleView(), a.own) << "until the slide ends";
+    clock.advance(AtomPresenterContainerImpl::slideMilliseconds);
+    EXPECT_EQ(slides.currentVisibleView(), b.own);
     EXPECT_EQ(b.own->geometry(), QRect(0, 0, 300, 200));
     EXPECT_EQ(a.own->parentWidget(), nullptr);
 
     slides.showPresenter(a, AnimationType::pop);
     EXPECT_EQ(a.own->geometry(), QRect(0, 0, 300, 200));
-    QTRY_COMPARE_WITH_TIMEOUT(slides.currentVisibleView(), a.own, 1000);
+    clock.advance(400);
+    EXPECT_EQ(b.own->x(), 240) << "the current view slides out to the right";
+    clock.advance(AtomPresenterContainerImpl::slideMilliseconds);
+    EXPECT_EQ(slides.currentVisibleView(), a.own);
     EXPECT_EQ(b.own->parentWidget(), nullptr);
 
     bool removed = false;
     slides.removePresenter(a, [&] { removed = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(removed, 1000);
+    clock.advance(400);
+    EXPECT_EQ(a.own->y(), -160);
+    EXPECT_FALSE(removed);
+    clock.advance(AtomPresenterContainerImpl::slideMilliseconds);
+    EXPECT_TRUE(removed);
     EXPECT_EQ(a.own->parentWidget(), nullptr);
+}
+
+TEST(AtomPresenterContainerTest, ASlideOfADestroyedContainerRunsNothing)
+{
+    FakeScheduler clock;
+    QWidget host;
+    host.resize(300, 200);
+    TestPresenter a;
+    bool removed = false;
+    {
+        auto* slides = new AtomPresenterContainerImpl(&host, clock);
+        slides->showPresenter(a);
+        slides->removePresenter(a, [&] { removed = true; });
+        delete slides;
+    }
+    clock.advance(AtomPresenterContainerImpl::slideMilliseconds * 2);
+    EXPECT_FALSE(removed);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Space_Atlas/app/PMProgressIndicator.h"
 #include "BusPeer.h"
+#include "FakeScheduler.h"
 #include "Space_Atlas/app/LauncherEntry.h"
 #include "Space_Atlas/app/PMProgressIndicatorController.h"
 
@@ -21,15 +22,16 @@ class ProgressIndicatorTest : public ::testing::Test {
 protected:
     ProgressIndicatorTest()
         : sink(std::make_shared<RecordingSink>())
-        , controller(sink)
+        , controller(sink, &clock)
         , indicator(controller, [this] { return now; })
     {
         indicator.setProgressText(&label);
     }
-    // Lets the controller's coalesced redraw run.
-    void settle() { QTest::qWait(PMProgressIndicatorController::kRedrawDelayMilliseconds + 50); }
+    // Lets the controller's pending redraw run.
+    void settle() { clock.advance(PMProgressIndicatorController::kRedrawDelayMilliseconds); }
 
     qint64 now = 0;
+    FakeScheduler clock;
     std::shared_ptr<RecordingSink> sink;
     PMProgressIndicatorController controller;
     QLabel label;
@@ -84,6 +86,55 @@ TEST_F(ProgressIndicatorTest, OnlyAChangeOfTheWholePartRedrawsTheLauncher)
     ASSERT_EQ(sink->shown.size(), 2);
     EXPECT_DOUBLE_EQ(sink->shown[1].value(), 0.011);
     EXPECT_EQ(indicator.value(), 11);
+}
+
+TEST_F(ProgressIndicatorTest, ValuesComingFasterThanTheRedrawsStillRedrawEveryTenthOfASecond)
+{
+    // A walk reports every 100 ms, or faster: each redraw comes 0.1 s after the first value
+    // that follows the previous one, and shows the latest value.
+    struct Case {
+        int valueEveryMs;
+        int values;
+    };
+    for (const Case c : { Case { 100, 20 }, Case { 30, 40 }, Case { 99, 30 } }) {
+        sink->shown.clear();
+        indicator.setDrawDockProgress(true);
+        const qint64 start = clock.nowMilliseconds();
+        std::vector<qint64> redrawTimes;
+        std::size_t seen = 0;
+        for (int i = 1; i <= c.values; ++i) {
+            indicator.setDoubleValue(i * 10);
+            clock.advance(c.valueEveryMs);
+            if (sink->shown.size() > seen) {
+                seen = std::size_t(sink->shown.size());
+                redrawTimes.push_back(clock.nowMilliseconds());
+                EXPECT_NEAR(sink->shown.back().value(), indicator.fraction(), 0.0101) << c.valueEveryMs;
+            }
+        }
+        const qint64 span = qint64(c.valueEveryMs) * c.values;
+        ASSERT_FALSE(redrawTimes.empty()) << c.valueEveryMs;
+        EXPECT_LE(redrawTimes.front() - start, 100 + c.valueEveryMs) << c.valueEveryMs;
+        for (std::size_t i = 1; i < redrawTimes.size(); ++i)
+            EXPECT_LE(redrawTimes[i] - redrawTimes[i - 1], 100 + c.valueEveryMs) << c.valueEveryMs;
+        EXPECT_LE(start + span - redrawTimes.back(), 100 + c.valueEveryMs) << c.valueEveryMs;
+        // Never more than one redraw per 0.1 s.
+        EXPECT_LE(qint64(sink->shown.size()), span / 100 + 1) << c.valueEveryMs;
+        indicator.setDrawDockProgress(false);
+        settle();
+    }
+}
+
+TEST_F(ProgressIndicatorTest, ARedrawDrawsAtOnceAndDropsThePendingOne)
+{
+    indicator.setDoubleValue(300);
+    controller.drawProgressIndicators();
+    ASSERT_EQ(sink->shown.size(), 1);
+    settle();
+    EXPECT_EQ(sink->shown.size(), 1);
+    indicator.setDoubleValue(400); // a new request after the drawing: drawn again later
+    settle();
+    ASSERT_EQ(sink->shown.size(), 2);
+    EXPECT_DOUBLE_EQ(sink->shown.last().value(), 0.4);
 }
 
 TEST_F(ProgressIndicatorTest, AFullOrEmptyBarAndTheEndOfTheScanRestoreThePlainIcon)
@@ -178,29 +229,32 @@ TEST(LauncherEntryTest, UpdatesReachTheSessionBusDuringAScan)
     BusPeer launcher("launcher-peer");
     ASSERT_TRUE(launcher.listen(QDBusConnection::sessionBus().baseService(), LauncherEntry::kPath,
         LauncherEntry::kInterface, LauncherEntry::kSignal));
-    PMProgressIndicatorController controller(std::make_shared<LauncherEntry>());
+    FakeScheduler clock;
+    PMProgressIndicatorController controller(std::make_shared<LauncherEntry>(), &clock);
     qint64 now = 0;
     auto indicator = std::make_unique<PMProgressIndicator>(controller, [&] { return now; });
 
     for (int value = 1; value <= 250; ++value) // a fake scan, faster than the redraws
         indicator->setDoubleValue(value);
-    ASSERT_TRUE(launcher.waitForCount(1));
-    QDBusMessage update = launcher.received().last();
-    EXPECT_EQ(update.arguments().value(0).toString(), LauncherEntry::kApplicationUri);
-    QVariantMap properties;
-    update.arguments().value(1).value<QDBusArgument>() >> properties;
-    EXPECT_EQ(properties.value("progress-visible"), QVariant(true));
-    EXPECT_DOUBLE_EQ(properties.value("progress").toDouble(), 0.25);
-
+    clock.advance(PMProgressIndicatorController::kRedrawDelayMilliseconds);
     indicator.reset(); // the scan ends: the plain icon
-    ASSERT_TRUE(launcher.waitForCount(2));
-    update = launcher.received().last();
-    properties.clear();
-    update.arguments().value(1).value<QDBusArgument>() >> properties;
-    EXPECT_EQ(properties.value("progress-visible"), QVariant(false));
+    clock.advance(PMProgressIndicatorController::kRedrawDelayMilliseconds);
+    // A last update of its own marks the end: the bus keeps one sender's order.
+    LauncherEntry marker;
+    marker.showProgress(0.75);
 
-    QTest::qWait(200);
-    EXPECT_EQ(launcher.received().size(), 2); // coalesced: no update per value
+    ASSERT_TRUE(launcher.waitForCount(3));
+    const auto properties = [&](int index) {
+        const QDBusMessage update = launcher.received().at(index);
+        EXPECT_EQ(update.arguments().value(0).toString(), LauncherEntry::kApplicationUri);
+        QVariantMap read;
+        update.arguments().value(1).value<QDBusArgument>() >> read;
+        return read;
+    };
+    EXPECT_EQ(properties(0).value("progress-visible"), QVariant(true));
+    EXPECT_DOUBLE_EQ(properties(0).value("progress").toDouble(), 0.25);
+    EXPECT_EQ(properties(1).value("progress-visible"), QVariant(false));
+    EXPECT_DOUBLE_EQ(properties(2).value("progress").toDouble(), 0.75) << "coalesced: no update per value";
 }
 
 TEST(LauncherEntryTest, ARepeatedStateIsNotSentAgain)
@@ -213,7 +267,9 @@ TEST(LauncherEntryTest, ARepeatedStateIsNotSentAgain)
     entry.showProgress(0.5);
     entry.showProgress(std::nullopt);
     entry.showProgress(std::nullopt);
-    ASSERT_TRUE(launcher.waitForCount(2));
-    QTest::qWait(100);
-    EXPECT_EQ(launcher.received().size(), 2);
+    entry.showProgress(0.25); // marks the end
+    ASSERT_TRUE(launcher.waitForCount(3));
+    QVariantMap last;
+    launcher.received().at(2).arguments().value(1).value<QDBusArgument>() >> last;
+    EXPECT_DOUBLE_EQ(last.value("progress").toDouble(), 0.25);
 }

@@ -2,12 +2,16 @@
 #include "Space_Atlas/app/PerformOnce.h"
 #include "Space_Atlas/app/ResizePanelView.h"
 #include "Space_Atlas/app/VCGProgressIndicator.h"
+#include "Space_Atlas/scan/views/QBProgressIndicator.h"
 #include "VLCocoaPackage/ResizePanelViewDelegate.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +100,46 @@ TEST_F(SidePanelTest, DragLimitsByWindowWidth)
     }
 }
 
+TEST_F(SidePanelTest, TheWindowBoundsTheRestoredWidthAndEveryResize)
+{
+    defaults.setDouble(ResizePanelView::savePanelWidthKey, 900.0);
+    // At load: the stored width, handed to the handle, in a window yet to be shown.
+    ResizePanelView::restoreWidthWithConstraint(constraint.get(), defaults);
+    handle->setConstraint(constraint);
+    window.resize(1023, 600);
+    window.show();
+    EXPECT_EQ(constraint->constant(), 311.0) << "1023 - 712";
+
+    struct Case {
+        int windowWidth;
+        double expected;
+    };
+    const Case cases[] = {
+        { 1500, 1500 - 712.0 },
+        { 2000, 900.0 }, // wide enough again: the width chosen comes back
+        { 1100, 1100 - 712.0 },
+        { 900, 900 - 712.0 }, // the upper limit wins over 311
+        { 1440, 1440 - 712.0 },
+    };
+    for (const Case& c : cases) {
+        window.resize(c.windowWidth, 600);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(constraint->constant(), c.expected) << c.windowWidth;
+        EXPECT_EQ(panel->width(), int(c.expected)) << c.windowWidth;
+    }
+    EXPECT_EQ(defaults.doubleForKey(ResizePanelView::savePanelWidthKey), 900.0) << "resizing stores nothing";
+
+    // A drag chooses the width that later resizes keep to.
+    drag(+228); // 728 to 500
+    EXPECT_EQ(constraint->constant(), 500.0);
+    window.resize(1100, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(constraint->constant(), 388.0);
+    window.resize(2000, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(constraint->constant(), 500.0);
+}
+
 TEST_F(SidePanelTest, DelegateHearsStartAndEndAndMovesWithoutPressChangeNothing)
 {
     auto delegate = std::make_shared<RecordingResizeDelegate>();
@@ -173,19 +217,83 @@ TEST(VCGProgressIndicatorTest, TurnsWhileAnimatingAndHidesWhenStopped)
 {
     QWidget first;
     QWidget second;
+    double seconds = 5.0;
     auto* spinner = new VCGProgressIndicator(&first);
+    spinner->setClock([&] { return seconds; });
     EXPECT_TRUE(spinner->isHidden());
 
     spinner->startAnimation();
     EXPECT_FALSE(spinner->isHidden());
     EXPECT_TRUE(spinner->isRotating());
+    seconds += 0.3;
+    EXPECT_DOUBLE_EQ(spinner->rotation(), 180.0);
 
     spinner->setParent(&second);
     EXPECT_TRUE(spinner->isRotating());
+    EXPECT_DOUBLE_EQ(spinner->rotation(), 0.0) << "turns again from the start in the new window";
 
     spinner->stopAnimation();
     EXPECT_TRUE(spinner->isHidden());
     EXPECT_FALSE(spinner->isRotating());
+    seconds += 0.1;
+    EXPECT_DOUBLE_EQ(spinner->rotation(), 0.0);
+}
+
+// Light in each quarter of a grab: top-left, top-right, bottom-right, bottom-left.
+std::array<double, 4> quarterLight(const QImage& image)
+{
+    std::array<double, 4> light {};
+    const int w = image.width();
+    const int h = image.height();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool right = 2 * x >= w;
+            const bool bottom = 2 * y >= h;
+            const int quarter = bottom ? (right ? 2 : 3) : (right ? 1 : 0);
+            light[quarter] += image.pixelColor(x, y).lightnessF();
+        }
+    }
+    return light;
+}
+
+template <typename Spinner> struct SpinnerTurnTest : ::testing::Test {
+};
+using Spinners = ::testing::Types<VCGProgressIndicator, QBProgressIndicator>;
+TYPED_TEST_SUITE(SpinnerTurnTest, Spinners);
+
+TYPED_TEST(SpinnerTurnTest, TurnsClockwiseOnceEverySixTenthsOfASecond)
+{
+    QWidget backdrop;
+    backdrop.setAutoFillBackground(true);
+    QPalette palette = backdrop.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    backdrop.setPalette(palette);
+    backdrop.resize(60, 60);
+    auto* spinner = new TypeParam(&backdrop);
+    spinner->setGeometry(20, 20, 20, 20);
+    double seconds = 0.0;
+    spinner->setClock([&] { return seconds; });
+    spinner->setAnimate(true);
+    backdrop.show();
+
+    const auto grabbed = [&] { return backdrop.grab(spinner->geometry()).toImage(); };
+    const std::array<double, 4> still = quarterLight(grabbed());
+    seconds = 0.15; // a quarter turn
+    EXPECT_DOUBLE_EQ(spinner->rotation(), 90.0);
+    const std::array<double, 4> turned = quarterLight(grabbed());
+    // Clockwise, each quarter's picture has moved on to the next quarter round the clock.
+    for (int quarter = 0; quarter < 4; ++quarter)
+        EXPECT_NEAR(turned[(quarter + 1) % 4], still[quarter], 1.0) << quarter;
+    // The picture is not the same all round, so a turn the other way would show.
+    EXPECT_GT(
+        *std::max_element(still.begin(), still.end()) - *std::min_element(still.begin(), still.end()), 5.0);
+
+    seconds = 0.6;
+    EXPECT_NEAR(spinner->rotation(), 0.0, 1e-9) << "a full turn";
+    seconds = 0.75;
+    EXPECT_NEAR(spinner->rotation(), 90.0, 1e-9);
+    spinner->setAnimate(true); // written again: the turn goes on
+    EXPECT_NEAR(spinner->rotation(), 90.0, 1e-9);
 }
 
 } // namespace

@@ -146,6 +146,43 @@ TEST_F(ScanControllerFixture, HeaderRefreshesAtMostEveryFifthOfASecond)
     waitForReport();
 }
 
+TEST_F(ScanControllerFixture, TheCountAndTheBarsComeAndGoWithTheWalk)
+{
+    EXPECT_TRUE(status.isHidden());
+    EXPECT_TRUE(dock.isHidden());
+    select(vol);
+    controller->startAction();
+    const std::uint64_t walk = model().currentWalk();
+    EXPECT_FALSE(status.isHidden());
+    EXPECT_TRUE(status.text().isEmpty());
+    EXPECT_FALSE(dock.isHidden());
+    EXPECT_FALSE(spinner.isHidden());
+
+    // It counts the walk's progress reports.
+    post(CModel::updateProgressNotification, walk, { { QStringLiteral("countedSize"), 1'000'000 } });
+    post(CModel::updateProgressNotification, walk, { { QStringLiteral("countedSize"), 2'000'000 } });
+    EXPECT_EQ(status.text(), QString::number(controller->nposition()));
+    waitForReport();
+    ASSERT_FALSE(controller->isProcessing());
+    EXPECT_TRUE(status.isHidden());
+    EXPECT_TRUE(dock.isHidden());
+    EXPECT_TRUE(spinner.isHidden());
+
+    select(fav);
+    EXPECT_TRUE(status.isHidden());
+    select(vol);
+    EXPECT_TRUE(status.isHidden());
+
+    // The next walk starts without the last one's count.
+    select(fav);
+    controller->startAction();
+    EXPECT_FALSE(status.isHidden());
+    EXPECT_TRUE(status.text().isEmpty());
+    controller->stopAction();
+    QTRY_VERIFY_WITH_TIMEOUT(status.isHidden(), 10'000);
+    EXPECT_TRUE(dock.isHidden());
+}
+
 TEST_F(ScanControllerFixture, CollectedPathsAreMarkedInTheNewTree)
 {
     const QString collected = tree.path(QStringLiteral("fav/sub/b.bin"));

@@ -139,7 +139,7 @@ struct ScanControllerFixture : ::testing::Test {
     std::shared_ptr<MountedVolumes> volumes;
     std::shared_ptr<std::int64_t> freeBytes = std::make_shared<std::int64_t>(2'000'000);
     std::shared_ptr<SilentDock> dockSink = std::make_shared<SilentDock>();
-    PMProgressIndicatorController dockController { dockSink };
+    PMProgressIndicatorController dockController { dockSink, &clock };
     PMProgressIndicator dock { dockController, [] { return qint64(0); } };
     VCGProgressIndicator spinner;
     QLabel status;
