@@ -102,27 +102,26 @@ void FolderItemsController::cleanFoldersLit()
 bool FolderItemsController::updateAllAfterRemovingFiles(
     const QStringList& removedPaths, std::vector<ItemRef>& resItems, bool* removedFolder)
 {
-    bool changed = false;
+    // First the rows of removed folders leave; then each remaining row cuts all the removed
+    // items out of its last scan in one call, so that every cut item is answered once.
     bool removed = false;
     for (const QString& removedPath : removedPaths) {
         const QByteArray folderBytes = QFile::encodeName(removedPath);
         const std::string_view folder(folderBytes.constData(), std::size_t(folderBytes.size()));
         const PathComponentList folderComponents = PathComponents::split(folder);
-        for (std::size_t index = m_foldersList.size(); index-- > 0;) {
-            const FolderItemPtr row = m_foldersList[index];
+        const auto isInsideRemoved = [&](const FolderItemPtr& row) {
             const QByteArray rowBytes = QFile::encodeName(row->getFullPath());
             const std::string_view file(rowBytes.constData(), std::size_t(rowBytes.size()));
-            if (file == folder
+            return file == folder
                 || PathComponents::isFolderParent(
-                    folder, folderComponents, file, PathComponents::split(file))) {
-                m_foldersList.erase(m_foldersList.begin() + std::ptrdiff_t(index));
-                changed = true;
-                removed = true;
-                continue;
-            }
-            changed = row->updateRemovingItemsByPaths(removedPaths, resItems) || changed;
-        }
+                    folder, folderComponents, file, PathComponents::split(file));
+        };
+        if (std::erase_if(m_foldersList, isInsideRemoved) > 0)
+            removed = true;
     }
+    bool changed = removed;
+    for (auto row = m_foldersList.rbegin(); row != m_foldersList.rend(); ++row)
+        changed = (*row)->updateRemovingItemsByPaths(removedPaths, resItems) || changed;
     if (removedFolder)
         *removedFolder = removed;
     if (removed)

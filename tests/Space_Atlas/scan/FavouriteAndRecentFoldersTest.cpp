@@ -196,3 +196,33 @@ TEST_F(FolderListRemovalTest, RemovingAFileInsideAScannedFavouriteUpdatesItsTree
     // Nothing was dropped, so nothing was saved.
     EXPECT_FALSE(defaults.contains(QStringLiteral("FFolders")));
 }
+
+TEST_F(FolderListRemovalTest, EveryRowCutsEachRemovedItemOnce)
+{
+    const QString folder = tree.mkdir(QStringLiteral("fav"));
+    const QString doomed = tree.mkdir(QStringLiteral("doomed"));
+    FFoldersController favourites(defaults);
+    const auto row = favourites.addFolderToList(folder, true);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(favourites.addFolderToList(doomed, true));
+
+    TreeFixture scan(QFile::encodeName(folder).constData());
+    TreeFixture::file(scan.root, "big.bin", 4096);
+    TreeFixture::file(scan.root, "small.bin", 1024);
+    TreeFixture::file(scan.root, "kept.bin", 10);
+    row->setScannedRoot(std::shared_ptr<FolderSystemItem>(scan.tree, scan.root));
+
+    std::vector<ItemRef> results;
+    bool removedFolder = false;
+    EXPECT_TRUE(favourites.updateAllAfterRemovingFiles(
+        { folder + QStringLiteral("/big.bin"), doomed, folder + QStringLiteral("/small.bin") }, results,
+        &removedFolder));
+    EXPECT_TRUE(removedFolder);
+    EXPECT_EQ(pathsOf(favourites), QStringList { folder });
+    QStringList cut;
+    for (const ItemRef& item : results)
+        cut.append(item->getFullPath());
+    cut.sort();
+    EXPECT_EQ(
+        cut, (QStringList { folder + QStringLiteral("/big.bin"), folder + QStringLiteral("/small.bin") }));
+}
