@@ -6,7 +6,9 @@
 #include "foundation/DisplayNameCacher.h"
 #include "platform/UserDefaults.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/statvfs.h>
 
@@ -27,8 +29,15 @@ bool FolderItemsController::initListFromPreferences(const QString&, const QStrin
     const std::optional<QStringList> paths = m_defaults.stringListForKey(foldersKey);
     if (!paths)
         return false;
-    for (const QString& path : *paths)
-        addFolderToList(path, false);
+    // The settings file may have been edited by hand: only absolute paths of folders that
+    // exist, each once.
+    for (const QString& stored : *paths) {
+        if (!QDir::isAbsolutePath(stored))
+            continue;
+        const QString path = QDir::cleanPath(stored);
+        if (QFileInfo(path).isDir() && !getFolderItemByPath(path))
+            addFolderToList(path, false);
+    }
     return true;
 }
 

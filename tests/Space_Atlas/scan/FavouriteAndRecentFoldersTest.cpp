@@ -82,6 +82,27 @@ TEST_F(FavouriteFoldersTest, StoredListGetsTheHomeFolderAppendedAndLosesMissingF
     EXPECT_EQ(pathsOf(again), (QStringList { a, b, QDir::homePath() }));
 }
 
+TEST_F(FavouriteFoldersTest, HandEditedListsLoseDuplicatesFilesAndPathsThatAreNoFolders)
+{
+    const QString a = tree.mkdir(QStringLiteral("a"));
+    const QString b = tree.mkdir(QStringLiteral("b"));
+    const QString file = tree.file(QStringLiteral("notes.txt"), 10);
+    const QStringList stored { a, a, a + QStringLiteral("/"), file, tree.path(QStringLiteral("gone")),
+        QStringLiteral("a"), QString(), b, a + QStringLiteral("/../b") };
+
+    defaults.setStringList(QStringLiteral("FFolders"), stored);
+    FFoldersController favourites(defaults);
+    ASSERT_TRUE(favourites.initFromPreferences());
+    EXPECT_EQ(pathsOf(favourites), (QStringList { a, b, QDir::homePath() }));
+
+    defaults.setStringList(QStringLiteral("Recents"), stored);
+    RecentsController recents(defaults);
+    ASSERT_TRUE(recents.initFromPreferences());
+    EXPECT_EQ(pathsOf(recents), (QStringList { a, b }));
+    recents.saveToPreferences();
+    EXPECT_EQ(defaults.stringListForKey(QStringLiteral("Recents")), (QStringList { a, b }));
+}
+
 TEST_F(FavouriteFoldersTest, DuplicateIsRefusedAndLookupIsCaseSensitive)
 {
     const QString a = tree.mkdir(QStringLiteral("Music"));
