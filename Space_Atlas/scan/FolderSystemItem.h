@@ -80,6 +80,10 @@ public:
     FolderSystemItem* getFolderItemByFolderPath(const QString& path);
     FolderSystemItem* getFolderItemByFolderPathBytes(std::string_view path);
     FolderSystemItem* createFolderItemByComponents(const PathComponentList& components, std::size_t offset);
+    // The deepest folder already in the tree on the way from this folder to `path`: this one
+    // when no child matches; null when `path` is neither this folder nor below it. Makes
+    // nothing; stops at a file or a package.
+    FolderSystemItem* getDeepestFolderItemOnPath(const QString& path);
 
     // Details.
     void updatePath(QByteArrayView name);
