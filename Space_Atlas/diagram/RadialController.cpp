@@ -16,7 +16,6 @@
 #include "Space_Atlas/diagram/RadialPalette.h"
 #include "Space_Atlas/diagram/RadialRingTable.h"
 #include "Space_Atlas/diagram/RadialView.h"
-#include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
 #include "VLCocoaPackage/IsMouseOver.h"
@@ -35,7 +34,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace {
 
@@ -45,16 +43,6 @@ constexpr float brightnessMin = 1.0f;
 constexpr float brightnessMax = 1.0f;
 constexpr double backgroundShownAlpha = 0.9999;
 constexpr int backgroundFadeMilliseconds = 250;
-
-// The lock under which the scanning core links items and changes totals; none for a row.
-std::unique_lock<std::recursive_mutex> lockTreeOf(const VolumeFolderProtocol* root)
-{
-    if (root) {
-        if (FolderSystemItem* top = root->getTopParent())
-            return std::unique_lock(top->tree().totalsLock());
-    }
-    return {};
-}
 
 QStringList pathComponents(const QString& path)
 {
@@ -209,7 +197,6 @@ void RadialController::initCountOfSublevels()
 {
     if (!m_pRoot)
         return;
-    auto lock = lockTreeOf(m_pRoot.get());
     m_nSubLevels = RadialLevels::countSublevels(m_pRoot.get(), geometry(), m_pAnimController);
     invalidateLayout();
 }
@@ -258,7 +245,6 @@ void RadialController::ReinitRootParams()
     if (auto listener = rootListener())
         listener->updateCollectionView(!m_pRoot || !m_pRoot->isScanned() || scanningRoot);
     if (m_pRoot) {
-        auto lock = lockTreeOf(m_pRoot.get());
         m_bDrawFreeSector = m_pRoot->getUseFreeSector();
         m_lTotalSize = m_pRoot->getTheSize();
         AnimView* overlay = animView();
@@ -320,12 +306,9 @@ void RadialController::UpdateRadialStructureDuringProcessByRoot(VolumeFolderProt
 {
     if (!m_pRoot || !scanRoot || m_pRoot->getObject() != scanRoot)
         return;
-    {
-        auto lock = lockTreeOf(m_pRoot.get());
-        // The total never shrinks during a scan.
-        m_lTotalSize = std::max(m_lTotalSize, scanRoot->calculateTotalSize());
-        initCountOfSublevels();
-    }
+    // The total never shrinks during a scan.
+    m_lTotalSize = std::max(m_lTotalSize, scanRoot->calculateTotalSize());
+    initCountOfSublevels();
     setNeedsDisplayRadialViewandSelection();
     // The pointed item and its hint follow the growing rings.
     RadialView* radialView = m_resultsRadialView;
@@ -372,7 +355,6 @@ std::int64_t RadialController::getUnscannedScanningVolumeSize() const
 {
     if (!m_pRoot)
         return 0;
-    auto lock = lockTreeOf(m_pRoot.get());
     return std::max<std::int64_t>(m_pRoot->getOccSize() - m_pRoot->getChildrenCountedSize(), 0);
 }
 
@@ -473,14 +455,12 @@ int RadialController::getMaxVisibleSublevelByMaxSizes(const std::int64_t* maxSiz
 
 int RadialController::getMaxVisibleSublevelOfItem(const FileSystemItem& item, int k) const
 {
-    auto lock = lockTreeOf(m_pRoot.get());
     return RadialLevels::getMaxVisibleSublevelOfItem(geometry(), item, k);
 }
 
 std::int64_t RadialController::getPrevSizesOfItem(
     const FileSystemItem& item, const VolumeFolderProtocol* top) const
 {
-    auto lock = lockTreeOf(m_pRoot.get());
     return RadialLevels::getPrevSizesOfItem(item, top);
 }
 
@@ -490,7 +470,6 @@ const RadialLayout& RadialController::layout()
 {
     if (m_layoutValid)
         return m_layout;
-    auto lock = lockTreeOf(m_pRoot.get());
     RadialLayoutBuilder::Options options;
     options.rootIsScanningVolume = m_pRoot && m_pRoot->isVol() && isSelectedScanningRoot();
     options.pointedItem = m_pCurPointedSector.item().get();
@@ -593,7 +572,6 @@ bool RadialController::DrawFocusItem(QPainter& painter)
     const RadialGeometry current = geometry();
     const RadialPalette palette = RadialPalette::current();
     const RadialFocusPainter::Root root = focusRoot();
-    auto lock = lockTreeOf(m_pRoot.get());
     return RadialFocusPainter(current, m_colorTables, palette, root).paintFocus(painter, m_pCurPointedSector);
 }
 
@@ -604,7 +582,6 @@ bool RadialController::DrawSelectedItem(QPainter& painter)
     const RadialGeometry current = geometry();
     const RadialPalette palette = RadialPalette::current();
     const RadialFocusPainter::Root root = focusRoot();
-    auto lock = lockTreeOf(m_pRoot.get());
     return RadialFocusPainter(current, m_colorTables, palette, root)
         .paintSelection(painter, m_pSelectedSectors);
 }
@@ -652,7 +629,6 @@ void RadialController::startDrillInAnimation(FolderSystemItem* folder, int subLe
     if (!folder || !m_pRoot)
         return;
     startRDAnimation();
-    auto lock = lockTreeOf(m_pRoot.get());
     m_drill.m_nDrillAnimating = RadialDrillState::drillIn;
     m_drill.m_fDrillAnimation = 0.0;
     m_drill.m_pDrillingRoot = folder->ref();
@@ -665,7 +641,6 @@ void RadialController::startDrillInAnimation(FolderSystemItem* folder, int subLe
     const double position = current.fractionOf(RadialLevels::getPrevSizesOfItem(*folder, m_pRoot.get()))
         + current.fractionOf(folder->getOccSize()) * 0.5;
     m_drill.m_fDrRootHueColor = RadialColors::mapHue(float(position));
-    lock.unlock();
     cleanSector();
     cleanSelectedItems();
     m_RDAnimation->start();
@@ -695,17 +670,14 @@ void RadialController::startDrillOutAnimation(FolderSystemItem* target)
     startRDAnimation();
     m_drill.m_nDrillAnimating = RadialDrillState::drillOut;
     m_drill.m_pDrillingRoot = old->ref();
-    {
-        auto lock = lockTreeOf(m_pRoot.get());
-        // The folder left is the unit of its own diagram: never a zero share.
-        m_drill.m_lDrTotalSize = std::max<std::int64_t>(old->getTheSize(), 1);
-        m_drill.m_nDrSubLevels = m_nSubLevels;
-        m_drill.m_nDrRootSubLevel = levels;
-        const double before = double(RadialLevels::getPrevSizesOfItem(*old, target));
-        m_drill.m_dDrRootSkAngle = before / double(targetSize);
-        m_drill.m_fDrRootHueColor = RadialColors::mapHue(
-            float(m_drill.m_dDrRootSkAngle + double(m_drill.m_lDrTotalSize) * 0.5 / double(targetSize)));
-    }
+    // The folder left is the unit of its own diagram: never a zero share.
+    m_drill.m_lDrTotalSize = std::max<std::int64_t>(old->getTheSize(), 1);
+    m_drill.m_nDrSubLevels = m_nSubLevels;
+    m_drill.m_nDrRootSubLevel = levels;
+    const double before = double(RadialLevels::getPrevSizesOfItem(*old, target));
+    m_drill.m_dDrRootSkAngle = before / double(targetSize);
+    m_drill.m_fDrRootHueColor = RadialColors::mapHue(
+        float(m_drill.m_dDrRootSkAngle + double(m_drill.m_lDrTotalSize) * 0.5 / double(targetSize)));
     // The outer diagram is the new root's from the first frame on.
     setRoot(makeRoot(target), false, false);
     m_drill.m_fDrillAnimation = 0.0;
@@ -756,7 +728,6 @@ void RadialController::drawDrillAnimation(QPainter& painter)
     const RadialGeometry current = geometry();
     const RadialPalette palette = RadialPalette::current();
     const RadialRootLook folderLook = lookOf(*m_drill.m_pDrillingRoot);
-    auto lock = lockTreeOf(m_pRoot.get());
     RadialDrillPainter(current, m_drill, m_colorTables, palette, folderLook).paint(painter);
 }
 
@@ -768,7 +739,6 @@ SectorItem RadialController::getItemByPoint(QPointF point)
         return {};
     const RadialLayout& sectors = layout();
     const RadialGeometry current = geometry();
-    auto lock = lockTreeOf(m_pRoot.get());
     return RadialHitTester(current, sectors).hit(point, m_pRoot);
 }
 
@@ -778,7 +748,6 @@ SectorItem RadialController::getItemBySublevel(int k, double f)
         return {};
     const RadialLayout& sectors = layout();
     const RadialGeometry current = geometry();
-    auto lock = lockTreeOf(m_pRoot.get());
     return RadialHitTester(current, sectors).hitOnRing(k, f, m_pRoot);
 }
 
@@ -787,7 +756,6 @@ double RadialController::angleForItem(const FileSystemItem& item) const
     const FolderSystemItem* parent = item.getParent();
     if (!parent)
         return 0.0;
-    auto lock = lockTreeOf(m_pRoot.get());
     std::int64_t before = 0;
     for (const FileSystemItem* sibling : parent->childrenArray()) {
         if (sibling == &item)
@@ -825,10 +793,8 @@ QRectF RadialController::getBoundsOfItem(const SectorItem& sector) const
     case SectorMarker::None:
         if (k > current.subLevels || k < 0)
             return {};
-        if (k >= 1 && sector.item()) {
-            auto lock = lockTreeOf(m_pRoot.get());
+        if (k >= 1 && sector.item())
             width = current.fractionOf(sector.item()->gettotalsize());
-        }
         break;
     }
     if (!(width > 0.0) || !std::isfinite(width) || !std::isfinite(start))
@@ -847,7 +813,6 @@ std::optional<QPointF> RadialController::getRightPointerOfItemSector(const FileS
     VolumeFolderProtocol* rootObject = m_pRoot->getObject();
     if (const FolderSystemItem* folder = item->asFolder(); folder && rootObject->isMe(folder))
         return QPointF(centre.x() + radius, centre.y());
-    auto lock = lockTreeOf(m_pRoot.get());
     // The item's depth below the root, and the chain of its ancestors up to it.
     std::vector<const FileSystemItem*> chain { item };
     for (const FolderSystemItem* parent = item->getParent();; parent = parent->getParent()) {

@@ -52,8 +52,8 @@ class VolumeFolderProtocol;
 // drag-out, updates after file operations, the context menu and the commands are further
 // operations of this class; the places where they join are marked "Joins here:".
 //
-// Main thread only. While a scan runs, the tree's totals lock is held around counting the
-// rings, laying out and each progress step, so a frame never reads a half-updated total.
+// Main thread only. A scan's totals change on the main thread too, between frames, so a
+// frame never reads a half-updated total.
 class RadialController : public QObject, public AppMainWindowListener {
     Q_OBJECT
 

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <mutex>
 
 struct FolderSystemItem::SortKey {
     bool trailing; // unscanned or inaccessible: after every other child
@@ -401,7 +400,7 @@ std::int64_t FolderSystemItem::recomputeChildrenWithMaxSizes(std::int64_t* maxSi
 
 void FolderSystemItem::increaseTotalSize(std::int64_t size)
 {
-    std::lock_guard lock(tree().totalsLock());
+    FileSystemTree::assertMainThread();
     for (FolderSystemItem* folder = this; folder; folder = folder->FileSystemItem::getParent())
         folder->addToMnselfsize(size);
 }

@@ -139,7 +139,7 @@ protected:
     FolderSystemItem(FileSystemItemKind kind, FolderSystemItem* parent, std::int64_t size, bool bPack,
         std::uint8_t timeCode, bool hidden, bool cloud);
 
-    // Recomputes this folder's total into mnselfsize (the caller holds the totals lock).
+    // Recomputes this folder's total into mnselfsize (main thread).
     std::int64_t recomputeChildren();
     std::int64_t recomputeChildrenWithMaxSizes(std::int64_t* maxSizes, int level);
     // Takes `children` as this folder's array; adoptChildren also points each child at it.
