@@ -2,6 +2,7 @@
 
 #include "platform/MainQueue.h"
 
+#include <cassert>
 #include <chrono>
 
 namespace platform {
@@ -19,8 +20,11 @@ void DispatchGroup::leave()
     std::vector<std::function<void()>> ready;
     {
         std::lock_guard lock(m_state->mutex);
+        // A leave without its enter is a fault of the caller: debug builds stop on it,
+        // release builds ignore it rather than let the count go negative.
+        assert(m_state->count > 0 && "DispatchGroup::leave without a matching enter");
         if (m_state->count == 0)
-            return; // unbalanced leave: ignore rather than go negative
+            return;
         if (--m_state->count == 0)
             ready.swap(m_state->notifications);
     }

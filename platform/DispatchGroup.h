@@ -14,6 +14,7 @@ class DispatchGroup {
 public:
     DispatchGroup();
     void enter();
+    // Every leave follows its own enter; an unmatched one asserts in debug builds.
     void leave();
     // Waits without a limit.
     void wait();

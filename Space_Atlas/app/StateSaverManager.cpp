@@ -60,7 +60,9 @@ std::shared_ptr<VolumeFolderProtocol> StateSaverManager::restoreRootForTopLevelI
     const auto found = m_volumesRootCache.constFind(scanRoot->getFullPath());
     if (found == m_volumesRootCache.constEnd())
         return asRoot(scanRoot.get());
-    if (FolderSystemItem* folder = scanRoot->getFolderItemByFolderPath((*found)->rootPath()))
+    // The remembered folder may be gone (removed, or not read by this scan): its deepest
+    // ancestor still in the result stands for it, and nothing is added to the tree.
+    if (FolderSystemItem* folder = scanRoot->getDeepestFolderItemOnPath((*found)->rootPath()))
         return asRoot(folder);
     return asRoot(scanRoot.get());
 }

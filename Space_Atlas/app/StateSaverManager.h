@@ -24,7 +24,8 @@ public:
     // and selection are emptied (the active item stays). Makes no state.
     void resetForRoot(const VolumeFolderProtocol* root);
     // What the diagram shows for a row: the row itself while it has no result, else the
-    // remembered folder of its result, else the result's root.
+    // remembered folder of its result, or its deepest ancestor there when the folder is not
+    // in the result, else the result's root. Never adds items to the result.
     std::shared_ptr<VolumeFolderProtocol> restoreRootForTopLevelItem(
         const std::shared_ptr<TopLevelItem>& row);
 

@@ -180,18 +180,8 @@ void RadialController::initCountOfSublevels()
 {
     if (!m_pRoot)
         return;
-    auto lock = lockTree();
     m_nSubLevels = RadialLevels::countSublevels(m_pRoot.get(), geometry(), m_pAnimController);
     invalidateLayout();
-}
-
-std::unique_lock<std::recursive_mutex> RadialController::lockTree() const
-{
-    if (m_pRoot) {
-        if (FolderSystemItem* top = m_pRoot->getTopParent())
-            return std::unique_lock(top->tree().totalsLock());
-    }
-    return {};
 }
 
 RadialGeometry RadialController::geometry() const
@@ -238,7 +228,6 @@ void RadialController::ReinitRootParams()
     if (auto listener = rootListener())
         listener->updateCollectionView(!m_pRoot || !m_pRoot->isScanned() || scanningRoot);
     if (m_pRoot) {
-        auto lock = lockTree();
         m_bDrawFreeSector = m_pRoot->getUseFreeSector();
         m_lTotalSize = m_pRoot->getTheSize();
         AnimView* overlay = animView();
@@ -299,12 +288,9 @@ void RadialController::UpdateRadialStructureDuringProcessByRoot(VolumeFolderProt
 {
     if (!m_pRoot || !scanRoot || m_pRoot->getObject() != scanRoot)
         return;
-    {
-        auto lock = lockTree();
-        // The total never shrinks during a scan.
-        m_lTotalSize = std::max(m_lTotalSize, scanRoot->calculateTotalSize());
-        initCountOfSublevels();
-    }
+    // The total never shrinks during a scan.
+    m_lTotalSize = std::max(m_lTotalSize, scanRoot->calculateTotalSize());
+    initCountOfSublevels();
     setNeedsDisplayRadialViewandSelection();
     // A live resize keeps the hint hidden until it ends.
     if (!m_isLiveResizing)
@@ -358,7 +344,6 @@ std::int64_t RadialController::getUnscannedScanningVolumeSize() const
 {
     if (!m_pRoot)
         return 0;
-    auto lock = lockTree();
     return std::max<std::int64_t>(m_pRoot->getOccSize() - m_pRoot->getChildrenCountedSize(), 0);
 }
 
@@ -505,14 +490,12 @@ int RadialController::getMaxVisibleSublevelByMaxSizes(const std::int64_t* maxSiz
 
 int RadialController::getMaxVisibleSublevelOfItem(const FileSystemItem& item, int k) const
 {
-    auto lock = lockTree();
     return RadialLevels::getMaxVisibleSublevelOfItem(geometry(), item, k);
 }
 
 std::int64_t RadialController::getPrevSizesOfItem(
     const FileSystemItem& item, const VolumeFolderProtocol* top) const
 {
-    auto lock = lockTree();
     return RadialLevels::getPrevSizesOfItem(item, top);
 }
 
@@ -522,7 +505,6 @@ const RadialLayout& RadialController::layout()
 {
     if (m_layoutValid)
         return m_layout;
-    auto lock = lockTree();
     RadialLayoutBuilder::Options options;
     options.rootIsScanningVolume = m_pRoot && m_pRoot->isVol() && isSelectedScanningRoot();
     options.pointedItem = m_pCurPointedSector.item().get();
@@ -636,7 +618,6 @@ bool RadialController::DrawFocusItem(QPainter& painter)
     const RadialGeometry current = geometry();
     const RadialPalette palette = RadialPalette::current();
     const RadialFocusPainter::Root root = focusRoot();
-    auto lock = lockTree();
     return RadialFocusPainter(current, m_colorTables, palette, root).paintFocus(painter, m_pCurPointedSector);
 }
 
@@ -647,7 +628,6 @@ bool RadialController::DrawSelectedItem(QPainter& painter)
     const RadialGeometry current = geometry();
     const RadialPalette palette = RadialPalette::current();
     const RadialFocusPainter::Root root = focusRoot();
-    auto lock = lockTree();
     return RadialFocusPainter(current, m_colorTables, palette, root)
         .paintSelection(painter, m_pSelectedSectors);
 }
@@ -676,7 +656,6 @@ SectorItem RadialController::getItemByPoint(QPointF point)
         return {};
     const RadialLayout& sectors = layout();
     const RadialGeometry current = geometry();
-    auto lock = lockTree();
     return RadialHitTester(current, sectors).hit(point, m_pRoot);
 }
 
@@ -686,7 +665,6 @@ SectorItem RadialController::getItemBySublevel(int k, double f)
         return {};
     const RadialLayout& sectors = layout();
     const RadialGeometry current = geometry();
-    auto lock = lockTree();
     return RadialHitTester(current, sectors).hitOnRing(k, f, m_pRoot);
 }
 
@@ -695,7 +673,6 @@ double RadialController::angleForItem(const FileSystemItem& item) const
     const FolderSystemItem* parent = item.getParent();
     if (!parent)
         return 0.0;
-    auto lock = lockTree();
     std::int64_t before = 0;
     for (const FileSystemItem* sibling : parent->childrenArray()) {
         if (sibling == &item)
@@ -734,7 +711,6 @@ QRectF RadialController::getBoundsOfItem(const SectorItem& sector) const
         if (k > current.subLevels || k < 0)
             return {};
         if (k >= 1 && sector.item()) {
-            auto lock = lockTree();
             width = current.fractionOf(sector.item()->gettotalsize());
         }
         break;
@@ -755,7 +731,6 @@ std::optional<QPointF> RadialController::getRightPointerOfItemSector(const FileS
     VolumeFolderProtocol* rootObject = m_pRoot->getObject();
     if (const FolderSystemItem* folder = item->asFolder(); folder && rootObject->isMe(folder))
         return QPointF(centre.x() + radius, centre.y());
-    auto lock = lockTree();
     // The item's depth below the root, and the chain of its ancestors up to it.
     std::vector<const FileSystemItem*> chain { item };
     for (const FolderSystemItem* parent = item->getParent();; parent = parent->getParent()) {

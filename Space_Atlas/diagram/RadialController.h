@@ -59,8 +59,8 @@ class VolumeFolderProtocol;
 // While the window or the side panel is being resized the hint and the selection layer are
 // hidden, and a window resize also pauses the scanning pulse; both come back at the end.
 //
-// Main thread only. While a scan runs, the tree's totals lock is held around counting the
-// rings, laying out and each progress step, so a frame never reads a half-updated total.
+// Main thread only. A scan's totals change on the main thread too, between frames, so a
+// frame never reads a half-updated total.
 class RadialController : public QObject, public AppMainWindowListener, public ResizePanelViewDelegate {
     Q_OBJECT
 
@@ -246,10 +246,6 @@ public:
     bool isDrillAnimating() const { return m_drillAnimator.isDrillAnimating(); }
     const RadialColors::Tables& colorTables() const { return m_colorTables; }
     AnimController& animController() { return m_pAnimController; }
-    // The lock under which the scanning core links items and changes totals; none without a
-    // scanned root.
-    std::unique_lock<std::recursive_mutex> lockTree() const;
-
     // Collaborators; none when not wired or gone.
     std::shared_ptr<DiagramTreeController> treeController() const { return m_pTreeController.lock(); }
     std::shared_ptr<DiagramHintPanel> hintPanel() const { return m_hintPanel.lock(); }

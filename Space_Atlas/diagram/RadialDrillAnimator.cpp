@@ -73,7 +73,6 @@ void RadialDrillAnimator::startDrillInAnimation(FolderSystemItem* folder, int su
     if (!folder || !root)
         return;
     startRDAnimation();
-    auto lock = m_controller.lockTree();
     m_drill.m_nDrillAnimating = RadialDrillState::drillIn;
     m_drill.m_fDrillAnimation = 0.0;
     m_drill.m_pDrillingRoot = folder->ref();
@@ -85,7 +84,6 @@ void RadialDrillAnimator::startDrillInAnimation(FolderSystemItem* folder, int su
     const double position = current.fractionOf(RadialLevels::getPrevSizesOfItem(*folder, root))
         + current.fractionOf(folder->getOccSize()) * 0.5;
     m_drill.m_fDrRootHueColor = RadialColors::mapHue(float(position));
-    lock.unlock();
     m_controller.cleanSector();
     m_controller.cleanSelectedItems();
     m_RDAnimation->start();
@@ -111,7 +109,6 @@ void RadialDrillAnimator::startDrillOutAnimation(FolderSystemItem* target)
     m_drill.m_nDrillAnimating = RadialDrillState::drillOut;
     m_drill.m_pDrillingRoot = old->ref();
     {
-        auto lock = m_controller.lockTree();
         // The folder left is the unit of its own diagram: never a zero share.
         m_drill.m_lDrTotalSize = std::max<std::int64_t>(old->getTheSize(), 1);
         m_drill.m_nDrSubLevels = m_controller.subLevels();
@@ -171,6 +168,5 @@ void RadialDrillAnimator::drawDrillAnimation(QPainter& painter)
     const RadialGeometry current = m_controller.geometry();
     const RadialPalette palette = RadialPalette::current();
     const RadialRootLook folderLook = lookOf(*m_drill.m_pDrillingRoot);
-    auto lock = m_controller.lockTree();
     RadialDrillPainter(current, m_drill, m_controller.colorTables(), palette, folderLook).paint(painter);
 }

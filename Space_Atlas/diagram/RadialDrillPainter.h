@@ -24,8 +24,8 @@ struct RadialMovingSector {
 // Draws the moving part of a drill frame: the subtree of the drilling folder moving,
 // widening and changing rings and colours between its place in the outer diagram and the
 // folder's own diagram, and the folder's sector growing into the centre disc (or shrinking
-// out of it). The fading outer diagram is drawn by the view below it. Reads the tree: the
-// caller holds the totals lock.
+// out of it). The fading outer diagram is drawn by the view below it. Reads the tree on the
+// main thread, which alone changes its totals.
 class RadialDrillPainter {
 public:
     // `outer` is the outer diagram's geometry; `folderLook` the drilling folder as a root.

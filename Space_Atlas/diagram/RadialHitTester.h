@@ -13,8 +13,8 @@ class VolumeFolderProtocol;
 // Finds what is drawn under a point: the ring from the distance to the centre, the fraction
 // of the turn from the angle and the rotation, then the sector by binary search among the
 // ring's laid-out sectors, so that what is hit is exactly what is drawn. Over the remainder
-// sector of a sorted folder the answer is the small item actually lying there. Pure reads:
-// the caller holds the tree's totals lock.
+// sector of a sorted folder the answer is the small item actually lying there. Pure reads,
+// on the main thread, which alone changes totals.
 class RadialHitTester {
 public:
     RadialHitTester(const RadialGeometry& geometry, const RadialLayout& layout);

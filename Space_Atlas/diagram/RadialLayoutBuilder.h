@@ -15,7 +15,8 @@ class VolumeFolderProtocol;
 // Lays the root's descendants out as ring sectors: each child takes an arc of its ring in
 // proportion to its size, a sorted folder ends at its first too-small child with one
 // remainder sector, an unsorted one (during a scan) leaves gaps for its small children.
-// Pure: the tree and the geometry in, the layout out. The caller holds the totals lock.
+// Pure: the tree and the geometry in, the layout out. Runs on the main thread (which alone
+// changes totals) or on its helpers while it waits.
 class RadialLayoutBuilder {
 public:
     struct Options {

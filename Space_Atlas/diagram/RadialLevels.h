@@ -9,7 +9,7 @@ class FileSystemItem;
 class VolumeFolderProtocol;
 
 // How many rings are drawn and which items are large enough for them. Pure reads of the
-// tree: the caller holds the tree's totals lock.
+// tree, on the main thread (which alone changes totals) or while it waits.
 namespace RadialLevels {
 
 // Whether the item is large enough for ring k (the top of a scan always is).

@@ -108,7 +108,10 @@ void CModel::initRootItem()
     const std::shared_ptr<FileSystemTree> tree = FileSystemTree::create();
     FolderSystemItem* root = nullptr;
     if (const std::shared_ptr<VolumeItem> row = getVolumeItemWithPath(path)) {
-        root = VolumeSystemItem::initWithPath(*tree, path, row->getsize(), row->getfsize());
+        VolumeSystemItem* volume
+            = VolumeSystemItem::initWithPath(*tree, path, row->getsize(), row->getfsize());
+        volume->setVolAvailableSize(row->getAvailableSize());
+        root = volume;
     } else {
         const bool hidden = QFileInfo(path).fileName().startsWith(QLatin1Char('.'));
         root = FolderSystemItem::initWithPathSizeNoParent(

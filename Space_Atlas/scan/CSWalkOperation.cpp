@@ -177,10 +177,7 @@ void CSWalkOperation::finishOnMain(std::optional<std::uint64_t> purgeable)
 void CSWalkOperation::tryUpdateProgress2(TWalker*)
 {
     // Linking keeps every total equal to a full recomputation, so no recomputation is needed.
-    {
-        std::lock_guard lock(m_tree->totalsLock());
-        m_nprogress = m_resultroot->gettotalsize();
-    }
+    m_nprogress = m_resultroot->gettotalsize();
     if (m_mparent)
         m_mparent->updateprogress(*this);
 }

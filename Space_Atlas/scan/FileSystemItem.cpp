@@ -16,7 +16,6 @@
 #include <QtGlobal>
 
 #include <array>
-#include <mutex>
 
 namespace {
 
@@ -357,7 +356,7 @@ std::int64_t FileSystemItem::gettotalsize() const
 
 std::int64_t FileSystemItem::calctotalsize()
 {
-    std::lock_guard lock(tree().totalsLock());
+    FileSystemTree::assertMainThread();
     return recomputeTotal();
 }
 
@@ -365,7 +364,7 @@ std::int64_t FileSystemItem::calctotalsizeex()
 {
     if (kind() != FileSystemItemKind::Volume)
         return calctotalsize();
-    std::lock_guard lock(tree().totalsLock());
+    FileSystemTree::assertMainThread();
     auto& maxima = static_cast<VolumeSystemItem*>(this)->maxSizesByLevels();
     maxima.fill(0);
     return recomputeTotalWithMaxSizes(maxima.data(), 0);
@@ -373,7 +372,7 @@ std::int64_t FileSystemItem::calctotalsizeex()
 
 std::int64_t FileSystemItem::calcTotalSizeWithMaxSizes(std::int64_t* maxSizes, int level)
 {
-    std::lock_guard lock(tree().totalsLock());
+    FileSystemTree::assertMainThread();
     return recomputeTotalWithMaxSizes(maxSizes, level);
 }
 
@@ -455,11 +454,10 @@ void FileSystemItem::addFileSize(std::int64_t size)
     switch (kind()) {
     case FileSystemItemKind::Folder:
     case FileSystemItemKind::Volume:
-    case FileSystemItemKind::FolderCut: {
-        std::lock_guard lock(tree().totalsLock());
+    case FileSystemItemKind::FolderCut:
+        FileSystemTree::assertMainThread();
         addToMnselfsize(size);
         break;
-    }
     case FileSystemItemKind::Hidden:
         static_cast<FileSystemHiddenItem*>(this)->addHiddenItem(size);
         break;
@@ -485,7 +483,7 @@ void FileSystemItem::addFileSizeForAll(std::int64_t size)
         static_cast<FileSystemHiddenItem*>(this)->addSize(size);
         return;
     }
-    std::lock_guard lock(tree().totalsLock());
+    FileSystemTree::assertMainThread();
     addFileSize(size);
     for (FolderSystemItem* item = m_parent; item; item = item->getParent())
         item->addFileSize(size);

@@ -204,7 +204,7 @@ protected:
     void setRenamed() { setBit(renamedBit, true); }
     void clearName() { m_nameLength = 0; }
 
-    // The recomputations without taking the tree's totals lock (the caller holds it).
+    // The recomputations below the public calls, which check the thread once.
     std::int64_t recomputeTotal();
     std::int64_t recomputeTotalWithMaxSizes(std::int64_t* maxSizes, int level);
 

@@ -2,10 +2,14 @@
 
 #include "Space_Atlas/scan/FileSystemItemAttributes.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
+#include "platform/MainQueue.h"
+
+#include <QCoreApplication>
 
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <new>
 
@@ -56,6 +60,14 @@ FileSystemTree::~FileSystemTree()
     for (void* block : m_blocks)
         munmap(block, blockSize);
 }
+
+#ifndef NDEBUG
+void FileSystemTree::assertMainThread()
+{
+    assert((!QCoreApplication::instance() || platform::MainQueue::isMainThread())
+        && "tree totals change on the main thread only");
+}
+#endif
 
 FileSystemTree& FileSystemTree::of(const void* address)
 {

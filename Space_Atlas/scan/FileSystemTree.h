@@ -25,8 +25,9 @@ class FolderSystemItem;
 //
 // Threads: walker threads create items concurrently, each through its own makeArena();
 // the main thread alone links items (children arrays, mainArena, childArrays) and writes
-// totals, under totalsLock(), so another thread can read a consistent set of totals by
-// taking that lock. Each total is also readable on its own at any time without it.
+// totals, so totals need no lock: the helpers that read a tree in parallel (the diagram's
+// layout, the sorter) run while the main thread waits for them. Each total is also
+// readable on its own at any time. Debug builds check the thread in the total mutators.
 class FileSystemTree : public std::enable_shared_from_this<FileSystemTree> {
     struct Private { };
 
@@ -49,7 +50,14 @@ public:
     // A new arena for one other thread (a walker); its memory belongs to this tree.
     std::unique_ptr<ItemArena> makeArena();
     ChildArrayPool& childArrays() { return m_childArrays; }
-    std::recursive_mutex& totalsLock() const { return m_totalsLock; }
+
+    // Stops a debug build when totals change off the main thread (any thread goes while
+    // there is no application, as in a benchmark).
+#ifdef NDEBUG
+    static void assertMainThread() { }
+#else
+    static void assertMainThread();
+#endif
 
     // Keeps another tree alive as long as this one, for the rare link across two trees.
     void keepAlive(const FileSystemTree& other);
@@ -71,7 +79,6 @@ private:
     std::vector<void*> m_blocks;
     ItemArena m_mainArena;
     ChildArrayPool m_childArrays;
-    mutable std::recursive_mutex m_totalsLock;
 
     mutable std::mutex m_extrasLock;
     std::unordered_map<const FileSystemItem*, std::string_view> m_renamed;

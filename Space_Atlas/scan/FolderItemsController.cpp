@@ -6,7 +6,9 @@
 #include "foundation/DisplayNameCacher.h"
 #include "platform/UserDefaults.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/statvfs.h>
 
@@ -27,8 +29,15 @@ bool FolderItemsController::initListFromPreferences(const QString&, const QStrin
     const std::optional<QStringList> paths = m_defaults.stringListForKey(foldersKey);
     if (!paths)
         return false;
-    for (const QString& path : *paths)
-        addFolderToList(path, false);
+    // The settings file may have been edited by hand: only absolute paths of folders that
+    // exist, each once.
+    for (const QString& stored : *paths) {
+        if (!QDir::isAbsolutePath(stored))
+            continue;
+        const QString path = QDir::cleanPath(stored);
+        if (QFileInfo(path).isDir() && !getFolderItemByPath(path))
+            addFolderToList(path, false);
+    }
     return true;
 }
 
@@ -102,27 +111,26 @@ void FolderItemsController::cleanFoldersLit()
 bool FolderItemsController::updateAllAfterRemovingFiles(
     const QStringList& removedPaths, std::vector<ItemRef>& resItems, bool* removedFolder)
 {
-    bool changed = false;
+    // First the rows of removed folders leave; then each remaining row cuts all the removed
+    // items out of its last scan in one call, so that every cut item is answered once.
     bool removed = false;
     for (const QString& removedPath : removedPaths) {
         const QByteArray folderBytes = QFile::encodeName(removedPath);
         const std::string_view folder(folderBytes.constData(), std::size_t(folderBytes.size()));
         const PathComponentList folderComponents = PathComponents::split(folder);
-        for (std::size_t index = m_foldersList.size(); index-- > 0;) {
-            const FolderItemPtr row = m_foldersList[index];
+        const auto isInsideRemoved = [&](const FolderItemPtr& row) {
             const QByteArray rowBytes = QFile::encodeName(row->getFullPath());
             const std::string_view file(rowBytes.constData(), std::size_t(rowBytes.size()));
-            if (file == folder
+            return file == folder
                 || PathComponents::isFolderParent(
-                    folder, folderComponents, file, PathComponents::split(file))) {
-                m_foldersList.erase(m_foldersList.begin() + std::ptrdiff_t(index));
-                changed = true;
-                removed = true;
-                continue;
-            }
-            changed = row->updateRemovingItemsByPaths(removedPaths, resItems) || changed;
-        }
+                    folder, folderComponents, file, PathComponents::split(file));
+        };
+        if (std::erase_if(m_foldersList, isInsideRemoved) > 0)
+            removed = true;
     }
+    bool changed = removed;
+    for (auto row = m_foldersList.rbegin(); row != m_foldersList.rend(); ++row)
+        changed = (*row)->updateRemovingItemsByPaths(removedPaths, resItems) || changed;
     if (removedFolder)
         *removedFolder = removed;
     if (removed)

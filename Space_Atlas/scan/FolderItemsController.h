@@ -29,8 +29,9 @@ public:
     FolderItemsController(const FolderItemsController&) = delete;
     FolderItemsController& operator=(const FolderItemsController&) = delete;
 
-    // Appends a row for every stored path that can still be described; no when the key
-    // holds no array of paths. The preferences name and the sub-key are not read.
+    // Appends a row for every stored path that is an absolute path of an existing folder
+    // (cleaned, so "/a/b/" is "/a/b") and not listed already; no when the key holds no
+    // array of paths. The preferences name and the sub-key are not read.
     bool initListFromPreferences(
         const QString& preferences, const QString& foldersKey, const QString& subKey);
     bool saveListToPreferences(const QString& preferences, const QString& foldersKey, const QString& subKey);

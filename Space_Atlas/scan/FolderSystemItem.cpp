@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <mutex>
 
 struct FolderSystemItem::SortKey {
     bool trailing; // unscanned or inaccessible: after every other child
@@ -401,7 +400,7 @@ std::int64_t FolderSystemItem::recomputeChildrenWithMaxSizes(std::int64_t* maxSi
 
 void FolderSystemItem::increaseTotalSize(std::int64_t size)
 {
-    std::lock_guard lock(tree().totalsLock());
+    FileSystemTree::assertMainThread();
     for (FolderSystemItem* folder = this; folder; folder = folder->FileSystemItem::getParent())
         folder->addToMnselfsize(size);
 }
@@ -488,6 +487,31 @@ FolderSystemItem* FolderSystemItem::getFolderItemByFolderPathBytes(std::string_v
             return result ? result->asFolder() : nullptr;
     }
     return createFolderItemByComponents(components, ownComponents.size());
+}
+
+FolderSystemItem* FolderSystemItem::getDeepestFolderItemOnPath(const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    const std::string_view bytes(encoded.constData(), std::size_t(encoded.size()));
+    const std::string own = fullPathBytes();
+    if (bytes == own)
+        return this;
+    const PathComponentList ownComponents = PathComponents::split(own);
+    const PathComponentList components = PathComponents::split(bytes);
+    if (!PathComponents::isFolderParent(own, ownComponents, bytes, components))
+        return nullptr;
+    FolderSystemItem* folder = this;
+    for (std::size_t index = ownComponents.size(); index < components.size() && !folder->isPack(); ++index) {
+        const std::span<FileSystemItem* const> children = folder->childrenArray();
+        const auto named = std::find_if(children.begin(), children.end(), [&](const FileSystemItem* child) {
+            return !child->isHidden() && child->nameBytes() == components[index];
+        });
+        FolderSystemItem* next = named == children.end() ? nullptr : (*named)->asFolder();
+        if (!next)
+            break;
+        folder = next;
+    }
+    return folder;
 }
 
 FolderSystemItem* FolderSystemItem::createFolderItemByComponents(

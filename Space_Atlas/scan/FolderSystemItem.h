@@ -80,6 +80,10 @@ public:
     FolderSystemItem* getFolderItemByFolderPath(const QString& path);
     FolderSystemItem* getFolderItemByFolderPathBytes(std::string_view path);
     FolderSystemItem* createFolderItemByComponents(const PathComponentList& components, std::size_t offset);
+    // The deepest folder already in the tree on the way from this folder to `path`: this one
+    // when no child matches; null when `path` is neither this folder nor below it. Makes
+    // nothing; stops at a file or a package.
+    FolderSystemItem* getDeepestFolderItemOnPath(const QString& path);
 
     // Details.
     void updatePath(QByteArrayView name);
@@ -135,7 +139,7 @@ protected:
     FolderSystemItem(FileSystemItemKind kind, FolderSystemItem* parent, std::int64_t size, bool bPack,
         std::uint8_t timeCode, bool hidden, bool cloud);
 
-    // Recomputes this folder's total into mnselfsize (the caller holds the totals lock).
+    // Recomputes this folder's total into mnselfsize (main thread).
     std::int64_t recomputeChildren();
     std::int64_t recomputeChildrenWithMaxSizes(std::int64_t* maxSizes, int level);
     // Takes `children` as this folder's array; adoptChildren also points each child at it.

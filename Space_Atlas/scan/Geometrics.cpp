@@ -4,27 +4,32 @@
 
 #include <QLocale>
 
-#include <cstdio>
-
 namespace Geometrics {
 
 namespace {
 
-// Three significant digits, trailing fraction zeros dropped, in the current locale's
-// digits and decimal separator (no grouping). Rounding is that of the C library on the
-// exact binary value (ties to even).
-QString threeSignificantDigits(double value)
+// bytes / divisor with three significant digits, rounded half to even on the exact decimal
+// value (1.015 gives 1.02, 9.995 gives 10), trailing fraction zeros dropped, in the
+// current locale's digits and decimal separator (no grouping).
+QString threeSignificantDigits(std::uint64_t bytes, std::uint64_t divisor)
 {
-    const int decimals = value >= 100.0 ? 0 : value >= 10.0 ? 1 : 2;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    QString plain = QString::fromLatin1(buffer);
-    if (plain.contains(u'.')) {
-        while (plain.endsWith(u'0'))
-            plain.chop(1);
-        if (plain.endsWith(u'.'))
-            plain.chop(1);
-    }
+    const std::uint64_t whole = bytes / divisor;
+    const int decimals = whole >= 100 ? 0 : whole >= 10 ? 1 : 2;
+    const unsigned scale = decimals == 2 ? 100 : decimals == 1 ? 10 : 1;
+    const unsigned __int128 scaledBytes = static_cast<unsigned __int128>(bytes) * scale;
+    std::uint64_t digits = std::uint64_t(scaledBytes / divisor);
+    const unsigned __int128 twiceRest = (scaledBytes % divisor) * 2;
+    if (twiceRest > divisor || (twiceRest == divisor && digits % 2 == 1))
+        ++digits;
+
+    QString plain = QString::number(digits / scale);
+    QString fraction
+        = decimals > 0 ? QString::number(digits % scale).rightJustified(decimals, u'0') : QString();
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (!fraction.isEmpty())
+        plain += u'.' + fraction;
+
     const QLocale locale;
     const QString zero = locale.zeroDigit();
     QString localized;
@@ -55,13 +60,14 @@ QString formatMemoryStringDot1(std::uint64_t bytes)
     if (bytes <= 999)
         return QString::asprintf("%lld B", static_cast<long long>(bytes));
     static const char* const units[] = { " KB", " MB", " GB", " TB", " PB" };
-    double value = double(bytes) / 1000.0;
+    // Integer division keeps the value exact; the largest count divides by 10^18 at most.
+    std::uint64_t divisor = 1000;
     int divisions = 1;
-    while (value >= 1000.0) {
-        value /= 1000.0;
+    while (bytes / divisor >= 1000) {
+        divisor *= 1000;
         ++divisions;
     }
-    QString text = threeSignificantDigits(value).replace(u',', u'.');
+    QString text = threeSignificantDigits(bytes, divisor).replace(u',', u'.');
     if (divisions <= 5)
         text += QLatin1String(units[divisions - 1]);
     if (text.startsWith(u'.'))

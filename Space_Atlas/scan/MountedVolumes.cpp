@@ -192,12 +192,14 @@ std::optional<VolumeDescription> MountedVolumes::describe(const QString& path) c
     volume.path = path;
     volume.size = sizes->total;
     volume.freeSize = sizes->free;
+    volume.availableSize = sizes->available;
     volume.nodes = sizes->nodes;
     volume.fsType = found->fsType;
+    volume.network = isNetworkFileSystem(found->fsType);
     volume.writable = !found->isReadOnly();
     volume.bootable = path == QLatin1String("/");
     volume.unmountable = !volume.bootable;
-    if (!isNetworkFileSystem(found->fsType)) {
+    if (!volume.network) {
         if (found->major != 0)
             volume.device = BlockDeviceInfo::read(found->major, found->minor, m_sysRoot);
         if (!volume.device && found->source.startsWith(QLatin1String("/dev/"))) {
@@ -224,5 +226,6 @@ std::optional<MountedVolumes::Sizes> MountedVolumes::systemSizes(const QString& 
     // the files take: the walk compares its counted total with that.
     sizes.free = std::int64_t(info.f_bfree) * std::int64_t(info.f_frsize);
     sizes.nodes = std::int64_t(info.f_files);
+    sizes.available = std::int64_t(info.f_bavail) * std::int64_t(info.f_frsize);
     return sizes;
 }

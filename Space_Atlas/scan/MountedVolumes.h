@@ -18,8 +18,9 @@ class MountedVolumes {
 public:
     struct Sizes {
         std::int64_t total = 0;
-        std::int64_t free = 0;
+        std::int64_t free = 0; // blocks no file uses, the reserved ones included
         std::int64_t nodes = 0;
+        std::int64_t available = 0; // what an unprivileged user can write
     };
     using MountInfoSource = std::function<QByteArray()>;
     using SizesSource = std::function<std::optional<Sizes>(const QString& mountPoint)>;

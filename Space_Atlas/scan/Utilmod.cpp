@@ -1,10 +1,14 @@
 #include "Space_Atlas/scan/Utilmod.h"
 
 #include "Space_Atlas/scan/FileSystemItemAttributes.h"
+#include "Space_Atlas/scan/PathComponents.h"
 
 #include <QFile>
 
 #include <sys/stat.h>
+
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -19,6 +23,32 @@ bool somethingExistsAt(const QString& path)
     struct stat info { };
     return lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
+
+// A path as file-system bytes with its components, the given ones when a caller has them,
+// so that the text helpers apply the same rules as the tree's byte paths.
+struct EncodedPath {
+    QByteArray bytes;
+    std::vector<QByteArray> givenParts;
+    PathComponentList components;
+
+    EncodedPath(const QString& path, const QStringList* given)
+        : bytes(QFile::encodeName(path))
+    {
+        if (!given) {
+            components = PathComponents::split(view());
+            return;
+        }
+        givenParts.reserve(std::size_t(given->size()));
+        for (const QString& part : *given)
+            givenParts.push_back(QFile::encodeName(part));
+        for (const QByteArray& part : givenParts)
+            components.emplace_back(part.constData(), std::size_t(part.size()));
+    }
+    EncodedPath(const EncodedPath&) = delete;
+    EncodedPath& operator=(const EncodedPath&) = delete;
+
+    std::string_view view() const { return { bytes.constData(), std::size_t(bytes.size()) }; }
+};
 
 QString joined(const QString& folder, const QString& name)
 {
@@ -86,24 +116,20 @@ QString Utilmod::stringModifiedDateOfFilePath(const QString& path, QLocale::Form
 
 QStringList Utilmod::pathComponents(const QString& path)
 {
+    const EncodedPath encoded(path, nullptr);
     QStringList components;
-    if (path.startsWith(u'/'))
-        components << QStringLiteral("/");
-    for (const QString& part : path.split(u'/', Qt::SkipEmptyParts))
-        components << part;
+    for (std::string_view part : encoded.components)
+        components << QFile::decodeName(QByteArray(part.data(), qsizetype(part.size())));
     return components;
 }
 
 bool Utilmod::isFolderParent(const QString& folder, const QStringList* folderComponents, const QString& file,
     const QStringList* fileComponents)
 {
-    if (!file.startsWith(folder))
-        return false;
-    const QStringList folderParts = folderComponents ? *folderComponents : pathComponents(folder);
-    const QStringList fileParts = fileComponents ? *fileComponents : pathComponents(file);
-    if (folderParts.isEmpty() || fileParts.size() <= folderParts.size())
-        return false;
-    return fileParts.at(folderParts.size() - 1) == folderParts.last();
+    const EncodedPath folderPath(folder, folderComponents);
+    const EncodedPath filePath(file, fileComponents);
+    return PathComponents::isFolderParent(
+        folderPath.view(), folderPath.components, filePath.view(), filePath.components);
 }
 
 QString Utilmod::getNameForCopiedFile(

@@ -66,10 +66,12 @@ public:
     static QString stringFromFileSizeShort1(std::int64_t bytes);
     // The path's modification date in `style`, without time; empty when there is none.
     static QString stringModifiedDateOfFilePath(const QString& path, QLocale::FormatType style);
-    // Whether `file` lies below `folder` (see PathComponents::isFolderParent). Components
-    // may be passed in by callers that test many paths against one folder; null computes them.
+    // Whether `file` lies below `folder`, by PathComponents::isFolderParent on the paths'
+    // file-system bytes. Components may be passed in by callers that test many paths against
+    // one folder; null computes them.
     static bool isFolderParent(const QString& folder, const QStringList* folderComponents,
         const QString& file, const QStringList* fileComponents);
+    // PathComponents::split as text: "/" first for an absolute path, then each non-empty name.
     static QStringList pathComponents(const QString& path);
 
     // Proposes a free name for `fileName` copied into `folder`: the name itself, else

@@ -22,12 +22,15 @@ bool sameText(const std::optional<QString>& mine, const std::optional<QString>& 
 VolumeItem::VolumeItem(
     const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize, std::int64_t nodes)
     : TopLevelItem(path, name, size, nfreesize, nodes)
+    , m_nAvailableSize(nfreesize)
 {
     getDeepInfo();
 }
 
 VolumeItem::VolumeItem(const VolumeDescription& volume)
     : TopLevelItem(volume.path, volume.name, volume.size, volume.freeSize, volume.nodes)
+    , m_bNetwork(volume.network)
+    , m_nAvailableSize(volume.availableSize)
     , m_removable(volume.removable)
     , m_writeble(volume.writable)
     , m_unmountable(volume.unmountable)
@@ -40,6 +43,8 @@ bool VolumeItem::getDeepInfo()
 {
     const std::optional<VolumeDescription> volume = MountedVolumes().describe(getPath());
     applyDevice(volume ? volume->device : std::nullopt);
+    // A path the mount table does not describe counts as a network volume.
+    m_bNetwork = !volume || volume->network;
     setDAVolumeKind(std::nullopt);
     m_bootable = getPath() == QLatin1String("/");
     return volume && volume->device;
@@ -55,7 +60,7 @@ void VolumeItem::applyDevice(const std::optional<BlockDeviceInfo>& device)
     m_bInternal = -1;
     m_mMediaClass = 0;
     if (!device)
-        return; // counts as a network volume
+        return;
     m_mpBSDName = device->name;
     m_DADeviceProtocol = device->protocol;
     if (!device->model.isEmpty())
@@ -84,6 +89,8 @@ void VolumeItem::setPropsFrom(const TopLevelItem& other)
     const auto* volume = dynamic_cast<const VolumeItem*>(&other);
     if (!volume)
         return;
+    m_bNetwork = volume->m_bNetwork;
+    m_nAvailableSize = volume->m_nAvailableSize;
     m_removable = volume->m_removable;
     m_writeble = volume->m_writeble;
     m_unmountable = volume->m_unmountable;
@@ -105,6 +112,8 @@ void VolumeItem::setPropsFrom(const TopLevelItem& other)
 
 bool VolumeItem::ifHavetheSameChars(const VolumeItem& other) const
 {
+    if (m_bNetwork != other.m_bNetwork)
+        return false;
     const std::optional<QString> mine = DADeviceProtocol();
     const std::optional<QString> theirs = other.DADeviceProtocol();
     if (!mine && !theirs)
@@ -116,9 +125,11 @@ VolumeSection VolumeItem::sectionFor(const VolumeItem* row)
 {
     if (!row)
         return VolumeSection::storages;
+    if (row->m_bNetwork)
+        return VolumeSection::networkDisks;
     const std::optional<QString> protocol = row->DADeviceProtocol();
     if (!protocol)
-        return VolumeSection::networkDisks;
+        return VolumeSection::storages;
     if (*protocol == QLatin1String(BlockDeviceInfo::kVirtualInterface))
         return VolumeSection::diskImages;
     if (*protocol == QLatin1String(BlockDeviceInfo::kUsb))

@@ -9,6 +9,8 @@
 // A mounted volume in the volume list, with the device description that decides its
 // section, its grouping and its icon. Linux has no disk-arbitration description: the
 // protocol, model and writability come from sysfs, and what Linux lacks stays empty.
+// Whether a volume is on the network follows its file-system type: a local file system
+// on no block device (zfs, overlay) has no protocol and is still a local disk.
 class VolumeItem : public TopLevelItem {
 public:
     // Reads the device description of the volume mounted at `path` from the system.
@@ -22,7 +24,8 @@ public:
 
     bool isEqual(const TopLevelItem& other) const override;
     void setPropsFrom(const TopLevelItem& other) override;
-    // The grouping test: both lack a protocol, or both have the same one and media class.
+    // The grouping test: both are network volumes, or both are local and lack a protocol, or
+    // both have the same protocol and media class.
     bool ifHavetheSameChars(const VolumeItem& other) const;
 
     // The section this row joins; `row` may be null ("Storages").
@@ -45,6 +48,8 @@ public:
     // -1 unknown (no local device), 0 external or removable, 1 internal.
     std::int64_t isInternal() const { return m_bInternal; }
     int getMediaClass() const { return m_mMediaClass; }
+    // Bytes the user can write; the free size (getfsize) also counts the blocks kept for root.
+    std::int64_t getAvailableSize() const { return m_nAvailableSize; }
     std::int64_t getFilesCount() const { return m_nFiles; }
     std::int64_t getFoldersCount() const { return m_nFolders; }
     std::optional<QString> mpBSDName() const;
@@ -57,7 +62,7 @@ public:
     std::optional<QString> DAVolumeKind() const;
     void setDAVolumeKind(std::optional<QString> text);
 
-    bool isNetworkVol() const override { return !DADeviceProtocol().has_value(); }
+    bool isNetworkVol() const override { return m_bNetwork; }
     QIcon provideIconWithActive(bool active) const override;
     QIcon icon() const override { return provideIconWithActive(false); }
     bool getUseFreeSector() const override { return m_bUseFreeSector; }
@@ -69,6 +74,8 @@ private:
     void applyDevice(const std::optional<BlockDeviceInfo>& device);
 
     bool m_bUseFreeSector = false;
+    bool m_bNetwork = true; // until a description says otherwise
+    std::int64_t m_nAvailableSize = 0;
     bool m_removable = false;
     bool m_writeble = true;
     bool m_unmountable = false;

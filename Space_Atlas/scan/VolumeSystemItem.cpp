@@ -8,6 +8,7 @@ VolumeSystemItem::VolumeSystemItem(std::int64_t diskSize, std::int64_t diskFreeS
     : FolderSystemItem(FileSystemItemKind::Volume, nullptr, 0, false, 0, false, false)
     , m_nVolSize(diskSize)
     , m_nVolFreeSize(diskFreeSize)
+    , m_nVolAvailableSize(diskFreeSize)
 {
 }
 

@@ -20,6 +20,11 @@ public:
     std::int64_t getVolFreeSize() const { return m_nVolFreeSize; }
     void setVolSize(std::int64_t size) { m_nVolSize = size; }
     void setVolFreeSize(std::int64_t size) { m_nVolFreeSize = size; }
+    // What the user could write at the start of the scan (the free size counts the blocks
+    // kept for root too, so that capacity minus free is what the files take); the free
+    // size until set.
+    std::int64_t getVolAvailableSize() const { return m_nVolAvailableSize; }
+    void setVolAvailableSize(std::int64_t size) { m_nVolAvailableSize = size; }
     bool useFreeSector() const { return m_bUseFreeSector; }
     void storeUseFreeSector(bool use) { m_bUseFreeSector = use; }
     FileSystemItem* purgeableSpaceItem() const { return m_purgeableSpaceItem; }
@@ -32,6 +37,7 @@ private:
 
     std::int64_t m_nVolSize;
     std::int64_t m_nVolFreeSize;
+    std::int64_t m_nVolAvailableSize;
     bool m_bUseFreeSector = false;
     std::array<std::int64_t, levelCount> m_maxSizesByLevels {};
     FileSystemItem* m_purgeableSpaceItem = nullptr;

@@ -96,6 +96,19 @@ TEST(QueuesTest, DispatchGroupWaitsForEveryLeaveAndNotifiesOnTheMainThread)
     EXPECT_TRUE(group.waitFor(0));
 }
 
+TEST(QueuesTest, DispatchGroupLeaveWithoutEnterIsCaughtInDebugBuilds)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    DispatchGroup group;
+    EXPECT_DEBUG_DEATH(group.leave(), "without a matching enter");
+    // A release build goes on: the count never drops below zero, and the group still works.
+    EXPECT_EQ(group.count(), 0);
+    group.enter();
+    EXPECT_EQ(group.count(), 1);
+    group.leave();
+    EXPECT_EQ(group.count(), 0);
+}
+
 TEST(QueuesTest, MainQueueSyncFromAWorkerRunsOnMainAndWaits)
 {
     std::atomic<bool> ranOnMain{false};

@@ -19,7 +19,8 @@ OverviewVolumeViewController::OverviewVolumeViewController(QWidget* parent)
     , m_iconImgView(new QLabel)
     , m_topItemNameLabel(new AttributedTextField)
     , m_infoLabel(new AttributedTextField)
-    , m_parametersSource(&TopLevelItemInformation::informationParameters)
+    , m_parametersSource(
+          [](const TopLevelItem& row) { return TopLevelItemInformation::informationParameters(row); })
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);

@@ -2,7 +2,6 @@
 
 #include "Space_Atlas/scan/FolderItem.h"
 #include "Space_Atlas/scan/Geometrics.h"
-#include "Space_Atlas/scan/MountedVolumes.h"
 #include "Space_Atlas/scan/VolumeItem.h"
 #include "Space_Atlas/texts/NoScannedVolumeViewControllerLocalizable.h"
 
@@ -48,6 +47,13 @@ QString kindOfPath(const QString& path)
     return description.isEmpty() ? unknown : capitalizedWords(description);
 }
 
+QString kindOfVolume()
+{
+    const QString description
+        = QMimeDatabase().mimeTypeForName(QStringLiteral("inode/mount-point")).comment();
+    return description.isEmpty() ? unknown : capitalizedWords(description);
+}
+
 QString mediumDate(const QDateTime& date)
 {
     if (!date.isValid())
@@ -55,11 +61,14 @@ QString mediumDate(const QDateTime& date)
     return QLocale().toString(date.date(), QLocale::ShortFormat);
 }
 
-std::vector<ItemParameter> informationParameters(const TopLevelItem& row)
+std::vector<ItemParameter> informationParameters(
+    const TopLevelItem& row, const MountedVolumes::SizesSource& sizes)
 {
     using Texts = NoScannedVolumeViewControllerLocalizable;
-    std::vector<ItemParameter> rows { { Texts::kindPrameterName(), kindOfPath(row.getPath()),
-        std::nullopt } };
+    const auto* volume = dynamic_cast<const VolumeItem*>(&row);
+    const QString kind
+        = volume && QFileInfo::exists(row.getPath()) ? kindOfVolume() : kindOfPath(row.getPath());
+    std::vector<ItemParameter> rows { { Texts::kindPrameterName(), kind, std::nullopt } };
 
     if (dynamic_cast<const FolderItem*>(&row)) {
         rows.push_back({ Texts::createdPrameterName(), mediumDate(row.getCreationDate()), std::nullopt });
@@ -71,14 +80,14 @@ std::vector<ItemParameter> informationParameters(const TopLevelItem& row)
         return rows;
     }
 
-    if (const auto* volume = dynamic_cast<const VolumeItem*>(&row)) {
-        const std::optional<MountedVolumes::Sizes> sizes = MountedVolumes::systemSizes(row.getPath());
-        if (!sizes)
+    if (volume) {
+        const std::optional<MountedVolumes::Sizes> read = sizes ? sizes(row.getPath()) : std::nullopt;
+        if (!read)
             return rows;
-        rows.push_back({ Texts::capacityPrameterName(), sizeText(sizes->total), std::nullopt });
-        rows.push_back({ Texts::availablePrameterName(), sizeText(sizes->free), std::nullopt });
-        const std::optional<QString> kind = volume->DAVolumeKind();
-        rows.push_back({ Texts::typePrameterName(), kind && !kind->isEmpty() ? kind->toUpper() : unknown,
+        rows.push_back({ Texts::capacityPrameterName(), sizeText(read->total), std::nullopt });
+        rows.push_back({ Texts::availablePrameterName(), sizeText(read->available), std::nullopt });
+        const std::optional<QString> type = volume->DAVolumeKind();
+        rows.push_back({ Texts::typePrameterName(), type && !type->isEmpty() ? type->toUpper() : unknown,
             std::nullopt });
     }
     return rows;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Space_Atlas/scan/MountedVolumes.h"
 #include "Space_Atlas/scan/views/ItemParameter.h"
 
 #include <QDateTime>
@@ -14,9 +15,14 @@ class TopLevelItem;
 // cannot be read is "-".
 namespace TopLevelItemInformation {
 
-std::vector<ItemParameter> informationParameters(const TopLevelItem& row);
+// A volume's sizes come from `sizes` (statvfs of its mount point unless a test says otherwise).
+std::vector<ItemParameter> informationParameters(
+    const TopLevelItem& row, const MountedVolumes::SizesSource& sizes = &MountedVolumes::systemSizes);
 // The type of the file at `path` as the desktop describes it, each word capitalised.
 QString kindOfPath(const QString& path);
+// What the desktop calls a mounted volume ("Mount Point"), each word capitalised: the
+// mount point itself is a folder to the type database.
+QString kindOfVolume();
 // A date in the medium style of the current locale, without time; "-" when invalid.
 QString mediumDate(const QDateTime& date);
 

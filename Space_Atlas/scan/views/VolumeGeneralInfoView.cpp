@@ -59,7 +59,7 @@ void VolumeGeneralInfoView::configureWith(const TopLevelItem& item)
     if (const auto* volume = dynamic_cast<const VolumeSystemItem*>(root.get())) {
         sizeMarkup
             = NoScannedVolumeViewControllerLocalizable::volumeAvailableSizeLabelWithAvailabelSizeString(
-                sizeText(volume->getVolFreeSize()), sizeText(volume->getVolSize()));
+                sizeText(volume->getVolAvailableSize()), sizeText(volume->getVolSize()));
     } else {
         sizeMarkup = NoScannedVolumeViewControllerLocalizable::folderSizeLabelWithSizeString(
             sizeText(item.calculateTotalSize()));

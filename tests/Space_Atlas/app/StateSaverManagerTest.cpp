@@ -49,6 +49,30 @@ TEST_F(BrowsingStateTest, PathNoLongerInTreeFallsBackToRoot)
     EXPECT_EQ(manager.restoreRootForTopLevelItem(row).get(), static_cast<VolumeFolderProtocol*>(scan.root));
 }
 
+TEST_F(BrowsingStateTest, GoneFolderShowsItsDeepestAncestorInTheTreeAndMakesNothing)
+{
+    struct Case {
+        const char* remembered;
+        const VolumeFolderProtocol* shown;
+    } cases[] = {
+        { "/r/a/b/gone", b },
+        { "/r/a/b/gone/deeper/still", b },
+        { "/r/a/missing/b", a },
+        { "/r/a/b/f/x", b }, // a file stands where a folder was
+        { "/r/elsewhere", scan.root },
+        { "/r", scan.root },
+    };
+    const std::shared_ptr<VolumeStateObject> state = manager.getStateObjectForRoot(scan.root);
+    for (const Case& c : cases) {
+        state->setRootPath(QString::fromUtf8(c.remembered));
+        EXPECT_EQ(manager.restoreRootForTopLevelItem(row).get(), c.shown) << c.remembered;
+    }
+    EXPECT_EQ(scan.root->numberOfChildren(), 1u);
+    EXPECT_EQ(a->numberOfChildren(), 1u);
+    EXPECT_EQ(b->numberOfChildren(), 1u);
+    EXPECT_EQ(scan.root->getItemByFilePath(QStringLiteral("/r/a/b/gone")), nullptr);
+}
+
 TEST_F(BrowsingStateTest, ResetKeepsOnlyTheActiveItem)
 {
     const std::shared_ptr<VolumeStateObject> state = manager.getStateObjectForRoot(b);

@@ -82,6 +82,27 @@ TEST_F(FavouriteFoldersTest, StoredListGetsTheHomeFolderAppendedAndLosesMissingF
     EXPECT_EQ(pathsOf(again), (QStringList { a, b, QDir::homePath() }));
 }
 
+TEST_F(FavouriteFoldersTest, HandEditedListsLoseDuplicatesFilesAndPathsThatAreNoFolders)
+{
+    const QString a = tree.mkdir(QStringLiteral("a"));
+    const QString b = tree.mkdir(QStringLiteral("b"));
+    const QString file = tree.file(QStringLiteral("notes.txt"), 10);
+    const QStringList stored { a, a, a + QStringLiteral("/"), file, tree.path(QStringLiteral("gone")),
+        QStringLiteral("a"), QString(), b, a + QStringLiteral("/../b") };
+
+    defaults.setStringList(QStringLiteral("FFolders"), stored);
+    FFoldersController favourites(defaults);
+    ASSERT_TRUE(favourites.initFromPreferences());
+    EXPECT_EQ(pathsOf(favourites), (QStringList { a, b, QDir::homePath() }));
+
+    defaults.setStringList(QStringLiteral("Recents"), stored);
+    RecentsController recents(defaults);
+    ASSERT_TRUE(recents.initFromPreferences());
+    EXPECT_EQ(pathsOf(recents), (QStringList { a, b }));
+    recents.saveToPreferences();
+    EXPECT_EQ(defaults.stringListForKey(QStringLiteral("Recents")), (QStringList { a, b }));
+}
+
 TEST_F(FavouriteFoldersTest, DuplicateIsRefusedAndLookupIsCaseSensitive)
 {
     const QString a = tree.mkdir(QStringLiteral("Music"));
@@ -195,4 +216,34 @@ TEST_F(FolderListRemovalTest, RemovingAFileInsideAScannedFavouriteUpdatesItsTree
     EXPECT_EQ(results.size(), 1u);
     // Nothing was dropped, so nothing was saved.
     EXPECT_FALSE(defaults.contains(QStringLiteral("FFolders")));
+}
+
+TEST_F(FolderListRemovalTest, EveryRowCutsEachRemovedItemOnce)
+{
+    const QString folder = tree.mkdir(QStringLiteral("fav"));
+    const QString doomed = tree.mkdir(QStringLiteral("doomed"));
+    FFoldersController favourites(defaults);
+    const auto row = favourites.addFolderToList(folder, true);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(favourites.addFolderToList(doomed, true));
+
+    TreeFixture scan(QFile::encodeName(folder).constData());
+    TreeFixture::file(scan.root, "big.bin", 4096);
+    TreeFixture::file(scan.root, "small.bin", 1024);
+    TreeFixture::file(scan.root, "kept.bin", 10);
+    row->setScannedRoot(std::shared_ptr<FolderSystemItem>(scan.tree, scan.root));
+
+    std::vector<ItemRef> results;
+    bool removedFolder = false;
+    EXPECT_TRUE(favourites.updateAllAfterRemovingFiles(
+        { folder + QStringLiteral("/big.bin"), doomed, folder + QStringLiteral("/small.bin") }, results,
+        &removedFolder));
+    EXPECT_TRUE(removedFolder);
+    EXPECT_EQ(pathsOf(favourites), QStringList { folder });
+    QStringList cut;
+    for (const ItemRef& item : results)
+        cut.append(item->getFullPath());
+    cut.sort();
+    EXPECT_EQ(
+        cut, (QStringList { folder + QStringLiteral("/big.bin"), folder + QStringLiteral("/small.bin") }));
 }

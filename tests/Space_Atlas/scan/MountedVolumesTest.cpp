@@ -179,6 +179,9 @@ TEST(MountedVolumes, describesDevicesFromSysfs)
     ASSERT_TRUE(share);
     EXPECT_FALSE(share->device);
     EXPECT_EQ(share->fsType, "nfs4");
+    EXPECT_TRUE(share->network);
+    EXPECT_FALSE(root->network);
+    EXPECT_FALSE(subvolume->network);
 }
 
 TEST(MountedVolumes, unlistedOrUnreadableVolumesAreNotDescribed)

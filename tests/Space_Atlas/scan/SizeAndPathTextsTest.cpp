@@ -84,6 +84,36 @@ TEST(SizeTexts, GeneralSizeTextWithThreeSignificantDigits)
     EXPECT_EQ(Geometrics::convertToStringFromFileSize(-1500), "-1.5 KB");
 }
 
+TEST(SizeTexts, GeneralSizeTextRoundsTheDecimalValueHalfToEven)
+{
+    // Ties go to the even digit: 1.005 to 1, 1.015 to 1.02 (its binary double lies below
+    // 1.015), 1.025 to 1.02. 9.995 rounds up into the next decade, and 999.5 KB is below
+    // 1000 until it is rounded, so it stays in KB. Beyond petabytes there is no unit.
+    struct Case {
+        std::uint64_t bytes;
+        const char* text;
+    } cases[] = {
+        { 1005, "1 KB" },
+        { 1006, "1.01 KB" },
+        { 1015, "1.02 KB" },
+        { 1025, "1.02 KB" },
+        { 9994, "9.99 KB" },
+        { 9995, "10 KB" },
+        { 99849, "99.8 KB" },
+        { 99850, "99.8 KB" },
+        { 99950, "100 KB" },
+        { 998500, "998 KB" },
+        { 999499, "999 KB" },
+        { 999500, "1000 KB" },
+        { 1015000, "1.02 MB" },
+        { 1015000000000000, "1.02 PB" },
+        { 999999999999999999, "1000 PB" },
+        { UINT64_MAX, "18.4" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Geometrics::formatMemoryStringDot1(c.bytes), c.text) << c.bytes;
+}
+
 TEST(SizeTexts, DecimalCommaLocalesStillShowADot)
 {
     for (const QLocale& locale : { QLocale(QLocale::German, QLocale::Germany),

@@ -142,3 +142,34 @@ TEST(TreeLookup, PathComponentsAndFolderParentTest)
             << c.folder << " / " << c.file;
     }
 }
+
+TEST(TreeLookup, DeepestFolderOnAPathMakesNothing)
+{
+    LookupTree tree;
+    struct Case {
+        const char* path;
+        const FolderSystemItem* expected;
+    } cases[] = {
+        { "/a", tree.root },
+        { "/a/b/sub", tree.sub },
+        { "/a/b/sub/gone/deeper", tree.sub },
+        { "/a/b/gone", tree.b },
+        { "/a/gone/b/sub", tree.root }, // names further down do not count
+        { "/a/b/file/x", tree.b }, // a file in the way
+        { "/a/b/Tool.app", tree.package },
+        { "/a/b/Tool.app/Contents", tree.package }, // a package is a leaf
+        { "/a/b/sub/deep", tree.sub },
+        { "/ab", nullptr },
+        { "/elsewhere", nullptr },
+    };
+    const std::size_t rootChildren = tree.root->numberOfChildren();
+    const std::size_t bChildren = tree.b->numberOfChildren();
+    const std::size_t subChildren = tree.sub->numberOfChildren();
+    for (const Case& c : cases)
+        EXPECT_EQ(tree.root->getDeepestFolderItemOnPath(c.path), c.expected) << c.path;
+    EXPECT_EQ(tree.b->getDeepestFolderItemOnPath("/a/b/sub/x"), tree.sub);
+    EXPECT_EQ(tree.root->numberOfChildren(), rootChildren);
+    EXPECT_EQ(tree.b->numberOfChildren(), bChildren);
+    EXPECT_EQ(tree.sub->numberOfChildren(), subChildren);
+    EXPECT_EQ(tree.package->numberOfChildren(), 0u);
+}

@@ -47,6 +47,9 @@ TEST(Utilmod, FolderParentTest)
         { "/a/b", "/a/b/c/d", true },
         { "/", "/etc", true },
         { "", "/etc", false },
+        { "/a/b/", "/a/b/c", true },
+        { "/home/Åsa", "/home/Åsa/Bilder", true },
+        { "/home/Åsa", "/home/Åsaa/Bilder", false },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Utilmod::isFolderParent(c.folder, nullptr, c.file, nullptr), c.below)
@@ -56,6 +59,8 @@ TEST(Utilmod, FolderParentTest)
         EXPECT_EQ(Utilmod::isFolderParent(c.folder, &folderParts, c.file, &fileParts), c.below);
     }
     EXPECT_EQ(Utilmod::pathComponents("/a//b"), QStringList({ "/", "a", "b" }));
+    EXPECT_EQ(Utilmod::pathComponents("a/Åsa/"), QStringList({ "a", "Åsa" }));
+    EXPECT_TRUE(Utilmod::pathComponents("").isEmpty());
 }
 
 TEST(Utilmod, CopiedFileNameSkipsTakenAndPlannedNames)

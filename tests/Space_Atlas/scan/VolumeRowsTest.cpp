@@ -12,7 +12,8 @@
 
 namespace {
 
-VolumeDescription volume(const QString& path, std::optional<BlockDeviceInfo> device)
+VolumeDescription volume(
+    const QString& path, std::optional<BlockDeviceInfo> device, const QString& fsType = "ext4")
 {
     VolumeDescription description;
     description.path = path;
@@ -20,7 +21,8 @@ VolumeDescription volume(const QString& path, std::optional<BlockDeviceInfo> dev
     description.size = 1'000'000'000;
     description.freeSize = 400'000'000;
     description.nodes = 5000;
-    description.fsType = "ext4";
+    description.fsType = fsType;
+    description.network = MountedVolumes::isNetworkFileSystem(fsType);
     description.device = std::move(device);
     return description;
 }
@@ -40,12 +42,14 @@ struct SectionCase {
     std::optional<BlockDeviceInfo> device;
     VolumeSection section;
     const char* icon;
+    const char* fsType = "ext4";
 };
 
 TEST(VolumeRows, sectionsAndIconsFollowTheDevice)
 {
     const SectionCase cases[] = {
-        { "network share", std::nullopt, VolumeSection::networkDisks, "networkDisk" },
+        { "network share", std::nullopt, VolumeSection::networkDisks, "networkDisk", "nfs4" },
+        { "zfs dataset", std::nullopt, VolumeSection::storages, "hardDisk", "zfs" },
         { "loop image", device("loop0", "Virtual Interface"), VolumeSection::diskImages, "diskImg" },
         { "USB stick", device("sdb1", "USB", true), VolumeSection::externalDisks, "extDisk" },
         { "USB disk said fixed", device("sdc1", "USB", false), VolumeSection::externalDisks, "extDisk" },
@@ -56,14 +60,55 @@ TEST(VolumeRows, sectionsAndIconsFollowTheDevice)
             "extDisk" },
     };
     for (const SectionCase& c : cases) {
-        const VolumeItem row(volume("/media/x", c.device));
+        const VolumeItem row(volume("/media/x", c.device, c.fsType));
         EXPECT_EQ(row.section(), c.section) << c.what;
         EXPECT_EQ(row.iconName(false), c.icon) << c.what;
-        EXPECT_EQ(row.isNetworkVol(), !c.device.has_value()) << c.what;
+        EXPECT_EQ(row.isNetworkVol(), c.section == VolumeSection::networkDisks) << c.what;
         EXPECT_TRUE(row.isVol());
         EXPECT_TRUE(row.isNotScannedVolume());
     }
     EXPECT_EQ(VolumeItem::sectionFor(nullptr), VolumeSection::storages);
+}
+
+TEST(VolumeRows, networkFollowsTheFileSystemTypeNotTheMissingDevice)
+{
+    struct Case {
+        const char* line; // a mountinfo line; no device of the fixture's /sys is known
+        bool network;
+    } cases[] = {
+        { "1 0 0:30 / / rw - overlay overlay rw,lowerdir=/l,upperdir=/u,workdir=/w", false },
+        { "2 1 0:31 / /tank/home rw - zfs tank/home rw", false },
+        { "3 1 0:32 /@data /data rw - btrfs /dev/sdz5 rw", false },
+        { "4 1 253:9 / /srv rw - xfs /dev/mapper/vg-srv rw", false },
+        { "5 1 0:33 / /mnt/ntfs rw - fuse.ntfs-3g /dev/sdz1 rw", false },
+        { "6 1 0:34 / /mnt/pool rw - bcachefs pool rw", false },
+        { "7 1 0:40 / /mnt/nfs rw - nfs server:/export rw", true },
+        { "8 1 0:41 / /mnt/nfs4 rw - nfs4 server:/export rw", true },
+        { "9 1 0:42 / /mnt/smb rw - cifs //nas/share rw", true },
+        { "10 1 0:43 / /mnt/smb3 rw - smb3 //nas/share rw", true },
+        { "11 1 0:44 / /mnt/ssh rw - fuse.sshfs me@host:/ rw", true },
+        { "12 1 0:45 / /mnt/ceph rw - ceph 10.0.0.1:/ rw", true },
+        { "13 1 0:46 / /mnt/gluster rw - fuse.glusterfs host:/vol rw", true },
+    };
+    for (const Case& c : cases) {
+        const QByteArray line(c.line);
+        const QString mountPoint = QString::fromLatin1(line.split(' ').at(4));
+        const MountedVolumes volumes([&] { return line + '\n'; },
+            [](const QString&) {
+                return std::optional<MountedVolumes::Sizes>(MountedVolumes::Sizes { 1000, 400, 10, 300 });
+            },
+            "/nonexistent-sys", "/nonexistent-dev");
+        const std::optional<VolumeDescription> description = volumes.describe(mountPoint);
+        ASSERT_TRUE(description) << c.line;
+        EXPECT_FALSE(description->device) << c.line;
+        const VolumeItem row(*description);
+        EXPECT_EQ(row.isNetworkVol(), c.network) << c.line;
+        EXPECT_EQ(row.section(), c.network ? VolumeSection::networkDisks : VolumeSection::storages) << c.line;
+        EXPECT_EQ(row.iconName(false), c.network ? "networkDisk" : "hardDisk") << c.line;
+        // "Available" is what a user can write; the occupied space counts the reserved blocks.
+        EXPECT_EQ(row.getAvailableSize(), 300) << c.line;
+        EXPECT_EQ(row.getOccSize(), 600) << c.line;
+    }
 }
 
 TEST(VolumeRows, fieldsLinuxLacksStayEmptyAndTheRowStillWorks)
@@ -134,13 +179,20 @@ TEST(VolumeRows, groupingComparesProtocolAndMediaClass)
     const VolumeItem sata2(volume("/b", device("sdb1", "SATA")));
     const VolumeItem optical(volume("/c", device("sr0", "SATA", true, 1)));
     const VolumeItem nvme(volume("/d", device("nvme0n1p1", "PCI-Express")));
-    const VolumeItem shareA(volume("/e", std::nullopt));
-    const VolumeItem shareB(volume("/f", std::nullopt));
+    const VolumeItem shareA(volume("/e", std::nullopt, "nfs4"));
+    const VolumeItem shareB(volume("/f", std::nullopt, "cifs"));
+    const VolumeItem pool(volume("/g", std::nullopt, "zfs"));
+    const VolumeItem overlay(volume("/h", std::nullopt, "overlay"));
     EXPECT_TRUE(sata.ifHavetheSameChars(sata2));
     EXPECT_FALSE(sata.ifHavetheSameChars(optical));
     EXPECT_FALSE(sata.ifHavetheSameChars(nvme)); // two sections, both "Storages"
     EXPECT_TRUE(shareA.ifHavetheSameChars(shareB));
     EXPECT_FALSE(shareA.ifHavetheSameChars(sata));
+    // Device-less local volumes group together, never with the network shares.
+    EXPECT_TRUE(pool.ifHavetheSameChars(overlay));
+    EXPECT_FALSE(pool.ifHavetheSameChars(shareA));
+    EXPECT_FALSE(shareA.ifHavetheSameChars(pool));
+    EXPECT_FALSE(shareA.isEqual(VolumeItem(volume("/e", std::nullopt, "zfs"))));
 
     VolumeItemGrop header;
     header.setGroupName("Storages");

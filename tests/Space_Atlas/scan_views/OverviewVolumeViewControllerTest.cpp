@@ -133,15 +133,31 @@ TEST(TopLevelItemInformationTest, VolumeRowsTellCapacityAvailableAndType)
     description.freeSize = 10;
     VolumeItem volume(description);
     volume.setDAVolumeKind(QStringLiteral("ext4"));
+    // 400 bytes are free, 100 of them kept for root: 300 are available to the user.
+    const MountedVolumes::SizesSource sizes = [&](const QString& path) {
+        EXPECT_EQ(path, description.path);
+        return std::optional<MountedVolumes::Sizes>(MountedVolumes::Sizes { 1000, 400, 10, 300 });
+    };
 
-    const std::vector<ItemParameter> rows = TopLevelItemInformation::informationParameters(volume);
+    const std::vector<ItemParameter> rows = TopLevelItemInformation::informationParameters(volume, sizes);
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[1].name, QStringLiteral("Capacity"));
-    EXPECT_EQ(rows[2].name, QStringLiteral("Available"));
+    // The mount point is a folder to the type database, but the row is a volume.
+    EXPECT_EQ(
+        rows[0], (ItemParameter { QStringLiteral("Kind"), QStringLiteral("Mount Point"), std::nullopt }));
+    EXPECT_EQ(rows[1], (ItemParameter { QStringLiteral("Capacity"), QStringLiteral("1 KB"), std::nullopt }));
+    EXPECT_EQ(
+        rows[2], (ItemParameter { QStringLiteral("Available"), QStringLiteral("300 B"), std::nullopt }));
     EXPECT_EQ(rows[3], (ItemParameter { QStringLiteral("Type"), QStringLiteral("EXT4"), std::nullopt }));
 
     volume.setDAVolumeKind(std::nullopt);
-    EXPECT_EQ(TopLevelItemInformation::informationParameters(volume)[3].value, QStringLiteral("-"));
+    EXPECT_EQ(TopLevelItemInformation::informationParameters(volume, sizes)[3].value, QStringLiteral("-"));
+
+    // Sizes that cannot be read leave the kind alone; a mount point that is gone has no kind.
+    const MountedVolumes::SizesSource unreadable = [](const QString&) { return std::nullopt; };
+    EXPECT_EQ(TopLevelItemInformation::informationParameters(volume, unreadable).size(), 1u);
+    description.path = tree.path(QStringLiteral("unmounted"));
+    EXPECT_EQ(TopLevelItemInformation::informationParameters(VolumeItem(description), unreadable)[0].value,
+        QStringLiteral("-"));
 }
 
 } // namespace

@@ -40,6 +40,11 @@ TEST_F(VolumeGeneralInfoViewTest, VolumeShowsItsCapacityUntilAScanTellsWhatIsAva
     volume->setScannedRoot(std::shared_ptr<FolderSystemItem>(scanTree, root));
     header.configureWith(*volume);
     EXPECT_EQ(sizeText(), size(2'500'000'000) + QStringLiteral(" available of ") + size(64'000'000'000));
+
+    // Available is what the user can write: the blocks kept for root are free but not available.
+    root->setVolAvailableSize(1'700'000'000);
+    header.configureWith(*volume);
+    EXPECT_EQ(sizeText(), size(1'700'000'000) + QStringLiteral(" available of ") + size(64'000'000'000));
 }
 
 TEST_F(VolumeGeneralInfoViewTest, FolderShowsTheSizeOfItsLastScan)

@@ -77,6 +77,7 @@ inline std::shared_ptr<VolumeItem> makeVolume(const QString& mountPoint, const Q
     description.freeSize = 120'000'000'000;
     description.nodes = 1000;
     description.removable = removable;
+    description.network = protocol.isEmpty(); // no device protocol: a network share here
     if (!protocol.isEmpty()) {
         BlockDeviceInfo device;
         device.name = name;
