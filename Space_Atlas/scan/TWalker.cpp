@@ -59,7 +59,9 @@ void TWalker::join()
 bool TWalker::tryAcceptTask(FolderTask& task, TWalker* caller)
 {
     std::unique_lock lock(m_mutex, std::try_to_lock);
-    if (!lock.owns_lock() || m_condition != Condition::idle || !m_working)
+    // Decided under the mutex, where the walker decides to end: a folder handed to a
+    // walker that no longer reads would keep the walk busy for good.
+    if (!lock.owns_lock() || m_condition != Condition::idle || !m_working || isCancelled())
         return false;
     // Everything the caller made, the new folder's item included, reaches the main thread
     // before anything this walker will find inside it.
@@ -99,10 +101,12 @@ void TWalker::run()
             std::unique_lock lock(m_mutex);
             m_wake.wait(
                 lock, [this] { return m_condition == Condition::handedOver || !m_working || isCancelled(); });
-            // A folder handed over is always taken, even when cancelled, so that the busy
-            // count it raised comes down again.
-            if (m_condition != Condition::handedOver)
+            // A folder handed over is always taken, even when cancelled (it is then given
+            // back unread), so that the busy count it raised comes down again.
+            if (m_condition != Condition::handedOver) {
+                m_condition = Condition::ended;
                 break;
+            }
             task = std::move(*m_handedTask);
             m_handedTask.reset();
             m_condition = Condition::busy;
@@ -127,7 +131,7 @@ void TWalker::iterateFolderStack(FolderTask task)
     m_stack.push_back(std::move(task));
     while (!m_stack.empty() && !isCancelled()) {
         // Idle walkers take the oldest folders waiting here, the largest parts still unread.
-        while (m_stack.size() > 1 && m_team.busyCount() < WalkerTeam::walkerCount
+        while (m_stack.size() > 1 && m_team.busyCount() < WalkerTeam::walkerCount && !isCancelled()
             && m_team.tryDispacthWorkPath(this, m_stack.front(), false))
             m_stack.pop_front();
         FolderTask current = std::move(m_stack.back());
@@ -236,7 +240,7 @@ void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderReading&
 void TWalker::addFolderTask(FolderTask&& sub)
 {
     // Keep the first sub-folder; offer the others to idle walkers.
-    if (!m_stack.empty() && m_team.tryDispacthWorkPath(this, sub, false))
+    if (!m_stack.empty() && !isCancelled() && m_team.tryDispacthWorkPath(this, sub, false))
         return;
     m_stack.push_back(std::move(sub));
 }
