@@ -140,6 +140,7 @@ void CModel::StopWalking()
     for (const std::shared_ptr<CSWalkOperation>& operation : m_asyncQueue) {
         if (!operation->wasCancelled() && !operation->isEnded()) {
             operation->cancelWalking();
+            operation->detachBigController();
             running = true;
         }
     }

@@ -68,7 +68,8 @@ public:
     std::shared_ptr<FolderSystemItem> StartWalkWithPath(const QString& path, std::uint64_t occupiedBytes,
         WeakReference<BiggestFilesScanFeed> bigController = std::weak_ptr<BiggestFilesScanFeed>());
     // Cancels the running walk at once; it ends on its own thread and then reports
-    // "WalkingVolumeCanceled". A volume root gets its unscanned item now.
+    // "WalkingVolumeCanceled". A volume root gets its unscanned item now, and the walk
+    // feeds the biggest-files list no more.
     void StopWalking();
     void ClearResultsTree();
     bool isScanning() const;

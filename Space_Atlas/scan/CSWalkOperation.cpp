@@ -49,6 +49,11 @@ void CSWalkOperation::setBigController(WeakReference<BiggestFilesScanFeed> list)
     m_linker->setBigController(std::move(list));
 }
 
+void CSWalkOperation::detachBigController()
+{
+    setBigController(std::weak_ptr<BiggestFilesScanFeed>());
+}
+
 void CSWalkOperation::start()
 {
     // The linker calls back on the main thread; it never outlives this operation's use.

@@ -44,6 +44,9 @@ public:
     // The expected occupied bytes; each walker asks for a linking pass every 1/3,600 of it.
     void setOcSize(std::uint64_t bytes) { m_ocSize = bytes; }
     void setBigController(WeakReference<BiggestFilesScanFeed> list);
+    // A stopped walk feeds the list no more: what it links afterwards never mixes with the
+    // items of the next walk. Main thread.
+    void detachBigController();
     void setSkipList(std::shared_ptr<const TWalkerSkipList> skipList) { m_skipList = std::move(skipList); }
 
     // Runs the walk on the operation's own thread.

@@ -2,6 +2,7 @@
 #include "Space_Atlas/scan/BiggestFilesScanFeed.h"
 #include "Space_Atlas/scan/CModel.h"
 #include "Space_Atlas/scan/CSWalkOperation.h"
+#include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/MountTable.h"
 #include "Space_Atlas/scan/TWalkerSkipList.h"
@@ -10,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <map>
 #include <sys/mount.h>
 #include <sys/stat.h>
 
@@ -184,6 +188,54 @@ TEST(FolderWalker, packagesEnterTheBiggestFilesListOnceWithTheirWholeSize)
             return info.st_dev;
         }()));
     EXPECT_EQ(list->array[1]->name(), "loose.bin");
+}
+
+// Counts every item offered, per tree; never full, so every file is offered.
+class CountingBiggestFiles : public BiggestFilesScanFeed {
+public:
+    std::int64_t getPorogforScan() override { return 0; }
+    bool tryAddtoScanArray(FileSystemItem* item, std::int64_t, bool) override
+    {
+        ++offered[&item->tree()];
+        return true;
+    }
+    void tryUpdateTableByScanning() override { }
+
+    std::map<const FileSystemTree*, int> offered;
+};
+
+TEST(FolderWalker, aStoppedWalkNoLongerFeedsTheBiggestFilesList)
+{
+    testsupport::TempTree tree;
+    // Files first of all: a walker makes file items from its very first entries.
+    for (int file = 0; file < 1200; ++file)
+        tree.file(file < 600 ? QString::number(file) : QString("f%1/%2").arg(file % 2).arg(file));
+    auto list = std::make_shared<CountingBiggestFiles>();
+    CModel model;
+    WalkRecorder recorder(model);
+    // Stops a walk once a walker has made items (its first arena block), before it sent them.
+    std::shared_ptr<FolderSystemItem> stoppedRoot;
+    for (int attempt = 0; attempt < 20 && !stoppedRoot; ++attempt) {
+        const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(tree.root(), 0, list);
+        const std::uint64_t walk = model.currentWalk();
+        while (root->tree().blockCount() < 2 && !recorder.ended(walk))
+            QCoreApplication::processEvents();
+        if (recorder.ended(walk))
+            continue; // done before it could be stopped: try again
+        list->offered.clear();
+        model.StopWalking();
+        ASSERT_TRUE(recorder.waitForEnd(walk));
+        ASSERT_EQ(recorder.count(CModel::walkingCanceledNotification, walk), 1);
+        stoppedRoot = root;
+    }
+    ASSERT_TRUE(stoppedRoot);
+    EXPECT_FALSE(list->offered.count(&stoppedRoot->tree()));
+
+    // The next walk feeds it.
+    const Walked walked = walkToEnd(model, recorder, tree.root(), list);
+    ASSERT_TRUE(walked.ended);
+    EXPECT_FALSE(list->offered.count(&stoppedRoot->tree()));
+    EXPECT_EQ(list->offered[&walked.root->tree()], 1200);
 }
 
 TEST(FolderWalker, unreadableFoldersStayEmptyMarkedAndListedOnce)
