@@ -216,6 +216,9 @@ std::int64_t CSWalkOperation::createPurgeableDiskSpaceItemIfPossible(std::option
     if (!m_volume || !m_purgeableGetOperation)
         return 0;
     const auto size = std::int64_t(std::min<std::uint64_t>(purgeable.value_or(0), std::uint64_t(INT64_MAX)));
+    // Nothing purgeable (always so on Linux, where no estimate source exists): no item.
+    if (size == 0)
+        return 0;
     SpecialSystemItem::initWithType(
         SpecialSystemItemType::Purgeable, m_volume, QStringLiteral("Purgeable Disk Space"), size);
     m_volume->increaseTotalSize(size);
