@@ -128,6 +128,7 @@ std::shared_ptr<FolderSystemItem> CModel::StartWalkWithPath(
     operation->setBigController(std::move(bigController));
     operation->setOcSize(occupiedBytes);
     operation->setSkipList(m_skipList);
+    operation->setMountedVolumes(m_volumes);
     m_asyncQueue.push_back(operation);
     m_currentOperation = operation;
     operation->start();

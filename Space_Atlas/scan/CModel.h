@@ -41,7 +41,8 @@ public:
         QObject* parent = nullptr);
     ~CModel() override;
 
-    // Where volumes, the purgeable estimate and the skip list come from (tests replace them).
+    // Where volumes (and the walks' mount points), the purgeable estimate and the skip list
+    // come from (tests replace them).
     void setVolumeSource(std::shared_ptr<const MountedVolumes> volumes);
     void setPurgeableSpaceEstimate(PurgeableSpaceEstimate estimate)
     {

@@ -5,6 +5,7 @@
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/MountTable.h"
+#include "Space_Atlas/scan/MountedVolumes.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
 #include "Space_Atlas/scan/TWalker.h"
 #include "Space_Atlas/scan/TWalkerSkipList.h"
@@ -98,7 +99,7 @@ void CSWalkOperation::runWalkers()
         = m_skipList ? m_skipList : std::make_shared<const TWalkerSkipList>();
     WalkerTeam team;
     const std::vector<std::string> mountPoints
-        = MountTable::mountPointsBelow(m_startPath, MountTable::read());
+        = MountTable::mountPointsBelow(m_startPath, m_volumes ? m_volumes->mountTable() : MountTable::read());
     team.setMountPoints({ mountPoints.begin(), mountPoints.end() });
     platform::DispatchGroup group;
     std::vector<std::unique_ptr<TWalker>> walkers;

@@ -20,6 +20,7 @@ class BiggestFilesScanFeed;
 class CModel;
 class FileSystemTree;
 class FolderSystemItem;
+class MountedVolumes;
 class TWalker;
 class TWalkerSkipList;
 class VolumeSystemItem;
@@ -48,6 +49,8 @@ public:
     // items of the next walk. Main thread.
     void detachBigController();
     void setSkipList(std::shared_ptr<const TWalkerSkipList> skipList) { m_skipList = std::move(skipList); }
+    // Where the mount points below the root come from; the system's table without it.
+    void setMountedVolumes(std::shared_ptr<const MountedVolumes> volumes) { m_volumes = std::move(volumes); }
 
     // Runs the walk on the operation's own thread.
     void start();
@@ -88,6 +91,7 @@ private:
     std::int64_t m_nprogress = 0;
     WeakReference<BiggestFilesScanFeed> m_bigController;
     std::shared_ptr<const TWalkerSkipList> m_skipList;
+    std::shared_ptr<const MountedVolumes> m_volumes;
     std::unique_ptr<PurgeableSpaceGetOperation> m_purgeableGetOperation;
     std::shared_ptr<WalkLinker> m_linker;
     QStringList m_foldersWithDenied;

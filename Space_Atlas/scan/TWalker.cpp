@@ -178,6 +178,8 @@ void TWalker::readFolder(FolderTask& task)
             noteProgress(entry.allocatedSize);
         }
         // A read that fails part-way ends the folder with what was read so far.
+        if (anotherMount && task.ownItem)
+            m_batch.mountPoints.push_back(task.item); // its item goes, as for a known mount point
     }
     if (reading.packageBytes)
         m_batch.packageBytes.push_back({ task.item, reading.packageBytes });
@@ -228,6 +230,7 @@ void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderReading&
     if (!reading.insidePackage) {
         sub.item = FolderSystemItem::initWithPathSizeNoParent(
             *m_arena, viewOf(name), parent, 0, PackageNames::hasPackageSuffix(name), 0, hidden, cloud);
+        sub.ownItem = true;
         m_batch.items.push_back(sub.item);
     }
     if (!reading.handle && m_team.mayKeepFolderOpen())

@@ -155,6 +155,9 @@ bool WalkLinker::linkPass(Clock::duration budget, bool refreshTable)
                 raiseLevelMaxima(package->getParent(), package->gettotalsize());
             m_touchedPackages.push_back(package);
         }
+        // Empty and linked by now (the item travelled before the folder was opened).
+        for (FolderSystemItem* mountPoint : batch.mountPoints)
+            mountPoint->getParent()->removeChild(mountPoint);
         m_pending.pop_front();
         m_nextRecord = 0;
     }

@@ -5,6 +5,7 @@
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/MountTable.h"
+#include "Space_Atlas/scan/MountedVolumes.h"
 #include "Space_Atlas/scan/TWalkerSkipList.h"
 #include "WalkTestSupport.h"
 #include "support/TempTree.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
 
@@ -320,6 +322,35 @@ TEST(FolderWalkerSkipList, comparesExactNamesAndFolders)
     EXPECT_FALSE(list.isInExcludeListName("AddressBook", "/home/ann/Library"));
 }
 
+// Unmounts when the test ends, whatever it found.
+struct Unmount {
+    ~Unmount() { ::umount(QFile::encodeName(mountPoint).constData()); }
+    QString mountPoint;
+};
+
+// Walks `path` once with the system's mount table and once with a table that does not know
+// the mounts below it, as when they were mounted after the walk began: either way a mount
+// point gives no item and adds nothing.
+void expectMountNotEntered(const QString& path, const QString& mountPoint, std::int64_t expectedBytes)
+{
+    const auto unknownMounts = std::make_shared<MountedVolumes>([] { return QByteArray(); },
+        [](const QString&) { return std::optional<MountedVolumes::Sizes>(); }, "/nonexistent-sys",
+        "/nonexistent-dev");
+    for (const bool mountKnown : { true, false }) {
+        SCOPED_TRACE(mountKnown ? "in the mount table" : "found when opened");
+        CModel model;
+        if (!mountKnown)
+            model.setVolumeSource(unknownMounts);
+        WalkRecorder recorder(model);
+        const Walked walked = walkToEnd(model, recorder, path);
+        ASSERT_TRUE(walked.ended);
+        EXPECT_EQ(walked.root->gettotalsize(), expectedBytes);
+        EXPECT_FALSE(walked.root->getItemByFilePath(mountPoint));
+        EXPECT_EQ(walked.root->numberOfChildren(), 1u);
+        EXPECT_TRUE(walked.operation->foldersWithDenied().isEmpty());
+    }
+}
+
 TEST(FolderWalker, otherMountsAreNotEntered)
 {
     if (!testsupport::isRoot())
@@ -329,15 +360,10 @@ TEST(FolderWalker, otherMountsAreNotEntered)
     const QString mountPoint = tree.mkdir("mnt");
     if (::mount("none", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=4m") != 0)
         GTEST_SKIP() << "tmpfs mount not allowed here";
+    const Unmount unmount { mountPoint };
     tree.file("mnt/elsewhere.bin", 1'000'000);
 
-    CModel model;
-    WalkRecorder recorder(model);
-    const Walked walked = walkToEnd(model, recorder, tree.root());
-    ::umount(QFile::encodeName(mountPoint).constData());
-    ASSERT_TRUE(walked.ended);
-    EXPECT_EQ(walked.root->gettotalsize(), allocated(tree.path("here.bin")));
-    EXPECT_FALSE(walked.root->getItemByFilePath(mountPoint));
+    expectMountNotEntered(tree.root(), mountPoint, allocated(tree.path("here.bin")));
 }
 
 TEST(FolderWalker, bindMountsOfTheSameDeviceAreNotEnteredEither)
@@ -351,15 +377,10 @@ TEST(FolderWalker, bindMountsOfTheSameDeviceAreNotEnteredEither)
             nullptr, MS_BIND, nullptr)
         != 0)
         GTEST_SKIP() << "bind mount not allowed here";
+    const Unmount unmount { mountPoint };
 
-    CModel model;
-    WalkRecorder recorder(model);
     // Through a path with a trailing slash: mount points are matched in the walk's own terms.
-    const Walked walked = walkToEnd(model, recorder, tree.root() + "/");
-    ::umount(QFile::encodeName(mountPoint).constData());
-    ASSERT_TRUE(walked.ended);
-    EXPECT_EQ(walked.root->gettotalsize(), allocated(tree.path("source/data.bin")));
-    EXPECT_FALSE(walked.root->getItemByFilePath(tree.root() + "/bound"));
+    expectMountNotEntered(tree.root() + "/", tree.root() + "/bound", allocated(tree.path("source/data.bin")));
 }
 
 TEST(MountTable, mountPointsBelowAFolderInItsOwnTerms)
