@@ -148,8 +148,11 @@ void TWalker::readFolder(FolderTask& task)
     if (task.parent)
         fd = platform::DirectoryReader::openChildFolder(
             task.parent->fd(), task.path.c_str() + task.nameOffset, error);
-    if (fd < 0 && (!task.parent || error == EMFILE || error == ENFILE))
-        fd = platform::DirectoryReader::openFolder(task.path.c_str(), error);
+    if (fd < 0 && (!task.parent || error == EMFILE || error == ENFILE)) {
+        // Only the start folder (no name of its own in the path) may be reached by a link.
+        fd = task.nameOffset ? platform::DirectoryReader::openChildFolderByPath(task.path.c_str(), error)
+                             : platform::DirectoryReader::openFolder(task.path.c_str(), error);
+    }
     task.parent.reset();
     if (fd < 0) {
         noteDenied(task);

@@ -19,6 +19,7 @@
 #include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -309,6 +310,28 @@ TEST(FolderWalker, theSkipListHoldsOnlyDirectlyInTheHomeLibrary)
         walked.root->getItemByFilePath(home.path("Library/Preferences/com.apple.AddressBook.plist")));
     EXPECT_TRUE(walked.root->getItemByFilePath(home.path("Documents/Calendars/kept.ics")));
     EXPECT_TRUE(walked.root->getItemByFilePath(home.path("Library/Other/Calendars")));
+}
+
+// A folder listed as a folder and replaced by a link before it is opened, with its parent no
+// longer open (too many folders open): it is opened by its path, never through the link.
+TEST(FolderWalker, aFolderOpenedByPathIsNeverReadThroughASymbolicLink)
+{
+    testsupport::TempTree tree;
+    tree.file("target/inside.bin", 50'000);
+    const std::string swapped = QFile::encodeName(tree.symlink("swapped", tree.path("target"))).toStdString();
+    walktest::WalkerRig rig(tree.rootPath(), 1);
+    FolderSystemItem* item = FolderSystemItem::initWithPathSizeNoParent(
+        rig.tree->mainArena(), "swapped", rig.root, 0, false, 0, false, false);
+    rig.root->addChild(item);
+
+    FolderTask task = rig.subFolderTask(item, swapped);
+    while (!rig.team.tryDispacthWorkPath(nullptr, task, true))
+        std::this_thread::yield();
+    ASSERT_TRUE(rig.finish());
+    EXPECT_EQ(item->numberOfChildren(), 0u);
+    EXPECT_EQ(rig.root->gettotalsize(), 0);
+    EXPECT_TRUE(item->accessDenied());
+    EXPECT_EQ(rig.walkers[0]->getFoldersWithDenied(), std::vector<std::string> { swapped });
 }
 
 TEST(FolderWalkerSkipList, comparesExactNamesAndFolders)

@@ -179,14 +179,17 @@ struct WalkerRig {
         }
     }
 
-    // A task for a folder below the root, as a walker makes it for a sub-folder.
+    // A task for a sub-folder whose parent is no longer open, as a walker makes it.
     FolderTask subFolderTask(FolderSystemItem* item, const std::string& path) const
     {
         FolderTask task;
         task.item = item;
         task.path = path;
         task.nameOffset = path.rfind('/') + 1;
-        task.parentDevice = 1;
+        struct stat parent { };
+        ::lstat(path.substr(0, task.nameOffset).c_str(), &parent);
+        task.parentDevice = parent.st_dev;
+        task.ownItem = true;
         return task;
     }
 
