@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class BiggestFilesOffers;
 class BiggestFilesScanFeed;
 class FileSystemTree;
 class FolderSystemItem;
@@ -51,8 +52,24 @@ private:
     void onTick();
     void continuePass();
     void scheduleTick(Clock::duration delay);
+    // Files of one folder arrive together: their bytes climb the ancestors once per run.
+    struct FileRun {
+        FolderSystemItem* parent = nullptr;
+        std::int64_t bytes = 0;
+        std::int64_t largest = 0;
+    };
+
     // Links until nothing is pending or `budget` has passed; answers whether all is linked.
     bool linkPass(Clock::duration budget, bool refreshTable);
+    // Links whole batches, in the order they came, until `deadline`.
+    void linkPending(Clock::time_point deadline, FileRun& run, BiggestFilesOffers& offers);
+    // Appends the batch's items to their parents from m_nextRecord on and offers its files
+    // to the list; answers false when the deadline came first.
+    bool linkRecords(WalkBatch& batch, Clock::time_point deadline, FileRun& run, BiggestFilesOffers& offers);
+    void addPackageBytes(const WalkBatch& batch);
+    void removeMountPoints(const WalkBatch& batch);
+    void offerTouchedPackages(BiggestFilesOffers& offers);
+    void closeRun(FileRun& run);
     void linkRun(FolderSystemItem* parent, std::int64_t bytes, std::int64_t largestChild);
     void raiseLevelMaxima(FolderSystemItem* folder, std::int64_t largestChild);
 
