@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <new>
 
 CSWalkOperation::CSWalkOperation(std::shared_ptr<FolderSystemItem> root, CModel* parent, std::uint64_t walk,
     PurgeableSpaceEstimate purgeableEstimate)
@@ -62,6 +63,10 @@ void CSWalkOperation::start()
         if (const std::shared_ptr<CSWalkOperation> self = weak.lock())
             self->tryUpdateProgress2(nullptr);
     });
+    m_linker->setOnOutOfMemory([weak = weak_from_this()] {
+        if (const std::shared_ptr<CSWalkOperation> self = weak.lock())
+            self->stopOutOfMemory();
+    });
     // The owner joins the thread before letting the operation go.
     m_thread = std::thread([this] { main(); });
 }
@@ -78,6 +83,12 @@ void CSWalkOperation::cancelWalking()
     m_cancelled.store(true, std::memory_order_release);
     for (TWalker* walker : m_wlkrs)
         walker->cancelTwalker();
+}
+
+void CSWalkOperation::stopOutOfMemory()
+{
+    m_outOfMemory.store(true, std::memory_order_release);
+    cancelWalking();
 }
 
 double CSWalkOperation::longestLinkingPassMilliseconds() const
@@ -123,6 +134,8 @@ void CSWalkOperation::runWalkers()
     while (!wasCancelled() && !team.tryDispacthWorkPath(nullptr, start, true))
         std::this_thread::yield();
     team.waitUntilIdle();
+    if (team.ranOutOfMemory())
+        stopOutOfMemory();
 
     for (const auto& walker : walkers)
         walker->finalizeWork();
@@ -156,15 +169,8 @@ void CSWalkOperation::runWalkers()
 void CSWalkOperation::finishOnMain(std::optional<std::uint64_t> purgeable)
 {
     m_linker->finish();
-    if (m_volume) {
-        if (!wasCancelled()) {
-            processFoldersWithDenied(purgeable);
-        } else {
-            createPurgeableDiskSpaceItemIfPossible(purgeable);
-            resizeUnscannedItem();
-        }
-        updateTopLevelMaxima();
-    }
+    if (m_volume)
+        addSpecialItems(purgeable);
     TreeSorter::sortChildrenBySize(m_resultroot.get());
     if (!wasCancelled()) {
         tryUpdateProgress2(nullptr);
@@ -178,6 +184,21 @@ void CSWalkOperation::finishOnMain(std::optional<std::uint64_t> purgeable)
         else
             m_mparent->walkfinished(*this);
     }
+}
+
+void CSWalkOperation::addSpecialItems(std::optional<std::uint64_t> purgeable)
+{
+    try {
+        if (!wasCancelled()) {
+            processFoldersWithDenied(purgeable);
+        } else {
+            createPurgeableDiskSpaceItemIfPossible(purgeable);
+            sizeUnscannedItem();
+        }
+    } catch (const std::bad_alloc&) {
+        // No room left for them: the root keeps the totals of what was read.
+    }
+    updateTopLevelMaxima();
 }
 
 void CSWalkOperation::tryUpdateProgress2(TWalker*)
@@ -228,8 +249,9 @@ std::int64_t CSWalkOperation::createPurgeableDiskSpaceItemIfPossible(std::option
 
 // After a stop the unscanned item was sized from the totals of that moment; the walkers'
 // last items and the purgeable item have been counted since. Size it from what is still
-// unexplained, so that the root never ends above the used space.
-void CSWalkOperation::resizeUnscannedItem()
+// unexplained, so that the root never ends above the used space. A walk that stopped on
+// its own (out of memory) gets its unscanned item here.
+void CSWalkOperation::sizeUnscannedItem()
 {
     SpecialSystemItem* unscanned = nullptr;
     std::int64_t purgeableSize = 0;
@@ -239,11 +261,18 @@ void CSWalkOperation::resizeUnscannedItem()
         else if (child->isPurgeable())
             purgeableSize += static_cast<SpecialSystemItem*>(child)->size();
     }
-    if (!unscanned)
-        return;
     const std::int64_t occupied = m_volume->getVolSize() - m_volume->getVolFreeSize();
-    const std::int64_t counted = m_volume->gettotalsize() - unscanned->size() - purgeableSize;
+    const std::int64_t unscannedSize = unscanned ? unscanned->size() : 0;
+    const std::int64_t counted = m_volume->gettotalsize() - unscannedSize - purgeableSize;
     const std::int64_t unexplained = occupied - counted - purgeableSize;
+    if (!unscanned) {
+        if (unexplained >= 1) {
+            SpecialSystemItem::initWithType(SpecialSystemItemType::Unscanned, m_volume,
+                QStringLiteral("Unscanned Disk Space"), unexplained);
+            m_volume->increaseTotalSize(unexplained);
+        }
+        return;
+    }
     if (unexplained < 1) {
         // Not removeChildAndRecalc: that would drop the level maxima kept during the walk.
         m_volume->decreaseTotalSize(unscanned->size());

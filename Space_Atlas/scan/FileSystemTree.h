@@ -55,6 +55,9 @@ public:
     void keepAlive(const FileSystemTree& other);
 
     std::size_t blockCount() const;
+    // At most `blocks` arena blocks (0: no limit). A block beyond it fails as exhausted
+    // memory does, with std::bad_alloc (tests of a walk that runs out of memory).
+    void setBlockLimit(std::size_t blocks);
 
     // Lazily kept extras of a few items, held here so that nodes stay small.
     std::optional<std::string_view> renamedName(const FileSystemItem* item) const;
@@ -69,6 +72,7 @@ private:
 
     mutable std::mutex m_blocksLock;
     std::vector<void*> m_blocks;
+    std::size_t m_blockLimit = 0;
     ItemArena m_mainArena;
     ChildArrayPool m_childArrays;
     mutable std::recursive_mutex m_totalsLock;

@@ -10,6 +10,7 @@
 #include "platform/MainQueue.h"
 
 #include <cerrno>
+#include <new>
 
 namespace {
 
@@ -111,8 +112,19 @@ void TWalker::run()
             m_handedTask.reset();
             m_condition = Condition::busy;
         }
-        iterateFolderStack(std::move(task));
-        flush();
+        try {
+            iterateFolderStack(std::move(task));
+            flush();
+        } catch (const std::bad_alloc&) {
+            // Out of memory: the whole walk stops and keeps what reached the main thread.
+            m_stack.clear();
+            m_team.stopOutOfMemory();
+            try {
+                flush();
+            } catch (const std::bad_alloc&) {
+                m_batch = WalkBatch(); // what was made since the last batch is lost
+            }
+        }
         {
             std::lock_guard lock(m_mutex);
             m_condition = Condition::idle;
@@ -186,10 +198,14 @@ void TWalker::readFolder(FolderTask& task)
     }
     if (reading.packageBytes)
         m_batch.packageBytes.push_back({ task.item, reading.packageBytes });
-    if (!reading.handle)
-        platform::DirectoryReader::closeFolder(fd); // else the last sub-folder task closes it
     if (partlyUnreadable && !isCancelled())
         noteDenied(task);
+}
+
+TWalker::FolderReading::~FolderReading()
+{
+    if (!handle)
+        platform::DirectoryReader::closeFolder(fd);
 }
 
 void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderReading& reading)
@@ -278,11 +294,16 @@ void TWalker::flush()
     if (m_batch.empty() && !m_wantsLinking)
         return;
     m_group.enter();
-    platform::MainQueue::async([linker = m_linker, batch = std::move(m_batch), wantsLinking = m_wantsLinking,
-                                   group = m_group]() mutable {
-        linker->receive(std::move(batch), wantsLinking);
-        group.leave();
-    });
+    try {
+        platform::MainQueue::async([linker = m_linker, batch = std::move(m_batch),
+                                       wantsLinking = m_wantsLinking, group = m_group]() mutable {
+            linker->receive(std::move(batch), wantsLinking);
+            group.leave();
+        });
+    } catch (...) {
+        m_group.leave(); // never sent: the walk must not wait for it
+        throw;
+    }
     m_batch = WalkBatch();
     m_batch.items.reserve(kFullBatch);
     m_wantsLinking = false;

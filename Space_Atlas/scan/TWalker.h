@@ -66,13 +66,17 @@ private:
     enum class Condition { idle, handedOver, busy, ended };
 
     void run();
-    // The folder being read.
+    // The folder being read. Its descriptor is closed with it, unless a sub-folder's handle
+    // took it over (the last sub-folder task then closes it).
     struct FolderReading {
         FolderReading(FolderTask& readTask, int readFd)
             : task(readTask)
             , fd(readFd)
         {
         }
+        ~FolderReading();
+        FolderReading(const FolderReading&) = delete;
+        FolderReading& operator=(const FolderReading&) = delete;
         FolderTask& task;
         int fd;
         std::uint64_t device = 0;

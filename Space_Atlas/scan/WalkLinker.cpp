@@ -7,6 +7,7 @@
 #include "platform/MainQueue.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -27,8 +28,15 @@ WalkLinker::WalkLinker(std::shared_ptr<FileSystemTree> tree, FolderSystemItem* r
 
 void WalkLinker::receive(WalkBatch batch, bool wantsLinking)
 {
-    if (!batch.empty())
-        m_pending.push_back(std::move(batch));
+    if (m_outOfMemory)
+        return;
+    try {
+        if (!batch.empty())
+            m_pending.push_back(std::move(batch));
+    } catch (const std::bad_alloc&) {
+        stopOutOfMemory();
+        return;
+    }
     if (m_finished) {
         finish(); // a straggler after the end: link it at once
         return;
@@ -104,8 +112,12 @@ bool WalkLinker::linkPass(Clock::duration budget, bool refreshTable)
     const Clock::time_point started = Clock::now();
     BiggestFilesOffers offers(m_bigController.lock());
     FileRun run;
-    linkPending(started + budget, run, offers);
-    closeRun(run);
+    try {
+        linkPending(started + budget, run, offers);
+    } catch (const std::bad_alloc&) {
+        stopOutOfMemory();
+    }
+    closeRun(run); // the files linked before it ran out count all the same
     offerTouchedPackages(offers);
     if (refreshTable)
         offers.refreshTableIfChanged();
@@ -187,6 +199,19 @@ void WalkLinker::offerTouchedPackages(BiggestFilesOffers& offers)
     for (FolderSystemItem* package : m_touchedPackages)
         offers.offer(package, package->gettotalsize(), true);
     m_touchedPackages.clear();
+}
+
+void WalkLinker::stopOutOfMemory()
+{
+    // Items come parents first, so what was linked is whole and what is dropped is all
+    // below or after it.
+    m_pending.clear();
+    m_nextRecord = 0;
+    if (m_outOfMemory)
+        return;
+    m_outOfMemory = true;
+    if (m_onOutOfMemory)
+        m_onOutOfMemory();
 }
 
 void WalkLinker::closeRun(FileRun& run)

@@ -32,6 +32,10 @@ public:
     void setBigController(WeakReference<BiggestFilesScanFeed> list) { m_bigController = std::move(list); }
     // Runs after every linking pass that completed the pending batches.
     void setAfterPass(std::function<void()> afterPass) { m_afterPass = std::move(afterPass); }
+    // Runs once when linking runs out of memory. What was linked stays, every total
+    // matching it; what is pending or comes later is dropped.
+    void setOnOutOfMemory(std::function<void()> handler) { m_onOutOfMemory = std::move(handler); }
+    bool ranOutOfMemory() const { return m_outOfMemory; }
 
     // A walker's batch; `wantsLinking` asks for a linking pass at the next tick.
     void receive(WalkBatch batch, bool wantsLinking);
@@ -70,6 +74,7 @@ private:
     void removeMountPoints(const WalkBatch& batch);
     void offerTouchedPackages(BiggestFilesOffers& offers);
     void closeRun(FileRun& run);
+    void stopOutOfMemory();
     void linkRun(FolderSystemItem* parent, std::int64_t bytes, std::int64_t largestChild);
     void raiseLevelMaxima(FolderSystemItem* folder, std::int64_t largestChild);
 
@@ -78,6 +83,7 @@ private:
     VolumeSystemItem* m_volume; // the root when it is a volume: its level maxima are kept
     WeakReference<BiggestFilesScanFeed> m_bigController { std::weak_ptr<BiggestFilesScanFeed>() };
     std::function<void()> m_afterPass;
+    std::function<void()> m_onOutOfMemory;
 
     std::deque<WalkBatch> m_pending;
     std::size_t m_nextRecord = 0; // in the front batch
@@ -85,6 +91,7 @@ private:
     bool m_linkRequested = false;
     bool m_tickScheduled = false;
     bool m_finished = false;
+    bool m_outOfMemory = false;
     Clock::time_point m_lastPass;
     std::uint64_t m_linkedRecords = 0;
     std::chrono::duration<double, std::milli> m_longestPass { 0 };

@@ -210,6 +210,32 @@ TEST(ScanModel, aStoppedVolumeWalkWithNothingPurgeableGetsNoPurgeableItem)
     EXPECT_EQ(root->gettotalsize(), volume.capacity - volume.free);
 }
 
+// Room for the root's block and one more: the walker given a sub-folder runs out of memory
+// at its first item (see the walk-stop tests).
+TEST(ScanModel, aVolumeWalkThatRunsOutOfMemoryCallsWhatItCouldNotReadUnscanned)
+{
+    VolumeFixture volume(6, 3);
+    volume.setGap(0);
+    CModel model;
+    volume.prepare(model, std::nullopt);
+    model.setTreeBlockLimit(2);
+    WalkRecorder recorder(model);
+    const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(volume.tree.root(), 0);
+    ASSERT_TRUE(recorder.waitForEnd(model.currentWalk()));
+    ASSERT_EQ(recorder.count(CModel::walkingCanceledNotification), 1);
+    EXPECT_TRUE(recorder.events.back().outOfMemory);
+
+    SpecialSystemItem* unscanned = specialItem(root.get(), SpecialSystemItemType::Unscanned);
+    ASSERT_TRUE(unscanned);
+    EXPECT_FALSE(specialItem(root.get(), SpecialSystemItemType::Inaccessible));
+    std::int64_t items = 0;
+    int mismatches = 0;
+    EXPECT_EQ(walktest::leafSum(root.get(), items, mismatches), volume.capacity - volume.free);
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(root->gettotalsize(), volume.capacity - volume.free);
+    EXPECT_GT(unscanned->size(), 0);
+}
+
 TEST(ScanModel, aStoppedWalkNeverActsOnTheWalkStartedRightAfterIt)
 {
     VolumeFixture volume(60, 30);

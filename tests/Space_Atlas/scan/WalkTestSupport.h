@@ -111,6 +111,7 @@ public:
         QString name;
         std::uint64_t walk;
         std::int64_t countedSize;
+        bool outOfMemory;
     };
 
     explicit WalkRecorder(CModel& model)
@@ -121,7 +122,8 @@ public:
                 name, this,
                 [this](const platform::Notification& notification) {
                     events.push_back({ notification.name, CModel::walkOf(notification),
-                        notification.userInfo.value("countedSize").toLongLong() });
+                        notification.userInfo.value("countedSize").toLongLong(),
+                        CModel::ranOutOfMemory(notification) });
                     if (onEvent)
                         onEvent(events.back());
                 },
