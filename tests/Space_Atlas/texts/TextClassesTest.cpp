@@ -54,6 +54,21 @@ const TextRow rows[] = {
     { "CSTreeControllerLocalizable::cannotScanTheFolderNoBtn", "CSTreeControllerLocalizable",
         TextBundle::Shared::Main, "CannotScanTheFolderNoBtn", "No",
         [] { return CSTreeControllerLocalizable::cannotScanTheFolderNoBtn(); }, "No" },
+    { "CSTreeControllerLocalizable::folderTooLargeToFinishM", "CSTreeControllerLocalizable",
+        TextBundle::Shared::Main, "FolderTooLargeToFinishM", "The folder is too large to finish scanning",
+        [] { return CSTreeControllerLocalizable::folderTooLargeToFinishM(); },
+        "The folder is too large to finish scanning" },
+    { "CSTreeControllerLocalizable::folderTooLargeToFinishIForPath", "CSTreeControllerLocalizable",
+        TextBundle::Shared::Main, "FolderTooLargeToFinishI",
+        "There is not enough memory to scan all of \"%@\".\nThe scan stopped and shows what it read.",
+        [] {
+            return CSTreeControllerLocalizable::folderTooLargeToFinishIForPath(QStringLiteral("/srv/<big>"));
+        },
+        "There is not enough memory to scan all of \"/srv/&lt;big>\".\nThe scan stopped and shows what it "
+        "read." },
+    { "CSTreeControllerLocalizable::folderTooLargeToFinishOkBtn", "CSTreeControllerLocalizable",
+        TextBundle::Shared::Main, "FolderTooLargeToFinishOkBtn", "OK",
+        [] { return CSTreeControllerLocalizable::folderTooLargeToFinishOkBtn(); }, "OK" },
     { "VolumesTableLocalizable::storagesSectionTitle", "VolumesTableLocalizable", TextBundle::Shared::Main,
         "StoragesSectionTitle", "Storages", [] { return VolumesTableLocalizable::storagesSectionTitle(); },
         "Storages" },
