@@ -80,6 +80,11 @@ int DirectoryReader::openChildFolder(int parentFd, const char* name, int& error)
     return fd;
 }
 
+int DirectoryReader::openChildFolderByPath(const char* path, int& error)
+{
+    return openChildFolder(AT_FDCWD, path, error);
+}
+
 void DirectoryReader::closeFolder(int fd)
 {
     if (fd >= 0)

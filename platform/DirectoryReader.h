@@ -35,10 +35,13 @@ struct DirectoryEntry {
 // automount). "." and ".." are skipped.
 class DirectoryReader {
 public:
-    // Opens a folder for reading: O_RDONLY|O_DIRECTORY|O_CLOEXEC (and O_NOFOLLOW for
-    // children). Answer -1 and set `error` to errno on failure.
+    // Opens a folder for reading: O_RDONLY|O_DIRECTORY|O_CLOEXEC, and O_NOFOLLOW for
+    // children, by their parent's descriptor or by full path. The folder a walk starts from
+    // was chosen by its path: a link to a folder is followed there. Answer -1 and set
+    // `error` to errno on failure.
     static int openFolder(const char* path, int& error);
     static int openChildFolder(int parentFd, const char* name, int& error);
+    static int openChildFolderByPath(const char* path, int& error);
     static void closeFolder(int fd);
 
     // Does not take the descriptor: the caller closes it. Without `readFolderAttributes`

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <new>
 
 CModel::CModel(WeakReference<ScanningInfoObserver> observer, QObject* parent)
     : QObject(parent)
@@ -106,6 +107,7 @@ void CModel::initRootItem()
     m_mresultroot.reset();
     const QString path = m_startPath.value_or(QString());
     const std::shared_ptr<FileSystemTree> tree = FileSystemTree::create();
+    tree->setBlockLimit(m_treeBlockLimit);
     FolderSystemItem* root = nullptr;
     if (const std::shared_ptr<VolumeItem> row = getVolumeItemWithPath(path)) {
         VolumeSystemItem* volume
@@ -131,6 +133,7 @@ std::shared_ptr<FolderSystemItem> CModel::StartWalkWithPath(
     operation->setBigController(std::move(bigController));
     operation->setOcSize(occupiedBytes);
     operation->setSkipList(m_skipList);
+    operation->setMountedVolumes(m_volumes);
     m_asyncQueue.push_back(operation);
     m_currentOperation = operation;
     operation->start();
@@ -143,6 +146,7 @@ void CModel::StopWalking()
     for (const std::shared_ptr<CSWalkOperation>& operation : m_asyncQueue) {
         if (!operation->wasCancelled() && !operation->isEnded()) {
             operation->cancelWalking();
+            operation->detachBigController();
             running = true;
         }
     }
@@ -178,6 +182,11 @@ std::uint64_t CModel::walkOf(const platform::Notification& notification)
     return notification.userInfo.value(QStringLiteral("walk")).toULongLong();
 }
 
+bool CModel::ranOutOfMemory(const platform::Notification& notification)
+{
+    return notification.userInfo.value(QStringLiteral("outOfMemory")).toBool();
+}
+
 std::shared_ptr<CSWalkOperation> CModel::currentOperation() const
 {
     return m_currentOperation;
@@ -208,9 +217,12 @@ void CModel::walkfinished(CSWalkOperation& operation)
 void CModel::walkcanceled(CSWalkOperation& operation)
 {
     forgetEnded(operation);
-    if (operation.walk() == m_currentWalk)
-        platform::NotificationCenter::defaultCenter().post(
-            walkingCanceledNotification, this, walkInfo(operation));
+    if (operation.walk() != m_currentWalk)
+        return;
+    QVariantMap info = walkInfo(operation);
+    if (operation.ranOutOfMemory())
+        info.insert(QStringLiteral("outOfMemory"), true);
+    platform::NotificationCenter::defaultCenter().post(walkingCanceledNotification, this, info);
 }
 
 void CModel::forgetEnded(CSWalkOperation& operation)
@@ -232,7 +244,11 @@ void CModel::addUnscannedItem()
     const std::int64_t unscanned = volume->getOccSize() - volume->gettotalsize();
     if (unscanned < 1)
         return;
-    SpecialSystemItem::initWithType(
-        SpecialSystemItemType::Unscanned, volume, QStringLiteral("Unscanned Disk Space"), unscanned);
+    try {
+        SpecialSystemItem::initWithType(
+            SpecialSystemItemType::Unscanned, volume, QStringLiteral("Unscanned Disk Space"), unscanned);
+    } catch (const std::bad_alloc&) {
+        return; // the tree is full: the walk's end tries again
+    }
     volume->increaseTotalSize(unscanned);
 }

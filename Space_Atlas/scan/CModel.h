@@ -25,9 +25,10 @@ struct Notification;
 // The scan model of the main window: the mounted volumes the volume list shows, the root
 // of the current result tree, and the walks. It turns a walk's progress and end into the
 // notifications "DIUpdateProgressNotification", "FinishWalkingVolume" and
-// "WalkingVolumeCanceled" (object: the model; userInfo "walk": the walk's number, and for
-// progress "countedSize": the bytes counted so far). A walk that is no longer the current
-// one (stopped and followed by a new start) announces nothing. Main thread only.
+// "WalkingVolumeCanceled" (object: the model; userInfo "walk": the walk's number, for
+// progress "countedSize": the bytes counted so far, and for a walk that stopped because
+// memory ran out "outOfMemory": true). A walk that is no longer the current one (stopped
+// and followed by a new start) announces nothing. Main thread only.
 class CModel : public QObject {
     Q_OBJECT
 public:
@@ -41,13 +42,16 @@ public:
         QObject* parent = nullptr);
     ~CModel() override;
 
-    // Where volumes, the purgeable estimate and the skip list come from (tests replace them).
+    // Where volumes (and the walks' mount points), the purgeable estimate and the skip list
+    // come from (tests replace them).
     void setVolumeSource(std::shared_ptr<const MountedVolumes> volumes);
     void setPurgeableSpaceEstimate(PurgeableSpaceEstimate estimate)
     {
         m_purgeableEstimate = std::move(estimate);
     }
     void setSkipList(std::shared_ptr<const TWalkerSkipList> skipList) { m_skipList = std::move(skipList); }
+    // The arena blocks each new result tree may take (0: as many as memory allows).
+    void setTreeBlockLimit(std::size_t blocks) { m_treeBlockLimit = blocks; }
 
     // Volumes.
     bool enumerateVolumes();
@@ -68,7 +72,8 @@ public:
     std::shared_ptr<FolderSystemItem> StartWalkWithPath(const QString& path, std::uint64_t occupiedBytes,
         WeakReference<BiggestFilesScanFeed> bigController = std::weak_ptr<BiggestFilesScanFeed>());
     // Cancels the running walk at once; it ends on its own thread and then reports
-    // "WalkingVolumeCanceled". A volume root gets its unscanned item now.
+    // "WalkingVolumeCanceled". A volume root gets its unscanned item now, and the walk
+    // feeds the biggest-files list no more.
     void StopWalking();
     void ClearResultsTree();
     bool isScanning() const;
@@ -77,6 +82,8 @@ public:
     // The number of the current walk (0 before any), as notifications name it.
     std::uint64_t currentWalk() const { return m_currentWalk; }
     static std::uint64_t walkOf(const platform::Notification& notification);
+    // The walk ended cancelled because memory ran out, with what it had read.
+    static bool ranOutOfMemory(const platform::Notification& notification);
     // The current walk's operation, while the model keeps it.
     std::shared_ptr<CSWalkOperation> currentOperation() const;
 
@@ -102,4 +109,5 @@ private:
     PurgeableSpaceEstimate m_purgeableEstimate;
     std::shared_ptr<const TWalkerSkipList> m_skipList;
     std::uint64_t m_currentWalk = 0;
+    std::size_t m_treeBlockLimit = 0;
 };

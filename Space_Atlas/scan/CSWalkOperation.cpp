@@ -5,6 +5,7 @@
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/MountTable.h"
+#include "Space_Atlas/scan/MountedVolumes.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
 #include "Space_Atlas/scan/TWalker.h"
 #include "Space_Atlas/scan/TWalkerSkipList.h"
@@ -19,6 +20,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <new>
 
 CSWalkOperation::CSWalkOperation(std::shared_ptr<FolderSystemItem> root, CModel* parent, std::uint64_t walk,
     PurgeableSpaceEstimate purgeableEstimate)
@@ -49,12 +51,21 @@ void CSWalkOperation::setBigController(WeakReference<BiggestFilesScanFeed> list)
     m_linker->setBigController(std::move(list));
 }
 
+void CSWalkOperation::detachBigController()
+{
+    setBigController(std::weak_ptr<BiggestFilesScanFeed>());
+}
+
 void CSWalkOperation::start()
 {
     // The linker calls back on the main thread; it never outlives this operation's use.
     m_linker->setAfterPass([weak = weak_from_this()] {
         if (const std::shared_ptr<CSWalkOperation> self = weak.lock())
             self->tryUpdateProgress2(nullptr);
+    });
+    m_linker->setOnOutOfMemory([weak = weak_from_this()] {
+        if (const std::shared_ptr<CSWalkOperation> self = weak.lock())
+            self->stopOutOfMemory();
     });
     // The owner joins the thread before letting the operation go.
     m_thread = std::thread([this] { main(); });
@@ -72,6 +83,12 @@ void CSWalkOperation::cancelWalking()
     m_cancelled.store(true, std::memory_order_release);
     for (TWalker* walker : m_wlkrs)
         walker->cancelTwalker();
+}
+
+void CSWalkOperation::stopOutOfMemory()
+{
+    m_outOfMemory.store(true, std::memory_order_release);
+    cancelWalking();
 }
 
 double CSWalkOperation::longestLinkingPassMilliseconds() const
@@ -93,7 +110,7 @@ void CSWalkOperation::runWalkers()
         = m_skipList ? m_skipList : std::make_shared<const TWalkerSkipList>();
     WalkerTeam team;
     const std::vector<std::string> mountPoints
-        = MountTable::mountPointsBelow(m_startPath, MountTable::read());
+        = MountTable::mountPointsBelow(m_startPath, m_volumes ? m_volumes->mountTable() : MountTable::read());
     team.setMountPoints({ mountPoints.begin(), mountPoints.end() });
     platform::DispatchGroup group;
     std::vector<std::unique_ptr<TWalker>> walkers;
@@ -117,6 +134,8 @@ void CSWalkOperation::runWalkers()
     while (!wasCancelled() && !team.tryDispacthWorkPath(nullptr, start, true))
         std::this_thread::yield();
     team.waitUntilIdle();
+    if (team.ranOutOfMemory())
+        stopOutOfMemory();
 
     for (const auto& walker : walkers)
         walker->finalizeWork();
@@ -150,15 +169,8 @@ void CSWalkOperation::runWalkers()
 void CSWalkOperation::finishOnMain(std::optional<std::uint64_t> purgeable)
 {
     m_linker->finish();
-    if (m_volume) {
-        if (!wasCancelled()) {
-            processFoldersWithDenied(purgeable);
-        } else {
-            createPurgeableDiskSpaceItemIfPossible(purgeable);
-            resizeUnscannedItem();
-        }
-        updateTopLevelMaxima();
-    }
+    if (m_volume)
+        addSpecialItems(purgeable);
     TreeSorter::sortChildrenBySize(m_resultroot.get());
     if (!wasCancelled()) {
         tryUpdateProgress2(nullptr);
@@ -172,6 +184,21 @@ void CSWalkOperation::finishOnMain(std::optional<std::uint64_t> purgeable)
         else
             m_mparent->walkfinished(*this);
     }
+}
+
+void CSWalkOperation::addSpecialItems(std::optional<std::uint64_t> purgeable)
+{
+    try {
+        if (!wasCancelled()) {
+            processFoldersWithDenied(purgeable);
+        } else {
+            createPurgeableDiskSpaceItemIfPossible(purgeable);
+            sizeUnscannedItem();
+        }
+    } catch (const std::bad_alloc&) {
+        // No room left for them: the root keeps the totals of what was read.
+    }
+    updateTopLevelMaxima();
 }
 
 void CSWalkOperation::tryUpdateProgress2(TWalker*)
@@ -208,6 +235,9 @@ std::int64_t CSWalkOperation::createPurgeableDiskSpaceItemIfPossible(std::option
     if (!m_volume || !m_purgeableGetOperation)
         return 0;
     const auto size = std::int64_t(std::min<std::uint64_t>(purgeable.value_or(0), std::uint64_t(INT64_MAX)));
+    // Nothing purgeable (always so on Linux, where no estimate source exists): no item.
+    if (size == 0)
+        return 0;
     SpecialSystemItem::initWithType(
         SpecialSystemItemType::Purgeable, m_volume, QStringLiteral("Purgeable Disk Space"), size);
     m_volume->increaseTotalSize(size);
@@ -216,8 +246,9 @@ std::int64_t CSWalkOperation::createPurgeableDiskSpaceItemIfPossible(std::option
 
 // After a stop the unscanned item was sized from the totals of that moment; the walkers'
 // last items and the purgeable item have been counted since. Size it from what is still
-// unexplained, so that the root never ends above the used space.
-void CSWalkOperation::resizeUnscannedItem()
+// unexplained, so that the root never ends above the used space. A walk that stopped on
+// its own (out of memory) gets its unscanned item here.
+void CSWalkOperation::sizeUnscannedItem()
 {
     SpecialSystemItem* unscanned = nullptr;
     std::int64_t purgeableSize = 0;
@@ -227,11 +258,18 @@ void CSWalkOperation::resizeUnscannedItem()
         else if (child->isPurgeable())
             purgeableSize += static_cast<SpecialSystemItem*>(child)->size();
     }
-    if (!unscanned)
-        return;
     const std::int64_t occupied = m_volume->getVolSize() - m_volume->getVolFreeSize();
-    const std::int64_t counted = m_volume->gettotalsize() - unscanned->size() - purgeableSize;
+    const std::int64_t unscannedSize = unscanned ? unscanned->size() : 0;
+    const std::int64_t counted = m_volume->gettotalsize() - unscannedSize - purgeableSize;
     const std::int64_t unexplained = occupied - counted - purgeableSize;
+    if (!unscanned) {
+        if (unexplained >= 1) {
+            SpecialSystemItem::initWithType(SpecialSystemItemType::Unscanned, m_volume,
+                QStringLiteral("Unscanned Disk Space"), unexplained);
+            m_volume->increaseTotalSize(unexplained);
+        }
+        return;
+    }
     if (unexplained < 1) {
         // Not removeChildAndRecalc: that would drop the level maxima kept during the walk.
         m_volume->decreaseTotalSize(unscanned->size());

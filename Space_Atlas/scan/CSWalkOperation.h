@@ -20,6 +20,7 @@ class BiggestFilesScanFeed;
 class CModel;
 class FileSystemTree;
 class FolderSystemItem;
+class MountedVolumes;
 class TWalker;
 class TWalkerSkipList;
 class VolumeSystemItem;
@@ -28,7 +29,8 @@ class WalkLinker;
 // One walk: on its own thread it starts the purgeable estimate of a volume, runs the four
 // walkers over the root's folder and waits until they are idle; then, on the main thread
 // and after the last linking pass, it adds the special items of a volume root, sorts the
-// tree by size and reports the end to the model. Cancellation may come at any time.
+// tree by size and reports the end to the model. Cancellation may come at any time; a walk
+// that runs out of memory cancels itself and keeps what it read.
 class CSWalkOperation : public std::enable_shared_from_this<CSWalkOperation> {
 public:
     // `purgeableEstimate` stands in for the system's estimate (tests); a volume root only.
@@ -44,7 +46,12 @@ public:
     // The expected occupied bytes; each walker asks for a linking pass every 1/3,600 of it.
     void setOcSize(std::uint64_t bytes) { m_ocSize = bytes; }
     void setBigController(WeakReference<BiggestFilesScanFeed> list);
+    // A stopped walk feeds the list no more: what it links afterwards never mixes with the
+    // items of the next walk. Main thread.
+    void detachBigController();
     void setSkipList(std::shared_ptr<const TWalkerSkipList> skipList) { m_skipList = std::move(skipList); }
+    // Where the mount points below the root come from; the system's table without it.
+    void setMountedVolumes(std::shared_ptr<const MountedVolumes> volumes) { m_volumes = std::move(volumes); }
 
     // Runs the walk on the operation's own thread.
     void start();
@@ -52,6 +59,8 @@ public:
     void join();
     void cancelWalking();
     bool wasCancelled() const { return m_cancelled.load(std::memory_order_acquire); }
+    // The walk stopped because the tree could not grow any more.
+    bool ranOutOfMemory() const { return m_outOfMemory.load(std::memory_order_acquire); }
     // The end was reported to the model.
     bool isEnded() const { return m_ended; }
 
@@ -67,12 +76,14 @@ public:
 private:
     void main();
     void runWalkers();
+    void stopOutOfMemory();
     void finishOnMain(std::optional<std::uint64_t> purgeable);
+    void addSpecialItems(std::optional<std::uint64_t> purgeable);
     void addFoldersWithDenied(const std::vector<std::string>& paths);
     // Special items of a volume root, on the main thread at the end.
     void processFoldersWithDenied(std::optional<std::uint64_t> purgeable);
     std::int64_t createPurgeableDiskSpaceItemIfPossible(std::optional<std::uint64_t> purgeable);
-    void resizeUnscannedItem();
+    void sizeUnscannedItem();
     void updateTopLevelMaxima();
 
     QPointer<CModel> m_mparent;
@@ -85,11 +96,13 @@ private:
     std::int64_t m_nprogress = 0;
     WeakReference<BiggestFilesScanFeed> m_bigController;
     std::shared_ptr<const TWalkerSkipList> m_skipList;
+    std::shared_ptr<const MountedVolumes> m_volumes;
     std::unique_ptr<PurgeableSpaceGetOperation> m_purgeableGetOperation;
     std::shared_ptr<WalkLinker> m_linker;
     QStringList m_foldersWithDenied;
 
     std::atomic<bool> m_cancelled { false };
+    std::atomic<bool> m_outOfMemory { false };
     bool m_ended = false;
     std::mutex m_walkersLock; // the walkers exist only while the walk runs
     std::vector<TWalker*> m_wlkrs;

@@ -65,7 +65,12 @@ FileSystemItem** ChildArrayPool::allocate(std::uint32_t minimumCapacity, std::ui
         auto* items = static_cast<FileSystemItem**>(std::malloc(bytes));
         if (!items)
             throw std::bad_alloc();
-        m_large.insert(items);
+        try {
+            m_large.insert(items);
+        } catch (...) {
+            std::free(items);
+            throw;
+        }
         return items;
     }
     if (FreeSlot* slot = m_free[std::size_t(sizeClass)]) {

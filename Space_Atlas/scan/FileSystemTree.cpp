@@ -82,12 +82,14 @@ std::unique_ptr<ItemArena> FileSystemTree::makeArena()
 
 void* FileSystemTree::acquireBlock()
 {
+    std::lock_guard lock(m_blocksLock);
+    if (m_blockLimit && m_blocks.size() >= m_blockLimit)
+        throw std::bad_alloc();
+    // Room first, so that a mapped block is always recorded and unmapped with the tree.
+    m_blocks.reserve(m_blocks.size() + 1);
     void* block = mapAlignedBlock();
     new (block) BlockStart { this };
-    {
-        std::lock_guard lock(m_blocksLock);
-        m_blocks.push_back(block);
-    }
+    m_blocks.push_back(block);
     return static_cast<char*>(block) + blockHeader;
 }
 
@@ -95,6 +97,12 @@ std::size_t FileSystemTree::blockCount() const
 {
     std::lock_guard lock(m_blocksLock);
     return m_blocks.size();
+}
+
+void FileSystemTree::setBlockLimit(std::size_t blocks)
+{
+    std::lock_guard lock(m_blocksLock);
+    m_blockLimit = blocks;
 }
 
 void FileSystemTree::keepAlive(const FileSystemTree& other)

@@ -63,6 +63,9 @@ public:
     void keepAlive(const FileSystemTree& other);
 
     std::size_t blockCount() const;
+    // At most `blocks` arena blocks (0: no limit). A block beyond it fails as exhausted
+    // memory does, with std::bad_alloc (tests of a walk that runs out of memory).
+    void setBlockLimit(std::size_t blocks);
 
     // Lazily kept extras of a few items, held here so that nodes stay small.
     std::optional<std::string_view> renamedName(const FileSystemItem* item) const;
@@ -77,6 +80,7 @@ private:
 
     mutable std::mutex m_blocksLock;
     std::vector<void*> m_blocks;
+    std::size_t m_blockLimit = 0;
     ItemArena m_mainArena;
     ChildArrayPool m_childArrays;
 

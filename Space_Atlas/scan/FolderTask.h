@@ -16,4 +16,5 @@ struct FolderTask {
     std::shared_ptr<FolderHandle> parent;
     std::size_t nameOffset = 0; // where the folder's own name starts in `path`
     std::uint64_t parentDevice = 0; // the device of the folder that lists it; 0 for the start folder
+    bool ownItem = false; // `item` was made for this folder, not the package that holds it
 };

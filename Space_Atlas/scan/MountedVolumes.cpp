@@ -143,9 +143,14 @@ bool MountedVolumes::isListedMount(const MountEntry& entry)
     return true;
 }
 
+std::vector<MountEntry> MountedVolumes::mountTable() const
+{
+    return MountTable::parse(m_mountInfo ? m_mountInfo() : QByteArray());
+}
+
 std::vector<MountEntry> MountedVolumes::listedEntries() const
 {
-    std::vector<MountEntry> all = MountTable::parse(m_mountInfo ? m_mountInfo() : QByteArray());
+    std::vector<MountEntry> all = mountTable();
     std::vector<MountEntry> listed;
     for (std::size_t i = 0; i < all.size(); ++i) {
         const MountEntry& entry = all[i];

@@ -35,6 +35,9 @@ public:
     // be read, or when both its size and its free space are 0.
     std::optional<VolumeDescription> describe(const QString& path) const;
 
+    // Every mount of the table, listed or not.
+    std::vector<MountEntry> mountTable() const;
+
     // Whether a mount is one a person would look for (the mount-point test aside).
     static bool isListedMount(const MountEntry& entry);
     static bool isNetworkFileSystem(const QString& fsType);

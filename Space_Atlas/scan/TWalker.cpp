@@ -10,6 +10,7 @@
 #include "platform/MainQueue.h"
 
 #include <cerrno>
+#include <new>
 
 namespace {
 
@@ -59,7 +60,9 @@ void TWalker::join()
 bool TWalker::tryAcceptTask(FolderTask& task, TWalker* caller)
 {
     std::unique_lock lock(m_mutex, std::try_to_lock);
-    if (!lock.owns_lock() || m_condition != Condition::idle || !m_working)
+    // Decided under the mutex, where the walker decides to end: a folder handed to a
+    // walker that no longer reads would keep the walk busy for good.
+    if (!lock.owns_lock() || m_condition != Condition::idle || !m_working || isCancelled())
         return false;
     // Everything the caller made, the new folder's item included, reaches the main thread
     // before anything this walker will find inside it.
@@ -99,16 +102,29 @@ void TWalker::run()
             std::unique_lock lock(m_mutex);
             m_wake.wait(
                 lock, [this] { return m_condition == Condition::handedOver || !m_working || isCancelled(); });
-            // A folder handed over is always taken, even when cancelled, so that the busy
-            // count it raised comes down again.
-            if (m_condition != Condition::handedOver)
+            // A folder handed over is always taken, even when cancelled (it is then given
+            // back unread), so that the busy count it raised comes down again.
+            if (m_condition != Condition::handedOver) {
+                m_condition = Condition::ended;
                 break;
+            }
             task = std::move(*m_handedTask);
             m_handedTask.reset();
             m_condition = Condition::busy;
         }
-        iterateFolderStack(std::move(task));
-        flush();
+        try {
+            iterateFolderStack(std::move(task));
+            flush();
+        } catch (const std::bad_alloc&) {
+            // Out of memory: the whole walk stops and keeps what reached the main thread.
+            m_stack.clear();
+            m_team.stopOutOfMemory();
+            try {
+                flush();
+            } catch (const std::bad_alloc&) {
+                m_batch = WalkBatch(); // what was made since the last batch is lost
+            }
+        }
         {
             std::lock_guard lock(m_mutex);
             m_condition = Condition::idle;
@@ -127,7 +143,7 @@ void TWalker::iterateFolderStack(FolderTask task)
     m_stack.push_back(std::move(task));
     while (!m_stack.empty() && !isCancelled()) {
         // Idle walkers take the oldest folders waiting here, the largest parts still unread.
-        while (m_stack.size() > 1 && m_team.busyCount() < WalkerTeam::walkerCount
+        while (m_stack.size() > 1 && m_team.busyCount() < WalkerTeam::walkerCount && !isCancelled()
             && m_team.tryDispacthWorkPath(this, m_stack.front(), false))
             m_stack.pop_front();
         FolderTask current = std::move(m_stack.back());
@@ -144,8 +160,11 @@ void TWalker::readFolder(FolderTask& task)
     if (task.parent)
         fd = platform::DirectoryReader::openChildFolder(
             task.parent->fd(), task.path.c_str() + task.nameOffset, error);
-    if (fd < 0 && (!task.parent || error == EMFILE || error == ENFILE))
-        fd = platform::DirectoryReader::openFolder(task.path.c_str(), error);
+    if (fd < 0 && (!task.parent || error == EMFILE || error == ENFILE)) {
+        // Only the start folder (no name of its own in the path) may be reached by a link.
+        fd = task.nameOffset ? platform::DirectoryReader::openChildFolderByPath(task.path.c_str(), error)
+                             : platform::DirectoryReader::openFolder(task.path.c_str(), error);
+    }
     task.parent.reset();
     if (fd < 0) {
         noteDenied(task);
@@ -174,13 +193,19 @@ void TWalker::readFolder(FolderTask& task)
             noteProgress(entry.allocatedSize);
         }
         // A read that fails part-way ends the folder with what was read so far.
+        if (anotherMount && task.ownItem)
+            m_batch.mountPoints.push_back(task.item); // its item goes, as for a known mount point
     }
     if (reading.packageBytes)
         m_batch.packageBytes.push_back({ task.item, reading.packageBytes });
-    if (!reading.handle)
-        platform::DirectoryReader::closeFolder(fd); // else the last sub-folder task closes it
     if (partlyUnreadable && !isCancelled())
         noteDenied(task);
+}
+
+TWalker::FolderReading::~FolderReading()
+{
+    if (!handle)
+        platform::DirectoryReader::closeFolder(fd);
 }
 
 void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderReading& reading)
@@ -224,6 +249,7 @@ void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderReading&
     if (!reading.insidePackage) {
         sub.item = FolderSystemItem::initWithPathSizeNoParent(
             *m_arena, viewOf(name), parent, 0, PackageNames::hasPackageSuffix(name), 0, hidden, cloud);
+        sub.ownItem = true;
         m_batch.items.push_back(sub.item);
     }
     if (!reading.handle && m_team.mayKeepFolderOpen())
@@ -236,7 +262,7 @@ void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderReading&
 void TWalker::addFolderTask(FolderTask&& sub)
 {
     // Keep the first sub-folder; offer the others to idle walkers.
-    if (!m_stack.empty() && m_team.tryDispacthWorkPath(this, sub, false))
+    if (!m_stack.empty() && !isCancelled() && m_team.tryDispacthWorkPath(this, sub, false))
         return;
     m_stack.push_back(std::move(sub));
 }
@@ -268,11 +294,16 @@ void TWalker::flush()
     if (m_batch.empty() && !m_wantsLinking)
         return;
     m_group.enter();
-    platform::MainQueue::async([linker = m_linker, batch = std::move(m_batch), wantsLinking = m_wantsLinking,
-                                   group = m_group]() mutable {
-        linker->receive(std::move(batch), wantsLinking);
-        group.leave();
-    });
+    try {
+        platform::MainQueue::async([linker = m_linker, batch = std::move(m_batch),
+                                       wantsLinking = m_wantsLinking, group = m_group]() mutable {
+            linker->receive(std::move(batch), wantsLinking);
+            group.leave();
+        });
+    } catch (...) {
+        m_group.leave(); // never sent: the walk must not wait for it
+        throw;
+    }
     m_batch = WalkBatch();
     m_batch.items.reserve(kFullBatch);
     m_wantsLinking = false;

@@ -46,7 +46,7 @@ public:
     void join();
 
     // Takes `task` when this walker is idle (a non-waiting attempt); `caller` first sends
-    // its batch to the main thread.
+    // its batch to the main thread. A walker that was cancelled or told to finish refuses.
     bool tryAcceptTask(FolderTask& task, TWalker* caller);
     // The walk is done: wakes the walker, which then ends. Never lost, wherever it sleeps.
     void finalizeWork();
@@ -62,16 +62,21 @@ public:
     void flush();
 
 private:
-    enum class Condition { idle, handedOver, busy };
+    // `ended`: the thread has left its loop and takes no more work.
+    enum class Condition { idle, handedOver, busy, ended };
 
     void run();
-    // The folder being read.
+    // The folder being read. Its descriptor is closed with it, unless a sub-folder's handle
+    // took it over (the last sub-folder task then closes it).
     struct FolderReading {
         FolderReading(FolderTask& readTask, int readFd)
             : task(readTask)
             , fd(readFd)
         {
         }
+        ~FolderReading();
+        FolderReading(const FolderReading&) = delete;
+        FolderReading& operator=(const FolderReading&) = delete;
         FolderTask& task;
         int fd;
         std::uint64_t device = 0;

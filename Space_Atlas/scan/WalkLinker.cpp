@@ -1,12 +1,13 @@
 #include "Space_Atlas/scan/WalkLinker.h"
 
-#include "Space_Atlas/scan/BiggestFilesScanFeed.h"
+#include "Space_Atlas/scan/BiggestFilesOffers.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
 #include "platform/MainQueue.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -27,8 +28,15 @@ WalkLinker::WalkLinker(std::shared_ptr<FileSystemTree> tree, FolderSystemItem* r
 
 void WalkLinker::receive(WalkBatch batch, bool wantsLinking)
 {
-    if (!batch.empty())
-        m_pending.push_back(std::move(batch));
+    if (m_outOfMemory)
+        return;
+    try {
+        if (!batch.empty())
+            m_pending.push_back(std::move(batch));
+    } catch (const std::bad_alloc&) {
+        stopOutOfMemory();
+        return;
+    }
     if (m_finished) {
         finish(); // a straggler after the end: link it at once
         return;
@@ -102,78 +110,17 @@ bool WalkLinker::linkPass(Clock::duration budget, bool refreshTable)
     if (m_pending.empty())
         return true;
     const Clock::time_point started = Clock::now();
-    const Clock::time_point deadline = started + budget;
-    const std::shared_ptr<BiggestFilesScanFeed> list = m_bigController.lock();
-    std::int64_t porog = list ? list->getPorogforScan() : 0;
-    bool listChanged = false;
-
-    // Files of one folder arrive together: their bytes climb the ancestors once per run.
-    FolderSystemItem* runParent = nullptr;
-    std::int64_t runBytes = 0;
-    std::int64_t runLargest = 0;
-    std::size_t sinceClockLook = 0;
-    bool outOfTime = false;
-    while (!m_pending.empty() && !outOfTime) {
-        WalkBatch& batch = m_pending.front();
-        while (m_nextRecord < batch.items.size()) {
-            FileSystemItem* item = batch.items[m_nextRecord++];
-            FolderSystemItem* parent = item->getParent();
-            parent->addChild(item);
-            if (item->kind() == FileSystemItemKind::File) {
-                const std::int64_t size = item->mnselfsize();
-                if (parent != runParent) {
-                    if (runParent)
-                        linkRun(runParent, runBytes, runLargest);
-                    runParent = parent;
-                    runBytes = 0;
-                    runLargest = 0;
-                }
-                runBytes += size;
-                runLargest = std::max(runLargest, size);
-                if (list && size >= porog && list->tryAddtoScanArray(item, porog, false)) {
-                    listChanged = true;
-                    porog = list->getPorogforScan();
-                }
-            }
-            ++m_linkedRecords;
-            if (++sinceClockLook == kClockStride) {
-                sinceClockLook = 0;
-                if (Clock::now() >= deadline) {
-                    outOfTime = true;
-                    break;
-                }
-            }
-        }
-        if (m_nextRecord < batch.items.size())
-            break;
-        // Every package of the batch was made in it or before it, so it is linked by now.
-        for (const WalkBatch::PackageBytes& added : batch.packageBytes) {
-            FolderSystemItem* package = added.package;
-            package->setNAddSize(package->nAddSize() + added.bytes);
-            package->increaseTotalSize(added.bytes);
-            if (m_volume && package->getParent())
-                raiseLevelMaxima(package->getParent(), package->gettotalsize());
-            m_touchedPackages.push_back(package);
-        }
-        m_pending.pop_front();
-        m_nextRecord = 0;
+    BiggestFilesOffers offers(m_bigController.lock());
+    FileRun run;
+    try {
+        linkPending(started + budget, run, offers);
+    } catch (const std::bad_alloc&) {
+        stopOutOfMemory();
     }
-    if (runParent)
-        linkRun(runParent, runBytes, runLargest);
-
-    // A package grows while it is read: offer it again, moving it up when already listed.
-    std::sort(m_touchedPackages.begin(), m_touchedPackages.end());
-    m_touchedPackages.erase(
-        std::unique(m_touchedPackages.begin(), m_touchedPackages.end()), m_touchedPackages.end());
-    for (FolderSystemItem* package : m_touchedPackages) {
-        if (list && package->gettotalsize() >= porog && list->tryAddtoScanArray(package, porog, true)) {
-            listChanged = true;
-            porog = list->getPorogforScan();
-        }
-    }
-    m_touchedPackages.clear();
-    if (refreshTable && listChanged && list)
-        list->tryUpdateTableByScanning();
+    closeRun(run); // the files linked before it ran out count all the same
+    offerTouchedPackages(offers);
+    if (refreshTable)
+        offers.refreshTableIfChanged();
 
     m_longestPass
         = std::max<std::chrono::duration<double, std::milli>>(m_longestPass, Clock::now() - started);
@@ -181,6 +128,97 @@ bool WalkLinker::linkPass(Clock::duration budget, bool refreshTable)
     if (drained && m_afterPass)
         m_afterPass();
     return drained;
+}
+
+void WalkLinker::linkPending(Clock::time_point deadline, FileRun& run, BiggestFilesOffers& offers)
+{
+    while (!m_pending.empty()) {
+        WalkBatch& batch = m_pending.front();
+        const bool inTime = linkRecords(batch, deadline, run, offers);
+        if (m_nextRecord < batch.items.size())
+            return;
+        // Every package and folder the batch names was made in it or before it, so it is
+        // linked by now.
+        addPackageBytes(batch);
+        removeMountPoints(batch);
+        m_pending.pop_front();
+        m_nextRecord = 0;
+        if (!inTime)
+            return;
+    }
+}
+
+bool WalkLinker::linkRecords(
+    WalkBatch& batch, Clock::time_point deadline, FileRun& run, BiggestFilesOffers& offers)
+{
+    while (m_nextRecord < batch.items.size()) {
+        FileSystemItem* item = batch.items[m_nextRecord++];
+        FolderSystemItem* parent = item->getParent();
+        parent->addChild(item);
+        if (item->kind() == FileSystemItemKind::File) {
+            const std::int64_t size = item->mnselfsize();
+            if (parent != run.parent) {
+                closeRun(run);
+                run.parent = parent;
+            }
+            run.bytes += size;
+            run.largest = std::max(run.largest, size);
+            offers.offer(item, size, false);
+        }
+        if (++m_linkedRecords % kClockStride == 0 && Clock::now() >= deadline)
+            return false;
+    }
+    return true;
+}
+
+void WalkLinker::addPackageBytes(const WalkBatch& batch)
+{
+    for (const WalkBatch::PackageBytes& added : batch.packageBytes) {
+        FolderSystemItem* package = added.package;
+        package->setNAddSize(package->nAddSize() + added.bytes);
+        package->increaseTotalSize(added.bytes);
+        if (m_volume && package->getParent())
+            raiseLevelMaxima(package->getParent(), package->gettotalsize());
+        m_touchedPackages.push_back(package);
+    }
+}
+
+void WalkLinker::removeMountPoints(const WalkBatch& batch)
+{
+    // Still empty: nothing below them was read.
+    for (FolderSystemItem* mountPoint : batch.mountPoints)
+        mountPoint->getParent()->removeChild(mountPoint);
+}
+
+// A package grows while it is read: offer it again, moving it up when already listed.
+void WalkLinker::offerTouchedPackages(BiggestFilesOffers& offers)
+{
+    std::sort(m_touchedPackages.begin(), m_touchedPackages.end());
+    m_touchedPackages.erase(
+        std::unique(m_touchedPackages.begin(), m_touchedPackages.end()), m_touchedPackages.end());
+    for (FolderSystemItem* package : m_touchedPackages)
+        offers.offer(package, package->gettotalsize(), true);
+    m_touchedPackages.clear();
+}
+
+void WalkLinker::stopOutOfMemory()
+{
+    // Items come parents first, so what was linked is whole and what is dropped is all
+    // below or after it.
+    m_pending.clear();
+    m_nextRecord = 0;
+    if (m_outOfMemory)
+        return;
+    m_outOfMemory = true;
+    if (m_onOutOfMemory)
+        m_onOutOfMemory();
+}
+
+void WalkLinker::closeRun(FileRun& run)
+{
+    if (run.parent)
+        linkRun(run.parent, run.bytes, run.largest);
+    run = FileRun();
 }
 
 void WalkLinker::linkRun(FolderSystemItem* parent, std::int64_t bytes, std::int64_t largestChild)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class BiggestFilesOffers;
 class BiggestFilesScanFeed;
 class FileSystemTree;
 class FolderSystemItem;
@@ -31,6 +32,10 @@ public:
     void setBigController(WeakReference<BiggestFilesScanFeed> list) { m_bigController = std::move(list); }
     // Runs after every linking pass that completed the pending batches.
     void setAfterPass(std::function<void()> afterPass) { m_afterPass = std::move(afterPass); }
+    // Runs once when linking runs out of memory. What was linked stays, every total
+    // matching it; what is pending or comes later is dropped.
+    void setOnOutOfMemory(std::function<void()> handler) { m_onOutOfMemory = std::move(handler); }
+    bool ranOutOfMemory() const { return m_outOfMemory; }
 
     // A walker's batch; `wantsLinking` asks for a linking pass at the next tick.
     void receive(WalkBatch batch, bool wantsLinking);
@@ -51,8 +56,25 @@ private:
     void onTick();
     void continuePass();
     void scheduleTick(Clock::duration delay);
+    // Files of one folder arrive together: their bytes climb the ancestors once per run.
+    struct FileRun {
+        FolderSystemItem* parent = nullptr;
+        std::int64_t bytes = 0;
+        std::int64_t largest = 0;
+    };
+
     // Links until nothing is pending or `budget` has passed; answers whether all is linked.
     bool linkPass(Clock::duration budget, bool refreshTable);
+    // Links whole batches, in the order they came, until `deadline`.
+    void linkPending(Clock::time_point deadline, FileRun& run, BiggestFilesOffers& offers);
+    // Appends the batch's items to their parents from m_nextRecord on and offers its files
+    // to the list; answers false when the deadline came first.
+    bool linkRecords(WalkBatch& batch, Clock::time_point deadline, FileRun& run, BiggestFilesOffers& offers);
+    void addPackageBytes(const WalkBatch& batch);
+    void removeMountPoints(const WalkBatch& batch);
+    void offerTouchedPackages(BiggestFilesOffers& offers);
+    void closeRun(FileRun& run);
+    void stopOutOfMemory();
     void linkRun(FolderSystemItem* parent, std::int64_t bytes, std::int64_t largestChild);
     void raiseLevelMaxima(FolderSystemItem* folder, std::int64_t largestChild);
 
@@ -61,6 +83,7 @@ private:
     VolumeSystemItem* m_volume; // the root when it is a volume: its level maxima are kept
     WeakReference<BiggestFilesScanFeed> m_bigController { std::weak_ptr<BiggestFilesScanFeed>() };
     std::function<void()> m_afterPass;
+    std::function<void()> m_onOutOfMemory;
 
     std::deque<WalkBatch> m_pending;
     std::size_t m_nextRecord = 0; // in the front batch
@@ -68,6 +91,7 @@ private:
     bool m_linkRequested = false;
     bool m_tickScheduled = false;
     bool m_finished = false;
+    bool m_outOfMemory = false;
     Clock::time_point m_lastPass;
     std::uint64_t m_linkedRecords = 0;
     std::chrono::duration<double, std::milli> m_longestPass { 0 };

@@ -25,6 +25,15 @@ void WalkerTeam::taskFinished()
     }
 }
 
+void WalkerTeam::stopOutOfMemory()
+{
+    m_outOfMemory.store(true, std::memory_order_release);
+    for (TWalker* walker : m_walkers) {
+        if (walker)
+            walker->cancelTwalker();
+    }
+}
+
 void WalkerTeam::waitUntilIdle()
 {
     std::unique_lock lock(m_idleMutex);

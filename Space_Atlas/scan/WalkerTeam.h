@@ -31,6 +31,10 @@ public:
     // Blocks until no folder is handed over or being read.
     void waitUntilIdle();
 
+    // A walker ran out of memory: every walker stops, and the walk keeps what was read.
+    void stopOutOfMemory();
+    bool ranOutOfMemory() const { return m_outOfMemory.load(std::memory_order_acquire); }
+
     // The mount points below the start folder, in its path's terms: never entered.
     void setMountPoints(std::unordered_set<std::string> paths) { m_mountPoints = std::move(paths); }
     bool isMountPoint(const std::string& path) const
@@ -48,6 +52,7 @@ private:
     std::unordered_set<std::string> m_mountPoints;
     std::atomic<int> m_busy { 0 };
     std::atomic<int> m_openFolders { 0 };
+    std::atomic<bool> m_outOfMemory { false };
     std::mutex m_idleMutex;
     std::condition_variable m_idle;
 };

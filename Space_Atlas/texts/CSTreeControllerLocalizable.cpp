@@ -28,3 +28,20 @@ QString CSTreeControllerLocalizable::cannotScanTheFolderNoBtn()
 {
     return table.text("CannotScanTheFolderNoBtn", "No");
 }
+
+QString CSTreeControllerLocalizable::folderTooLargeToFinishM()
+{
+    return table.text("FolderTooLargeToFinishM", "The folder is too large to finish scanning");
+}
+
+QString CSTreeControllerLocalizable::folderTooLargeToFinishIForPath(const QString& path)
+{
+    return table.formatted("FolderTooLargeToFinishI",
+        "There is not enough memory to scan all of \"%@\".\nThe scan stopped and shows what it read.",
+        { path });
+}
+
+QString CSTreeControllerLocalizable::folderTooLargeToFinishOkBtn()
+{
+    return table.text("FolderTooLargeToFinishOkBtn", "OK");
+}

@@ -116,6 +116,20 @@ TEST(DirectoryReaderTest, ChildFoldersOpenRelativeToTheirParentAndNeverThroughLi
     EXPECT_LT(DirectoryReader::openChildFolder(parent, "missing", error), 0);
     EXPECT_EQ(error, ENOENT);
     DirectoryReader::closeFolder(parent);
+
+    // By full path, when the parent is not kept open: never through a link either.
+    const int byPath
+        = DirectoryReader::openChildFolderByPath(tree.path("inner").toStdString().c_str(), error);
+    EXPECT_GE(byPath, 0);
+    DirectoryReader::closeFolder(byPath);
+    EXPECT_LT(DirectoryReader::openChildFolderByPath(tree.path("alias").toStdString().c_str(), error), 0);
+    EXPECT_TRUE(error == ELOOP || error == ENOTDIR) << error;
+    EXPECT_LT(DirectoryReader::openChildFolderByPath(tree.path("inner/x").toStdString().c_str(), error), 0);
+    EXPECT_EQ(error, ENOTDIR);
+    // The folder a walk starts from was chosen by its path: a link to a folder is followed.
+    const int start = DirectoryReader::openFolder(tree.path("alias").toStdString().c_str(), error);
+    EXPECT_GE(start, 0);
+    DirectoryReader::closeFolder(start);
 }
 
 TEST(DirectoryReaderTest, AnUnreadableFolderFailsToOpenWithPermissionDenied)

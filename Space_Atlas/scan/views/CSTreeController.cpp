@@ -326,6 +326,16 @@ void CSTreeController::askToRemoveMissingFolder(const QString& path)
         actionRemoveFolder();
 }
 
+void CSTreeController::tellFolderTooLargeToFinish(const QString& path)
+{
+    const std::shared_ptr<VLAlert> alert = m_environment.alertFactory();
+    alert->addButtonWithTitle(CSTreeControllerLocalizable::folderTooLargeToFinishOkBtn());
+    alert->setMessageText(CSTreeControllerLocalizable::folderTooLargeToFinishM());
+    alert->setInformativeText(CSTreeControllerLocalizable::folderTooLargeToFinishIForPath(path));
+    alert->setShowsSuppressionButton(false);
+    alert->beginSheetModalForWindow(m_mainWindow, nullptr);
+}
+
 void CSTreeController::initstart()
 {
     if (m_pVertelka)
@@ -516,6 +526,11 @@ void CSTreeController::walkcanceled(const platform::Notification& notification)
     if (!isCurrentWalk(walk))
         return;
     cancelProgressRefreshes();
+    // Before the end's own questions: the access sheets queue behind it.
+    if (CModel::ranOutOfMemory(notification)) {
+        if (const std::shared_ptr<FolderSystemItem> root = m_dirwalker->getRootItem())
+            tellFolderTooLargeToFinish(root->getFullPath());
+    }
     walkEnd(false, walk);
 }
 

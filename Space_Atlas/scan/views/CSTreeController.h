@@ -210,6 +210,7 @@ private:
     void walkEnd(bool finished, std::uint64_t walk);
     bool isCurrentWalk(std::uint64_t walk) const;
     void askToRemoveMissingFolder(const QString& path);
+    void tellFolderTooLargeToFinish(const QString& path);
     void scheduleVolumeRefresh(int milliseconds);
 
     Environment m_environment;

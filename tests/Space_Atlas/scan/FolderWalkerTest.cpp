@@ -2,17 +2,24 @@
 #include "Space_Atlas/scan/BiggestFilesScanFeed.h"
 #include "Space_Atlas/scan/CModel.h"
 #include "Space_Atlas/scan/CSWalkOperation.h"
+#include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/MountTable.h"
+#include "Space_Atlas/scan/MountedVolumes.h"
 #include "Space_Atlas/scan/TWalkerSkipList.h"
 #include "WalkTestSupport.h"
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -186,6 +193,54 @@ TEST(FolderWalker, packagesEnterTheBiggestFilesListOnceWithTheirWholeSize)
     EXPECT_EQ(list->array[1]->name(), "loose.bin");
 }
 
+// Counts every item offered, per tree; never full, so every file is offered.
+class CountingBiggestFiles : public BiggestFilesScanFeed {
+public:
+    std::int64_t getPorogforScan() override { return 0; }
+    bool tryAddtoScanArray(FileSystemItem* item, std::int64_t, bool) override
+    {
+        ++offered[&item->tree()];
+        return true;
+    }
+    void tryUpdateTableByScanning() override { }
+
+    std::map<const FileSystemTree*, int> offered;
+};
+
+TEST(FolderWalker, aStoppedWalkNoLongerFeedsTheBiggestFilesList)
+{
+    testsupport::TempTree tree;
+    // Files first of all: a walker makes file items from its very first entries.
+    for (int file = 0; file < 1200; ++file)
+        tree.file(file < 600 ? QString::number(file) : QString("f%1/%2").arg(file % 2).arg(file));
+    auto list = std::make_shared<CountingBiggestFiles>();
+    CModel model;
+    WalkRecorder recorder(model);
+    // Stops a walk once a walker has made items (its first arena block), before it sent them.
+    std::shared_ptr<FolderSystemItem> stoppedRoot;
+    for (int attempt = 0; attempt < 20 && !stoppedRoot; ++attempt) {
+        const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(tree.root(), 0, list);
+        const std::uint64_t walk = model.currentWalk();
+        while (root->tree().blockCount() < 2 && !recorder.ended(walk))
+            QCoreApplication::processEvents();
+        if (recorder.ended(walk))
+            continue; // done before it could be stopped: try again
+        list->offered.clear();
+        model.StopWalking();
+        ASSERT_TRUE(recorder.waitForEnd(walk));
+        ASSERT_EQ(recorder.count(CModel::walkingCanceledNotification, walk), 1);
+        stoppedRoot = root;
+    }
+    ASSERT_TRUE(stoppedRoot);
+    EXPECT_FALSE(list->offered.count(&stoppedRoot->tree()));
+
+    // The next walk feeds it.
+    const Walked walked = walkToEnd(model, recorder, tree.root(), list);
+    ASSERT_TRUE(walked.ended);
+    EXPECT_FALSE(list->offered.count(&stoppedRoot->tree()));
+    EXPECT_EQ(list->offered[&walked.root->tree()], 1200);
+}
+
 TEST(FolderWalker, unreadableFoldersStayEmptyMarkedAndListedOnce)
 {
     testsupport::TempTree tree;
@@ -257,6 +312,28 @@ TEST(FolderWalker, theSkipListHoldsOnlyDirectlyInTheHomeLibrary)
     EXPECT_TRUE(walked.root->getItemByFilePath(home.path("Library/Other/Calendars")));
 }
 
+// A folder listed as a folder and replaced by a link before it is opened, with its parent no
+// longer open (too many folders open): it is opened by its path, never through the link.
+TEST(FolderWalker, aFolderOpenedByPathIsNeverReadThroughASymbolicLink)
+{
+    testsupport::TempTree tree;
+    tree.file("target/inside.bin", 50'000);
+    const std::string swapped = QFile::encodeName(tree.symlink("swapped", tree.path("target"))).toStdString();
+    walktest::WalkerRig rig(tree.rootPath(), 1);
+    FolderSystemItem* item = FolderSystemItem::initWithPathSizeNoParent(
+        rig.tree->mainArena(), "swapped", rig.root, 0, false, 0, false, false);
+    rig.root->addChild(item);
+
+    FolderTask task = rig.subFolderTask(item, swapped);
+    while (!rig.team.tryDispacthWorkPath(nullptr, task, true))
+        std::this_thread::yield();
+    ASSERT_TRUE(rig.finish());
+    EXPECT_EQ(item->numberOfChildren(), 0u);
+    EXPECT_EQ(rig.root->gettotalsize(), 0);
+    EXPECT_TRUE(item->accessDenied());
+    EXPECT_EQ(rig.walkers[0]->getFoldersWithDenied(), std::vector<std::string> { swapped });
+}
+
 TEST(FolderWalkerSkipList, comparesExactNamesAndFolders)
 {
     const TWalkerSkipList list("/home/ann");
@@ -268,6 +345,35 @@ TEST(FolderWalkerSkipList, comparesExactNamesAndFolders)
     EXPECT_FALSE(list.isInExcludeListName("AddressBook", "/home/ann/Library"));
 }
 
+// Unmounts when the test ends, whatever it found.
+struct Unmount {
+    ~Unmount() { ::umount(QFile::encodeName(mountPoint).constData()); }
+    QString mountPoint;
+};
+
+// Walks `path` once with the system's mount table and once with a table that does not know
+// the mounts below it, as when they were mounted after the walk began: either way a mount
+// point gives no item and adds nothing.
+void expectMountNotEntered(const QString& path, const QString& mountPoint, std::int64_t expectedBytes)
+{
+    const auto unknownMounts = std::make_shared<MountedVolumes>([] { return QByteArray(); },
+        [](const QString&) { return std::optional<MountedVolumes::Sizes>(); }, "/nonexistent-sys",
+        "/nonexistent-dev");
+    for (const bool mountKnown : { true, false }) {
+        SCOPED_TRACE(mountKnown ? "in the mount table" : "found when opened");
+        CModel model;
+        if (!mountKnown)
+            model.setVolumeSource(unknownMounts);
+        WalkRecorder recorder(model);
+        const Walked walked = walkToEnd(model, recorder, path);
+        ASSERT_TRUE(walked.ended);
+        EXPECT_EQ(walked.root->gettotalsize(), expectedBytes);
+        EXPECT_FALSE(walked.root->getItemByFilePath(mountPoint));
+        EXPECT_EQ(walked.root->numberOfChildren(), 1u);
+        EXPECT_TRUE(walked.operation->foldersWithDenied().isEmpty());
+    }
+}
+
 TEST(FolderWalker, otherMountsAreNotEntered)
 {
     if (!testsupport::isRoot())
@@ -277,15 +383,10 @@ TEST(FolderWalker, otherMountsAreNotEntered)
     const QString mountPoint = tree.mkdir("mnt");
     if (::mount("none", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=4m") != 0)
         GTEST_SKIP() << "tmpfs mount not allowed here";
+    const Unmount unmount { mountPoint };
     tree.file("mnt/elsewhere.bin", 1'000'000);
 
-    CModel model;
-    WalkRecorder recorder(model);
-    const Walked walked = walkToEnd(model, recorder, tree.root());
-    ::umount(QFile::encodeName(mountPoint).constData());
-    ASSERT_TRUE(walked.ended);
-    EXPECT_EQ(walked.root->gettotalsize(), allocated(tree.path("here.bin")));
-    EXPECT_FALSE(walked.root->getItemByFilePath(mountPoint));
+    expectMountNotEntered(tree.root(), mountPoint, allocated(tree.path("here.bin")));
 }
 
 TEST(FolderWalker, bindMountsOfTheSameDeviceAreNotEnteredEither)
@@ -299,15 +400,10 @@ TEST(FolderWalker, bindMountsOfTheSameDeviceAreNotEnteredEither)
             nullptr, MS_BIND, nullptr)
         != 0)
         GTEST_SKIP() << "bind mount not allowed here";
+    const Unmount unmount { mountPoint };
 
-    CModel model;
-    WalkRecorder recorder(model);
     // Through a path with a trailing slash: mount points are matched in the walk's own terms.
-    const Walked walked = walkToEnd(model, recorder, tree.root() + "/");
-    ::umount(QFile::encodeName(mountPoint).constData());
-    ASSERT_TRUE(walked.ended);
-    EXPECT_EQ(walked.root->gettotalsize(), allocated(tree.path("source/data.bin")));
-    EXPECT_FALSE(walked.root->getItemByFilePath(tree.root() + "/bound"));
+    expectMountNotEntered(tree.root() + "/", tree.root() + "/bound", allocated(tree.path("source/data.bin")));
 }
 
 TEST(MountTable, mountPointsBelowAFolderInItsOwnTerms)

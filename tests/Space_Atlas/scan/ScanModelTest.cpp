@@ -80,7 +80,7 @@ SpecialSystemItem* specialItem(FolderSystemItem* root, SpecialSystemItemType typ
 
 struct SpecialCase {
     std::int64_t gap;
-    std::uint64_t purgeable;
+    std::optional<std::uint64_t> purgeable; // none: no estimate source, the system's (0 on Linux)
     std::optional<std::int64_t> purgeableItem;
     std::optional<std::int64_t> inaccessibleItem;
 };
@@ -124,7 +124,8 @@ TEST_P(SpecialItems, explainTheGapBetweenUsedAndCountedSpace)
 INSTANTIATE_TEST_SUITE_P(Table, SpecialItems,
     testing::Values(SpecialCase { 0, 5 * MB, std::nullopt, std::nullopt }, // counted = used: nothing
         SpecialCase { 100 * MB, 40 * MB, 40 * MB, 60 * MB },
-        SpecialCase { 100 * MB, 0, 0, 100 * MB }, // a purgeable item of 0 all the same
+        SpecialCase { 100 * MB, 0, std::nullopt, 100 * MB }, // nothing purgeable: no item
+        SpecialCase { 100 * MB, std::nullopt, std::nullopt, 100 * MB },
         SpecialCase { 100 * MB, 100 * MB, 100 * MB, std::nullopt },
         SpecialCase { 100 * MB, 100 * MB - 1, 100 * MB - 1, 1 },
         // Purgeable beyond the gap: never an inaccessible item below one byte.
@@ -192,6 +193,47 @@ TEST(ScanModel, stopDuringAWalkEndsWithTheCanceledNotificationOnlyAndNewWalksWor
     EXPECT_EQ(recorder.count(CModel::walkingCanceledNotification), 0);
     EXPECT_FALSE(specialItem(root.get(), SpecialSystemItemType::Unscanned));
     EXPECT_EQ(root->gettotalsize(), occupied);
+}
+
+TEST(ScanModel, aStoppedVolumeWalkWithNothingPurgeableGetsNoPurgeableItem)
+{
+    VolumeFixture volume(20, 10);
+    volume.setGap(50 * MB);
+    CModel model;
+    volume.prepare(model, std::nullopt);
+    WalkRecorder recorder(model);
+    const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(volume.tree.root(), 0);
+    model.StopWalking();
+    ASSERT_TRUE(recorder.waitForEnd(model.currentWalk()));
+    EXPECT_FALSE(specialItem(root.get(), SpecialSystemItemType::Purgeable));
+    EXPECT_TRUE(specialItem(root.get(), SpecialSystemItemType::Unscanned));
+    EXPECT_EQ(root->gettotalsize(), volume.capacity - volume.free);
+}
+
+// Room for the root's block and one more: the walker given a sub-folder runs out of memory
+// at its first item (see the walk-stop tests).
+TEST(ScanModel, aVolumeWalkThatRunsOutOfMemoryCallsWhatItCouldNotReadUnscanned)
+{
+    VolumeFixture volume(6, 3);
+    volume.setGap(0);
+    CModel model;
+    volume.prepare(model, std::nullopt);
+    model.setTreeBlockLimit(2);
+    WalkRecorder recorder(model);
+    const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(volume.tree.root(), 0);
+    ASSERT_TRUE(recorder.waitForEnd(model.currentWalk()));
+    ASSERT_EQ(recorder.count(CModel::walkingCanceledNotification), 1);
+    EXPECT_TRUE(recorder.events.back().outOfMemory);
+
+    SpecialSystemItem* unscanned = specialItem(root.get(), SpecialSystemItemType::Unscanned);
+    ASSERT_TRUE(unscanned);
+    EXPECT_FALSE(specialItem(root.get(), SpecialSystemItemType::Inaccessible));
+    std::int64_t items = 0;
+    int mismatches = 0;
+    EXPECT_EQ(walktest::leafSum(root.get(), items, mismatches), volume.capacity - volume.free);
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(root->gettotalsize(), volume.capacity - volume.free);
+    EXPECT_GT(unscanned->size(), 0);
 }
 
 TEST(ScanModel, aStoppedWalkNeverActsOnTheWalkStartedRightAfterIt)

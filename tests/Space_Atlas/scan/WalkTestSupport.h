@@ -1,15 +1,25 @@
 #pragma once
 
 #include "Space_Atlas/scan/CModel.h"
+#include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/TWalker.h"
+#include "Space_Atlas/scan/TWalkerSkipList.h"
+#include "Space_Atlas/scan/WalkLinker.h"
+#include "Space_Atlas/scan/WalkerTeam.h"
+#include "platform/DispatchGroup.h"
 #include "platform/NotificationCenter.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QObject>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -101,6 +111,7 @@ public:
         QString name;
         std::uint64_t walk;
         std::int64_t countedSize;
+        bool outOfMemory;
     };
 
     explicit WalkRecorder(CModel& model)
@@ -111,7 +122,8 @@ public:
                 name, this,
                 [this](const platform::Notification& notification) {
                     events.push_back({ notification.name, CModel::walkOf(notification),
-                        notification.userInfo.value("countedSize").toLongLong() });
+                        notification.userInfo.value("countedSize").toLongLong(),
+                        CModel::ranOutOfMemory(notification) });
                     if (onEvent)
                         onEvent(events.back());
                 },
@@ -134,14 +146,76 @@ public:
             > 0;
     }
 
-    // Runs the event loop until the walk has ended.
+    // Runs the event loop until the walk has ended. It wakes for the walk's own events
+    // instead of napping between looks, so that a short walk costs no extra time.
     bool waitForEnd(std::uint64_t walk, int milliseconds = 20000)
     {
-        return QTest::qWaitFor([&] { return ended(walk); }, milliseconds);
+        QTimer lookAgain; // the deadline is looked at even when no event comes
+        lookAgain.start(20);
+        const QDeadlineTimer deadline(milliseconds);
+        while (!ended(walk)) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return true;
     }
 
     std::vector<Event> events;
     std::function<void(const Event&)> onEvent;
+};
+
+// The walkers of one walk driven directly, without a walk operation: a tree whose root is
+// `path`, its linker, the team and `count` started walkers.
+struct WalkerRig {
+    explicit WalkerRig(const std::string& path, int count = WalkerTeam::walkerCount)
+        : tree(FileSystemTree::create())
+        , root(FolderSystemItem::initWithPathSizeNoParent(
+              tree->mainArena(), QByteArray::fromStdString(path), nullptr, 0, false, 0, false, false))
+        , linker(std::make_shared<WalkLinker>(tree, root))
+        , skipList("/nonexistent-home")
+    {
+        for (int id = 0; id < count; ++id) {
+            walkers.push_back(std::make_unique<TWalker>(id, team, group, linker, *tree, skipList));
+            walkers.back()->start();
+        }
+    }
+
+    // A task for a sub-folder whose parent is no longer open, as a walker makes it.
+    FolderTask subFolderTask(FolderSystemItem* item, const std::string& path) const
+    {
+        FolderTask task;
+        task.item = item;
+        task.path = path;
+        task.nameOffset = path.rfind('/') + 1;
+        struct stat parent { };
+        ::lstat(path.substr(0, task.nameOffset).c_str(), &parent);
+        task.parentDevice = parent.st_dev;
+        task.ownItem = true;
+        return task;
+    }
+
+    // Waits until every folder handed over was read, then ends the walkers and links what
+    // they sent; answers whether everything sent arrived.
+    bool finish()
+    {
+        team.waitUntilIdle();
+        for (const auto& walker : walkers)
+            walker->finalizeWork();
+        for (const auto& walker : walkers)
+            walker->join();
+        const bool arrived = QTest::qWaitFor([&] { return group.count() == 0; }, 5000);
+        linker->finish();
+        return arrived;
+    }
+
+    std::shared_ptr<FileSystemTree> tree;
+    FolderSystemItem* root;
+    std::shared_ptr<WalkLinker> linker;
+    TWalkerSkipList skipList;
+    WalkerTeam team;
+    platform::DispatchGroup group;
+    std::vector<std::unique_ptr<TWalker>> walkers; // last: they end before the team goes
 };
 
 } // namespace walktest

@@ -98,6 +98,33 @@ TEST_F(ScanControllerFixture, StopMarksTheRowCancelledAndRescanReplacesTheTree)
     EXPECT_EQ(overview->shown.filter(QStringLiteral("rescan")).size(), 1);
 }
 
+TEST_F(ScanControllerFixture, AFolderTooLargeForMemoryEndsCancelledAndSaysSo)
+{
+    select(fav);
+    model().setTreeBlockLimit(1); // the root's block only: the walk's first item finds no room
+    startAndAwaitReport();
+    EXPECT_EQ(rowOf(fav)->scanningState(), State::cancelled);
+    EXPECT_TRUE(spinner.isHidden());
+    ASSERT_EQ(alertScript->shown.size(), 1u);
+    EXPECT_EQ(alertScript->windows, std::vector<QWidget*> { &window });
+    EXPECT_EQ(alertScript->modalRuns, 0);
+    const AnsweringAlert& alert = *alertScript->shown[0];
+    EXPECT_EQ(alert.messageText(), QStringLiteral("The folder is too large to finish scanning"));
+    EXPECT_EQ(alert.informativeText(),
+        QStringLiteral(
+            "There is not enough memory to scan all of \"%1\".\nThe scan stopped and shows what it read.")
+            .arg(fav));
+    EXPECT_EQ(alert.buttons(), QStringList { QStringLiteral("OK") });
+    EXPECT_FALSE(alert.showsSuppressionButton());
+
+    // A stop of the user's own says nothing of memory.
+    model().setTreeBlockLimit(0);
+    controller->startAction();
+    controller->stopAction();
+    waitForReport();
+    EXPECT_EQ(alertScript->shown.size(), 1u);
+}
+
 TEST_F(ScanControllerFixture, ALateReportOfAReplacedWalkChangesNothing)
 {
     select(fav);

@@ -40,6 +40,9 @@ const TextClass textClasses[] = {
             TEXT_OF(CSTreeControllerLocalizable::cannotScanTheFolderIForPath(path)),
             TEXT_OF(CSTreeControllerLocalizable::cannotScanTheFolderYesBtn()),
             TEXT_OF(CSTreeControllerLocalizable::cannotScanTheFolderNoBtn()),
+            TEXT_OF(CSTreeControllerLocalizable::folderTooLargeToFinishM()),
+            TEXT_OF(CSTreeControllerLocalizable::folderTooLargeToFinishIForPath(path)),
+            TEXT_OF(CSTreeControllerLocalizable::folderTooLargeToFinishOkBtn()),
         } },
     { "VolumesTableLocalizable", TextBundle::Shared::Main, {},
         {
