@@ -1,5 +1,6 @@
 #include "Space_Atlas/scan/views/FolderIconsManager.h"
 
+#include "Space_Atlas/scan/PathsGenerator.h"
 #include "Space_Atlas/scan/TopLevelItem.h"
 #include "Space_Atlas/scan/views/VolumeListImages.h"
 
@@ -33,7 +34,7 @@ QString FolderIconsManager::imageNameForPath(const QString& path)
         if (lastComponent == component)
             return image;
     }
-    if (resolved(path) == resolved(QDir::homePath()))
+    if (resolved(path) == resolved(PathsGenerator::GetInstance().getHomeDirectory()))
         return QStringLiteral("home_folder");
     return QStringLiteral("other_folder");
 }
