@@ -8,10 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
-
 // A row spans the whole width of the list, whatever its cells cover.
-QRect rowRect(const QAbstractItemView& view, int row)
+QRect TableViewHighlightController::rowRect(const QAbstractItemView& view, int row)
 {
     const QAbstractItemModel* model = view.model();
     if (!model || row < 0 || row >= model->rowCount(view.rootIndex()))
@@ -21,8 +19,6 @@ QRect rowRect(const QAbstractItemView& view, int row)
         return {};
     return QRect(0, cell.y(), view.viewport()->width(), cell.height());
 }
-
-} // namespace
 
 TableViewHighlightController::TableViewHighlightController(
     QAbstractItemView& tableView, TableViewHighlightControllerDelegate& delegate)
@@ -90,9 +86,14 @@ QRectF TableViewHighlightController::frameForRowRect(const QRect& rowRect)
 
 void TableViewHighlightController::drawHighlight(QPainter& painter) const
 {
-    if (m_higlightedRow < 0)
+    drawHoverFrame(painter, m_tableView, m_higlightedRow);
+}
+
+void TableViewHighlightController::drawHoverFrame(QPainter& painter, const QAbstractItemView& view, int row)
+{
+    if (row < 0)
         return;
-    const QRect rect = rowRect(m_tableView, m_higlightedRow);
+    const QRect rect = rowRect(view, row);
     if (rect.isEmpty())
         return;
     painter.save();

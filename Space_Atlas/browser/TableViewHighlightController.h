@@ -35,6 +35,10 @@ public:
     static int rowAtPoint(const QAbstractItemView& view, QPoint viewportPosition);
     // The frame around a row's rectangle: it starts at x = 0.5 whatever the row's x.
     static QRectF frameForRowRect(const QRect& rowRect);
+    // A row's rectangle across the whole list, in viewport coordinates; empty for no row.
+    static QRect rowRect(const QAbstractItemView& view, int row);
+    // The hover frame of a row of the list: white, 0.5 wide, corner radius 2.
+    static void drawHoverFrame(QPainter& painter, const QAbstractItemView& view, int row);
 
 private:
     QAbstractItemView& m_tableView;
