@@ -25,7 +25,8 @@ void FileCellDelegate::paint(
     if (option.state.testFlag(QStyle::State_Selected))
         m_rowView.drawSelection(*painter, bounds, option.widget && option.widget->hasFocus());
     m_rowView.drawSeparator(*painter, bounds);
-    m_cell.paint(*painter, bounds);
+    m_cell.paint(
+        *painter, bounds, m_buttonTracker.stateFor(option, index, FileCellView::controlRect(bounds)));
     painter->restore();
 }
 
@@ -45,11 +46,15 @@ bool FileCellDelegate::editorEvent(
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton)
         return false;
+    if (type == QEvent::MouseButtonRelease)
+        m_buttonTracker.clearPressed();
     configureRow(index);
     const QRectF bounds = option.rect;
     const FileCellView::Part part = m_cell.partAt(bounds, mouse->position());
     if (part == FileCellView::Part::none)
         return false;
+    if (type == QEvent::MouseButtonPress && part == FileCellView::Part::infoButton)
+        m_buttonTracker.setPressed(index);
     if (type == QEvent::MouseButtonRelease) {
         if (part == FileCellView::Part::checkbox) {
             m_cell.onCheckBoxBtnPressed();

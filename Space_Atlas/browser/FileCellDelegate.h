@@ -3,6 +3,8 @@
 #include "Space_Atlas/browser/FileCellView.h"
 #include "Space_Atlas/browser/OutlineListRowView.h"
 
+#include "Space_Atlas/browser/ListCellButtonTracker.h"
+
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -40,6 +42,7 @@ private:
     void configureRow(const QModelIndex& index) const;
 
     InfoPopoverPresenter m_infoPopoverPresenter;
+    ListCellButtonTracker m_buttonTracker;
     bool m_isScanning = false;
     mutable OutlineListRowView m_rowView;
     mutable FileCellView m_cell;

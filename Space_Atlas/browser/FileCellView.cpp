@@ -124,7 +124,8 @@ QRectF FileCellView::controlRect(const QRectF& bounds)
     return QRectF(bounds.x() + 9, bounds.center().y() - controlSide / 2, controlSide, controlSide);
 }
 
-void FileCellView::paint(QPainter& painter, const QRectF& bounds) const
+void FileCellView::paint(
+    QPainter& painter, const QRectF& bounds, SelectionInfoButton::State buttonState) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -132,7 +133,7 @@ void FileCellView::paint(QPainter& painter, const QRectF& bounds) const
 
     const QRectF control = controlRect(bounds);
     if (m_infoImages) {
-        ListImages::draw(painter, m_infoImages->normal, control);
+        ListImages::draw(painter, m_infoImages->forState(buttonState), control);
     } else {
         painter.save();
         if (!m_checkboxEnabled)

@@ -52,7 +52,9 @@ public:
     const QString& name() const { return m_name; }
     const QString& sizeText() const { return m_sizeText; }
 
-    void paint(QPainter& painter, const QRectF& bounds) const;
+    // `buttonState`: the pointer's state over the information button.
+    void paint(QPainter& painter, const QRectF& bounds,
+        SelectionInfoButton::State buttonState = SelectionInfoButton::State::normal) const;
     Part partAt(const QRectF& bounds, QPointF position) const;
     static QRectF controlRect(const QRectF& bounds);
 

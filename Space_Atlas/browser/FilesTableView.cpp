@@ -50,6 +50,8 @@ bool FilesTableView::viewportEvent(QEvent* event)
         break;
     case QEvent::MouseMove:
         hiliteRowAtPointer(static_cast<QMouseEvent*>(event)->position().toPoint());
+        // The information button under the pointer shows its hover image.
+        viewport()->update(TableViewHighlightController::rowRect(*this, m_mnHilited));
         break;
     case QEvent::Leave:
         clearHilite();

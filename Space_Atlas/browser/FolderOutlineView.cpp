@@ -75,6 +75,8 @@ bool FolderOutlineView::viewportEvent(QEvent* event)
                 return true;
             break;
         case QEvent::MouseMove:
+            // The information button under the pointer shows its hover image.
+            viewport()->update(TableViewHighlightController::rowRect(*this, controller.higlightedRow()));
             // A move with a pressed button is a drag and stays the list's own.
             if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton
                 && controller.handleMouseMoved(*event))

@@ -101,7 +101,8 @@ QRectF OutlineFileCellView::controlRect(const QRectF& bounds)
     return QRectF(bounds.x() + 9, bounds.center().y() - controlSide / 2, controlSide, controlSide);
 }
 
-void OutlineFileCellView::paint(QPainter& painter, const QRectF& bounds) const
+void OutlineFileCellView::paint(
+    QPainter& painter, const QRectF& bounds, SelectionInfoButton::State buttonState) const
 {
     painter.save();
     painter.setOpacity(painter.opacity() * m_alphaValue);
@@ -110,7 +111,7 @@ void OutlineFileCellView::paint(QPainter& painter, const QRectF& bounds) const
 
     const QRectF control = controlRect(bounds);
     if (m_infoImages) {
-        ListImages::draw(painter, m_infoImages->normal, control);
+        ListImages::draw(painter, m_infoImages->forState(buttonState), control);
     } else {
         painter.save();
         if (!m_checkboxEnabled)

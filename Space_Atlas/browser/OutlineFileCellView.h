@@ -56,7 +56,9 @@ public:
     QString disclosureImageName() const;
     const QString& toolTip() const { return m_title; }
 
-    void paint(QPainter& painter, const QRectF& bounds) const;
+    // `buttonState`: the pointer's state over the information button.
+    void paint(QPainter& painter, const QRectF& bounds,
+        SelectionInfoButton::State buttonState = SelectionInfoButton::State::normal) const;
     Part partAt(const QRectF& bounds, QPointF position) const;
     static QRectF controlRect(const QRectF& bounds);
 

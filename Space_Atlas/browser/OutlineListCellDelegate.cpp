@@ -39,7 +39,8 @@ void OutlineListCellDelegate::paint(
     }
     m_rowView.drawSeparator(*painter, bounds);
     painter->setOpacity(painter->opacity() * m_rowView.alphaValue());
-    m_cell.paint(*painter, bounds);
+    m_cell.paint(
+        *painter, bounds, m_buttonTracker.stateFor(option, index, OutlineFileCellView::controlRect(bounds)));
     painter->restore();
 }
 
@@ -60,11 +61,15 @@ bool OutlineListCellDelegate::editorEvent(
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton)
         return false;
+    if (type == QEvent::MouseButtonRelease)
+        m_buttonTracker.clearPressed();
     configureRow(index, option.state.testFlag(QStyle::State_Selected));
     const QRectF bounds = option.rect;
     const OutlineFileCellView::Part part = m_cell.partAt(bounds, mouse->position());
     if (part == OutlineFileCellView::Part::none)
         return false;
+    if (type == QEvent::MouseButtonPress && part == OutlineFileCellView::Part::infoButton)
+        m_buttonTracker.setPressed(index);
     if (type == QEvent::MouseButtonRelease) {
         if (part == OutlineFileCellView::Part::checkbox) {
             m_cell.onCheckBoxBtnPressed();

@@ -3,6 +3,8 @@
 #include "Space_Atlas/browser/OutlineFileCellView.h"
 #include "Space_Atlas/browser/OutlineListRowView.h"
 
+#include "Space_Atlas/browser/ListCellButtonTracker.h"
+
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -46,6 +48,7 @@ private:
 
     RowConfigurator m_rowConfigurator;
     InfoPopoverPresenter m_infoPopoverPresenter;
+    ListCellButtonTracker m_buttonTracker;
     mutable OutlineListRowView m_rowView;
     mutable OutlineFileCellView m_cell;
 };

@@ -13,10 +13,15 @@ class ListsCollection;
 class SelectionInfoButton {
 public:
     // The button's images for the normal, hover and pressed states.
+    enum class State { normal, hover, pressed };
     struct Images {
         QString normal;
         QString hover;
         QString pressed;
+        const QString& forState(State state) const
+        {
+            return state == State::pressed ? pressed : state == State::hover ? hover : normal;
+        }
         bool operator==(const Images&) const = default;
     };
     struct Popover {

@@ -1,6 +1,5 @@
 #include "Space_Atlas/scan/views/FolderIconsManager.h"
 
-#include "Space_Atlas/scan/PathsGenerator.h"
 #include "Space_Atlas/scan/TopLevelItem.h"
 #include "Space_Atlas/scan/views/VolumeListImages.h"
 
@@ -34,7 +33,8 @@ QString FolderIconsManager::imageNameForPath(const QString& path)
         if (lastComponent == component)
             return image;
     }
-    if (resolved(path) == resolved(PathsGenerator::GetInstance().getHomeDirectory()))
+    // The home folder the volume list's home row stands for: $HOME, as everywhere on Linux.
+    if (resolved(path) == resolved(QDir::homePath()))
         return QStringLiteral("home_folder");
     return QStringLiteral("other_folder");
 }

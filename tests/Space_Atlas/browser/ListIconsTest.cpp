@@ -1,13 +1,13 @@
 #include "BrowserTreeFixture.h"
 #include "Space_Atlas/browser/OutlineListSubItem.h"
 #include "Space_Atlas/browser/ReusableIconsStorage.h"
-#include "Space_Atlas/scan/PathsGenerator.h"
 #include "Space_Atlas/scan/views/FolderIconsManager.h"
 #include "VLCocoaPackage/Image.h"
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace {
@@ -89,7 +89,7 @@ TEST(ListIconsTest, WellKnownFolderImagesByExactLastComponent)
 
 TEST(ListIconsTest, TheHomeFolderIsFoundThroughSymbolicLinks)
 {
-    const QString home = PathsGenerator::GetInstance().getHomeDirectory();
+    const QString home = QDir::homePath();
     testsupport::TempTree tree;
     const QString link = tree.symlink(QStringLiteral("to-home"), home);
     const QString linkToLink = tree.symlink(QStringLiteral("to-link"), link);
