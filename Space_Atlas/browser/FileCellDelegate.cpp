@@ -1,8 +1,10 @@
 #include "Space_Atlas/browser/FileCellDelegate.h"
 
 #include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 FileCellDelegate::FileCellDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
@@ -62,5 +64,19 @@ bool FileCellDelegate::editorEvent(
             m_infoPopoverPresenter(*popover, FileCellView::controlRect(bounds).toAlignedRect());
         }
     }
+    return true;
+}
+
+bool FileCellDelegate::helpEvent(
+    QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    configureRow(index);
+    const QString tip = m_cell.toolTipAt(option.rect, event->pos());
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPos(), tip, view);
     return true;
 }

@@ -158,6 +158,15 @@ FileCellView::Part FileCellView::partAt(const QRectF& bounds, QPointF position) 
     return m_infoImages ? Part::infoButton : Part::checkbox;
 }
 
+QString FileCellView::toolTipAt(const QRectF& bounds, QPointF position) const
+{
+    if (!m_folderPath.isEmpty() && pathRect(bounds).contains(position))
+        return m_fullPath;
+    if (nameRect(bounds).contains(position))
+        return m_name;
+    return {};
+}
+
 void FileCellView::onCheckBoxBtnPressed()
 {
     if (!m_item.lock() || m_infoImages || !m_checkboxEnabled)

@@ -56,6 +56,8 @@ public:
     void paint(QPainter& painter, const QRectF& bounds,
         SelectionInfoButton::State buttonState = SelectionInfoButton::State::normal) const;
     Part partAt(const QRectF& bounds, QPointF position) const;
+    // The tool tip at a position: the full path over the folder path, else the name.
+    QString toolTipAt(const QRectF& bounds, QPointF position) const;
     static QRectF controlRect(const QRectF& bounds);
 
     void onCheckBoxBtnPressed();

@@ -82,6 +82,9 @@ TEST(FileCellViewTest, ReuseForAVisibleFileRestoresFullOpacityAndShowsItsFolder)
     EXPECT_FALSE(cell.isCheckboxEnabled()) << "disabled while the list shows the root being scanned";
     EXPECT_EQ(cell.folderPath(), QStringLiteral("/data"));
     EXPECT_EQ(cell.pathToolTip(), QStringLiteral("/data/b.bin"));
+    const QRectF bounds(0, 0, 400, FileCellView::rowHeight);
+    EXPECT_EQ(cell.toolTipAt(bounds, QPointF(80, 30)), QStringLiteral("/data/b.bin"));
+    EXPECT_EQ(cell.toolTipAt(bounds, QPointF(80, 12)), QStringLiteral("b.bin"));
     EXPECT_FALSE(cell.onInfoBtnPressed());
 }
 
