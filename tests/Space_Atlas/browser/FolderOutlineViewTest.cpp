@@ -283,3 +283,30 @@ TEST_F(FolderOutlineViewTest, KeysGoToTheListenerFirst)
     QApplication::sendEvent(view, &again);
     EXPECT_EQ(view->currentIndex().row(), 1) << "without a listener keys are dropped";
 }
+
+TEST_F(FolderOutlineViewTest, AColumnHoldingTheRootFramesTheRootRowAndDimsTheOthers)
+{
+    const ItemRef root = model->rowItem(1)->systemItem();
+    delegate->setRowConfigurator(
+        [&](int row, const std::shared_ptr<OutlineListItem>& item, OutlineListRowView& look) {
+            const bool isRoot = item && item->systemItem() == root;
+            look.setMode(isRoot ? OutlineListRowView::Mode::focused : OutlineListRowView::Mode::disabled);
+            look.setShouldDrawBackground(row % 2 == 0);
+            return isRoot;
+        });
+    view->setIgnoreMouseEvents(true);
+    view->selectionModel()->select(model->index(1), QItemSelectionModel::ClearAndSelect);
+    const QImage image = grab();
+
+    const QRect rootRow = rowRect(1);
+    QImage fill(1, 1, QImage::Format_ARGB32_Premultiplied);
+    fill.fill(background);
+    QPainter(&fill).fillRect(0, 0, 1, 1, FigmaColor(FigmaColor::row_fill_select).color());
+    EXPECT_TRUE(
+        shows(image, QRect(rootRow.left() + 120, rootRow.top() + 4, 40, 4), fill.pixelColor(0, 0), 6));
+
+    // The film's name is drawn at 0.44 of the row times 0.44 of the cell.
+    const QColor ink = FigmaColor(FigmaColor::text_caption1__92percents_).color();
+    EXPECT_FALSE(shows(image, QRect(rowRect(0).left() + 53, rowRect(0).top() + 6, 80, 20), ink, 60));
+    EXPECT_TRUE(shows(image, QRect(rootRow.left() + 53, rootRow.top() + 6, 80, 20), ink));
+}
