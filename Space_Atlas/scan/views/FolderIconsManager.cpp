@@ -33,6 +33,7 @@ QString FolderIconsManager::imageNameForPath(const QString& path)
         if (lastComponent == component)
             return image;
     }
+    // The home folder the volume list's home row stands for: $HOME, as everywhere on Linux.
     if (resolved(path) == resolved(QDir::homePath()))
         return QStringLiteral("home_folder");
     return QStringLiteral("other_folder");

@@ -4,8 +4,9 @@
 #include <QString>
 
 // The application's own images for folders: well-known folders by their last path
-// component, the home folder, and every other folder. This stand-in serves the volume
-// list's folder rows until the browsing lists bring theirs.
+// component (case-sensitive, wherever the folder lies), the user's home folder (also when
+// reached through symbolic links), and every other folder. The volume list's folder rows
+// and the browsing lists' folder icons come from here.
 class FolderIconsManager {
 public:
     FolderIconsManager() = delete;

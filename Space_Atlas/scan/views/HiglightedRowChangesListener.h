@@ -1,14 +1,14 @@
 #pragma once
 
-class QAbstractItemView;
 class QKeyEvent;
 
-// Told by a list view about its highlighted row and the keys it receives. The volume list
-// sends only processKeyDownWith.
+// Told by a list view about the row under the pointer and the keys it receives. The volume
+// list sends only processKeyDownWith; the browsing lists send all four.
 class HiglightedRowChangesListener {
 public:
     virtual ~HiglightedRowChangesListener() = default;
-    virtual void outlineViewDidChange(QAbstractItemView& view) = 0;
+    // The row under the pointer changed (-1: none).
+    virtual void outlineViewDidChange(int row) = 0;
     // Yes when the listener handled the key, so the view must not.
     virtual bool processKeyDownWith(QKeyEvent& event) = 0;
     virtual void outlineBecomeFirstResponderOnMouseDownEvent() { }

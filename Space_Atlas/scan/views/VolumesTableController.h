@@ -125,7 +125,7 @@ public:
     void onChooseFolderPressed() override;
     void onTableViewSelectionChanged(VolumesTableView& tableView) override;
     bool processKeyDownWith(QKeyEvent& event) override;
-    void outlineViewDidChange(QAbstractItemView&) override { }
+    void outlineViewDidChange(int) override { }
 
 private:
     std::shared_ptr<VolumesTableScanController> scanController() const;

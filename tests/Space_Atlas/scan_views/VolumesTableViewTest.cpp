@@ -140,7 +140,7 @@ TEST_F(VolumesTableViewTest, KeysTheListenerLeavesReachTheTable)
 {
     struct NoKeys : HiglightedRowChangesListener {
         int asked = 0;
-        void outlineViewDidChange(QAbstractItemView&) override { }
+        void outlineViewDidChange(int) override { }
         bool processKeyDownWith(QKeyEvent&) override { return ++asked, false; }
     };
     const auto listener = std::make_shared<NoKeys>();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Space_Atlas/browser/FilesTableView.h"
+#include "Space_Atlas/scan/views/HiglightedRowChangesListener.h"
+
+// The table of the biggest-files list: key presses go to its listener first; without a
+// listener they are ignored.
+class BiggestTableView : public FilesTableView {
+    Q_OBJECT
+public:
+    using FilesTableView::FilesTableView;
+
+    void setListener(std::optional<WeakReference<HiglightedRowChangesListener>> listener)
+    {
+        m_listener = std::move(listener);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::optional<WeakReference<HiglightedRowChangesListener>> m_listener;
+};

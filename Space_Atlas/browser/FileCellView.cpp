@@ -1,0 +1,188 @@
+#include "Space_Atlas/browser/FileCellView.h"
+
+#include "Space_Atlas/browser/FileSizeLevel.h"
+#include "Space_Atlas/browser/ListImages.h"
+#include "Space_Atlas/browser/ListsCollection.h"
+#include "Space_Atlas/browser/ReusableIconsStorage.h"
+#include "Space_Atlas/scan/Geometrics.h"
+#include "Space_Atlas/texts/FigmaTextStyle.h"
+#include "Space_Atlas/texts/TextStyleData.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace {
+
+constexpr double controlSide = 14;
+constexpr double iconSide = 24;
+constexpr double sizeWidth = 70;
+constexpr double arrowSide = 8;
+
+QRectF iconRect(const QRectF& bounds)
+{
+    return QRectF(bounds.x() + 31, bounds.center().y() - iconSide / 2, iconSide, iconSide);
+}
+
+QRectF sizeRect(const QRectF& bounds)
+{
+    return QRectF(bounds.right() - 12 - sizeWidth, bounds.y(), sizeWidth, bounds.height());
+}
+
+double textLeft(const QRectF& bounds)
+{
+    return bounds.x() + 63;
+}
+
+double textWidth(const QRectF& bounds)
+{
+    return std::max(0.0, sizeRect(bounds).left() - 8 - textLeft(bounds));
+}
+
+QRectF nameRect(const QRectF& bounds)
+{
+    return QRectF(textLeft(bounds), bounds.y() + 4, textWidth(bounds), 18);
+}
+
+QRectF pathRect(const QRectF& bounds)
+{
+    return QRectF(textLeft(bounds), bounds.y() + 22, textWidth(bounds), 16);
+}
+
+QFont fontOf(FigmaTextStyle style)
+{
+    return style.data().font();
+}
+
+void drawText(
+    QPainter& painter, const QRectF& rect, const QString& text, FigmaColor color, Qt::Alignment alignment)
+{
+    const QFont font = fontOf(FigmaTextStyle::style24);
+    painter.setFont(font);
+    painter.setPen(color.color());
+    const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width());
+    painter.drawText(rect, int(alignment | Qt::AlignVCenter) | Qt::TextSingleLine, shown);
+}
+
+// The folder's components as titles without icons, separated by the path arrow, as far as
+// they fit.
+void drawPath(QPainter& painter, const QRectF& rect, const QString& folder)
+{
+    QStringList components = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    components.prepend(QStringLiteral("/"));
+    const QFont font = fontOf(FigmaTextStyle::style22);
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    painter.setPen(FigmaColor(FigmaColor::text_callout__56percents_).color());
+    double x = rect.left();
+    for (qsizetype index = 0; index < components.size() && x < rect.right(); ++index) {
+        if (index > 0) {
+            ListImages::draw(painter, QStringLiteral("path_arrow"),
+                QRectF(x + 2, rect.center().y() - arrowSide / 2, arrowSide, arrowSide));
+            x += arrowSide + 4;
+        }
+        const QString title
+            = metrics.elidedText(components[index], Qt::ElideRight, std::max(0.0, rect.right() - x));
+        painter.drawText(QRectF(x, rect.y(), rect.right() - x, rect.height()),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
+        x += metrics.horizontalAdvance(title);
+    }
+}
+
+} // namespace
+
+const QString& FileCellView::identifier()
+{
+    static const QString name = QStringLiteral("FileCellView");
+    return name;
+}
+
+void FileCellView::configureWithItem(const ItemRef& item, bool isScanning)
+{
+    m_item = item;
+    if (!item)
+        return;
+    m_isHiddenItem = item->isTopHiddenFlag();
+    m_icon = ReusableIconsStorage::shared().icon(*item).value_or(QIcon());
+    m_name = item->displayNameAccordingToStorageType();
+    m_size = item->gettotalsize();
+    m_sizeText = Geometrics::convertToStringFromFileSize(m_size);
+    m_checkboxEnabled = !isScanning;
+    m_checkboxOn = item->isCollected();
+
+    m_fullPath = item->getFullPath();
+    m_folderPath = m_fullPath.isEmpty() ? QString() : QFileInfo(m_fullPath).path();
+
+    const auto collection = m_collection ? m_collection->lock() : nullptr;
+    m_infoImages = SelectionInfoButton::imagesFor(
+        collection ? collection->selectionAvailability(*item) : SelectionAvailabilityType::available());
+}
+
+QRectF FileCellView::controlRect(const QRectF& bounds)
+{
+    return QRectF(bounds.x() + 9, bounds.center().y() - controlSide / 2, controlSide, controlSide);
+}
+
+void FileCellView::paint(
+    QPainter& painter, const QRectF& bounds, SelectionInfoButton::State buttonState) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    const QRectF control = controlRect(bounds);
+    if (m_infoImages) {
+        ListImages::draw(painter, m_infoImages->forState(buttonState), control);
+    } else {
+        painter.save();
+        if (!m_checkboxEnabled)
+            painter.setOpacity(painter.opacity() * 0.5);
+        ListImages::draw(painter, m_checkboxOn ? QStringLiteral("check") : QStringLiteral("box"), control);
+        painter.restore();
+    }
+
+    painter.setOpacity(painter.opacity() * contentsAlpha());
+    m_icon.paint(&painter, iconRect(bounds).toAlignedRect());
+    drawText(painter, nameRect(bounds), m_name, FigmaColor::text_caption1__92percents_, Qt::AlignLeft);
+    drawText(painter, sizeRect(bounds), m_sizeText, FileSizeLevel::colorForSize(m_size), Qt::AlignRight);
+    if (!m_folderPath.isEmpty())
+        drawPath(painter, pathRect(bounds), m_folderPath);
+    painter.restore();
+}
+
+FileCellView::Part FileCellView::partAt(const QRectF& bounds, QPointF position) const
+{
+    if (!controlRect(bounds).adjusted(-3, -3, 3, 3).contains(position))
+        return Part::none;
+    return m_infoImages ? Part::infoButton : Part::checkbox;
+}
+
+QString FileCellView::toolTipAt(const QRectF& bounds, QPointF position) const
+{
+    if (!m_folderPath.isEmpty() && pathRect(bounds).contains(position))
+        return m_fullPath;
+    if (nameRect(bounds).contains(position))
+        return m_name;
+    return {};
+}
+
+void FileCellView::onCheckBoxBtnPressed()
+{
+    if (!m_item.lock() || m_infoImages || !m_checkboxEnabled)
+        return;
+    m_checkboxOn = !m_checkboxOn;
+    if (m_listener) {
+        if (const auto listener = m_listener->lock())
+            listener->fileCellViewDidChangeSelection(*this, m_checkboxOn);
+    }
+}
+
+std::optional<SelectionInfoButton::Popover> FileCellView::onInfoBtnPressed() const
+{
+    const auto item = m_item.lock();
+    const auto collection = m_collection ? m_collection->lock() : nullptr;
+    if (!item || !collection)
+        return std::nullopt;
+    return SelectionInfoButton::popoverFor(collection->selectionAvailability(*item), collection.get());
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "VLCocoaPackage/ButtonWithPointingHandCursor.h"
+
+// The list cells' button that shows the pointing-hand cursor over its whole bounds.
+class LinkButtton : public ButtonWithPointingHandCursor {
+    Q_OBJECT
+public:
+    using ButtonWithPointingHandCursor::ButtonWithPointingHandCursor;
+};

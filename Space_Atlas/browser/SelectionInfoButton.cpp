@@ -1,0 +1,31 @@
+#include "Space_Atlas/browser/SelectionInfoButton.h"
+
+#include "Space_Atlas/browser/ListsCollection.h"
+
+std::optional<SelectionInfoButton::Images> SelectionInfoButton::imagesFor(
+    SelectionAvailabilityType availability)
+{
+    if (!availability.isLocked())
+        return std::nullopt;
+    if (availability.isHiddenLock()) {
+        const QString image = QStringLiteral("box_empty_background");
+        return Images { image, image, image };
+    }
+    if (availability.lockReason() == SelectionAvailabilityType::LockReason::underCollectedFolder) {
+        const QString image = QStringLiteral("parent_selected_icon");
+        return Images { image, image, image };
+    }
+    const QString base = QStringLiteral("btn_info");
+    return Images { base, base + QStringLiteral("_hover"), base + QStringLiteral("_click") };
+}
+
+std::optional<SelectionInfoButton::Popover> SelectionInfoButton::popoverFor(
+    SelectionAvailabilityType availability, const ListsCollection* collection)
+{
+    if (availability.isAvailable() || !collection)
+        return std::nullopt;
+    const std::optional<QString> message = collection->lockMessage(availability);
+    if (!message)
+        return std::nullopt;
+    return Popover { *message, availability.isHiddenLock() };
+}
