@@ -10,9 +10,12 @@
 #include "Space_Atlas/scan/FolderSystemCutItem.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/PathComponents.h"
+#include "Space_Atlas/scan/SelectionRule.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
+#include "Space_Atlas/scan/SystemFilesChecker.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
 
+#include <QMimeDatabase>
 #include <QtGlobal>
 
 #include <array>
@@ -261,6 +264,41 @@ int FileSystemItem::calcLevelsToParent(const FolderSystemItem* folder) const
 QString FileSystemItem::displayNameAccordingToStorageType() const
 {
     return name();
+}
+
+QIcon FileSystemItem::getFileIconAccordingToStorageType() const
+{
+    const QMimeDatabase types;
+    const QMimeType type = isCloudStored() ? types.mimeTypeForFile(name(), QMimeDatabase::MatchExtension)
+                                           : types.mimeTypeForFile(fullPath());
+    return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+}
+
+// MARK: selection
+
+SelectionAvailabilityType FileSystemItem::selectionAvailability() const
+{
+    return SelectionRule::availability(*this);
+}
+
+bool FileSystemItem::canPerformWithAction(int action) const
+{
+    switch (action) {
+    case 0: // remove to the Trash
+    case 1: // move
+        return isItemSelectable();
+    case 2: // copy
+        if (isItemSelectable())
+            return true;
+        if (isParentCollected())
+            return false;
+        if (SystemFilesChecker::isSystemFileAtPath(fullPath()))
+            return true;
+        return isTopHiddenFlag();
+    default:
+        Q_ASSERT_X(false, "canPerformWithAction", "not a collection action");
+        return false;
+    }
 }
 
 // MARK: roles
