@@ -36,7 +36,8 @@ void ActionTypeContextMenuController::setUpMenu()
     });
 }
 
-void ActionTypeContextMenuController::addWithListener(WeakReference<ActionTypeContextMenuControllerListener> listener)
+void ActionTypeContextMenuController::addWithListener(
+    WeakReference<ActionTypeContextMenuControllerListener> listener)
 {
     m_listeners.add(std::move(listener));
 }

@@ -16,8 +16,8 @@ enum class CollectionAction : int {
 
 namespace CollectionActions {
 
-inline constexpr std::array<CollectionAction, 3> all = { CollectionAction::remove, CollectionAction::move,
-    CollectionAction::copy };
+inline constexpr std::array<CollectionAction, 3> all
+    = { CollectionAction::remove, CollectionAction::move, CollectionAction::copy };
 
 // Only 0, 1 and 2 name an action.
 constexpr std::optional<CollectionAction> fromRaw(std::int64_t raw)

@@ -28,7 +28,8 @@ using Texts = DoCollectionControllerLocalizable;
 // decode to the same text.
 bool liesBelow(const std::string& folder, const std::string& path)
 {
-    return PathComponents::isFolderParent(folder, PathComponents::split(folder), path, PathComponents::split(path));
+    return PathComponents::isFolderParent(
+        folder, PathComponents::split(folder), path, PathComponents::split(path));
 }
 
 } // namespace
@@ -86,15 +87,18 @@ bool DoCollectionController::addItemsToCollection(const std::vector<ItemRef>& it
         if (!item)
             continue;
         if (getIndexOfFileInCollection(*item) >= 0) {
-            runSuppressibleAlert(suppressFileIsInCollectionKey, Texts::cannotAddTheItemToTheSelectedListItemM(),
+            runSuppressibleAlert(suppressFileIsInCollectionKey,
+                Texts::cannotAddTheItemToTheSelectedListItemM(),
                 Texts::cannotAddTheItemToTheSelectedListItemIForItemPath(item->relativePath()),
                 Texts::cannotAddTheItemToTheSelectedListItemOkBtn());
             continue;
         }
         ItemRef parent;
         if (isParentOfItemInCollection(*item, &parent)) {
-            runSuppressibleAlert(suppressParentIsInCollectionKey, Texts::cannotAddTheItemToTheSelectedListParentM(),
-                Texts::cannotAddTheItemToTheSelectedListParentIFor(parent->relativePath(), item->relativePath()),
+            runSuppressibleAlert(suppressParentIsInCollectionKey,
+                Texts::cannotAddTheItemToTheSelectedListParentM(),
+                Texts::cannotAddTheItemToTheSelectedListParentIFor(
+                    parent->relativePath(), item->relativePath()),
                 Texts::cannotAddTheItemToTheSelectedListParentOkBtn());
             continue;
         }
@@ -354,14 +358,16 @@ QStringList DoCollectionController::readablePasteboardTypes()
 
 QStringList DoCollectionController::writablePasteboardTypes()
 {
-    return { QLatin1String(ItemPathsPasteboard::collectedDataType), QLatin1String(ItemPathsPasteboard::plainTextType) };
+    return { QLatin1String(ItemPathsPasteboard::collectedDataType),
+        QLatin1String(ItemPathsPasteboard::plainTextType) };
 }
 
 bool DoCollectionController::readSelectionFromPasteboard(const QMimeData& pasteboard, const QString& type)
 {
     if (type != QLatin1String(ItemPathsPasteboard::itemDataType))
         return false;
-    const std::optional<QStringList> paths = ItemPathsPasteboard::read(pasteboard, ItemPathsPasteboard::itemDataType);
+    const std::optional<QStringList> paths
+        = ItemPathsPasteboard::read(pasteboard, ItemPathsPasteboard::itemDataType);
     return paths && addItemsByFilePaths(*paths);
 }
 

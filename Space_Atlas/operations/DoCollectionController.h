@@ -41,11 +41,13 @@ public:
     static constexpr const char* suppressParentIsInCollectionKey = "suppressAlertParentIsInCol";
     static constexpr const char* suppressRemovedChildrenKey = "suppressAlertRemovedChildrenIsInCol";
     // Posted by the settings after the hidden-files setting was stored.
-    static constexpr const char* allowRemovingHiddenFilesChangedNotification = "allowRemovingHiddenFilesChanged";
+    static constexpr const char* allowRemovingHiddenFilesChangedNotification
+        = "allowRemovingHiddenFilesChanged";
 
     // A loaded collection: its action menu, and its observer of the hidden-files setting.
     static std::shared_ptr<DoCollectionController> create(AlertFactory alertFactory = {});
-    static std::shared_ptr<DoCollectionController> create(platform::UserDefaults& defaults, AlertFactory alertFactory);
+    static std::shared_ptr<DoCollectionController> create(
+        platform::UserDefaults& defaults, AlertFactory alertFactory);
     DoCollectionController(Private, platform::UserDefaults& defaults, AlertFactory alertFactory);
     // Empties the list without telling anyone.
     ~DoCollectionController() override;
@@ -131,8 +133,8 @@ private:
     void load();
     void onAllowRemovingHiddenFilesChanged();
     // Runs the alert unless `suppressKey` is set; a ticked suppression box sets it.
-    void runSuppressibleAlert(const char* suppressKey, const QString& message, const QString& informative,
-        const QString& button);
+    void runSuppressibleAlert(
+        const char* suppressKey, const QString& message, const QString& informative, const QString& button);
     // Removes the entries below `item`; their number.
     std::size_t removeItemChildrenInCollection(const FileSystemItem& item);
     void onAddToCollection();

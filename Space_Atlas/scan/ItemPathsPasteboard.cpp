@@ -28,7 +28,8 @@ QByteArray encode(const QStringList& paths)
 {
     if (paths.isEmpty() || std::size_t(paths.size()) > maxPathCount)
         return {};
-    QByteArray data = kMagic + ' ' + QByteArray::number(version) + ' ' + QByteArray::number(paths.size()) + '\n';
+    QByteArray data
+        = kMagic + ' ' + QByteArray::number(version) + ' ' + QByteArray::number(paths.size()) + '\n';
     for (const QString& path : paths) {
         const QByteArray bytes = path.toUtf8();
         if (!isPlainAbsolutePath(path) || std::size_t(bytes.size()) > maxPathBytes)

@@ -16,10 +16,10 @@ constexpr const char* kRootFolders[] = { "/", "/bin", "/boot", "/dev", "/etc", "
     "/srv", "/sys", "/tmp", "/usr", "/var" };
 
 // Folders one level down whose loss stops programs from starting or the system from booting.
-constexpr const char* kSystemSubfolders[] = { "/usr/bin", "/usr/include", "/usr/lib", "/usr/lib32",
-    "/usr/lib64", "/usr/libexec", "/usr/libx32", "/usr/local", "/usr/sbin", "/usr/share", "/usr/src",
-    "/var/cache", "/var/lib", "/var/lock", "/var/log", "/var/mail", "/var/run", "/var/spool", "/var/tmp",
-    "/boot/efi" };
+constexpr const char* kSystemSubfolders[]
+    = { "/usr/bin", "/usr/include", "/usr/lib", "/usr/lib32", "/usr/lib64", "/usr/libexec", "/usr/libx32",
+          "/usr/local", "/usr/sbin", "/usr/share", "/usr/src", "/var/cache", "/var/lib", "/var/lock",
+          "/var/log", "/var/mail", "/var/run", "/var/spool", "/var/tmp", "/boot/efi" };
 
 // Folders at the top of every mounted file system.
 constexpr const char* kMountFolders[] = { "lost+found", ".Trash" };

@@ -23,8 +23,9 @@ public:
 
 struct MenuFixture {
     QTemporaryDir folder;
-    platform::UserDefaults defaults { folder.filePath("defaults.json"), platform::UserDefaultsFile::writeAtomically,
-        [](std::chrono::milliseconds, std::function<void()>) { } };
+    platform::UserDefaults defaults { folder.filePath("defaults.json"),
+        platform::UserDefaultsFile::writeAtomically,
+        [](std::chrono::milliseconds, std::function<void()>) {} };
     ActionTypeContextMenuController controller { defaults };
 
     QStringList checkedTitles()
@@ -85,7 +86,8 @@ TEST(ActionTypeContextMenuController, EveryPickTellsLiveListenersEvenWithoutACha
     move->trigger();
     move->trigger();
     EXPECT_EQ(fixture.defaults.integerForKey(ActionTypeContextMenuController::actionKey), 1);
-    EXPECT_EQ(listener->seen, std::vector<CollectionAction>({ CollectionAction::move, CollectionAction::move }));
+    EXPECT_EQ(
+        listener->seen, std::vector<CollectionAction>({ CollectionAction::move, CollectionAction::move }));
     EXPECT_EQ(fixture.controller.currentActionButtonTitle(), "Review & Move");
 
     QAction stray;

@@ -66,7 +66,10 @@ public:
     {
         platform::UserDefaults::standard().removeObjectForKey(SelectionRule::allowRemovingHiddenFilesKey);
     }
-    void set(bool allow) { platform::UserDefaults::standard().setBool(SelectionRule::allowRemovingHiddenFilesKey, allow); }
+    void set(bool allow)
+    {
+        platform::UserDefaults::standard().setBool(SelectionRule::allowRemovingHiddenFilesKey, allow);
+    }
 };
 
 // A scanned volume at /mnt/disk and a collection wired to a recording diagram, lists and
@@ -78,7 +81,7 @@ struct CollectionFixture {
     QTemporaryDir folder;
     std::unique_ptr<platform::UserDefaults> defaults = std::make_unique<platform::UserDefaults>(
         folder.filePath("defaults.json"), platform::UserDefaultsFile::writeAtomically,
-        [](std::chrono::milliseconds, std::function<void()>) { });
+        [](std::chrono::milliseconds, std::function<void()>) {});
     std::shared_ptr<FileSystemTree> tree = FileSystemTree::create();
     VolumeSystemItem* root = VolumeSystemItem::initWithPath(*tree, "/mnt/disk", 1000000, 500000);
     FolderSystemItem* a = FolderSystemItem::initWithPathSize("a", root, 0, false, 0, false, false);

@@ -67,7 +67,8 @@ TEST(DoCollectionController, AddSequencesKeepTheListFreeOfDuplicatesAndNestingWi
             [] { return QStringList { Texts::cannotAddTheItemToTheSelectedListParentIFor("a", "x") }; } },
         { "deep file inside a collected folder", { { "a", "z" } }, { d + "/a" },
             [] { return QStringList { Texts::cannotAddTheItemToTheSelectedListParentIFor("a", "z") }; } },
-        { "folder replaces two collected files, one alert", { { "x", "y", "b" }, { "a" } }, { d + "/b", d + "/a" },
+        { "folder replaces two collected files, one alert", { { "x", "y", "b" }, { "a" } },
+            { d + "/b", d + "/a" },
             [] { return QStringList { Texts::avoidDuplicationInTheSelectedListIForItemPath("a") }; } },
         { "folder replaces a deep file", { { "z" }, { "a" } }, { d + "/a" },
             [] { return QStringList { Texts::avoidDuplicationInTheSelectedListIForItemPath("a") }; } },
@@ -79,7 +80,8 @@ TEST(DoCollectionController, AddSequencesKeepTheListFreeOfDuplicatesAndNestingWi
                     Texts::cannotAddTheItemToTheSelectedListParentIFor("a", "x"),
                     Texts::cannotAddTheItemToTheSelectedListParentIFor("a", "sub") };
             } },
-        { "release then add again", { { "x" }, { "-x" }, { "x" } }, { d + "/a/x" }, [] { return QStringList(); } },
+        { "release then add again", { { "x" }, { "-x" }, { "x" } }, { d + "/a/x" },
+            [] { return QStringList(); } },
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -88,9 +90,9 @@ TEST(DoCollectionController, AddSequencesKeepTheListFreeOfDuplicatesAndNestingWi
         auto otherTree = FileSystemTree::create();
         VolumeSystemItem* otherRoot = VolumeSystemItem::initWithPath(*otherTree, "/mnt/disk", 1, 1);
         FileSystemItem* otherB = FileSystemItem::initWithPathSize("b", otherRoot, 160, 0, false, false);
-        const std::map<std::string, FileSystemItem*> byName = { { "a", fixture.a }, { "x", fixture.x },
-            { "y", fixture.y }, { "sub", fixture.sub }, { "z", fixture.z }, { "ab", fixture.ab }, { "b", fixture.b },
-            { "b'", otherB } };
+        const std::map<std::string, FileSystemItem*> byName
+            = { { "a", fixture.a }, { "x", fixture.x }, { "y", fixture.y }, { "sub", fixture.sub },
+                  { "z", fixture.z }, { "ab", fixture.ab }, { "b", fixture.b }, { "b'", otherB } };
         for (const auto& step : test.steps) {
             if (std::string(step.front()).starts_with('-')) {
                 fixture.collection->removeFromCollectionItem(byName.at(step.front() + 1)->ref());
@@ -141,7 +143,8 @@ TEST(DoCollectionController, ATickedSuppressionBoxSilencesThatAlertOnly)
             Texts::cannotAddTheItemToTheSelectedListParentIFor("a", "x") }));
     EXPECT_EQ(fixture.defaults->boolForKey(DoCollectionController::suppressFileIsInCollectionKey), true);
     EXPECT_EQ(fixture.defaults->boolForKey(DoCollectionController::suppressParentIsInCollectionKey), true);
-    EXPECT_FALSE(fixture.defaults->boolForKey(DoCollectionController::suppressRemovedChildrenKey).has_value());
+    EXPECT_FALSE(
+        fixture.defaults->boolForKey(DoCollectionController::suppressRemovedChildrenKey).has_value());
     EXPECT_EQ(fixture.alerts->modalRuns, 2);
 }
 
@@ -154,7 +157,8 @@ TEST(DoCollectionController, RemovingFindsEntriesByObjectOrPathAndClearsTheirFla
     VolumeSystemItem* otherRoot = VolumeSystemItem::initWithPath(*otherTree, "/mnt/disk", 1, 1);
     FileSystemItem* otherB = FileSystemItem::initWithPathSize("b", otherRoot, 1, 0, false, false);
 
-    fixture.collection->removeFromCollectionItems({ otherB->ref(), fixture.ref(fixture.x), fixture.ref(fixture.y) });
+    fixture.collection->removeFromCollectionItems(
+        { otherB->ref(), fixture.ref(fixture.x), fixture.ref(fixture.y) });
     EXPECT_EQ(fixture.entryPaths(), QStringList({ "/mnt/disk/ab", "/mnt/disk/a/sub/z" }));
     EXPECT_FALSE(fixture.x->isCollected());
     EXPECT_FALSE(fixture.b->isCollected());
@@ -208,12 +212,13 @@ TEST(DoCollectionController, PastedPathsAreResolvedAndFiltered)
         fixture.collection->addItemsToCollection({ fixture.ref(fixture.a) });
         QMimeData pasteboard;
         ItemPathsPasteboard::write(pasteboard, ItemPathsPasteboard::itemDataType,
-            { "/mnt/disk", "/mnt/disk/b", "/mnt/disk/a/x", "/mnt/disk/a", "/mnt/disk/.hid", "/mnt/disk/.dot/in",
-                "/mnt/disk/nowhere", "/usr" });
+            { "/mnt/disk", "/mnt/disk/b", "/mnt/disk/a/x", "/mnt/disk/a", "/mnt/disk/.hid",
+                "/mnt/disk/.dot/in", "/mnt/disk/nowhere", "/usr" });
         EXPECT_TRUE(fixture.collection->readSelectionFromPasteboard(pasteboard));
         QStringList expected = { "/mnt/disk/a", "/mnt/disk/b" };
         if (allowHidden)
-            expected << "/mnt/disk/.hid" << "/mnt/disk/.dot/in";
+            expected << "/mnt/disk/.hid"
+                     << "/mnt/disk/.dot/in";
         EXPECT_EQ(fixture.entryPaths(), expected);
         EXPECT_TRUE(fixture.alerts->shown.empty());
         expectInvariants(fixture);

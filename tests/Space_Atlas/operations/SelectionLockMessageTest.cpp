@@ -23,7 +23,8 @@ TEST(SelectionLockMessage, EachReasonHasItsFolderOrFileText)
         { { Kind::isCloudStored }, Texts::isCloudStoredFileInfoMessage() },
     };
     for (const auto& test : cases) {
-        const auto message = SelectionLockMessage::lockMessage(SelectionAvailabilityType::locked(test.reason));
+        const auto message
+            = SelectionLockMessage::lockMessage(SelectionAvailabilityType::locked(test.reason));
         ASSERT_TRUE(message.has_value());
         EXPECT_EQ(*message, test.text);
     }

@@ -6,8 +6,8 @@
 
 TEST(ItemPathsPasteboard, PathsComeBackAsWrittenWithPlainText)
 {
-    const QStringList paths = { "/", "/home/anna/two words", "/home/anna/line\nbreak", "/srv/Ünïcödé 写真",
-        "/tmp/a\\b\"c" };
+    const QStringList paths
+        = { "/", "/home/anna/two words", "/home/anna/line\nbreak", "/srv/Ünïcödé 写真", "/tmp/a\\b\"c" };
     QMimeData mimeData;
     ASSERT_TRUE(ItemPathsPasteboard::write(mimeData, ItemPathsPasteboard::itemDataType, paths));
     EXPECT_EQ(ItemPathsPasteboard::read(mimeData, ItemPathsPasteboard::itemDataType), paths);
@@ -27,7 +27,8 @@ TEST(ItemPathsPasteboard, RefusesHostileData)
 {
     const QByteArray header = "SpaceAtlasPaths 1 ";
     QByteArray huge = header + "1\n/" + QByteArray(ItemPathsPasteboard::maxDataBytes, 'a') + '\0';
-    QByteArray tooMany = header + QByteArray::number(qulonglong(ItemPathsPasteboard::maxPathCount + 1)) + "\n";
+    QByteArray tooMany
+        = header + QByteArray::number(qulonglong(ItemPathsPasteboard::maxPathCount + 1)) + "\n";
     for (std::size_t i = 0; i <= ItemPathsPasteboard::maxPathCount; ++i)
         tooMany += "/a" + QByteArray(1, '\0');
     const struct {
@@ -66,7 +67,8 @@ TEST(ItemPathsPasteboard, RefusesHostileData)
 TEST(ItemPathsPasteboard, ListsBeyondTheLimitsGetPlainTextOnly)
 {
     QMimeData mimeData;
-    EXPECT_TRUE(ItemPathsPasteboard::write(mimeData, ItemPathsPasteboard::collectedDataType, { "/a", "relative" }));
+    EXPECT_TRUE(
+        ItemPathsPasteboard::write(mimeData, ItemPathsPasteboard::collectedDataType, { "/a", "relative" }));
     EXPECT_FALSE(mimeData.hasFormat(ItemPathsPasteboard::collectedDataType));
     EXPECT_EQ(mimeData.text(), "/a\nrelative");
 }

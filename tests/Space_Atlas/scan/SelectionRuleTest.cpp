@@ -85,8 +85,10 @@ TEST(SelectionRule, FirstApplyingTestDecidesWithHiddenFilesOffAndOn)
         { "collected folder itself", collected, available, available },
         { "hidden file", hiddenFile, SelectionLockReason { Kind::isHidden, false }, available },
         { "hidden folder", hiddenFolder, SelectionLockReason { Kind::isHidden, true }, available },
-        { "file in hidden folder", inHiddenFile, SelectionLockReason { Kind::isTopHidden, false }, available },
-        { "folder in hidden folder", inHiddenFolder, SelectionLockReason { Kind::isTopHidden, true }, available },
+        { "file in hidden folder", inHiddenFile, SelectionLockReason { Kind::isTopHidden, false },
+            available },
+        { "folder in hidden folder", inHiddenFolder, SelectionLockReason { Kind::isTopHidden, true },
+            available },
         { "cloud-stored hidden file", cloudHidden, SelectionLockReason { Kind::isCloudStored },
             SelectionLockReason { Kind::isCloudStored } },
         { "cloud-stored file", cloud, SelectionLockReason { Kind::isCloudStored },
@@ -101,8 +103,8 @@ TEST(SelectionRule, FirstApplyingTestDecidesWithHiddenFilesOffAndOn)
             SelectionLockReason { Kind::specialSystemItem } },
         { "hidden file in collected folder", hiddenInCollected, SelectionLockReason { Kind::topSelected },
             SelectionLockReason { Kind::topSelected } },
-        { "protected folder in collected folder", usrUnderCollected, SelectionLockReason { Kind::topSelected },
-            SelectionLockReason { Kind::topSelected } },
+        { "protected folder in collected folder", usrUnderCollected,
+            SelectionLockReason { Kind::topSelected }, SelectionLockReason { Kind::topSelected } },
     };
     for (bool allowHidden : { false, true }) {
         HiddenFilesSetting setting(allowHidden);
