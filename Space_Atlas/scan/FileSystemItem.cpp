@@ -268,9 +268,12 @@ QString FileSystemItem::displayNameAccordingToStorageType() const
 
 QIcon FileSystemItem::getFileIconAccordingToStorageType() const
 {
+    // The type comes from the name alone, as for an item stored elsewhere: reading a file's
+    // content here would stall the lists on a slow or hung mount.
     const QMimeDatabase types;
-    const QMimeType type = isCloudStored() ? types.mimeTypeForFile(name(), QMimeDatabase::MatchExtension)
-                                           : types.mimeTypeForFile(fullPath());
+    const QMimeType type = !isCloudStored() && isDir() && !isPack()
+        ? types.mimeTypeForName(QStringLiteral("inode/directory"))
+        : types.mimeTypeForFile(name(), QMimeDatabase::MatchExtension);
     return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
 }
 

@@ -116,8 +116,8 @@ public:
     int calcLevelsToParent(const FolderSystemItem* folder) const;
     // The name shown to the user: the stored name (Linux has no localized names).
     QString displayNameAccordingToStorageType() const;
-    // The icon shown for the item: for an item whose content is stored elsewhere the icon of
-    // its name's file type (the file is not read), else the icon of the file at its path.
+    // The icon shown for the item: a folder's icon for a folder, else the icon of the file type
+    // its name gives (the file is never read, whether or not it is stored elsewhere).
     QIcon getFileIconAccordingToStorageType() const;
 
     // Selection: whether the item may be collected (SelectionRule) and so take part in an
