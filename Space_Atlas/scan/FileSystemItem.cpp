@@ -10,9 +10,12 @@
 #include "Space_Atlas/scan/FolderSystemCutItem.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/PathComponents.h"
+#include "Space_Atlas/scan/SelectionRule.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
+#include "Space_Atlas/scan/SystemFilesChecker.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
 
+#include <QMimeDatabase>
 #include <QtGlobal>
 
 #include <array>
@@ -260,6 +263,44 @@ int FileSystemItem::calcLevelsToParent(const FolderSystemItem* folder) const
 QString FileSystemItem::displayNameAccordingToStorageType() const
 {
     return name();
+}
+
+QIcon FileSystemItem::getFileIconAccordingToStorageType() const
+{
+    // The type comes from the name alone, as for an item stored elsewhere: reading a file's
+    // content here would stall the lists on a slow or hung mount.
+    const QMimeDatabase types;
+    const QMimeType type = !isCloudStored() && isDir() && !isPack()
+        ? types.mimeTypeForName(QStringLiteral("inode/directory"))
+        : types.mimeTypeForFile(name(), QMimeDatabase::MatchExtension);
+    return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+}
+
+// MARK: selection
+
+SelectionAvailabilityType FileSystemItem::selectionAvailability() const
+{
+    return SelectionRule::availability(*this);
+}
+
+bool FileSystemItem::canPerformWithAction(int action) const
+{
+    switch (action) {
+    case 0: // remove to the Trash
+    case 1: // move
+        return isItemSelectable();
+    case 2: // copy
+        if (isItemSelectable())
+            return true;
+        if (isParentCollected())
+            return false;
+        if (SystemFilesChecker::isSystemFileAtPath(fullPath()))
+            return true;
+        return isTopHiddenFlag();
+    default:
+        Q_ASSERT_X(false, "canPerformWithAction", "not a collection action");
+        return false;
+    }
 }
 
 // MARK: roles

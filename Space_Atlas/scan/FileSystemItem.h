@@ -2,8 +2,10 @@
 
 #include "Space_Atlas/scan/FileSystemItemKind.h"
 #include "Space_Atlas/scan/ItemArena.h"
+#include "Space_Atlas/scan/SelectionAvailabilityType.h"
 
 #include <QByteArrayView>
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -114,6 +116,17 @@ public:
     int calcLevelsToParent(const FolderSystemItem* folder) const;
     // The name shown to the user: the stored name (Linux has no localized names).
     QString displayNameAccordingToStorageType() const;
+    // The icon shown for the item: a folder's icon for a folder, else the icon of the file type
+    // its name gives (the file is never read, whether or not it is stored elsewhere).
+    QIcon getFileIconAccordingToStorageType() const;
+
+    // Selection: whether the item may be collected (SelectionRule) and so take part in an
+    // operation. `action` is a collection action: 0 remove to the Trash, 1 move, 2 copy.
+    // An item that may not be removed (a protected or hidden item) may still be copied,
+    // unless a folder above it is collected.
+    SelectionAvailabilityType selectionAvailability() const;
+    bool isItemSelectable() const { return selectionAvailability().isSelectable(); }
+    bool canPerformWithAction(int action) const;
 
     // Roles.
     bool isDir() const;

@@ -46,6 +46,7 @@ public:
     int runModal() override
     {
         ++m_script->modalRuns;
+        m_checkbox.setChecked(m_script->tickSuppression);
         return m_script->response;
     }
 

@@ -1,0 +1,94 @@
+#include "Space_Atlas/operations/ActionTypeContextMenuController.h"
+
+#include "platform/UserDefaults.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+ActionTypeContextMenuController::ActionTypeContextMenuController()
+    : ActionTypeContextMenuController(platform::UserDefaults::standard())
+{
+}
+
+ActionTypeContextMenuController::ActionTypeContextMenuController(platform::UserDefaults& defaults)
+    : m_defaults(defaults)
+    , m_menu(std::make_unique<QMenu>())
+{
+    setUpMenu();
+}
+
+ActionTypeContextMenuController::~ActionTypeContextMenuController() = default;
+
+void ActionTypeContextMenuController::setUpMenu()
+{
+    for (CollectionAction action : CollectionActions::all) {
+        QAction* item = m_menu->addAction(CollectionActions::menuItemTitle(action));
+        item->setData(int(action));
+        item->setCheckable(true);
+        QObject::connect(item, &QAction::triggered, m_menu.get(), [this, item] { onMenuItemPressed(item); });
+    }
+    // The check marks follow the stored action, which another copy of the program may change.
+    QObject::connect(m_menu.get(), &QMenu::aboutToShow, m_menu.get(), [this] {
+        for (QAction* item : m_menu->actions())
+            validateMenuItem(item);
+    });
+}
+
+void ActionTypeContextMenuController::addWithListener(
+    WeakReference<ActionTypeContextMenuControllerListener> listener)
+{
+    m_listeners.add(std::move(listener));
+}
+
+CollectionAction ActionTypeContextMenuController::action() const
+{
+    const std::optional<qint64> stored = m_defaults.integerForKey(QLatin1String(actionKey));
+    return CollectionActions::fromRaw(stored.value_or(0)).value_or(CollectionAction::remove);
+}
+
+void ActionTypeContextMenuController::setAction(CollectionAction action)
+{
+    m_defaults.setInteger(QLatin1String(actionKey), int(action));
+    m_listeners.forEach([this](ActionTypeContextMenuControllerListener& listener) {
+        listener.actionTypeMenuControllerDidChangeAction(*this);
+    });
+}
+
+void ActionTypeContextMenuController::showContextMenuForView(QWidget* view)
+{
+    if (!view)
+        return;
+    m_menu->popup(view->mapToGlobal(view->rect().center()));
+}
+
+QString ActionTypeContextMenuController::currentActionButtonTitle() const
+{
+    return CollectionActions::actionButtonTitle(action());
+}
+
+void ActionTypeContextMenuController::updateActionButtonTitle(QAbstractButton* button) const
+{
+    if (button)
+        button->setText(currentActionButtonTitle());
+}
+
+bool ActionTypeContextMenuController::validateMenuItem(QAction* item) const
+{
+    if (item)
+        item->setChecked(item->data().toInt() == int(action()));
+    return true;
+}
+
+void ActionTypeContextMenuController::onMenuItemPressed(QAction* item)
+{
+    if (!item)
+        return;
+    bool isNumber = false;
+    const int tag = item->data().toInt(&isNumber);
+    if (!isNumber)
+        return;
+    if (const std::optional<CollectionAction> chosen = CollectionActions::fromRaw(tag))
+        setAction(*chosen);
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "Space_Atlas/operations/DoCollectionController.h"
+#include "Space_Atlas/operations/DoCollectionDiagram.h"
+#include "Space_Atlas/operations/DoCollectionLists.h"
+#include "Space_Atlas/operations/DoCollectionViewListener.h"
+
+#include "Space_Atlas/scan/FileSystemTree.h"
+#include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/SelectionRule.h"
+#include "Space_Atlas/scan/VolumeSystemItem.h"
+#include "Space_Atlas/scan_views/AnsweringAlert.h"
+#include "platform/UserDefaults.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+// The diagram as the collection sees it: looks paths up in one tree and records what it is told.
+class RecordingDiagram : public DoCollectionDiagram {
+public:
+    explicit RecordingDiagram(FolderSystemItem* root)
+        : m_root(root)
+    {
+    }
+
+    ItemRef getItemByFilePath(const QString& path) override
+    {
+        FileSystemItem* item = m_root->getItemByFilePath(path);
+        return item ? item->ref() : nullptr;
+    }
+    void updateRadialView() override { ++radialUpdates; }
+    void setNeedsDisplayRadialViewandSelection() override { ++redraws; }
+    void updateAddedItemsToCollection(const QStringList& paths) override { added << paths; }
+    void updateRemovedItemsInCollection(const QStringList& paths) override { removed << paths; }
+
+    int radialUpdates = 0;
+    int redraws = 0;
+    QList<QStringList> added;
+    QList<QStringList> removed;
+
+private:
+    FolderSystemItem* m_root;
+};
+
+class RecordingLists : public DoCollectionLists {
+public:
+    void reloadWithSaveSelection(bool save) override { reloads += save ? 1 : 0; }
+    void updateContent() override { ++contentUpdates; }
+    int reloads = 0;
+    int contentUpdates = 0;
+};
+
+class RecordingViews : public DoCollectionViewListener {
+public:
+    void collectionViewStateChanged(const DoCollectionViewState& state) override { last = state; }
+    DoCollectionViewState last;
+};
+
+// The hidden-files setting in the process's defaults, which the selection rule reads.
+class HiddenFilesSetting {
+public:
+    explicit HiddenFilesSetting(bool allow) { set(allow); }
+    ~HiddenFilesSetting()
+    {
+        platform::UserDefaults::standard().removeObjectForKey(SelectionRule::allowRemovingHiddenFilesKey);
+    }
+    void set(bool allow)
+    {
+        platform::UserDefaults::standard().setBool(SelectionRule::allowRemovingHiddenFilesKey, allow);
+    }
+};
+
+// A scanned volume at /mnt/disk and a collection wired to a recording diagram, lists and
+// views, its alerts answered at once, its own defaults in a temporary file.
+//
+//   /mnt/disk/a/x, a/y, a/sub/z     /mnt/disk/ab     /mnt/disk/b
+//   /mnt/disk/.hid (hidden file)    /mnt/disk/.dot/in (inside a hidden folder)
+struct CollectionFixture {
+    QTemporaryDir folder;
+    std::unique_ptr<platform::UserDefaults> defaults = std::make_unique<platform::UserDefaults>(
+        folder.filePath("defaults.json"), platform::UserDefaultsFile::writeAtomically,
+        [](std::chrono::milliseconds, std::function<void()>) {});
+    std::shared_ptr<FileSystemTree> tree = FileSystemTree::create();
+    VolumeSystemItem* root = VolumeSystemItem::initWithPath(*tree, "/mnt/disk", 1000000, 500000);
+    FolderSystemItem* a = FolderSystemItem::initWithPathSize("a", root, 0, false, 0, false, false);
+    FileSystemItem* x = FileSystemItem::initWithPathSize("x", a, 10, 0, false, false);
+    FileSystemItem* y = FileSystemItem::initWithPathSize("y", a, 20, 0, false, false);
+    FolderSystemItem* sub = FolderSystemItem::initWithPathSize("sub", a, 0, false, 0, false, false);
+    FileSystemItem* z = FileSystemItem::initWithPathSize("z", sub, 40, 0, false, false);
+    FileSystemItem* ab = FileSystemItem::initWithPathSize("ab", root, 80, 0, false, false);
+    FileSystemItem* b = FileSystemItem::initWithPathSize("b", root, 160, 0, false, false);
+    FileSystemItem* hid = FileSystemItem::initWithPathSize(".hid", root, 320, 0, true, false);
+    FolderSystemItem* dot = FolderSystemItem::initWithPathSize(".dot", root, 0, false, 0, true, false);
+    FileSystemItem* in = FileSystemItem::initWithPathSize("in", dot, 640, 0, false, false);
+
+    std::shared_ptr<AnsweringAlert::Script> alerts = std::make_shared<AnsweringAlert::Script>();
+    std::shared_ptr<RecordingDiagram> diagram = std::make_shared<RecordingDiagram>(root);
+    std::shared_ptr<RecordingLists> lists = std::make_shared<RecordingLists>();
+    std::shared_ptr<RecordingViews> views = std::make_shared<RecordingViews>();
+    std::shared_ptr<DoCollectionController> collection;
+
+    CollectionFixture()
+    {
+        root->calctotalsize();
+        collection = DoCollectionController::create(*defaults, AnsweringAlert::factory(alerts));
+        collection->setDiagram(diagram);
+        collection->setLists(lists);
+        collection->setViewListener(views);
+    }
+
+    static ItemRef ref(FileSystemItem* item) { return item->ref(); }
+
+    QStringList entryPaths() const
+    {
+        QStringList paths;
+        collection->getPathsArray(paths);
+        return paths;
+    }
+
+    QStringList alertTexts() const
+    {
+        QStringList texts;
+        for (const auto& alert : alerts->shown)
+            texts << alert->informativeText();
+        return texts;
+    }
+};
