@@ -53,7 +53,7 @@ std::optional<Failure> ensurePrivateFolder(const QByteArray& path)
 {
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return Failure { errno, "create the trash folder" };
-    struct stat info {};
+    struct stat info { };
     if (::lstat(path.constData(), &info) != 0)
         return Failure { errno, "examine the trash folder" };
     if (!S_ISDIR(info.st_mode))
@@ -66,9 +66,10 @@ std::optional<Failure> ensurePrivateFolder(const QByteArray& path)
 // mkdir -p with mode 0700 for the folders that are missing.
 std::optional<Failure> ensureFolderChain(const QByteArray& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(path.constData(), &info) == 0)
-        return S_ISDIR(info.st_mode) ? std::nullopt : std::optional<Failure>(Failure { ENOTDIR, "use the trash folder" });
+        return S_ISDIR(info.st_mode) ? std::nullopt
+                                     : std::optional<Failure>(Failure { ENOTDIR, "use the trash folder" });
     if (errno != ENOENT)
         return Failure { errno, "examine the trash folder" };
     const QByteArray parent = parentOf(path);
@@ -85,7 +86,7 @@ std::optional<Failure> ensureFolderChain(const QByteArray& path)
 std::optional<dev_t> deviceOfFolderOrAncestor(QByteArray path)
 {
     for (;;) {
-        struct stat info {};
+        struct stat info { };
         if (::stat(path.constData(), &info) == 0)
             return info.st_dev;
         if (path == "/")
@@ -139,7 +140,7 @@ QByteArray topDirectoryOf(const QByteArray& folder, dev_t device)
     QByteArray top = folder;
     while (top != mountPoint && top != "/") {
         const QByteArray parent = parentOf(top);
-        struct stat info {};
+        struct stat info { };
         if (::stat(parent.constData(), &info) != 0 || info.st_dev != device)
             break;
         top = parent;
@@ -152,11 +153,12 @@ struct TrashLocation {
     QByteArray infoPath; // the unencoded Path= value
 };
 
-std::optional<Failure> locateTopdirTrash(const QByteArray& topdir, const QByteArray& itemPath, TrashLocation& out)
+std::optional<Failure> locateTopdirTrash(
+    const QByteArray& topdir, const QByteArray& itemPath, TrashLocation& out)
 {
     const QByteArray uid = QByteArray::number(qulonglong(::getuid()));
     const QByteArray shared = joined(topdir, ".Trash");
-    struct stat info {};
+    struct stat info { };
     bool found = false;
     if (::lstat(shared.constData(), &info) == 0 && S_ISDIR(info.st_mode) && (info.st_mode & S_ISVTX)) {
         const QByteArray own = joined(shared, uid);
@@ -240,8 +242,8 @@ QByteArray Trash::encodedInfoPath(const QByteArray& path)
     QByteArray out;
     for (char c : path) {
         const uchar u = uchar(c);
-        const bool keep = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-'
-            || u == '.' || u == '_' || u == '~' || u == '/';
+        const bool keep = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
+            || u == '-' || u == '.' || u == '_' || u == '~' || u == '/';
         if (keep) {
             out += c;
         } else {
@@ -262,7 +264,7 @@ Trash::Result Trash::trashItem(const QString& path)
     if (!item.startsWith('/') || name.isEmpty() || name == "." || name == "..")
         return failed({ EINVAL, "trash an item without an absolute path" });
 
-    struct stat itemInfo {};
+    struct stat itemInfo { };
     if (::lstat(item.constData(), &itemInfo) != 0)
         return failed({ errno, "find the item" });
     const std::optional<QByteArray> folder = realPath(parentOf(item));
@@ -275,7 +277,8 @@ Trash::Result Trash::trashItem(const QString& path)
     const QByteArray homeTrash = QFile::encodeName(homeTrashPath());
     if (homeTrash.isEmpty())
         return failed({ ENOENT, "find the home trash" });
-    const std::optional<dev_t> homeDevice = deviceOfFolderOrAncestor(parentOf(homeTrash));
+    // The trash folder itself may be a link to another device.
+    const std::optional<dev_t> homeDevice = deviceOfFolderOrAncestor(homeTrash);
     if (homeDevice && *homeDevice == itemInfo.st_dev) {
         if (auto failure = ensureFolderChain(homeTrash))
             return failed(*failure);
@@ -293,17 +296,18 @@ Trash::Result Trash::trashItem(const QString& path)
             return failed(*failure);
     }
 
-    const QByteArray contents = "[Trash Info]\nPath=" + encodedInfoPath(location.infoPath) + "\nDeletionDate="
-        + QDateTime::currentDateTime().toString("yyyy-MM-ddThh:mm:ss").toLatin1() + "\n";
+    const QByteArray contents = "[Trash Info]\nPath=" + encodedInfoPath(location.infoPath)
+        + "\nDeletionDate=" + QDateTime::currentDateTime().toString("yyyy-MM-ddThh:mm:ss").toLatin1() + "\n";
 
     for (int attempt = 1; attempt <= maxNameAttempts; ++attempt) {
         const QByteArray trashName = candidateName(name, attempt);
         const QByteArray target = joined(filesFolder, trashName);
-        struct stat existing {};
+        struct stat existing { };
         if (::lstat(target.constData(), &existing) == 0)
             continue;
         const QByteArray infoFile = joined(infoFolder, trashName + infoSuffix);
-        const int fd = ::open(infoFile.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd
+            = ::open(infoFile.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
@@ -316,7 +320,8 @@ Trash::Result Trash::trashItem(const QString& path)
             ::unlink(infoFile.constData());
             return failed({ error, "write the trash information file" });
         }
-        if (::renameat2(AT_FDCWD, itemPath.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) {
+        if (::renameat2(AT_FDCWD, itemPath.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE)
+            == 0) {
             Result result;
             result.trashedPath = QFile::decodeName(target);
             return result;

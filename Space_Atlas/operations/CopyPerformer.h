@@ -7,7 +7,8 @@
 class CopyPerformer : public TransferPerformer {
 public:
     static std::shared_ptr<CopyPerformer> create(QUrl destinationFolder,
-        std::shared_ptr<OperationScheduler> scheduler = nullptr, std::shared_ptr<FileTransfer> transfer = nullptr);
+        std::shared_ptr<OperationScheduler> scheduler = nullptr,
+        std::shared_ptr<FileTransfer> transfer = nullptr);
 
 private:
     using TransferPerformer::TransferPerformer;

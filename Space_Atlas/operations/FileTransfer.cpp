@@ -116,10 +116,11 @@ public:
 
     int copy(const QByteArray& source, const QByteArray& destination, CopyRecord& record)
     {
-        struct stat info {};
+        struct stat info { };
         if (::lstat(source.constData(), &info) != 0)
             return errno;
-        record.read.push_back({ source, S_ISDIR(info.st_mode), info.st_dev, info.st_ino, info.st_size, info.st_mtim });
+        record.read.push_back(
+            { source, S_ISDIR(info.st_mode), info.st_dev, info.st_ino, info.st_size, info.st_mtim });
         if (S_ISLNK(info.st_mode))
             return copyLink(source, destination, info, record);
         if (S_ISREG(info.st_mode))
@@ -137,7 +138,8 @@ public:
     }
 
 private:
-    int copyLink(const QByteArray& source, const QByteArray& destination, const struct stat& info, CopyRecord& record)
+    int copyLink(
+        const QByteArray& source, const QByteArray& destination, const struct stat& info, CopyRecord& record)
     {
         QByteArray target(qsizetype(info.st_size > 0 ? info.st_size : PATH_MAX) + 1, Qt::Uninitialized);
         const ssize_t length = ::readlink(source.constData(), target.data(), size_t(target.size()));
@@ -154,12 +156,14 @@ private:
         return 0;
     }
 
-    int copyFile(const QByteArray& source, const QByteArray& destination, const struct stat& info, CopyRecord& record)
+    int copyFile(
+        const QByteArray& source, const QByteArray& destination, const struct stat& info, CopyRecord& record)
     {
         const int from = ::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (from < 0)
             return errno;
-        const int to = ::open(destination.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int to
+            = ::open(destination.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (to < 0) {
             const int error = errno;
             ::close(from);
@@ -181,7 +185,8 @@ private:
         return error;
     }
 
-    int copyFolder(const QByteArray& source, const QByteArray& destination, const struct stat& info, CopyRecord& record)
+    int copyFolder(
+        const QByteArray& source, const QByteArray& destination, const struct stat& info, CopyRecord& record)
     {
         if (::mkdir(destination.constData(), 0700) != 0)
             return errno;
@@ -206,7 +211,8 @@ private:
         }
         ::closedir(folder);
         // The folder's own permissions are set once everything in it is made.
-        record.folders.push_back({ destination, mode_t(info.st_mode & 07777), { info.st_atim, info.st_mtim } });
+        record.folders.push_back(
+            { destination, mode_t(info.st_mode & 07777), { info.st_atim, info.st_mtim } });
         return error;
     }
 
@@ -230,7 +236,7 @@ int removeCopiedSource(const CopyRecord& record)
 {
     int failure = 0;
     for (auto entry = record.read.rbegin(); entry != record.read.rend(); ++entry) {
-        struct stat now {};
+        struct stat now { };
         if (::lstat(entry->path.constData(), &now) != 0) {
             failure = failure ? failure : errno;
             continue;
@@ -244,7 +250,8 @@ int removeCopiedSource(const CopyRecord& record)
             continue;
         }
         // rmdir keeps a folder that gained entries during the copy.
-        const int result = entry->folder ? ::rmdir(entry->path.constData()) : ::unlink(entry->path.constData());
+        const int result
+            = entry->folder ? ::rmdir(entry->path.constData()) : ::unlink(entry->path.constData());
         if (result != 0)
             failure = failure ? failure : errno;
     }
@@ -253,21 +260,23 @@ int removeCopiedSource(const CopyRecord& record)
 
 } // namespace
 
+// The path with its folders resolved but not its last component, so a link stays the link.
+static QByteArray resolvedFolderOf(const QByteArray& path)
+{
+    const QByteArray folder = canonical(parentOf(path));
+    if (folder.isEmpty())
+        return {};
+    return joined(folder, path.mid(path.lastIndexOf('/') + 1));
+}
+
 bool FileTransfer::isInside(const QString& destination, const QString& source)
 {
-    const QByteArray from = canonical(QFile::encodeName(source));
-    QByteArray to = QFile::encodeName(destination);
-    // The destination itself usually does not exist yet: resolve its folder.
-    QByteArray resolved = canonical(to);
-    if (resolved.isEmpty()) {
-        const QByteArray folder = canonical(parentOf(to));
-        if (folder.isEmpty())
-            return false;
-        resolved = joined(folder, to.mid(to.lastIndexOf('/') + 1));
-    }
-    if (from.isEmpty())
+    const QByteArray from = resolvedFolderOf(QFile::encodeName(source));
+    const QByteArray to = resolvedFolderOf(QFile::encodeName(destination));
+    if (from.isEmpty() || to.isEmpty())
         return false;
-    return resolved == from || resolved.startsWith(from == "/" ? from : from + '/');
+    // A folder reached through links in the destination's path is found by its real path.
+    return to == from || to.startsWith(from == "/" ? from : from + '/');
 }
 
 FileTransfer::Result FileTransfer::copyItem(const QString& source, const QString& destination)

@@ -7,7 +7,8 @@
 class MovePerformer : public TransferPerformer {
 public:
     static std::shared_ptr<MovePerformer> create(QUrl destinationFolder,
-        std::shared_ptr<OperationScheduler> scheduler = nullptr, std::shared_ptr<FileTransfer> transfer = nullptr);
+        std::shared_ptr<OperationScheduler> scheduler = nullptr,
+        std::shared_ptr<FileTransfer> transfer = nullptr);
 
 private:
     using TransferPerformer::TransferPerformer;

@@ -26,7 +26,10 @@ public:
 
     const ItemRef& systemItem() const { return m_systemItem; }
     std::weak_ptr<CollectionAccessProtocol> collection() const { return m_collection; }
-    void setCollection(std::weak_ptr<CollectionAccessProtocol> collection) { m_collection = std::move(collection); }
+    void setCollection(std::weak_ptr<CollectionAccessProtocol> collection)
+    {
+        m_collection = std::move(collection);
+    }
 
     OperationResult state() const override;
     void setState(OperationResult state);

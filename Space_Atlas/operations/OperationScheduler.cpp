@@ -29,23 +29,24 @@ public:
             m_running.insert(id);
         }
         // The timer lives on the main thread; it is made and destroyed there.
-        platform::MainQueue::async([self = shared_from_this(), id, intervalMilliseconds, tick = std::move(tick)] {
-            std::lock_guard lock(self->m_lock);
-            if (!self->m_running.count(id))
-                return;
-            auto* timer = new QTimer(QCoreApplication::instance());
-            timer->setInterval(intervalMilliseconds);
-            QObject::connect(timer, &QTimer::timeout, timer, [self, id, tick] {
-                {
-                    std::lock_guard lock(self->m_lock);
-                    if (!self->m_running.count(id))
-                        return;
-                }
-                tick();
+        platform::MainQueue::async(
+            [self = shared_from_this(), id, intervalMilliseconds, tick = std::move(tick)] {
+                std::lock_guard lock(self->m_lock);
+                if (!self->m_running.count(id))
+                    return;
+                auto* timer = new QTimer(QCoreApplication::instance());
+                timer->setInterval(intervalMilliseconds);
+                QObject::connect(timer, &QTimer::timeout, timer, [self, id, tick] {
+                    {
+                        std::lock_guard lock(self->m_lock);
+                        if (!self->m_running.count(id))
+                            return;
+                    }
+                    tick();
+                });
+                self->m_timers[id] = timer;
+                timer->start();
             });
-            self->m_timers[id] = timer;
-            timer->start();
-        });
         return id;
     }
 

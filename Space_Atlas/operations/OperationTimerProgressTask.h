@@ -16,7 +16,8 @@ public:
     using Clock = std::function<std::int64_t()>;
 
     // Without a share the task contributes nothing (-1.0).
-    OperationTimerProgressTask(std::optional<double> partOfTotalProgress, double duration, Clock clock = steadyClock());
+    OperationTimerProgressTask(
+        std::optional<double> partOfTotalProgress, double duration, Clock clock = steadyClock());
 
     static Clock steadyClock();
 

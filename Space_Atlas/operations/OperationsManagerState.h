@@ -13,8 +13,12 @@ struct OperationsManagerState {
     std::int64_t removedSize = 0;
     std::int64_t failedCount = 0;
 
-    static OperationsManagerState inProgress(double progress) { return { Kind::inProgress, progress, 0, 0, 0 }; }
-    static OperationsManagerState completed(std::int64_t successCount, std::int64_t removedSize, std::int64_t failedCount)
+    static OperationsManagerState inProgress(double progress)
+    {
+        return { Kind::inProgress, progress, 0, 0, 0 };
+    }
+    static OperationsManagerState completed(
+        std::int64_t successCount, std::int64_t removedSize, std::int64_t failedCount)
     {
         return { Kind::completed, 0.0, successCount, removedSize, failedCount };
     }

@@ -8,8 +8,8 @@ PerformerProgress::PerformerProgress(std::shared_ptr<OperationScheduler> schedul
 {
 }
 
-void PerformerProgress::start(std::vector<std::shared_ptr<ProgressTask>> tasks, std::function<void(double)> report,
-    std::function<void()> completion, std::shared_ptr<void> owner)
+void PerformerProgress::start(std::vector<std::shared_ptr<ProgressTask>> tasks,
+    std::function<void(double)> report, std::function<void()> completion, std::shared_ptr<void> owner)
 {
     {
         std::lock_guard lock(m_lock);
@@ -19,7 +19,8 @@ void PerformerProgress::start(std::vector<std::shared_ptr<ProgressTask>> tasks, 
         m_owner = std::move(owner);
         m_completing = false;
         m_timerRunning = true;
-        m_timer = m_scheduler->startRepeating(tickMilliseconds, [self = shared_from_this()] { self->updateProgress(); });
+        m_timer = m_scheduler->startRepeating(
+            tickMilliseconds, [self = shared_from_this()] { self->updateProgress(); });
     }
     updateProgress();
 }

@@ -26,7 +26,7 @@ constexpr double timerSeconds = 2.0;
 // Nothing at the path, not even a dangling symbolic link.
 bool isGone(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::lstat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT;
 }
 
@@ -68,6 +68,9 @@ void RemovePerformer::setListener(std::weak_ptr<OperationPerformerListener> list
 void RemovePerformer::performWithItems(
     std::vector<std::shared_ptr<OperationItem>> items, std::weak_ptr<OperationPerformerListener> listener)
 {
+    // One run per performer: a second start would report a second completion.
+    if (m_started.exchange(true))
+        return;
     setListener(std::move(listener));
     m_items = std::move(items);
     const std::size_t count = m_items.size();
@@ -190,5 +193,6 @@ OperationError RemovePerformer::trashError(const QString& path, const platform::
 {
     const QString name = QFileInfo(path).fileName();
     return OperationError(OperationError::posixDomain, result.error,
-        QStringLiteral("\u201C%1\u201D couldn't be moved to the Trash: %2.").arg(name, qt_error_string(result.error)));
+        QStringLiteral("\u201C%1\u201D couldn't be moved to the Trash: %2.")
+            .arg(name, qt_error_string(result.error)));
 }

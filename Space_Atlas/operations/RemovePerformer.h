@@ -66,6 +66,7 @@ private:
     const std::shared_ptr<PrivilegedRemover> m_privilegedRemover;
     const Trasher m_trasher;
     mutable std::mutex m_sync;
+    std::atomic<bool> m_started { false };
     std::weak_ptr<OperationPerformerListener> m_listener;
     QStringList m_removedPaths;
     std::vector<std::shared_ptr<OperationItem>> m_failed;

@@ -30,13 +30,13 @@ constexpr int maxNameAttempts = 100;
 
 bool somethingAt(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
 bool isGone(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::lstat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT;
 }
 
@@ -60,8 +60,8 @@ struct RunPaths {
 
 } // namespace
 
-TransferPerformer::TransferPerformer(
-    Mode mode, QUrl destinationFolder, std::shared_ptr<OperationScheduler> scheduler, std::shared_ptr<FileTransfer> transfer)
+TransferPerformer::TransferPerformer(Mode mode, QUrl destinationFolder,
+    std::shared_ptr<OperationScheduler> scheduler, std::shared_ptr<FileTransfer> transfer)
     : m_mode(mode)
     , m_destinationFolder(std::move(destinationFolder))
     , m_transfer(std::move(transfer))
@@ -93,14 +93,18 @@ platform::SerialQueue& TransferPerformer::workQueue() const
 void TransferPerformer::performWithItems(
     std::vector<std::shared_ptr<OperationItem>> items, std::weak_ptr<OperationPerformerListener> listener)
 {
+    // One run per performer: a second start would report a second completion.
+    if (m_started.exchange(true))
+        return;
     setListener(listener);
-    workQueue().async([self = shared_from_this(), items = std::move(items), listener = listener.lock()]() mutable {
-        self->run(std::move(items), std::move(listener));
-    });
+    workQueue().async(
+        [self = shared_from_this(), items = std::move(items), listener = listener.lock()]() mutable {
+            self->run(std::move(items), std::move(listener));
+        });
 }
 
-void TransferPerformer::run(
-    std::vector<std::shared_ptr<OperationItem>> items, std::shared_ptr<OperationPerformerListener> startListener)
+void TransferPerformer::run(std::vector<std::shared_ptr<OperationItem>> items,
+    std::shared_ptr<OperationPerformerListener> startListener)
 {
     const auto paths = std::make_shared<RunPaths>();
     const std::int64_t count = std::int64_t(items.size());
@@ -132,7 +136,8 @@ void TransferPerformer::run(
     auto timerTask = std::make_shared<OperationTimerProgressTask>(
         timerShare, timerSeconds, [scheduler] { return scheduler->nowMilliseconds(); });
     timerTask->start();
-    m_progress->start({ m_transferTask, m_nameValidationTask, timerTask }, report, completion, shared_from_this());
+    m_progress->start(
+        { m_transferTask, m_nameValidationTask, timerTask }, report, completion, shared_from_this());
     if (count == 0)
         return;
 
@@ -184,11 +189,11 @@ void TransferPerformer::run(
                     if (newName != name) {
                         warning = copying
                             ? WarningMessage(OperationsErrorsLocalizable::copiedFileWasRenamedWarningTitle(),
-                                OperationsErrorsLocalizable::copiedFileRenamedWarningDescriptionWithOriginalName(
-                                    name, newName))
+                                OperationsErrorsLocalizable::
+                                    copiedFileRenamedWarningDescriptionWithOriginalName(name, newName))
                             : WarningMessage(OperationsErrorsLocalizable::movedFileWasRenamedWarningTitle(),
-                                OperationsErrorsLocalizable::movedFileRenamedWarningDescriptionWithOriginalName(
-                                    name, newName));
+                                OperationsErrorsLocalizable::
+                                    movedFileRenamedWarningDescriptionWithOriginalName(name, newName));
                     }
                     item->updateState(OperationResult::success(warning), QUrl::fromLocalFile(destination));
                     std::lock_guard lock(paths->lock);

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -43,7 +44,8 @@ protected:
         std::shared_ptr<FileTransfer> transfer);
 
 private:
-    void run(std::vector<std::shared_ptr<OperationItem>> items, std::shared_ptr<OperationPerformerListener> listener);
+    void run(std::vector<std::shared_ptr<OperationItem>> items,
+        std::shared_ptr<OperationPerformerListener> listener);
     platform::SerialQueue& workQueue() const;
     OperationError transferError(
         const QString& source, const QString& destination, const FileTransfer::Result& result) const;
@@ -52,6 +54,7 @@ private:
     const QUrl m_destinationFolder;
     const std::shared_ptr<FileTransfer> m_transfer;
     mutable std::mutex m_sync;
+    std::atomic<bool> m_started { false };
     std::weak_ptr<OperationPerformerListener> m_listener;
     const std::shared_ptr<OperationCountProgressTask> m_transferTask;
     const std::shared_ptr<OperationCountProgressTask> m_nameValidationTask;

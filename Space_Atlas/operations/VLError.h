@@ -8,7 +8,8 @@ public:
     VLError() = delete;
 
     static QString domain() { return QStringLiteral("com.velmora"); }
-    static OperationError error(int code, std::optional<QString> description = {}, std::optional<QUrl> helpUrl = {})
+    static OperationError error(
+        int code, std::optional<QString> description = {}, std::optional<QUrl> helpUrl = {})
     {
         return OperationError(domain(), code, std::move(description), std::move(helpUrl));
     }

@@ -25,7 +25,7 @@ QByteArray readAll(const QString& path)
 
 bool exists(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
@@ -68,7 +68,8 @@ TEST_F(TrashTest, NamesWithSpacePercentAndNewlineLandInFilesWithEncodedInfo)
         EXPECT_TRUE(info.startsWith("[Trash Info]\nPath=" + expectedPath + "\n")) << info.toStdString();
         EXPECT_TRUE(date.match(QString::fromLatin1(info)).hasMatch()) << info.toStdString();
     }
-    EXPECT_FALSE(QFileInfo(trash() + "/files").permissions().testAnyFlags(QFile::ReadOther | QFile::ReadGroup));
+    EXPECT_FALSE(
+        QFileInfo(trash() + "/files").permissions().testAnyFlags(QFile::ReadOther | QFile::ReadGroup));
 }
 
 TEST_F(TrashTest, TwoItemsOfTheSameNameNeverReplaceEachOther)
@@ -162,13 +163,14 @@ TEST_F(TrashTest, ImmutableItemFailsAndLeavesNoInfoBehind)
 // device's own .Trash-$uid, with a Path= relative to the top folder.
 TEST_F(TrashTest, ItemOnAnotherDeviceGoesToItsTopFolderTrash)
 {
-    struct stat shm {}, tmp {};
+    struct stat shm {
+    }, tmp {};
     if (::stat("/dev/shm", &shm) != 0 || ::stat(QFile::encodeName(tree.root()).constData(), &tmp) != 0
         || shm.st_dev == tmp.st_dev || ::access("/dev/shm", W_OK) != 0)
         GTEST_SKIP() << "no writable /dev/shm on another device than the test folder";
     const QString trashFolder = "/dev/shm/.Trash-" + QString::number(::getuid());
     const bool trashExisted = exists(trashFolder);
-    struct stat shared {};
+    struct stat shared { };
     if (::lstat("/dev/shm/.Trash", &shared) == 0)
         GTEST_SKIP() << "/dev/shm/.Trash exists; the test leaves that shared trash alone";
     QTemporaryDir source("/dev/shm/trash-test-XXXXXX");
@@ -181,7 +183,8 @@ TEST_F(TrashTest, ItemOnAnotherDeviceGoesToItsTopFolderTrash)
     const QString name = QFileInfo(result.trashedPath).fileName();
     const QString infoFile = trashFolder + "/info/" + name + ".trashinfo";
     const QByteArray relative = QFile::encodeName(source.path()).mid(QByteArray("/dev/shm/").size());
-    EXPECT_TRUE(readAll(infoFile).contains("\nPath=" + relative + "/x%20y.txt\n")) << readAll(infoFile).toStdString();
+    EXPECT_TRUE(readAll(infoFile).contains("\nPath=" + relative + "/x%20y.txt\n"))
+        << readAll(infoFile).toStdString();
     QFile::remove(result.trashedPath);
     QFile::remove(infoFile);
     if (!trashExisted) {

@@ -18,11 +18,12 @@ public:
     {
         const QFileInfo info(path);
         const QByteArray folder = QFile::encodeName(info.path());
-        FolderSystemItem* root
-            = FolderSystemItem::initWithPathSizeNoParent(m_tree->mainArena(), folder, nullptr, 0, false, 0, false, false);
+        FolderSystemItem* root = FolderSystemItem::initWithPathSizeNoParent(
+            m_tree->mainArena(), folder, nullptr, 0, false, 0, false, false);
         const QByteArray name = QFile::encodeName(info.fileName());
         FileSystemItem* item = info.isDir() && !info.isSymLink()
-            ? static_cast<FileSystemItem*>(FolderSystemItem::initWithPathSize(name, root, 0, false, 0, false, false))
+            ? static_cast<FileSystemItem*>(
+                FolderSystemItem::initWithPathSize(name, root, 0, false, 0, false, false))
             : FileSystemItem::initWithPathSize(name, root, size, 0, false, false);
         return std::make_shared<OperationItem>(item->ref(), std::weak_ptr<CollectionAccessProtocol>());
     }

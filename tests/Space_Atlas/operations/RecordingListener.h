@@ -91,7 +91,8 @@ public:
                     ADD_FAILURE() << "no completion report at " << scheduler.nowMilliseconds();
                 return completed;
             }
-            if (fired.ticks > 0 && !waitUntil([&] { return m_progress.size() >= reports + std::size_t(fired.ticks); })) {
+            if (fired.ticks > 0
+                && !waitUntil([&] { return m_progress.size() >= reports + std::size_t(fired.ticks); })) {
                 ADD_FAILURE() << "no progress report for the tick at " << scheduler.nowMilliseconds();
                 return false;
             }

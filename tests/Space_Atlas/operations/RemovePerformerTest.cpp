@@ -23,7 +23,7 @@ namespace {
 
 bool exists(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
@@ -51,7 +51,8 @@ protected:
     RecordingListener::Completion run(const std::vector<std::shared_ptr<OperationItem>>& list,
         RemovePerformer::Trasher trasher = nullptr, std::shared_ptr<PrivilegedRemover> remover = nullptr)
     {
-        auto performer = RemovePerformer::create(trashUrl(), std::move(remover), scheduler, std::move(trasher));
+        auto performer
+            = RemovePerformer::create(trashUrl(), std::move(remover), scheduler, std::move(trasher));
         performer->performWithItems(list, listener);
         performer.reset();
         EXPECT_TRUE(listener->runToCompletion(*scheduler));
@@ -218,8 +219,8 @@ public:
     std::mutex lock;
     std::condition_variable called;
 
-    void removeItems(const std::vector<std::shared_ptr<OperationItem>>& failed, std::weak_ptr<RemovePerformer> performer,
-        std::function<void()> completion) override
+    void removeItems(const std::vector<std::shared_ptr<OperationItem>>& failed,
+        std::weak_ptr<RemovePerformer> performer, std::function<void()> completion) override
     {
         std::vector<RemovePerformer::RemovedInfo> infos;
         for (const auto& item : failed) {
@@ -238,7 +239,8 @@ public:
 
 TEST_F(RemovePerformerTest, PrivilegedRemovalRecordsTheRealPlaceOrNoneAndCompletesAfterTheRemover)
 {
-    const QStringList paths = { tree.file("s/ok", 1), tree.file("s/f1", 1), tree.file("s/f2", 1), tree.file("s/f3", 1) };
+    const QStringList paths
+        = { tree.file("s/ok", 1), tree.file("s/f1", 1), tree.file("s/f2", 1), tree.file("s/f3", 1) };
     const auto list = items.items(paths);
     auto remover = std::make_shared<FakePrivilegedRemover>();
     const QString realPlace = trashFiles() + "/f1";
@@ -250,7 +252,8 @@ TEST_F(RemovePerformerTest, PrivilegedRemovalRecordsTheRealPlaceOrNoneAndComplet
     performer->performWithItems(list, listener);
     {
         std::unique_lock guard(remover->lock);
-        ASSERT_TRUE(remover->called.wait_for(guard, std::chrono::seconds(30), [&] { return bool(remover->finish); }));
+        ASSERT_TRUE(
+            remover->called.wait_for(guard, std::chrono::seconds(30), [&] { return bool(remover->finish); }));
     }
     EXPECT_EQ(remover->given.size(), 3u);
     for (int step = 0; step < 10; ++step) {

@@ -22,7 +22,7 @@ namespace {
 
 bool exists(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
@@ -50,7 +50,8 @@ QString write(const QString& path, const QByteArray& bytes)
 
 QStringList entries(const QString& folder)
 {
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    QStringList names
+        = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     names.sort();
     return names;
 }
@@ -81,7 +82,8 @@ protected:
     std::shared_ptr<HookedTransfer> transfer = std::make_shared<HookedTransfer>();
     QString destination = tree.mkdir("dest");
 
-    RecordingListener::Completion run(TransferPerformer::Mode mode, const std::vector<std::shared_ptr<OperationItem>>& list)
+    RecordingListener::Completion run(
+        TransferPerformer::Mode mode, const std::vector<std::shared_ptr<OperationItem>>& list)
     {
         const QUrl folder = QUrl::fromLocalFile(destination);
         std::shared_ptr<TransferPerformer> performer;
@@ -146,7 +148,8 @@ TEST_F(TransferPerformerTest, CopyClashesGetTheNextFreeNumberedName)
             EXPECT_EQ(item->copyItem()->getName(), c.expected[qsizetype(i)]);
             EXPECT_TRUE(exists(item->path())) << "a copy keeps its source";
             if (c.sources[qsizetype(i)].endsWith('/'))
-                EXPECT_EQ(readAll(placeOf(item) + "/inner/deep.txt"), readAll(item->path() + "/inner/deep.txt"));
+                EXPECT_EQ(
+                    readAll(placeOf(item) + "/inner/deep.txt"), readAll(item->path() + "/inner/deep.txt"));
             else
                 EXPECT_EQ(readAll(placeOf(item)), readAll(item->path()));
             const std::optional<WarningMessage> warning = item->state().warning();
@@ -162,7 +165,8 @@ TEST_F(TransferPerformerTest, CopyClashesGetTheNextFreeNumberedName)
         }
         for (const QString& name : c.present) {
             if (!QFileInfo(destination + "/" + name).isDir()) {
-                EXPECT_EQ(readAll(destination + "/" + name), "present " + name.toUtf8()) << "never overwritten";
+                EXPECT_EQ(readAll(destination + "/" + name), "present " + name.toUtf8())
+                    << "never overwritten";
             }
         }
     }
@@ -174,7 +178,8 @@ TEST_F(TransferPerformerTest, CopyKeepsLinksAsLinksAndFolderModes)
     write(folder + "/file", "x");
     tree.symlink("src/tree/link", "file");
     tree.symlink("src/tree/dangling", "/nonexistent/target");
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+    QFile::setPermissions(
+        folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
     const auto list = items.items({ folder, tree.symlink("src/toplink", "tree") });
     run(TransferPerformer::Mode::copy, list);
     const QString copy = destination + "/tree";
@@ -187,7 +192,8 @@ TEST_F(TransferPerformerTest, CopyKeepsLinksAsLinksAndFolderModes)
 
 TEST_F(TransferPerformerTest, VanishedSourceFailsWithTheApplicationsError)
 {
-    for (const TransferPerformer::Mode mode : { TransferPerformer::Mode::copy, TransferPerformer::Mode::move }) {
+    for (const TransferPerformer::Mode mode :
+        { TransferPerformer::Mode::copy, TransferPerformer::Mode::move }) {
         const QString gone = write(tree.path("v/gone.txt"), "x");
         const QString kept = write(tree.path("v/kept.txt"), "y");
         const auto list = items.items({ gone, kept });
@@ -254,7 +260,8 @@ TEST_F(TransferPerformerTest, FolderIsNeverCopiedOrMovedIntoItself)
     const QString folder = tree.mkdir("outer");
     write(folder + "/f", "f");
     destination = tree.mkdir("outer/inside");
-    for (const TransferPerformer::Mode mode : { TransferPerformer::Mode::copy, TransferPerformer::Mode::move }) {
+    for (const TransferPerformer::Mode mode :
+        { TransferPerformer::Mode::copy, TransferPerformer::Mode::move }) {
         const auto list = items.items({ folder });
         listener = std::make_shared<RecordingListener>(scheduler);
         const RecordingListener::Completion done = run(mode, list);
@@ -294,7 +301,8 @@ class CrossDeviceMoveTest : public TransferPerformerTest {
 protected:
     void SetUp() override
     {
-        struct stat shm {}, dest {};
+        struct stat shm {
+        }, dest {};
         if (::stat("/dev/shm", &shm) != 0 || ::stat(QFile::encodeName(destination).constData(), &dest) != 0
             || shm.st_dev == dest.st_dev || !source.isValid())
             GTEST_SKIP() << "no writable /dev/shm on another device than the test folder";
@@ -318,7 +326,8 @@ TEST_F(CrossDeviceMoveTest, FailureHalfwayLeavesTheSourceIntactAndNoPartialCopy)
     EXPECT_TRUE(done.removedPaths.isEmpty());
     EXPECT_TRUE(entries(destination).isEmpty()) << "no partial copy";
     for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(readAll(folder + QString("/part%1/photo%1.jpg").arg(i)), QByteArray(100000 + i, char('a' + i)));
+        EXPECT_EQ(
+            readAll(folder + QString("/part%1/photo%1.jpg").arg(i)), QByteArray(100000 + i, char('a' + i)));
     EXPECT_TRUE(QFileInfo(folder + "/part1/alias").isSymLink());
 }
 
@@ -344,6 +353,7 @@ TEST_F(CrossDeviceMoveTest, SourceChangedDuringTheCopyIsKept)
     struct ChangingTransfer : HookedTransfer {
         QString changing;
         int* seen;
+
     protected:
         int beforeCopyingFileData(const QString&) override
         {
