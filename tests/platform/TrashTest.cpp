@@ -90,6 +90,21 @@ TEST_F(TrashTest, TwoItemsOfTheSameNameNeverReplaceEachOther)
     EXPECT_TRUE(readAll(trash() + "/info/a 2.txt.trashinfo").contains("/two/a.txt\n"));
 }
 
+TEST_F(TrashTest, LongNameIsShortenedInTheTrashAndKeptWholeInPath)
+{
+    const QString name = QString(240, u'n') + QString::fromUtf8("\xC3\xA9\xC3\xA9.txt");
+    const QString source = tree.file(name, 1);
+    const Trash::Result result = Trash::trashItem(source);
+    ASSERT_TRUE(result.ok()) << result.error;
+    const QString trashName = QFileInfo(result.trashedPath).fileName();
+    EXPECT_TRUE(trashName.endsWith(".txt"));
+    EXPECT_LE(QFile::encodeName(trashName + ".trashinfo").size(), 255);
+    EXPECT_FALSE(trashName.contains(QChar::ReplacementCharacter)) << "never cut inside a character";
+    const QByteArray info = readAll(trash() + "/info/" + trashName + ".trashinfo");
+    EXPECT_TRUE(info.contains("/" + QByteArray(240, 'n') + "%C3%A9%C3%A9.txt\n"));
+    EXPECT_FALSE(exists(source));
+}
+
 TEST_F(TrashTest, AFileAlreadyInFilesWithoutInfoIsNotReplaced)
 {
     QDir().mkpath(trash() + "/files");

@@ -80,6 +80,8 @@ TEST_F(RemovePerformerTest, ItemsGoToTheRealTrashAndTheReportListsThem)
     paths << tree.file("two/a.txt", 5);
     const QString vanished = tree.path("gone.txt");
     paths << vanished;
+    // A dangling link is an item of its own, not a vanished one.
+    paths << tree.symlink("dangling", "/nonexistent/target");
     const auto list = items.items(paths);
 
     const RecordingListener::Completion done = run(list);
@@ -105,7 +107,7 @@ TEST_F(RemovePerformerTest, ItemsGoToTheRealTrashAndTheReportListsThem)
         places.insert(place);
     }
     EXPECT_EQ(places.size(), paths.size() - 1) << "two a.txt never share a place";
-    EXPECT_EQ(QDir(trashFiles()).entryList(QDir::Files).size(), paths.size() - 1);
+    EXPECT_EQ(QDir(trashFiles()).entryList(QDir::Files | QDir::System).size(), paths.size() - 1);
     EXPECT_EQ(done.at, 2500);
     expectNothingMore();
 }

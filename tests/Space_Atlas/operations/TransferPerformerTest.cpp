@@ -273,6 +273,18 @@ TEST_F(TransferPerformerTest, FolderIsNeverCopiedOrMovedIntoItself)
     }
 }
 
+TEST_F(TransferPerformerTest, LinkToAFolderAroundTheDestinationIsCopiedAsALink)
+{
+    const QString folder = tree.mkdir("around");
+    destination = tree.mkdir("around/inside");
+    const QString link = tree.symlink("to-around", folder);
+    const auto list = items.items({ link });
+    run(TransferPerformer::Mode::copy, list);
+    ASSERT_TRUE(list[0]->state().isSuccess())
+        << list[0]->state().error()->localizedDescription().toStdString();
+    EXPECT_EQ(linkText(destination + "/to-around"), folder);
+}
+
 TEST_F(TransferPerformerTest, RetryPlansSucceededItemsButLeavesThemAlone)
 {
     const QString done1 = write(tree.path("r/done.txt"), "1");
