@@ -258,16 +258,16 @@ int removeCopiedSource(const CopyRecord& record)
     return failure;
 }
 
-} // namespace
-
 // The path with its folders resolved but not its last component, so a link stays the link.
-static QByteArray resolvedFolderOf(const QByteArray& path)
+QByteArray resolvedFolderOf(const QByteArray& path)
 {
     const QByteArray folder = canonical(parentOf(path));
     if (folder.isEmpty())
         return {};
     return joined(folder, path.mid(path.lastIndexOf('/') + 1));
 }
+
+} // namespace
 
 bool FileTransfer::isInside(const QString& destination, const QString& source)
 {
