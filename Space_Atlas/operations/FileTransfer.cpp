@@ -1,0 +1,330 @@
+#include "Space_Atlas/operations/FileTransfer.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+QByteArray joined(const QByteArray& folder, const QByteArray& name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+QByteArray canonical(const QByteArray& path)
+{
+    char* resolved = ::realpath(path.constData(), nullptr);
+    if (!resolved)
+        return {};
+    QByteArray result(resolved);
+    std::free(resolved);
+    return result;
+}
+
+QByteArray parentOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+// What a copy made, so that a failure removes exactly that, and what it read, so that a move
+// removes from the source exactly what was copied.
+struct CopyRecord {
+    struct Made {
+        QByteArray path;
+        bool folder;
+    };
+    struct Read {
+        QByteArray path;
+        bool folder;
+        dev_t device;
+        ino_t inode;
+        off_t size;
+        timespec modified;
+    };
+    struct FolderAttributes {
+        QByteArray path;
+        mode_t mode;
+        timespec times[2];
+    };
+    std::vector<Made> made;
+    std::vector<Read> read;
+    std::vector<FolderAttributes> folders;
+
+    void removeMade() const
+    {
+        for (auto entry = made.rbegin(); entry != made.rend(); ++entry) {
+            if (entry->folder)
+                ::rmdir(entry->path.constData());
+            else
+                ::unlink(entry->path.constData());
+        }
+    }
+};
+
+int copyFileData(int from, int to)
+{
+    for (;;) {
+        const ssize_t copied = ::copy_file_range(from, nullptr, to, nullptr, 1 << 30, 0);
+        if (copied == 0)
+            return 0;
+        if (copied > 0)
+            continue;
+        if (errno == EINTR)
+            continue;
+        if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            return errno;
+        break;
+    }
+    // A plain read and write loop where the kernel cannot copy between these files.
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(from, buffer, sizeof buffer);
+        if (got == 0)
+            return 0;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        ssize_t written = 0;
+        while (written < got) {
+            const ssize_t n = ::write(to, buffer + written, size_t(got - written));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            written += n;
+        }
+    }
+}
+
+class Copier {
+public:
+    explicit Copier(std::function<int(const QString&)> beforeFileData)
+        : m_beforeFileData(std::move(beforeFileData))
+    {
+    }
+
+    int copy(const QByteArray& source, const QByteArray& destination, CopyRecord& record)
+    {
+        struct stat info { };
+        if (::lstat(source.constData(), &info) != 0)
+            return errno;
+        record.read.push_back(
+            { source, S_ISDIR(info.st_mode), info.st_dev, info.st_ino, info.st_size, info.st_mtim });
+        if (S_ISLNK(info.st_mode))
+            return copyLink(source, destination, info, record);
+        if (S_ISREG(info.st_mode))
+            return copyFile(source, destination, info, record);
+        if (S_ISDIR(info.st_mode))
+            return copyFolder(source, destination, info, record);
+        if (S_ISFIFO(info.st_mode)) {
+            if (::mkfifo(destination.constData(), info.st_mode & 07777) != 0)
+                return errno;
+            record.made.push_back({ destination, false });
+            return 0;
+        }
+        // Sockets and device nodes are not copied.
+        return EOPNOTSUPP;
+    }
+
+private:
+    int copyLink(
+        const QByteArray& source, const QByteArray& destination, const struct stat& info, CopyRecord& record)
+    {
+        QByteArray target(qsizetype(info.st_size > 0 ? info.st_size : PATH_MAX) + 1, Qt::Uninitialized);
+        const ssize_t length = ::readlink(source.constData(), target.data(), size_t(target.size()));
+        if (length < 0)
+            return errno;
+        if (length >= target.size())
+            return ENAMETOOLONG;
+        target.truncate(length);
+        if (::symlink(target.constData(), destination.constData()) != 0)
+            return errno;
+        record.made.push_back({ destination, false });
+        const timespec times[2] = { info.st_atim, info.st_mtim };
+        ::utimensat(AT_FDCWD, destination.constData(), times, AT_SYMLINK_NOFOLLOW);
+        return 0;
+    }
+
+    int copyFile(
+        const QByteArray& source, const QByteArray& destination, const struct stat& info, CopyRecord& record)
+    {
+        const int from = ::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (from < 0)
+            return errno;
+        const int to
+            = ::open(destination.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (to < 0) {
+            const int error = errno;
+            ::close(from);
+            return error;
+        }
+        record.made.push_back({ destination, false });
+        int error = m_beforeFileData(QFile::decodeName(source));
+        if (!error)
+            error = copyFileData(from, to);
+        if (!error && ::fchmod(to, info.st_mode & 07777) != 0)
+            error = errno;
+        if (!error) {
+            const timespec times[2] = { info.st_atim, info.st_mtim };
+            ::futimens(to, times);
+        }
+        if (::close(to) != 0 && !error)
+            error = errno;
+        ::close(from);
+        return error;
+    }
+
+    int copyFolder(
+        const QByteArray& source, const QByteArray& destination, const struct stat& info, CopyRecord& record)
+    {
+        if (::mkdir(destination.constData(), 0700) != 0)
+            return errno;
+        record.made.push_back({ destination, true });
+        DIR* folder = ::opendir(source.constData());
+        if (!folder)
+            return errno;
+        int error = 0;
+        for (;;) {
+            errno = 0;
+            const dirent* entry = ::readdir(folder);
+            if (!entry) {
+                error = errno;
+                break;
+            }
+            const QByteArray name(entry->d_name);
+            if (name == "." || name == "..")
+                continue;
+            error = copy(joined(source, name), joined(destination, name), record);
+            if (error)
+                break;
+        }
+        ::closedir(folder);
+        // The folder's own permissions are set once everything in it is made.
+        record.folders.push_back(
+            { destination, mode_t(info.st_mode & 07777), { info.st_atim, info.st_mtim } });
+        return error;
+    }
+
+    std::function<int(const QString&)> m_beforeFileData;
+};
+
+int applyFolderAttributes(const CopyRecord& record)
+{
+    // A folder is listed after everything in it, so a parent's times are set last.
+    for (auto folder = record.folders.begin(); folder != record.folders.end(); ++folder) {
+        if (::chmod(folder->path.constData(), folder->mode) != 0)
+            return errno;
+        ::utimensat(AT_FDCWD, folder->path.constData(), folder->times, 0);
+    }
+    return 0;
+}
+
+// Removes the source entries that were copied, children before their folders, and only
+// while they are as they were when they were read. Answers the first failure.
+int removeCopiedSource(const CopyRecord& record)
+{
+    int failure = 0;
+    for (auto entry = record.read.rbegin(); entry != record.read.rend(); ++entry) {
+        struct stat now { };
+        if (::lstat(entry->path.constData(), &now) != 0) {
+            failure = failure ? failure : errno;
+            continue;
+        }
+        const bool unchanged = now.st_dev == entry->device && now.st_ino == entry->inode
+            && (entry->folder
+                || (now.st_size == entry->size && now.st_mtim.tv_sec == entry->modified.tv_sec
+                    && now.st_mtim.tv_nsec == entry->modified.tv_nsec));
+        if (!unchanged) {
+            failure = failure ? failure : EBUSY;
+            continue;
+        }
+        // rmdir keeps a folder that gained entries during the copy.
+        const int result
+            = entry->folder ? ::rmdir(entry->path.constData()) : ::unlink(entry->path.constData());
+        if (result != 0)
+            failure = failure ? failure : errno;
+    }
+    return failure;
+}
+
+// The path with its folders resolved but not its last component, so a link stays the link.
+QByteArray resolvedFolderOf(const QByteArray& path)
+{
+    const QByteArray folder = canonical(parentOf(path));
+    if (folder.isEmpty())
+        return {};
+    return joined(folder, path.mid(path.lastIndexOf('/') + 1));
+}
+
+} // namespace
+
+bool FileTransfer::isInside(const QString& destination, const QString& source)
+{
+    const QByteArray from = resolvedFolderOf(QFile::encodeName(source));
+    const QByteArray to = resolvedFolderOf(QFile::encodeName(destination));
+    if (from.isEmpty() || to.isEmpty())
+        return false;
+    // A folder reached through links in the destination's path is found by its real path.
+    return to == from || to.startsWith(from == "/" ? from : from + '/');
+}
+
+FileTransfer::Result FileTransfer::copyItem(const QString& source, const QString& destination)
+{
+    if (isInside(destination, source))
+        return { EINVAL, false };
+    beforeCreatingDestination(source, destination);
+    CopyRecord record;
+    Copier copier([this](const QString& file) { return beforeCopyingFileData(file); });
+    int error = copier.copy(QFile::encodeName(source), QFile::encodeName(destination), record);
+    if (!error)
+        error = applyFolderAttributes(record);
+    if (error) {
+        record.removeMade();
+        return { error, false };
+    }
+    return {};
+}
+
+FileTransfer::Result FileTransfer::moveItem(const QString& source, const QString& destination)
+{
+    if (isInside(destination, source))
+        return { EINVAL, false };
+    beforeCreatingDestination(source, destination);
+    const QByteArray from = QFile::encodeName(source);
+    const QByteArray to = QFile::encodeName(destination);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EXDEV)
+        return { errno, false };
+
+    CopyRecord record;
+    Copier copier([this](const QString& file) { return beforeCopyingFileData(file); });
+    int error = copier.copy(from, to, record);
+    if (!error)
+        error = applyFolderAttributes(record);
+    if (error) {
+        record.removeMade();
+        return { error, false };
+    }
+    if (const int removeError = removeCopiedSource(record))
+        return { removeError, true };
+    return {};
+}
+
+int FileTransfer::beforeCopyingFileData(const QString&)
+{
+    return 0;
+}
+
+void FileTransfer::beforeCreatingDestination(const QString&, const QString&) { }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Space_Atlas/operations/OperationDisplayItem.h"
+#include "Space_Atlas/scan/CopiedFileItem.h"
+#include "Space_Atlas/scan/FileSystemItem.h"
+
+#include <QIcon>
+#include <QUrl>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+class CollectionAccessProtocol;
+
+// One tree item of a remove, move or copy command with its result. Shared by the manager,
+// the performer, the list model and the row that shows it.
+//
+// Threads: a performer writes the result on its queue (updateState) while the main thread
+// reads it; the result, its destination folder and its copy record change together under
+// one lock, so a reader never sees half of a result. The name, path, size and tree item are
+// fixed; the icon and the collection belong to the main thread.
+class OperationItem : public OperationDisplayItem {
+public:
+    OperationItem(ItemRef systemItem, std::weak_ptr<CollectionAccessProtocol> collection);
+
+    const ItemRef& systemItem() const { return m_systemItem; }
+    std::weak_ptr<CollectionAccessProtocol> collection() const { return m_collection; }
+    void setCollection(std::weak_ptr<CollectionAccessProtocol> collection)
+    {
+        m_collection = std::move(collection);
+    }
+
+    OperationResult state() const override;
+    void setState(OperationResult state);
+    std::optional<QUrl> destFolderUrl() const;
+    void setDestFolderUrl(std::optional<QUrl> url);
+    std::optional<CopiedFileItem> copyItem() const;
+    void setCopyItem(std::optional<CopiedFileItem> item);
+
+    // Sets the result; a success with a URL also records where the item went: the URL's
+    // folder and a copy record named after its last component. Other results, or a success
+    // without URL, keep the earlier destination and record.
+    void updateState(OperationResult state, const std::optional<QUrl>& resultUrl = std::nullopt);
+
+    // Where the item is now: its own path unless it succeeded; after a success its
+    // destination folder with the record's name, or none when either is missing.
+    std::optional<QUrl> currentUrl() const;
+
+    // OperationDisplayItem.
+    QString name() const override { return m_name; }
+    QIcon icon() const override { return m_icon; }
+    void setIcon(const QIcon& icon) { m_icon = icon; }
+    QString path() const override { return m_path; }
+    std::uint64_t size() const override { return m_size; }
+    // The tree item's collected flag; setting asks the collection to add or drop the item.
+    bool isSelected() const override;
+    void setSelected(bool selected) override;
+
+private:
+    const ItemRef m_systemItem;
+    std::weak_ptr<CollectionAccessProtocol> m_collection;
+    const QString m_name;
+    const QString m_path;
+    const std::uint64_t m_size;
+    QIcon m_icon;
+
+    mutable std::mutex m_resultLock;
+    OperationResult m_state = OperationResult::review();
+    std::optional<QUrl> m_destFolderUrl;
+    std::optional<CopiedFileItem> m_copyItem;
+};

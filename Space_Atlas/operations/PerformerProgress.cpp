@@ -1,0 +1,75 @@
+#include "Space_Atlas/operations/PerformerProgress.h"
+
+#include "Space_Atlas/operations/OperationScheduler.h"
+#include "Space_Atlas/operations/PerformerQueues.h"
+
+PerformerProgress::PerformerProgress(std::shared_ptr<OperationScheduler> scheduler)
+    : m_scheduler(std::move(scheduler))
+{
+}
+
+void PerformerProgress::start(std::vector<std::shared_ptr<ProgressTask>> tasks,
+    std::function<void(double)> report, std::function<void()> completion, std::shared_ptr<void> owner)
+{
+    {
+        std::lock_guard lock(m_lock);
+        m_tasks = std::move(tasks);
+        m_report = std::move(report);
+        m_completion = std::move(completion);
+        m_owner = std::move(owner);
+        m_completing = false;
+        m_timerRunning = true;
+        m_timer = m_scheduler->startRepeating(
+            tickMilliseconds, [self = shared_from_this()] { self->updateProgress(); });
+    }
+    updateProgress();
+}
+
+void PerformerProgress::updateProgress()
+{
+    PerformerQueues::progressQueue().async([self = shared_from_this()] { self->calculateProgress(); });
+}
+
+void PerformerProgress::calculateProgress()
+{
+    std::function<void(double)> report;
+    double sum = 0.0;
+    {
+        std::lock_guard lock(m_lock);
+        bool complete = true;
+        for (const std::shared_ptr<ProgressTask>& task : m_tasks) {
+            sum += task->progress();
+            complete = complete && task->isComplete();
+        }
+        // The completion is scheduled before this tick's report goes out, so whoever hears
+        // the report finds the completion already on its way.
+        if (complete && !m_completing && m_completion) {
+            m_completing = true;
+            if (m_timerRunning) {
+                m_timerRunning = false;
+                m_scheduler->stopRepeating(m_timer);
+            }
+            m_scheduler->after(completionDelayMilliseconds, [self = shared_from_this()] {
+                PerformerQueues::progressQueue().async([self] { self->runCompletion(); });
+            });
+        }
+        report = m_report;
+    }
+    if (report)
+        report(sum);
+}
+
+void PerformerProgress::runCompletion()
+{
+    std::function<void()> completion;
+    std::shared_ptr<void> owner;
+    {
+        std::lock_guard lock(m_lock);
+        completion = std::move(m_completion);
+        m_completion = nullptr;
+        m_report = nullptr;
+        owner = std::move(m_owner);
+    }
+    if (completion)
+        completion();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/SerialQueue.h"
+
+class QThreadPool;
+
+// The queues the performers run on, one of each for the whole program; they live until the
+// program ends, so a performer released on one of them never waits for its own thread.
+class PerformerQueues {
+public:
+    PerformerQueues() = delete;
+
+    // Progress computations and completion reports.
+    static platform::SerialQueue& progressQueue();
+    static platform::SerialQueue& copyQueue();
+    static platform::SerialQueue& moveQueue();
+    // Moves to the Trash, at most four at once.
+    static QThreadPool& removeQueue();
+};

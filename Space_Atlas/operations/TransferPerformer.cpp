@@ -1,0 +1,232 @@
+#include "Space_Atlas/operations/TransferPerformer.h"
+
+#include "Space_Atlas/operations/FileTransfer.h"
+#include "Space_Atlas/operations/OperationCountProgressTask.h"
+#include "Space_Atlas/operations/OperationItem.h"
+#include "Space_Atlas/operations/OperationPerformerListener.h"
+#include "Space_Atlas/operations/OperationScheduler.h"
+#include "Space_Atlas/operations/OperationTimerProgressTask.h"
+#include "Space_Atlas/operations/PerformerProgress.h"
+#include "Space_Atlas/operations/PerformerQueues.h"
+#include "Space_Atlas/operations/VLError.h"
+#include "Space_Atlas/scan/Utilmod.h"
+#include "Space_Atlas/texts/OperationsErrorsLocalizable.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr double transferShare = 0.4;
+constexpr double nameValidationShare = 0.2;
+constexpr double timerShare = 0.4;
+constexpr double timerSeconds = 2.0;
+constexpr int missingSourceCode = 1001;
+// A name can be taken again and again while the run works; give up after this many.
+constexpr int maxNameAttempts = 100;
+
+bool somethingAt(const QString& path)
+{
+    struct stat info { };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+bool isGone(const QString& path)
+{
+    struct stat info { };
+    return ::lstat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT;
+}
+
+QString lastComponent(const QString& path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+QString joined(const QString& folder, const QString& name)
+{
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+// The lists handed to the completion report, filled on the work queue and read on the
+// progress queue after the run.
+struct RunPaths {
+    std::mutex lock;
+    QStringList removed;
+    QStringList processed;
+};
+
+} // namespace
+
+TransferPerformer::TransferPerformer(Mode mode, QUrl destinationFolder,
+    std::shared_ptr<OperationScheduler> scheduler, std::shared_ptr<FileTransfer> transfer)
+    : m_mode(mode)
+    , m_destinationFolder(std::move(destinationFolder))
+    , m_transfer(std::move(transfer))
+    , m_transferTask(std::make_shared<OperationCountProgressTask>(transferShare))
+    , m_nameValidationTask(std::make_shared<OperationCountProgressTask>(nameValidationShare))
+    , m_progress(std::make_shared<PerformerProgress>(std::move(scheduler)))
+{
+}
+
+TransferPerformer::~TransferPerformer() = default;
+
+std::weak_ptr<OperationPerformerListener> TransferPerformer::listener() const
+{
+    std::lock_guard lock(m_sync);
+    return m_listener;
+}
+
+void TransferPerformer::setListener(std::weak_ptr<OperationPerformerListener> listener)
+{
+    std::lock_guard lock(m_sync);
+    m_listener = std::move(listener);
+}
+
+platform::SerialQueue& TransferPerformer::workQueue() const
+{
+    return m_mode == Mode::copy ? PerformerQueues::copyQueue() : PerformerQueues::moveQueue();
+}
+
+void TransferPerformer::performWithItems(
+    std::vector<std::shared_ptr<OperationItem>> items, std::weak_ptr<OperationPerformerListener> listener)
+{
+    // One run per performer: a second start would report a second completion.
+    if (m_started.exchange(true))
+        return;
+    setListener(listener);
+    workQueue().async(
+        [self = shared_from_this(), items = std::move(items), listener = listener.lock()]() mutable {
+            self->run(std::move(items), std::move(listener));
+        });
+}
+
+void TransferPerformer::run(std::vector<std::shared_ptr<OperationItem>> items,
+    std::shared_ptr<OperationPerformerListener> startListener)
+{
+    const auto paths = std::make_shared<RunPaths>();
+    const std::int64_t count = std::int64_t(items.size());
+
+    // The completion report keeps the listener of the start until it has run.
+    auto completion = [startListener, items, paths] {
+        if (!startListener)
+            return;
+        QStringList removed;
+        QStringList processed;
+        {
+            std::lock_guard lock(paths->lock);
+            removed = paths->removed;
+            processed = paths->processed;
+        }
+        startListener->operationPerformerDidCompleteItems(items, removed, processed);
+    };
+    const std::weak_ptr<TransferPerformer> weakSelf = weak_from_this();
+    auto report = [weakSelf](double progress) {
+        const std::shared_ptr<TransferPerformer> self = weakSelf.lock();
+        if (!self)
+            return;
+        if (const std::shared_ptr<OperationPerformerListener> listener = self->listener().lock())
+            listener->operationPerformerDidUpdateProgress(self.get(), progress);
+    };
+    m_transferTask->setTotalCount(count);
+    m_nameValidationTask->setTotalCount(count);
+    const std::shared_ptr<OperationScheduler>& scheduler = m_progress->scheduler();
+    auto timerTask = std::make_shared<OperationTimerProgressTask>(
+        timerShare, timerSeconds, [scheduler] { return scheduler->nowMilliseconds(); });
+    timerTask->start();
+    m_progress->start(
+        { m_transferTask, m_nameValidationTask, timerTask }, report, completion, shared_from_this());
+    if (count == 0)
+        return;
+
+    const QString folder = m_destinationFolder.toLocalFile();
+    const bool copying = m_mode == Mode::copy;
+
+    // First pass: a destination for every item, without touching the disk.
+    QHash<QString, QString> plan;
+    QStringList planned;
+    for (const std::shared_ptr<OperationItem>& item : items) {
+        const QString source = item->path();
+        const QString name = lastComponent(source);
+        QString destination = joined(folder, name);
+        if (somethingAt(destination) || planned.contains(destination))
+            destination = joined(folder, Utilmod::getNameForCopiedFile(name, folder, &planned));
+        plan.insert(source, destination);
+        planned.append(destination);
+        m_nameValidationTask->incrementCompleted(1);
+    }
+
+    // Second pass: one item at a time, in list order.
+    for (const std::shared_ptr<OperationItem>& item : items) {
+        if (!item->state().isSuccess()) {
+            const QString source = item->path();
+            const QString name = lastComponent(source);
+            if (isGone(source)) {
+                const QString text = copying ? OperationsErrorsLocalizable::cannotCopyFileNotExist()
+                                             : OperationsErrorsLocalizable::cannotMoveFileNotExist();
+                item->updateState(OperationResult::failed(VLError::error(missingSourceCode, text)));
+                std::lock_guard lock(paths->lock);
+                paths->removed.append(source);
+                paths->processed.append(source);
+            } else {
+                QString destination = plan.value(source);
+                FileTransfer::Result result;
+                for (int attempt = 0; attempt < maxNameAttempts; ++attempt) {
+                    result = name.isEmpty() ? FileTransfer::Result { EINVAL, false }
+                        : copying           ? m_transfer->copyItem(source, destination)
+                                            : m_transfer->moveItem(source, destination);
+                    if (result.error != EEXIST || result.copyKept)
+                        break;
+                    // Someone took the name after it was planned: the next free one.
+                    planned.append(destination);
+                    destination = joined(folder, Utilmod::getNameForCopiedFile(name, folder, &planned));
+                }
+                if (result.ok()) {
+                    const QString newName = lastComponent(destination);
+                    std::optional<WarningMessage> warning;
+                    if (newName != name) {
+                        warning = copying
+                            ? WarningMessage(OperationsErrorsLocalizable::copiedFileWasRenamedWarningTitle(),
+                                OperationsErrorsLocalizable::
+                                    copiedFileRenamedWarningDescriptionWithOriginalName(name, newName))
+                            : WarningMessage(OperationsErrorsLocalizable::movedFileWasRenamedWarningTitle(),
+                                OperationsErrorsLocalizable::
+                                    movedFileRenamedWarningDescriptionWithOriginalName(name, newName));
+                    }
+                    item->updateState(OperationResult::success(warning), QUrl::fromLocalFile(destination));
+                    std::lock_guard lock(paths->lock);
+                    if (!copying)
+                        paths->removed.append(source);
+                    paths->processed.append(source);
+                } else {
+                    item->updateState(OperationResult::failed(transferError(source, destination, result)));
+                }
+            }
+        }
+        m_transferTask->incrementCompleted(1);
+    }
+}
+
+OperationError TransferPerformer::transferError(
+    const QString& source, const QString& destination, const FileTransfer::Result& result) const
+{
+    const QString name = lastComponent(source);
+    const bool copying = m_mode == Mode::copy;
+    QString text;
+    if (result.copyKept) {
+        text = QStringLiteral("\u201C%1\u201D was copied to \u201C%2\u201D but could not be removed from its "
+                              "folder: %3. Both remain.")
+                   .arg(name, destination, qt_error_string(result.error));
+    } else if (result.error == EINVAL && FileTransfer::isInside(destination, source)) {
+        text = (copying ? QStringLiteral("\u201C%1\u201D can't be copied into itself or a folder inside it.")
+                        : QStringLiteral("\u201C%1\u201D can't be moved into itself or a folder inside it."))
+                   .arg(name);
+    } else {
+        text = (copying ? QStringLiteral("\u201C%1\u201D couldn't be copied: %2.")
+                        : QStringLiteral("\u201C%1\u201D couldn't be moved: %2."))
+                   .arg(name, qt_error_string(result.error));
+    }
+    return OperationError(OperationError::posixDomain, result.error, text);
+}

@@ -1,0 +1,212 @@
+#include "platform/Trash.h"
+
+#include "support/TempTree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using platform::Trash;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool exists(const QString& path)
+{
+    struct stat info { };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+bool chattr(const QString& flag, const QString& path)
+{
+    return QProcess::execute("chattr", { flag, path }) == 0;
+}
+
+class TrashTest : public ::testing::Test {
+protected:
+    testsupport::TempHome home;
+    testsupport::TempTree tree;
+    QString trash() const { return home.home() + "/.local/share/Trash"; }
+};
+
+TEST_F(TrashTest, NamesWithSpacePercentAndNewlineLandInFilesWithEncodedInfo)
+{
+    struct Case {
+        QString name;
+        QByteArray encoded;
+    };
+    const Case cases[] = {
+        { "a b.txt", "a%20b.txt" },
+        { "100%.txt", "100%25.txt" },
+        { "line\nbreak", "line%0Abreak" },
+        { QString::fromUtf8("caf\xC3\xA9"), "caf%C3%A9" },
+    };
+    const QString folder = QFileInfo(tree.mkdir("src")).canonicalFilePath();
+    const QRegularExpression date(R"(\nDeletionDate=\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\n$)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString source = tree.file("src/" + c.name, 7);
+        const Trash::Result result = Trash::trashItem(source);
+        ASSERT_TRUE(result.ok()) << result.error << " " << result.failedStep.toStdString();
+        EXPECT_FALSE(exists(source));
+        EXPECT_EQ(result.trashedPath, trash() + "/files/" + c.name);
+        EXPECT_EQ(QFileInfo(result.trashedPath).size(), 7);
+        const QByteArray info = readAll(trash() + "/info/" + c.name + ".trashinfo");
+        const QByteArray expectedPath = Trash::encodedInfoPath(QFile::encodeName(folder)) + "/" + c.encoded;
+        EXPECT_TRUE(info.startsWith("[Trash Info]\nPath=" + expectedPath + "\n")) << info.toStdString();
+        EXPECT_TRUE(date.match(QString::fromLatin1(info)).hasMatch()) << info.toStdString();
+    }
+    EXPECT_FALSE(
+        QFileInfo(trash() + "/files").permissions().testAnyFlags(QFile::ReadOther | QFile::ReadGroup));
+}
+
+TEST_F(TrashTest, TwoItemsOfTheSameNameNeverReplaceEachOther)
+{
+    for (const QString& folder : { QString("one"), QString("two") }) {
+        tree.mkdir(folder);
+        QFile file(tree.path(folder + "/a.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(folder.toUtf8());
+    }
+    const Trash::Result first = Trash::trashItem(tree.path("one/a.txt"));
+    const Trash::Result second = Trash::trashItem(tree.path("two/a.txt"));
+    ASSERT_TRUE(first.ok() && second.ok());
+    EXPECT_EQ(first.trashedPath, trash() + "/files/a.txt");
+    EXPECT_EQ(second.trashedPath, trash() + "/files/a 2.txt");
+    EXPECT_EQ(readAll(first.trashedPath), "one");
+    EXPECT_EQ(readAll(second.trashedPath), "two");
+    EXPECT_TRUE(readAll(trash() + "/info/a 2.txt.trashinfo").contains("/two/a.txt\n"));
+}
+
+TEST_F(TrashTest, LongNameIsShortenedInTheTrashAndKeptWholeInPath)
+{
+    const QString name = QString(240, u'n') + QString::fromUtf8("\xC3\xA9\xC3\xA9.txt");
+    const QString source = tree.file(name, 1);
+    const Trash::Result result = Trash::trashItem(source);
+    ASSERT_TRUE(result.ok()) << result.error;
+    const QString trashName = QFileInfo(result.trashedPath).fileName();
+    EXPECT_TRUE(trashName.endsWith(".txt"));
+    EXPECT_LE(QFile::encodeName(trashName + ".trashinfo").size(), 255);
+    EXPECT_FALSE(trashName.contains(QChar::ReplacementCharacter)) << "never cut inside a character";
+    const QByteArray info = readAll(trash() + "/info/" + trashName + ".trashinfo");
+    EXPECT_TRUE(info.contains("/" + QByteArray(240, 'n') + "%C3%A9%C3%A9.txt\n"));
+    EXPECT_FALSE(exists(source));
+}
+
+TEST_F(TrashTest, AFileAlreadyInFilesWithoutInfoIsNotReplaced)
+{
+    QDir().mkpath(trash() + "/files");
+    QFile stray(trash() + "/files/n.txt");
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.write("stray");
+    stray.close();
+    const Trash::Result result = Trash::trashItem(tree.file("n.txt", 3));
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.trashedPath, trash() + "/files/n 2.txt");
+    EXPECT_EQ(readAll(trash() + "/files/n.txt"), "stray");
+}
+
+TEST_F(TrashTest, MissingDataFolderIsCreatedAndNothingLandsInTheWorkingFolder)
+{
+    QDir(home.home() + "/.local").removeRecursively();
+    qunsetenv("XDG_DATA_HOME");
+    const QString working = tree.mkdir("working");
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working));
+    const Trash::Result result = Trash::trashItem(tree.file("gone.txt", 1));
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.trashedPath, trash() + "/files/gone.txt");
+    EXPECT_TRUE(exists(trash() + "/info/gone.txt.trashinfo"));
+    EXPECT_TRUE(QDir(working).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(QFileInfo(home.home() + "/.local/share").permissions().testFlag(QFile::ReadOther));
+}
+
+TEST_F(TrashTest, NoAbsoluteHomeMeansNoTrashAndTheItemStays)
+{
+    qunsetenv("XDG_DATA_HOME");
+    qputenv("HOME", "relative/home");
+    const QString source = tree.file("stay.txt");
+    const Trash::Result result = Trash::trashItem(source);
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(exists(source));
+}
+
+TEST_F(TrashTest, SymbolicLinkIsTrashedItselfAndATargetStays)
+{
+    const QString target = tree.file("target.txt", 4);
+    const QString link = tree.symlink("link", target);
+    const Trash::Result result = Trash::trashItem(link);
+    ASSERT_TRUE(result.ok());
+    EXPECT_TRUE(QFileInfo(result.trashedPath).isSymLink());
+    EXPECT_TRUE(exists(target));
+}
+
+TEST_F(TrashTest, RelativeOrMissingItemsAreRefused)
+{
+    EXPECT_EQ(Trash::trashItem("relative.txt").error, EINVAL);
+    EXPECT_EQ(Trash::trashItem(tree.path("absent")).error, ENOENT);
+    EXPECT_FALSE(exists(trash() + "/info"));
+}
+
+TEST_F(TrashTest, ImmutableItemFailsAndLeavesNoInfoBehind)
+{
+    const QString locked = tree.file("locked.txt", 2);
+    if (!chattr("+i", locked))
+        GTEST_SKIP() << "chattr +i is not supported on the file system of the test folder";
+    const Trash::Result result = Trash::trashItem(locked);
+    chattr("-i", locked);
+    EXPECT_EQ(result.error, EPERM);
+    EXPECT_TRUE(exists(locked));
+    EXPECT_TRUE(QDir(trash() + "/info").entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(trash() + "/files").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// /dev/shm is a tmpfs on another device than the test folder: items there go to the
+// device's own .Trash-$uid, with a Path= relative to the top folder.
+TEST_F(TrashTest, ItemOnAnotherDeviceGoesToItsTopFolderTrash)
+{
+    struct stat shm {
+    }, tmp {};
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(QFile::encodeName(tree.root()).constData(), &tmp) != 0
+        || shm.st_dev == tmp.st_dev || ::access("/dev/shm", W_OK) != 0)
+        GTEST_SKIP() << "no writable /dev/shm on another device than the test folder";
+    const QString trashFolder = "/dev/shm/.Trash-" + QString::number(::getuid());
+    const bool trashExisted = exists(trashFolder);
+    struct stat shared { };
+    if (::lstat("/dev/shm/.Trash", &shared) == 0)
+        GTEST_SKIP() << "/dev/shm/.Trash exists; the test leaves that shared trash alone";
+    QTemporaryDir source("/dev/shm/trash-test-XXXXXX");
+    ASSERT_TRUE(source.isValid());
+    const QString file = source.path() + "/x y.txt";
+    QFile(file).open(QIODevice::WriteOnly);
+    const Trash::Result result = Trash::trashItem(file);
+    ASSERT_TRUE(result.ok()) << result.error << result.failedStep.toStdString();
+    EXPECT_TRUE(result.trashedPath.startsWith(trashFolder + "/files/"));
+    const QString name = QFileInfo(result.trashedPath).fileName();
+    const QString infoFile = trashFolder + "/info/" + name + ".trashinfo";
+    const QByteArray relative = QFile::encodeName(source.path()).mid(QByteArray("/dev/shm/").size());
+    EXPECT_TRUE(readAll(infoFile).contains("\nPath=" + relative + "/x%20y.txt\n"))
+        << readAll(infoFile).toStdString();
+    QFile::remove(result.trashedPath);
+    QFile::remove(infoFile);
+    if (!trashExisted) {
+        QDir().rmdir(trashFolder + "/files");
+        QDir().rmdir(trashFolder + "/info");
+        QDir().rmdir(trashFolder);
+    }
+}
+
+} // namespace
