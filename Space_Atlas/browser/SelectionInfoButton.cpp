@@ -5,13 +5,16 @@
 std::optional<SelectionInfoButton::Images> SelectionInfoButton::imagesFor(
     SelectionAvailabilityType availability)
 {
-    if (!availability.isLocked())
+    const std::optional<SelectionLockReason>& reason = availability.lockReason();
+    if (!reason)
         return std::nullopt;
     if (availability.isHiddenLock()) {
         const QString image = QStringLiteral("box_empty_background");
         return Images { image, image, image };
     }
-    if (availability.lockReason() == SelectionAvailabilityType::LockReason::underCollectedFolder) {
+    // A special item shares the look of an item inside a collected folder.
+    if (reason->kind == SelectionLockReason::Kind::topSelected
+        || reason->kind == SelectionLockReason::Kind::specialSystemItem) {
         const QString image = QStringLiteral("parent_selected_icon");
         return Images { image, image, image };
     }
@@ -22,7 +25,7 @@ std::optional<SelectionInfoButton::Images> SelectionInfoButton::imagesFor(
 std::optional<SelectionInfoButton::Popover> SelectionInfoButton::popoverFor(
     SelectionAvailabilityType availability, const ListsCollection* collection)
 {
-    if (availability.isAvailable() || !collection)
+    if (availability.isSelectable() || !collection)
         return std::nullopt;
     const std::optional<QString> message = collection->lockMessage(availability);
     if (!message)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/browser/SelectionAvailabilityType.h"
+#include "Space_Atlas/scan/SelectionAvailabilityType.h"
 
 #include <QString>
 

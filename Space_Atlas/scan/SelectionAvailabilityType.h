@@ -17,6 +17,14 @@ public:
     // The reason of a lock; none when available.
     const std::optional<SelectionLockReason>& lockReason() const { return m_reason; }
 
+    // Hidden, or inside a hidden folder: a setting can allow it.
+    bool isHiddenLock() const
+    {
+        return m_reason
+            && (m_reason->kind == SelectionLockReason::Kind::isHidden
+                || m_reason->kind == SelectionLockReason::Kind::isTopHidden);
+    }
+
     friend bool operator==(const SelectionAvailabilityType&, const SelectionAvailabilityType&) = default;
 
 private:

@@ -23,12 +23,12 @@ public:
     SelectionAvailabilityType selectionAvailability(const FileSystemItem& item) const override
     {
         return item.isTopHiddenFlag()
-            ? SelectionAvailabilityType::locked(SelectionAvailabilityType::LockReason::inHiddenFolder, false)
+            ? SelectionAvailabilityType::locked({ SelectionLockReason::Kind::isTopHidden, false })
             : SelectionAvailabilityType::available();
     }
     std::optional<QString> lockMessage(SelectionAvailabilityType availability) const override
     {
-        if (availability.isAvailable())
+        if (availability.isSelectable())
             return std::nullopt;
         return QStringLiteral("hidden");
     }

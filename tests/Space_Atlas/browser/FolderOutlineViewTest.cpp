@@ -25,16 +25,14 @@ public:
     SelectionAvailabilityType selectionAvailability(const FileSystemItem& item) const override
     {
         if (item.name() == QLatin1String("locked.bin"))
-            return SelectionAvailabilityType::locked(
-                SelectionAvailabilityType::LockReason::underCollectedFolder, false);
+            return SelectionAvailabilityType::locked({ SelectionLockReason::Kind::topSelected, false });
         if (item.isTopHiddenFlag())
-            return SelectionAvailabilityType::locked(
-                SelectionAvailabilityType::LockReason::hiddenItem, false);
+            return SelectionAvailabilityType::locked({ SelectionLockReason::Kind::isHidden, false });
         return SelectionAvailabilityType::available();
     }
     std::optional<QString> lockMessage(SelectionAvailabilityType availability) const override
     {
-        if (availability.isAvailable())
+        if (availability.isSelectable())
             return std::nullopt;
         return QStringLiteral("locked");
     }

@@ -61,7 +61,8 @@ public:
     }
     std::optional<QString> lockMessage(SelectionAvailabilityType value) const override
     {
-        if (value.isAvailable() || value == SelectionAvailabilityType::specialItem())
+        if (value.isSelectable()
+            || value == SelectionAvailabilityType::locked({ SelectionLockReason::Kind::specialSystemItem }))
             return std::nullopt;
         return QStringLiteral("why");
     }
@@ -141,7 +142,6 @@ TEST(OutlineFileCellViewTest, ConfigurationFollowsTheRowAndReuseRestoresEverySta
 
 TEST(OutlineFileCellViewTest, LockedItemsShowTheInformationButtonOfTheirReason)
 {
-    using Reason = SelectionAvailabilityType::LockReason;
     BrowserTree fixture;
     FileSystemItem* file = BrowserTree::file(fixture.root, "f", 1);
     auto collection = std::make_shared<LockingCollection>();
@@ -155,34 +155,35 @@ TEST(OutlineFileCellViewTest, LockedItemsShowTheInformationButtonOfTheirReason)
         std::optional<SelectionInfoButton::Popover> popover;
     } cases[] = {
         { SelectionAvailabilityType::available(), std::nullopt, std::nullopt },
-        { SelectionAvailabilityType::locked(Reason::hiddenItem, false),
+        { SelectionAvailabilityType::locked({ SelectionLockReason::Kind::isHidden, false }),
             SelectionInfoButton::Images {
                 "box_empty_background", "box_empty_background", "box_empty_background" },
             SelectionInfoButton::Popover { "why", true } },
-        { SelectionAvailabilityType::locked(Reason::inHiddenFolder, true),
+        { SelectionAvailabilityType::locked({ SelectionLockReason::Kind::isTopHidden, true }),
             SelectionInfoButton::Images {
                 "box_empty_background", "box_empty_background", "box_empty_background" },
             SelectionInfoButton::Popover { "why", true } },
-        { SelectionAvailabilityType::locked(Reason::underCollectedFolder, false),
+        { SelectionAvailabilityType::locked({ SelectionLockReason::Kind::topSelected, false }),
             SelectionInfoButton::Images {
                 "parent_selected_icon", "parent_selected_icon", "parent_selected_icon" },
             SelectionInfoButton::Popover { "why", false } },
-        { SelectionAvailabilityType::locked(Reason::protectedSystemPath, false),
+        { SelectionAvailabilityType::locked({ SelectionLockReason::Kind::isSystem, false }),
             SelectionInfoButton::Images { "btn_info", "btn_info_hover", "btn_info_click" },
             SelectionInfoButton::Popover { "why", false } },
-        { SelectionAvailabilityType::locked(Reason::cloudOnly, false),
+        { SelectionAvailabilityType::locked({ SelectionLockReason::Kind::isCloudStored, false }),
             SelectionInfoButton::Images { "btn_info", "btn_info_hover", "btn_info_click" },
             SelectionInfoButton::Popover { "why", false } },
-        { SelectionAvailabilityType::specialItem(),
+        { SelectionAvailabilityType::locked({ SelectionLockReason::Kind::specialSystemItem }),
             SelectionInfoButton::Images {
                 "parent_selected_icon", "parent_selected_icon", "parent_selected_icon" },
             std::nullopt },
     };
-    for (const auto& c : cases) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
         collection->availability = c.availability;
         cell.configure(row, true);
-        EXPECT_EQ(cell.infoImages(), c.images) << int(c.availability.rawValue());
-        EXPECT_EQ(cell.isCheckboxShown(), !c.images) << int(c.availability.rawValue());
-        EXPECT_EQ(cell.onInfoBtnPressed(), c.popover) << int(c.availability.rawValue());
+        EXPECT_EQ(cell.infoImages(), c.images) << "case " << i;
+        EXPECT_EQ(cell.isCheckboxShown(), !c.images) << "case " << i;
+        EXPECT_EQ(cell.onInfoBtnPressed(), c.popover) << "case " << i;
     }
 }
