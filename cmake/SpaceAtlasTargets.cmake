@@ -1,11 +1,16 @@
-# sa_library(NAME DIRS dir... LINKS lib...)
-# A static library made of every .cpp/.h below the given folders (not recursing into
-# a folder that is itself another target's). An empty folder still yields a library,
-# so that targets can link each other before their first source lands.
+# sa_library(NAME DIRS dir... [EXCLUDE dir...] LINKS lib...)
+# A static library made of every .cpp/.h below the given folders (not recursing into a folder
+# that is itself another target's, given as EXCLUDE). Each folder must exist: a
+# misspelt one stops the configure instead of leaving a library without its sources. A folder
+# that exists but holds no source yet (a subsystem about to land) gives an interface library
+# that carries its links, so the targets above can already link it.
 function(sa_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
+    if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${dir})
+      message(FATAL_ERROR "sa_library(${name}): the folder ${dir} does not exist")
+    endif()
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
          ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
     list(APPEND sources ${found})
@@ -13,11 +18,14 @@ function(sa_library name)
   foreach(dir IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/")
   endforeach()
-  set(stub ${CMAKE_BINARY_DIR}/stubs/${name}_stub.cpp)
-  if(NOT EXISTS ${stub})
-    file(WRITE ${stub} "// Keeps the library non-empty before its first source lands.\n")
+  if(NOT sources)
+    message(STATUS "${name}: no sources yet in ${ARG_DIRS}")
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+    return()
   endif()
-  add_library(${name} STATIC ${sources} ${stub})
+  add_library(${name} STATIC ${sources})
   # Moc must run again when the glob finds a new file: the list of files is one of its inputs.
   sa_source_list_dependency(${name} "${sources}")
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
@@ -39,24 +47,38 @@ function(sa_source_list_dependency name sources)
   set_property(TARGET ${name} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${list_file})
 endfunction()
 
-# sa_resources(TARGET FOLDER): compiles every file under FOLDER into TARGET as ":/<relative path>".
-function(sa_resources target folder)
+# sa_resource_library(NAME FOLDER): a library of every file under FOLDER, compiled in as
+# ":/<relative path>". Qt adds the resources as an object file of each target that links it, so
+# they are registered at start even from a static library.
+function(sa_resource_library name folder)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*)
   list(FILTER files EXCLUDE REGEX "\\.desktop$")
-  if(files)
-    qt_add_resources(${target} "space_atlas_resources" PREFIX "/" BASE ${CMAKE_SOURCE_DIR}/${folder}
-                     FILES ${files})
+  if(NOT files)
+    message(FATAL_ERROR "sa_resource_library(${name}): no files under ${folder}")
   endif()
+  # A static library needs a source of its own; the resources are all it carries.
+  set(anchor ${CMAKE_BINARY_DIR}/resources/${name}.cpp)
+  if(NOT EXISTS ${anchor})
+    file(WRITE ${anchor} "// The library's content is its compiled resources.\n")
+  endif()
+  add_library(${name} STATIC ${anchor})
+  target_link_libraries(${name} PUBLIC Qt6::Core)
+  qt_add_resources(${name} "${name}" PREFIX "/" BASE ${CMAKE_SOURCE_DIR}/${folder} FILES ${files})
 endfunction()
 
 # sa_test(NAME DIR [SERIAL] LINKS lib...): one GoogleTest binary per test folder.
 # SERIAL: its tests own well-known names or broadcast signals on the one session bus, so they
 # take turns with every other SERIAL binary's tests (others still run beside them).
+# A missing folder stops the configure: a misspelt path must not drop a whole binary unseen.
 function(sa_test name dir)
   cmake_parse_arguments(ARG "SERIAL" "" "LINKS" ${ARGN})
+  if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+    message(FATAL_ERROR "sa_test(${name}): the folder tests/${dir} does not exist")
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
   if(NOT sources)
+    message(WARNING "sa_test(${name}): tests/${dir} holds no test yet, so there is no ${name}")
     return()
   endif()
   add_executable(${name} ${sources})
