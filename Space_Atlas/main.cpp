@@ -10,6 +10,7 @@
 #include "Space_Atlas/texts/MarkupBridge.h"
 #include "VLCocoaPackage/WindowBackgroundMover.h"
 #include "platform/ProcessLimits.h"
+#include "platform/Sound.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(PromoManager::getAppName());
     QApplication::setDesktopFileName(QStringLiteral("space-atlas"));
+    platform::Sound::setSink(std::make_shared<platform::SystemSoundSink>(QStringLiteral(":/sounds")));
 
     const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::decode(argc, argv));
     arguments.apply(StartScanningInLaunchedAppManager::shared(), &SharedServices::shared);
