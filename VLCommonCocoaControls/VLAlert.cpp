@@ -1,10 +1,10 @@
 #include "VLCommonCocoaControls/VLAlert.h"
 
-#include "Space_Atlas/texts/VLCustomAlertWindowLocalizable.h"
 #include "VLCocoaPackage/Tabs.h"
 #include "VLCocoaPackage/WindowBackgroundMover.h"
 #include "VLCommonCocoaControls/VLAlertsManager.h"
 #include "VLCommonCocoaControls/VLCustomAlertWindowImpl.h"
+#include "VLCommonCocoaControls/VLCustomAlertWindowLocalizable.h"
 #include "platform/MainQueue.h"
 
 #include <QDialog>

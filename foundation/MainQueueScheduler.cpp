@@ -1,4 +1,4 @@
-#include "Space_Atlas/app/MainQueueScheduler.h"
+#include "foundation/MainQueueScheduler.h"
 
 #include "platform/MainQueue.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/app/Scheduler.h"
+#include "foundation/Scheduler.h"
 
 // Runs work on the main queue, after a delay measured by the steady clock.
 class MainQueueScheduler : public Scheduler {

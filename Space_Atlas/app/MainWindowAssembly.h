@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/scan/views/CSTreeController.h"
+#include "Space_Atlas/scanning/CSTreeController.h"
 
 #include <QObject>
 

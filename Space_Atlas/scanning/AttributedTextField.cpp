@@ -1,4 +1,4 @@
-#include "Space_Atlas/scan/views/AttributedTextField.h"
+#include "Space_Atlas/scanning/AttributedTextField.h"
 
 #include "VLCocoaPackage/AttributedTextDrawing.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Space_Atlas/app/FilesDraggableViewDelegate.h"
 #include "Space_Atlas/diagram/DiagramTreeController.h"
 #include "Space_Atlas/scan/PurgeableSpaceGetOperation.h"
-#include "Space_Atlas/scan/views/VolumesTableScanController.h"
+#include "Space_Atlas/scanning/FilesDraggableViewDelegate.h"
+#include "Space_Atlas/scanning/VolumesTableScanController.h"
 #include "foundation/ObservableBooleanListener.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "Space_Atlas/app/ExtraToolsPanelPresenter.h"
+#include "Space_Atlas/scanning/ExtraToolsPanelPresenter.h"
 
-#include "Space_Atlas/app/ExtraToolsPanelViewController.h"
 #include "Space_Atlas/promotion/GearloftDialogWC.h"
+#include "Space_Atlas/scanning/ExtraToolsPanelViewController.h"
 #include "VLCocoaPackage/IsMouseOver.h"
 
 ExtraToolsPanelPresenter::ExtraToolsPanelPresenter(std::function<void()> showSupportDialog, QObject* parent)

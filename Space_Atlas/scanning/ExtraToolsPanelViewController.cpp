@@ -1,4 +1,4 @@
-#include "Space_Atlas/app/ExtraToolsPanelViewController.h"
+#include "Space_Atlas/scanning/ExtraToolsPanelViewController.h"
 
 #include "Space_Atlas/texts/NoScannedVolumeViewControllerLocalizable.h"
 #include "VLCocoaPackage/HoverCustomButton.h"

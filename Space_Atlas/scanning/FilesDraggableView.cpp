@@ -1,6 +1,6 @@
-#include "Space_Atlas/app/FilesDraggableView.h"
+#include "Space_Atlas/scanning/FilesDraggableView.h"
 
-#include "Space_Atlas/app/FilesDraggableViewDelegate.h"
+#include "Space_Atlas/scanning/FilesDraggableViewDelegate.h"
 #include "foundation/FinderReveal.h"
 
 #include <QDropEvent>

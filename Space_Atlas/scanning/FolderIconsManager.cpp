@@ -1,7 +1,7 @@
-#include "Space_Atlas/scan/views/FolderIconsManager.h"
+#include "Space_Atlas/scanning/FolderIconsManager.h"
 
 #include "Space_Atlas/scan/TopLevelItem.h"
-#include "Space_Atlas/scan/views/VolumeListImages.h"
+#include "Space_Atlas/scanning/VolumeListImages.h"
 
 #include <QDir>
 #include <QFileIconProvider>

@@ -1,4 +1,4 @@
-#include "Space_Atlas/app/LauncherEntry.h"
+#include "Space_Atlas/scanning/LauncherEntry.h"
 
 #include <QDBusMessage>
 #include <QVariantMap>

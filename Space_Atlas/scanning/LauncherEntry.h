@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/app/DockProgressSink.h"
+#include "Space_Atlas/scanning/DockProgressSink.h"
 
 #include <QDBusConnection>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "Space_Atlas/scan/views/OverviewVolumeViewController.h"
+#include "Space_Atlas/scanning/OverviewVolumeViewController.h"
 
 #include "Space_Atlas/scan/TopLevelItem.h"
-#include "Space_Atlas/scan/views/AttributedTextField.h"
-#include "Space_Atlas/scan/views/TopLevelItemInformation.h"
-#include "Space_Atlas/texts/MarkupBridge.h"
+#include "Space_Atlas/scanning/AttributedTextField.h"
+#include "Space_Atlas/scanning/TopLevelItemInformation.h"
+#include "Space_Atlas/textkit/MarkupBridge.h"
+#include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
 #include "Space_Atlas/texts/NoScannedVolumeViewControllerLocalizable.h"
-#include "Space_Atlas/texts/TextStyleApplierGenerator.h"
 #include "VLCommonCocoaControls/RightPanelBackgroundView.h"
 
 #include <QGridLayout>

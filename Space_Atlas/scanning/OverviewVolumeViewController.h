@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/scan/views/ItemParameter.h"
+#include "Space_Atlas/scanning/ItemParameter.h"
 #include "VLCommonCocoaControls/RightPanelBackgroundView.h"
 
 #include <QList>

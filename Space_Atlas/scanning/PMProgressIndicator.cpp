@@ -1,6 +1,6 @@
-#include "Space_Atlas/app/PMProgressIndicator.h"
+#include "Space_Atlas/scanning/PMProgressIndicator.h"
 
-#include "Space_Atlas/app/PMProgressIndicatorController.h"
+#include "Space_Atlas/scanning/PMProgressIndicatorController.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,7 @@
-#include "Space_Atlas/app/PMProgressIndicatorController.h"
+#include "Space_Atlas/scanning/PMProgressIndicatorController.h"
 
-#include "Space_Atlas/app/LauncherEntry.h"
-#include "Space_Atlas/app/PMProgressIndicator.h"
+#include "Space_Atlas/scanning/LauncherEntry.h"
+#include "Space_Atlas/scanning/PMProgressIndicator.h"
 
 PMProgressIndicatorController& PMProgressIndicatorController::sharedInstance()
 {

@@ -1,4 +1,4 @@
-#include "Space_Atlas/scan/views/QBProgressIndicator.h"
+#include "Space_Atlas/scanning/QBProgressIndicator.h"
 
 #include <QPainter>
 

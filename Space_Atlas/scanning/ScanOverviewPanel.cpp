@@ -1,12 +1,12 @@
-#include "Space_Atlas/app/ScanOverviewStandIn.h"
+#include "Space_Atlas/scanning/ScanOverviewPanel.h"
 
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/scan/TopLevelItem.h"
-#include "Space_Atlas/scan/views/AttributedTextField.h"
-#include "Space_Atlas/scan/views/OverviewVolumeViewController.h"
-#include "Space_Atlas/scan/views/VolumeGeneralInfoView.h"
-#include "Space_Atlas/texts/MarkupBridge.h"
-#include "Space_Atlas/texts/TextStyleApplierGenerator.h"
+#include "Space_Atlas/scanning/AttributedTextField.h"
+#include "Space_Atlas/scanning/OverviewVolumeViewController.h"
+#include "Space_Atlas/scanning/VolumeGeneralInfoView.h"
+#include "Space_Atlas/textkit/MarkupBridge.h"
+#include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
 
 #include <QStackedLayout>
 #include <QVBoxLayout>

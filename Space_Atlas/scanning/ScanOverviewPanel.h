@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/scan/views/ScanOverview.h"
+#include "Space_Atlas/scanning/ScanOverview.h"
 
 #include <QWidget>
 

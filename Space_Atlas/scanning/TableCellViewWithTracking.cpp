@@ -1,4 +1,4 @@
-#include "Space_Atlas/scan/views/TableCellViewWithTracking.h"
+#include "Space_Atlas/scanning/TableCellViewWithTracking.h"
 
 #include "VLCocoaPackage/IsMouseOver.h"
 

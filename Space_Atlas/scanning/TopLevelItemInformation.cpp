@@ -1,4 +1,4 @@
-#include "Space_Atlas/scan/views/TopLevelItemInformation.h"
+#include "Space_Atlas/scanning/TopLevelItemInformation.h"
 
 #include "Space_Atlas/scan/FolderItem.h"
 #include "Space_Atlas/scan/Geometrics.h"

@@ -1,4 +1,4 @@
-#include "Space_Atlas/app/VCGProgressIndicator.h"
+#include "Space_Atlas/scanning/VCGProgressIndicator.h"
 
 #include <QEvent>
 #include <QPainter>

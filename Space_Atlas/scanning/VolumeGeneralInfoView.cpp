@@ -1,10 +1,10 @@
-#include "Space_Atlas/scan/views/VolumeGeneralInfoView.h"
+#include "Space_Atlas/scanning/VolumeGeneralInfoView.h"
 
 #include "Space_Atlas/scan/Geometrics.h"
 #include "Space_Atlas/scan/TopLevelItem.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
-#include "Space_Atlas/scan/views/AttributedTextField.h"
-#include "Space_Atlas/scan/views/VolumeListText.h"
+#include "Space_Atlas/scanning/AttributedTextField.h"
+#include "Space_Atlas/scanning/VolumeListText.h"
 #include "Space_Atlas/texts/NoScannedVolumeViewControllerLocalizable.h"
 #include "VLCocoaPackage/ColoredView.h"
 

@@ -1,10 +1,10 @@
-#include "Space_Atlas/scan/views/VolumeItemCellView.h"
+#include "Space_Atlas/scanning/VolumeItemCellView.h"
 
 #include "Space_Atlas/scan/TopLevelItem.h"
-#include "Space_Atlas/scan/views/AttributedTextField.h"
-#include "Space_Atlas/scan/views/QBProgressIndicator.h"
-#include "Space_Atlas/scan/views/VolumeListImages.h"
-#include "Space_Atlas/scan/views/VolumeListText.h"
+#include "Space_Atlas/scanning/AttributedTextField.h"
+#include "Space_Atlas/scanning/QBProgressIndicator.h"
+#include "Space_Atlas/scanning/VolumeListImages.h"
+#include "Space_Atlas/scanning/VolumeListText.h"
 #include "Space_Atlas/texts/VolumesTableLocalizable.h"
 #include "foundation/DisplayNameCacher.h"
 

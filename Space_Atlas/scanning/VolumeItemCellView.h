@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Space_Atlas/scan/views/TableCellViewWithTracking.h"
-#include "Space_Atlas/scan/views/VolumeItemCellViewListener.h"
+#include "Space_Atlas/scanning/TableCellViewWithTracking.h"
+#include "Space_Atlas/scanning/VolumeItemCellViewListener.h"
 #include "foundation/WeakReference.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "Space_Atlas/scan/views/VolumeItemRowView.h"
+#include "Space_Atlas/scanning/VolumeItemRowView.h"
 
 VolumeItemRowView::VolumeItemRowView(QObject* parent)
     : QStyledItemDelegate(parent)

@@ -1,4 +1,4 @@
-#include "Space_Atlas/scan/views/VolumeListImages.h"
+#include "Space_Atlas/scanning/VolumeListImages.h"
 
 #include "VLCocoaPackage/Image.h"
 

@@ -1,6 +1,6 @@
-#include "Space_Atlas/scan/views/VolumeListText.h"
+#include "Space_Atlas/scanning/VolumeListText.h"
 
-#include "Space_Atlas/texts/TextStyleApplierGenerator.h"
+#include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
 
 namespace VolumeListText {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Space_Atlas/texts/FigmaColor.h"
-#include "Space_Atlas/texts/FigmaTextStyle.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
+#include "Space_Atlas/textkit/FigmaTextStyle.h"
 #include "VLCocoaPackage/TextAttributes.h"
 #include "foundation/AttributedString.h"
 

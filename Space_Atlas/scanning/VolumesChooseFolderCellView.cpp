@@ -1,8 +1,8 @@
-#include "Space_Atlas/scan/views/VolumesChooseFolderCellView.h"
+#include "Space_Atlas/scanning/VolumesChooseFolderCellView.h"
 
-#include "Space_Atlas/scan/views/AttributedTextField.h"
-#include "Space_Atlas/scan/views/VolumeListImages.h"
-#include "Space_Atlas/scan/views/VolumeListText.h"
+#include "Space_Atlas/scanning/AttributedTextField.h"
+#include "Space_Atlas/scanning/VolumeListImages.h"
+#include "Space_Atlas/scanning/VolumeListText.h"
 #include "Space_Atlas/texts/VolumesTableLocalizable.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Space_Atlas/scan/views/TableCellViewWithTracking.h"
-#include "Space_Atlas/scan/views/VolumesChooseFolderCellViewListener.h"
+#include "Space_Atlas/scanning/TableCellViewWithTracking.h"
+#include "Space_Atlas/scanning/VolumesChooseFolderCellViewListener.h"
 #include "foundation/WeakReference.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
-#include "Space_Atlas/scan/views/VolumesSectionCellView.h"
+#include "Space_Atlas/scanning/VolumesSectionCellView.h"
 
-#include "Space_Atlas/scan/views/AttributedTextField.h"
-#include "Space_Atlas/scan/views/VolumeListText.h"
+#include "Space_Atlas/scanning/AttributedTextField.h"
+#include "Space_Atlas/scanning/VolumeListText.h"
 
 #include <QHBoxLayout>
 

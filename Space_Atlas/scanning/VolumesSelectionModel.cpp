@@ -1,6 +1,6 @@
-#include "Space_Atlas/scan/views/VolumesSelectionModel.h"
+#include "Space_Atlas/scanning/VolumesSelectionModel.h"
 
-#include "Space_Atlas/scan/views/VolumesTableView.h"
+#include "Space_Atlas/scanning/VolumesTableView.h"
 
 #include <algorithm>
 

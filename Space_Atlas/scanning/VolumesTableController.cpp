@@ -1,4 +1,4 @@
-#include "Space_Atlas/scan/views/VolumesTableController.h"
+#include "Space_Atlas/scanning/VolumesTableController.h"
 
 #include "Space_Atlas/promotion/ObjcLinkManager.h"
 #include "Space_Atlas/scan/FFoldersController.h"
@@ -7,11 +7,11 @@
 #include "Space_Atlas/scan/RecentsController.h"
 #include "Space_Atlas/scan/VolumeItem.h"
 #include "Space_Atlas/scan/VolumeItemGrop.h"
-#include "Space_Atlas/scan/views/FolderIconsManager.h"
-#include "Space_Atlas/scan/views/VolumeItemCellView.h"
-#include "Space_Atlas/scan/views/VolumesChooseFolderCellView.h"
-#include "Space_Atlas/scan/views/VolumesSectionCellView.h"
-#include "Space_Atlas/scan/views/VolumesTableView.h"
+#include "Space_Atlas/scanning/FolderIconsManager.h"
+#include "Space_Atlas/scanning/VolumeItemCellView.h"
+#include "Space_Atlas/scanning/VolumesChooseFolderCellView.h"
+#include "Space_Atlas/scanning/VolumesSectionCellView.h"
+#include "Space_Atlas/scanning/VolumesTableView.h"
 #include "Space_Atlas/texts/VolumesTableLocalizable.h"
 #include "platform/UserDefaults.h"
 

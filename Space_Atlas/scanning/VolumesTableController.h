@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Space_Atlas/scan/TopLevelItemScanningState.h"
-#include "Space_Atlas/scan/views/HiglightedRowChangesListener.h"
-#include "Space_Atlas/scan/views/TableViewWithAnimateSelectionDelegate.h"
-#include "Space_Atlas/scan/views/VolumeItemCellViewListener.h"
-#include "Space_Atlas/scan/views/VolumesChooseFolderCellViewListener.h"
-#include "Space_Atlas/scan/views/VolumesTableScanController.h"
+#include "Space_Atlas/scanning/HiglightedRowChangesListener.h"
+#include "Space_Atlas/scanning/TableViewWithAnimateSelectionDelegate.h"
+#include "Space_Atlas/scanning/VolumeItemCellViewListener.h"
+#include "Space_Atlas/scanning/VolumesChooseFolderCellViewListener.h"
+#include "Space_Atlas/scanning/VolumesTableScanController.h"
 #include "foundation/WeakReference.h"
 
 #include <QAbstractTableModel>

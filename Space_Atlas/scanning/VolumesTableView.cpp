@@ -1,9 +1,9 @@
-#include "Space_Atlas/scan/views/VolumesTableView.h"
+#include "Space_Atlas/scanning/VolumesTableView.h"
 
-#include "Space_Atlas/scan/views/VolumeItemCellView.h"
-#include "Space_Atlas/scan/views/VolumeItemRowView.h"
-#include "Space_Atlas/scan/views/VolumesSelectionModel.h"
-#include "Space_Atlas/texts/FigmaColor.h"
+#include "Space_Atlas/scanning/VolumeItemCellView.h"
+#include "Space_Atlas/scanning/VolumeItemRowView.h"
+#include "Space_Atlas/scanning/VolumesSelectionModel.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>

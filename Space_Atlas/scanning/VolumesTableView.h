@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Space_Atlas/scan/views/HiglightedRowChangesListener.h"
-#include "Space_Atlas/scan/views/TableViewWithAnimateSelectionDelegate.h"
+#include "Space_Atlas/scanning/HiglightedRowChangesListener.h"
+#include "Space_Atlas/scanning/TableViewWithAnimateSelectionDelegate.h"
 #include "foundation/WeakReference.h"
 
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "Space_Atlas/app/CachedDefaultsValue.h"
+#include "Space_Atlas/settings/CachedDefaultsValue.h"
 
 using platform::UserDefaults;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/app/CachedDefaultsValue.h"
+#include "Space_Atlas/settings/CachedDefaultsValue.h"
 
 #include <array>
 #include <memory>

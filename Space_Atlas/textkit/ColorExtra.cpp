@@ -1,7 +1,7 @@
-#include "Space_Atlas/texts/ColorExtra.h"
+#include "Space_Atlas/textkit/ColorExtra.h"
 
-#include "Space_Atlas/texts/HexColorCache.h"
-#include "Space_Atlas/texts/InvalidColorValue.h"
+#include "Space_Atlas/textkit/HexColorCache.h"
+#include "Space_Atlas/textkit/InvalidColorValue.h"
 
 #include <algorithm>
 

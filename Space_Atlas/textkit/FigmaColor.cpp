@@ -1,7 +1,7 @@
-#include "Space_Atlas/texts/FigmaColor.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
 
-#include "Space_Atlas/texts/ColorExtra.h"
-#include "Space_Atlas/texts/NamedColors.h"
+#include "Space_Atlas/textkit/ColorExtra.h"
+#include "Space_Atlas/textkit/NamedColors.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/texts/FigmaColorTable.h"
+#include "Space_Atlas/textkit/FigmaColorTable.h"
 
 #include <QColor>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "Space_Atlas/texts/FigmaGradients.h"
+#include "Space_Atlas/textkit/FigmaGradients.h"
 
 namespace FigmaGradients {
 

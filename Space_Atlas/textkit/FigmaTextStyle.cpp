@@ -1,6 +1,6 @@
-#include "Space_Atlas/texts/FigmaTextStyle.h"
+#include "Space_Atlas/textkit/FigmaTextStyle.h"
 
-#include "Space_Atlas/texts/TextFormats.h"
+#include "Space_Atlas/textkit/TextFormats.h"
 #include "VLCocoaPackage/CompoundCustomButtonStyleModifier.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/texts/TextStyleData.h"
+#include "Space_Atlas/textkit/TextStyleData.h"
 #include "VLCocoaPackage/CustomButtonStyleModifier.h"
 
 #include <QTextCharFormat>

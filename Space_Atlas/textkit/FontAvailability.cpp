@@ -1,4 +1,4 @@
-#include "Space_Atlas/texts/FontAvailability.h"
+#include "Space_Atlas/textkit/FontAvailability.h"
 
 #include <QFontDatabase>
 #include <QStringList>

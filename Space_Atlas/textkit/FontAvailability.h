@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/texts/NamedFont.h"
+#include "Space_Atlas/textkit/NamedFont.h"
 
 // Whether a named font is installed. The installed fonts decide the font resolution, so the
 // resolution takes this as a parameter and tests give it their own answer.

@@ -1,6 +1,6 @@
-#include "Space_Atlas/texts/FontsFactory.h"
+#include "Space_Atlas/textkit/FontsFactory.h"
 
-#include "Space_Atlas/texts/SystemFonts.h"
+#include "Space_Atlas/textkit/SystemFonts.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/texts/FontAvailability.h"
+#include "Space_Atlas/textkit/FontAvailability.h"
 
 #include <QFont>
 

@@ -1,4 +1,4 @@
-#include "Space_Atlas/texts/HexColorCache.h"
+#include "Space_Atlas/textkit/HexColorCache.h"
 
 HexColorCache& HexColorCache::shared()
 {

@@ -1,6 +1,6 @@
-#include "Space_Atlas/texts/LocalizedTextTable.h"
+#include "Space_Atlas/textkit/LocalizedTextTable.h"
 
-#include "Space_Atlas/texts/StylerEscaping.h"
+#include "Space_Atlas/textkit/StylerEscaping.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Space_Atlas/texts/TextBundle.h"
-#include "Space_Atlas/texts/TextFormatter.h"
+#include "Space_Atlas/textkit/TextBundle.h"
+#include "Space_Atlas/textkit/TextFormatter.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "Space_Atlas/texts/MarkupBridge.h"
+#include "Space_Atlas/textkit/MarkupBridge.h"
 
-#include "Space_Atlas/texts/MarkupParser.h"
-#include "Space_Atlas/texts/SystemFonts.h"
+#include "Space_Atlas/textkit/MarkupParser.h"
+#include "Space_Atlas/textkit/SystemFonts.h"
 #include "VLCocoaPackage/MutableParagraphStyle.h"
 
 #include <atomic>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Space_Atlas/texts/FigmaColor.h"
-#include "Space_Atlas/texts/FigmaTextStyle.h"
-#include "Space_Atlas/texts/MarkupStyle.h"
-#include "Space_Atlas/texts/TextFormats.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
+#include "Space_Atlas/textkit/FigmaTextStyle.h"
+#include "Space_Atlas/textkit/MarkupStyle.h"
+#include "Space_Atlas/textkit/TextFormats.h"
 #include "VLCocoaPackage/Shadow.h"
 #include "VLCocoaPackage/TextAttributes.h"
 #include "foundation/AttributedStringGenerator.h"

@@ -1,10 +1,10 @@
-#include "Space_Atlas/texts/MarkupBridgePredefined.h"
+#include "Space_Atlas/textkit/MarkupBridgePredefined.h"
 
-#include "Space_Atlas/texts/ColorExtra.h"
-#include "Space_Atlas/texts/FontsFactory.h"
-#include "Space_Atlas/texts/InvalidColorValue.h"
-#include "Space_Atlas/texts/QZFont.h"
-#include "Space_Atlas/texts/SystemFonts.h"
+#include "Space_Atlas/textkit/ColorExtra.h"
+#include "Space_Atlas/textkit/FontsFactory.h"
+#include "Space_Atlas/textkit/InvalidColorValue.h"
+#include "Space_Atlas/textkit/QZFont.h"
+#include "Space_Atlas/textkit/SystemFonts.h"
 #include "VLCocoaPackage/MutableParagraphStyle.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/texts/MarkupBridge.h"
+#include "Space_Atlas/textkit/MarkupBridge.h"
 
 #include "VLCocoaPackage/MutableParagraphStyle.h"
 

@@ -1,4 +1,4 @@
-#include "Space_Atlas/texts/MarkupParser.h"
+#include "Space_Atlas/textkit/MarkupParser.h"
 
 #include <algorithm>
 #include <optional>

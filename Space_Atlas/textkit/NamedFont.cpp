@@ -1,6 +1,6 @@
-#include "Space_Atlas/texts/NamedFont.h"
+#include "Space_Atlas/textkit/NamedFont.h"
 
-#include "Space_Atlas/texts/SystemFonts.h"
+#include "Space_Atlas/textkit/SystemFonts.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "Space_Atlas/texts/QZFont.h"
+#include "Space_Atlas/textkit/QZFont.h"
 
-#include "Space_Atlas/texts/FontsFactory.h"
-#include "Space_Atlas/texts/SystemFonts.h"
+#include "Space_Atlas/textkit/FontsFactory.h"
+#include "Space_Atlas/textkit/SystemFonts.h"
 
 #include <QPainter>
 

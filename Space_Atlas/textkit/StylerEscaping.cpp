@@ -1,4 +1,4 @@
-#include "Space_Atlas/texts/StylerEscaping.h"
+#include "Space_Atlas/textkit/StylerEscaping.h"
 
 namespace StylerEscaping {
 

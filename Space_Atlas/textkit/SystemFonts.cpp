@@ -1,4 +1,4 @@
-#include "Space_Atlas/texts/SystemFonts.h"
+#include "Space_Atlas/textkit/SystemFonts.h"
 
 #include <QFontDatabase>
 

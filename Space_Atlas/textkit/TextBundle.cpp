@@ -1,4 +1,4 @@
-#include "Space_Atlas/texts/TextBundle.h"
+#include "Space_Atlas/textkit/TextBundle.h"
 
 #include <QDir>
 #include <QFileInfo>

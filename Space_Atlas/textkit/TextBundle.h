@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/texts/StringsTable.h"
+#include "Space_Atlas/textkit/StringsTable.h"
 
 #include <QHash>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "Space_Atlas/texts/TextFormats.h"
+#include "Space_Atlas/textkit/TextFormats.h"
 
 #include <QTextCharFormat>
 

@@ -1,4 +1,4 @@
-#include "Space_Atlas/texts/TextFormatter.h"
+#include "Space_Atlas/textkit/TextFormatter.h"
 
 namespace TextFormatter {
 

@@ -1,4 +1,4 @@
-#include "Space_Atlas/texts/TextStyleApplierGenerator.h"
+#include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
 
 #include "VLCocoaPackage/MutableParagraphStyle.h"
 

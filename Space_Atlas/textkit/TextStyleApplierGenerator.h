@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Space_Atlas/texts/FigmaColor.h"
-#include "Space_Atlas/texts/FigmaTextStyle.h"
-#include "Space_Atlas/texts/MarkupBridge.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
+#include "Space_Atlas/textkit/FigmaTextStyle.h"
+#include "Space_Atlas/textkit/MarkupBridge.h"
 #include "VLCocoaPackage/TextAttributes.h"
 
 #include <QColor>

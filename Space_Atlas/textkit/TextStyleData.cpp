@@ -1,6 +1,6 @@
-#include "Space_Atlas/texts/TextStyleData.h"
+#include "Space_Atlas/textkit/TextStyleData.h"
 
-#include "Space_Atlas/texts/SystemFonts.h"
+#include "Space_Atlas/textkit/SystemFonts.h"
 
 namespace {
 

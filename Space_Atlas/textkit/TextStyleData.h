@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Space_Atlas/texts/FigmaFontWeight.h"
-#include "Space_Atlas/texts/FontAvailability.h"
+#include "Space_Atlas/textkit/FigmaFontWeight.h"
+#include "Space_Atlas/textkit/FontAvailability.h"
 
 #include <QFont>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "Space_Atlas/app/StateSaverManager.h"
+#include "Space_Atlas/viewstate/StateSaverManager.h"
 
-#include "Space_Atlas/app/VolumeState.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/TopLevelItem.h"
+#include "Space_Atlas/viewstate/VolumeState.h"
 
 QString StateSaverManager::keyForRoot(const VolumeFolderProtocol& root)
 {

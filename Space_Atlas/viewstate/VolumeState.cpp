@@ -1,4 +1,4 @@
-#include "Space_Atlas/app/VolumeState.h"
+#include "Space_Atlas/viewstate/VolumeState.h"
 
 VolumeState::VolumeState(QString rootPath)
     : m_rootPath(std::move(rootPath))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/app/VolumeStateObject.h"
+#include "Space_Atlas/viewstate/VolumeStateObject.h"
 
 #include <memory>
 

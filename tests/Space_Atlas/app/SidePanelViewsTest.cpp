@@ -2,7 +2,7 @@
 #include "Space_Atlas/app/PerformOnce.h"
 #include "Space_Atlas/app/ResizePanelView.h"
 #include "Space_Atlas/app/ResizePanelViewDelegate.h"
-#include "Space_Atlas/app/VCGProgressIndicator.h"
+#include "Space_Atlas/scanning/VCGProgressIndicator.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>

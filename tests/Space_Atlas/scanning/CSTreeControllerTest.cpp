@@ -1,8 +1,8 @@
 #include "ScanControllerFixture.h"
 
-#include "Space_Atlas/app/FilesDraggableView.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/TopLevelItemScanningState.h"
+#include "Space_Atlas/scanning/FilesDraggableView.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Space_Atlas/app/ExtraToolsPanelPresenter.h"
-#include "Space_Atlas/app/ExtraToolsPanelViewController.h"
 #include "Space_Atlas/promotion/GearloftDialogWC.h"
+#include "Space_Atlas/scanning/ExtraToolsPanelPresenter.h"
+#include "Space_Atlas/scanning/ExtraToolsPanelViewController.h"
 #include "VLCocoaPackage/HoverCustomButton.h"
 
 #include <gtest/gtest.h>

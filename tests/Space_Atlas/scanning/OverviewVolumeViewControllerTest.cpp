@@ -1,9 +1,9 @@
-#include "Space_Atlas/scan/views/OverviewVolumeViewController.h"
+#include "Space_Atlas/scanning/OverviewVolumeViewController.h"
 #include "Space_Atlas/scan/FolderItem.h"
 #include "Space_Atlas/scan/VolumeDescription.h"
 #include "Space_Atlas/scan/VolumeItem.h"
-#include "Space_Atlas/scan/views/AttributedTextField.h"
-#include "Space_Atlas/scan/views/TopLevelItemInformation.h"
+#include "Space_Atlas/scanning/AttributedTextField.h"
+#include "Space_Atlas/scanning/TopLevelItemInformation.h"
 #include "VLCommonCocoaControls/RightPanelBackgroundView.h"
 #include "support/TempTree.h"
 

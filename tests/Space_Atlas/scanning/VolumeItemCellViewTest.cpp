@@ -1,7 +1,7 @@
-#include "Space_Atlas/scan/views/VolumeItemCellView.h"
+#include "Space_Atlas/scanning/VolumeItemCellView.h"
 #include "PixelProbe.h"
-#include "Space_Atlas/scan/views/AttributedTextField.h"
-#include "Space_Atlas/scan/views/QBProgressIndicator.h"
+#include "Space_Atlas/scanning/AttributedTextField.h"
+#include "Space_Atlas/scanning/QBProgressIndicator.h"
 #include "VolumeListFixture.h"
 
 #include <QLabel>

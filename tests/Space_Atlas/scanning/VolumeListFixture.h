@@ -6,9 +6,9 @@
 #include "Space_Atlas/scan/VolumeDescription.h"
 #include "Space_Atlas/scan/VolumeItem.h"
 #include "Space_Atlas/scan/VolumeItemGrop.h"
-#include "Space_Atlas/scan/views/VolumesTableController.h"
-#include "Space_Atlas/scan/views/VolumesTableScanController.h"
-#include "Space_Atlas/scan/views/VolumesTableView.h"
+#include "Space_Atlas/scanning/VolumesTableController.h"
+#include "Space_Atlas/scanning/VolumesTableScanController.h"
+#include "Space_Atlas/scanning/VolumesTableView.h"
 #include "platform/UserDefaults.h"
 #include "support/TempTree.h"
 

@@ -1,8 +1,8 @@
 #include "PixelProbe.h"
-#include "Space_Atlas/scan/views/QBProgressIndicator.h"
-#include "Space_Atlas/scan/views/VolumeItemCellView.h"
-#include "Space_Atlas/scan/views/VolumesChooseFolderCellView.h"
-#include "Space_Atlas/scan/views/VolumesSectionCellView.h"
+#include "Space_Atlas/scanning/QBProgressIndicator.h"
+#include "Space_Atlas/scanning/VolumeItemCellView.h"
+#include "Space_Atlas/scanning/VolumesChooseFolderCellView.h"
+#include "Space_Atlas/scanning/VolumesSectionCellView.h"
 #include "VolumeListFixture.h"
 
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "Space_Atlas/promotion/ObjcLinkManager.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
-#include "Space_Atlas/scan/views/VolumeItemCellView.h"
-#include "Space_Atlas/scan/views/VolumesChooseFolderCellView.h"
+#include "Space_Atlas/scanning/VolumeItemCellView.h"
+#include "Space_Atlas/scanning/VolumesChooseFolderCellView.h"
 #include "VolumeListFixture.h"
 
 #include <QAbstractButton>

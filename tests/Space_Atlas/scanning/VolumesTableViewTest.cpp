@@ -1,6 +1,6 @@
 #include "PixelProbe.h"
-#include "Space_Atlas/scan/views/VolumeItemCellView.h"
-#include "Space_Atlas/texts/FigmaColor.h"
+#include "Space_Atlas/scanning/VolumeItemCellView.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
 #include "VolumeListFixture.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "Space_Atlas/app/RateDialogDefaults.h"
+#include "Space_Atlas/settings/RateDialogDefaults.h"
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "Space_Atlas/texts/ColorExtra.h"
-#include "Space_Atlas/texts/FigmaColor.h"
-#include "Space_Atlas/texts/FigmaGradients.h"
-#include "Space_Atlas/texts/HexColorCache.h"
-#include "Space_Atlas/texts/InvalidColorValue.h"
-#include "Space_Atlas/texts/NamedColors.h"
+#include "Space_Atlas/textkit/ColorExtra.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
+#include "Space_Atlas/textkit/FigmaGradients.h"
+#include "Space_Atlas/textkit/HexColorCache.h"
+#include "Space_Atlas/textkit/InvalidColorValue.h"
+#include "Space_Atlas/textkit/NamedColors.h"
 
 #include <gtest/gtest.h>
 

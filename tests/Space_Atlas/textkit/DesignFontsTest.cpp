@@ -1,8 +1,8 @@
-#include "Space_Atlas/texts/FigmaTextStyle.h"
-#include "Space_Atlas/texts/FontsFactory.h"
-#include "Space_Atlas/texts/QZFont.h"
-#include "Space_Atlas/texts/SystemFonts.h"
-#include "Space_Atlas/texts/TextFormats.h"
+#include "Space_Atlas/textkit/FigmaTextStyle.h"
+#include "Space_Atlas/textkit/FontsFactory.h"
+#include "Space_Atlas/textkit/QZFont.h"
+#include "Space_Atlas/textkit/SystemFonts.h"
+#include "Space_Atlas/textkit/TextFormats.h"
 #include "VLCocoaPackage/CompoundCustomButtonStyleModifier.h"
 #include "VLCocoaPackage/CustomButtonStyle.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/texts/MarkupBridge.h"
+#include "Space_Atlas/textkit/MarkupBridge.h"
 
 // Turns the tag styler's system-font kern interpolation on or off for its lifetime, then
 // puts the previous setting back.

@@ -1,4 +1,4 @@
-#include "Space_Atlas/texts/StringsTable.h"
+#include "Space_Atlas/textkit/StringsTable.h"
 
 #include <gtest/gtest.h>
 

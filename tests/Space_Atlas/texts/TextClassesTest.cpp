@@ -1,6 +1,7 @@
 // Every accessor of the text classes, with its table, key and English text as the
 // product defines them. The English tables under resources/ are checked against this
 // list, so the code, the tables and the list cannot drift apart.
+#include "Space_Atlas/textkit/TextBundle.h"
 #include "Space_Atlas/texts/ActionTypeContextMenuControllerLocalizable.h"
 #include "Space_Atlas/texts/AppleScriptsManager2Localizable.h"
 #include "Space_Atlas/texts/CSTreeControllerLocalizable.h"
@@ -11,12 +12,11 @@
 #include "Space_Atlas/texts/OperationsErrorsLocalizable.h"
 #include "Space_Atlas/texts/PreferencesLocalizable.h"
 #include "Space_Atlas/texts/RemoveListViewControllerLocalizable.h"
-#include "Space_Atlas/texts/TextBundle.h"
 #include "Space_Atlas/texts/VCXFilesSizeViewControllerLocalizable.h"
-#include "Space_Atlas/texts/VLCustomAlertWindowLocalizable.h"
 #include "Space_Atlas/texts/VolumeContentContainerLocalizable.h"
 #include "Space_Atlas/texts/VolumesTableLocalizable.h"
 #include "TextTablesFixture.h"
+#include "VLCommonCocoaControls/VLCustomAlertWindowLocalizable.h"
 
 #include <gtest/gtest.h>
 

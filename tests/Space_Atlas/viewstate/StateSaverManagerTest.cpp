@@ -1,7 +1,7 @@
-#include "Space_Atlas/app/StateSaverManager.h"
-#include "Space_Atlas/app/VolumeState.h"
+#include "Space_Atlas/viewstate/StateSaverManager.h"
 #include "Space_Atlas/scan/FolderItem.h"
 #include "Space_Atlas/scan/TreeFixture.h"
+#include "Space_Atlas/viewstate/VolumeState.h"
 
 #include <gtest/gtest.h>
 
