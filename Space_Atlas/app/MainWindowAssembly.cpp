@@ -47,7 +47,7 @@ MainWindowAssembly::MainWindowAssembly(
     : QObject(parent)
     , m_defaults(defaults ? *defaults : platform::UserDefaults::standard())
     , m_window(std::make_unique<AppMainWindow>())
-    , m_overview(std::make_shared<ScanOverviewStandIn>())
+    , m_overview(std::make_shared<ScanOverviewPanel>())
     , m_favourites(std::make_shared<FFoldersController>(m_defaults))
     , m_recents(std::make_shared<RecentsController>(m_defaults))
     , m_radialController(std::make_shared<RadialController>())

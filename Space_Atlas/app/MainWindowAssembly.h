@@ -19,7 +19,7 @@ class RadialScanDiagram;
 class RadialView;
 class RecentsController;
 class ResizePanelView;
-class ScanOverviewStandIn;
+class ScanOverviewPanel;
 class VCGProgressIndicator;
 class VolumesTableController;
 class VolumesTableView;
@@ -54,7 +54,7 @@ public:
     VolumesTableView* volumesTable() const { return m_volumesTable; }
     VolumesTableController* volumesController() const { return m_volumesController.get(); }
     RadialView* radialView() const { return m_radialView; }
-    ScanOverviewStandIn* overview() const { return m_overview.get(); }
+    ScanOverviewPanel* overview() const { return m_overview.get(); }
     FilesDraggableView* dropView() const { return m_dropView; }
     MainContentContainer* contentContainer() const { return m_contentContainer; }
     ResizePanelView* resizeHandle() const { return m_resizeHandle; }
@@ -78,7 +78,7 @@ private:
     ResizePanelView* m_resizeHandle = nullptr;
     QWidget* m_sidePanel = nullptr;
     std::shared_ptr<PanelWidthConstraint> m_sidePanelWidth;
-    std::shared_ptr<ScanOverviewStandIn> m_overview;
+    std::shared_ptr<ScanOverviewPanel> m_overview;
 
     std::shared_ptr<FFoldersController> m_favourites;
     std::shared_ptr<RecentsController> m_recents;

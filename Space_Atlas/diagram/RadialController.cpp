@@ -953,7 +953,8 @@ bool RadialController::LMouseClick(QPointF point, Qt::KeyboardModifiers modifier
     FileSystemItem* item = hit.item().get();
     const bool special = item && item->kind() == FileSystemItemKind::Special;
     if (hit.marker() == SectorMarker::None && !special) {
-        // Control stands for the Command key of the original design, Alt for Option.
+        // Control reveals the item in the file manager, Shift previews it, Alt shows its
+        // properties.
         if (auto commands = m_itemCommands.lock()) {
             if (modifiers & Qt::ControlModifier) {
                 commands->openFileItemsInFinder({ hit });

@@ -4,8 +4,8 @@
 #include <QString>
 
 // The application's own images for folders: well-known folders by their last path
-// component, the home folder, and every other folder. This stand-in serves the volume
-// list's folder rows until the browsing lists bring theirs.
+// component, the home folder, and every other folder; the volume list's folder rows take
+// their icons from here.
 class FolderIconsManager {
 public:
     FolderIconsManager() = delete;

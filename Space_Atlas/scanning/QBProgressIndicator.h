@@ -6,8 +6,8 @@
 #include <QWidget>
 
 // The spinner of a row being scanned: the image "circular_progress_image" centred in the
-// view and turned round while `animate` is on. This stand-in turns it with a repeating
-// animation; writing `animate` off hides the view and stops the turn.
+// view and turned round by a repeating animation while `animate` is on; writing `animate`
+// off hides the view and stops the turn.
 class QBProgressIndicator : public QWidget {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-ScanOverviewStandIn::ScanOverviewStandIn(QWidget* parent)
+ScanOverviewPanel::ScanOverviewPanel(QWidget* parent)
     : QWidget(parent)
     , m_layouts(new QStackedLayout(this))
     , m_overviewPage(new QWidget)
@@ -42,24 +42,24 @@ ScanOverviewStandIn::ScanOverviewStandIn(QWidget* parent)
     m_layouts->addWidget(m_resultsPage);
 }
 
-ScanOverviewStandIn::~ScanOverviewStandIn() = default;
+ScanOverviewPanel::~ScanOverviewPanel() = default;
 
-void ScanOverviewStandIn::setScanAction(std::function<void()> action)
+void ScanOverviewPanel::setScanAction(std::function<void()> action)
 {
     m_overviewVC->setScanAction(std::move(action));
 }
 
-bool ScanOverviewStandIn::showsResults() const
+bool ScanOverviewPanel::showsResults() const
 {
     return m_layouts->currentWidget() == m_resultsPage;
 }
 
-void ScanOverviewStandIn::showResults()
+void ScanOverviewPanel::showResults()
 {
     m_layouts->setCurrentWidget(m_resultsPage);
 }
 
-void ScanOverviewStandIn::updateWithItem(VolumeFolderProtocol* item, bool)
+void ScanOverviewPanel::updateWithItem(VolumeFolderProtocol* item, bool)
 {
     if (const auto* row = dynamic_cast<const TopLevelItem*>(item)) {
         m_layouts->setCurrentWidget(m_overviewPage);
@@ -70,12 +70,12 @@ void ScanOverviewStandIn::updateWithItem(VolumeFolderProtocol* item, bool)
         showResults();
 }
 
-void ScanOverviewStandIn::animateSwitchToScannedStateWithItem(VolumeFolderProtocol*)
+void ScanOverviewPanel::animateSwitchToScannedStateWithItem(VolumeFolderProtocol*)
 {
     showResults();
 }
 
-void ScanOverviewStandIn::refreshItemInfoWithTopLevelItem(const TopLevelItem& row)
+void ScanOverviewPanel::refreshItemInfoWithTopLevelItem(const TopLevelItem& row)
 {
     m_topLevelInfoContainer->configureWith(row);
 }

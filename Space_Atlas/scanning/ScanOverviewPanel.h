@@ -10,14 +10,14 @@ class OverviewVolumeViewController;
 class QStackedLayout;
 class VolumeGeneralInfoView;
 
-// Holds the place of the overview controller beside the diagram until it is built: the
-// volume overview panel for a row not scanned yet, and for a result the row's header above
-// an empty area where the column browser and the biggest-files list will be.
-class ScanOverviewStandIn : public QWidget, public ScanOverview {
+// The panel beside the diagram: for a row not scanned yet, the program's name above the
+// volume overview; for a row's result, the row's header above the area of the result's
+// lists.
+class ScanOverviewPanel : public QWidget, public ScanOverview {
     Q_OBJECT
 public:
-    explicit ScanOverviewStandIn(QWidget* parent = nullptr);
-    ~ScanOverviewStandIn() override;
+    explicit ScanOverviewPanel(QWidget* parent = nullptr);
+    ~ScanOverviewPanel() override;
 
     // Run by a double click in the overview panel (the diagram scans the selected row).
     void setScanAction(std::function<void()> action);

@@ -2,10 +2,9 @@
 
 #include <QWidget>
 
-// A table cell that knows whether the pointer is over it. This stand-in keeps the hover
-// flag from the widget's own enter, leave and move events while its window is active,
-// and recomputes it when the cell is shown, so a cell under a resting pointer starts
-// hovered.
+// A table cell that knows whether the pointer is over it: the hover flag follows the
+// widget's own enter, leave and move events while its window is active, and is recomputed
+// when the cell is shown, so a cell under a resting pointer starts hovered.
 class TableCellViewWithTracking : public QWidget {
     Q_OBJECT
 public:
