@@ -18,6 +18,7 @@ function(sa_library name)
   foreach(dir IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/")
   endforeach()
+  sa_register(${name} library "${ARG_DIRS}" "${sources}" "${ARG_LINKS}")
   if(NOT sources)
     message(STATUS "${name}: no sources yet in ${ARG_DIRS}")
     add_library(${name} INTERFACE)
@@ -66,6 +67,15 @@ function(sa_resource_library name folder)
   qt_add_resources(${name} "${name}" PREFIX "/" BASE ${CMAKE_SOURCE_DIR}/${folder} FILES ${files})
 endfunction()
 
+# sa_program(NAME SOURCES file... LINKS lib...): an executable of the given files.
+function(sa_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  sa_register(${name} program "" "${ARG_SOURCES}" "${ARG_LINKS}")
+endfunction()
+
 # sa_test(NAME DIR [SERIAL] LINKS lib...): one GoogleTest binary per test folder.
 # SERIAL: its tests own well-known names or broadcast signals on the one session bus, so they
 # take turns with every other SERIAL binary's tests (others still run beside them).
@@ -84,10 +94,86 @@ function(sa_test name dir)
   add_executable(${name} ${sources})
   sa_source_list_dependency(${name} "${sources}")
   target_link_libraries(${name} PRIVATE test_support ${ARG_LINKS})
+  sa_register(${name} test "" "${sources}" "${ARG_LINKS}")
   set(lock "")
   if(ARG_SERIAL)
     set(lock RESOURCE_LOCK session-bus)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 300 ${lock})
+endfunction()
+
+# The layers. Every library, test binary and program registers its folders, its files and the
+# libraries it links; sa_check_layers() (called once, after every target) fails the configure
+# when a library links one declared after it, and makes each target's build check that its
+# files include only from the folders of the libraries it links.
+function(sa_register name kind dirs files links)
+  set_property(GLOBAL APPEND PROPERTY SA_TARGETS ${name})
+  set_property(GLOBAL PROPERTY SA_KIND_${name} ${kind})
+  set_property(GLOBAL PROPERTY SA_DIRS_${name} "${dirs}")
+  set_property(GLOBAL PROPERTY SA_FILES_${name} "${files}")
+  set_property(GLOBAL PROPERTY SA_LINKS_${name} "${links}")
+endfunction()
+
+function(sa_check_layers)
+  get_property(targets GLOBAL PROPERTY SA_TARGETS)
+  set(libraries)
+  set(known_dirs)
+  set(known_targets)
+  foreach(name IN LISTS targets)
+    get_property(kind GLOBAL PROPERTY SA_KIND_${name})
+    if(kind STREQUAL "library")
+      list(APPEND libraries ${name})
+      get_property(dirs GLOBAL PROPERTY SA_DIRS_${name})
+      foreach(dir IN LISTS dirs)
+        list(APPEND known_dirs ${dir})
+        list(APPEND known_targets ${name})
+      endforeach()
+    endif()
+  endforeach()
+
+  # Libraries come in declaration order, so each one's links are resolved before it.
+  foreach(name IN LISTS targets)
+    get_property(kind GLOBAL PROPERTY SA_KIND_${name})
+    get_property(allowed GLOBAL PROPERTY SA_DIRS_${name})
+    get_property(links GLOBAL PROPERTY SA_LINKS_${name})
+    list(FIND libraries ${name} position)
+    foreach(link IN LISTS links)
+      list(FIND libraries ${link} link_position)
+      if(link_position EQUAL -1)
+        continue()
+      endif()
+      if(kind STREQUAL "library" AND link_position GREATER_EQUAL position)
+        message(FATAL_ERROR "${name} links ${link}, which is declared after it: a library links only "
+                            "the libraries declared before it, the layers below it (README, \"For developers\")")
+      endif()
+      list(APPEND allowed ${sa_allowed_${link}})
+    endforeach()
+    list(REMOVE_DUPLICATES allowed)
+    set(sa_allowed_${name} ${allowed})
+
+    get_property(files GLOBAL PROPERTY SA_FILES_${name})
+    if(NOT files)
+      continue()
+    endif()
+    set(rules ${CMAKE_BINARY_DIR}/layers/${name}.cmake)
+    string(CONCAT content "set(sa_name ${name})\nset(sa_files \"${files}\")\nset(sa_allowed \"${allowed}\")\n"
+                          "set(sa_known_dirs \"${known_dirs}\")\nset(sa_known_targets \"${known_targets}\")\n")
+    set(old "")
+    if(EXISTS ${rules})
+      file(READ ${rules} old)
+    endif()
+    if(NOT old STREQUAL content)
+      file(WRITE ${rules} "${content}")
+    endif()
+    set(stamp ${CMAKE_BINARY_DIR}/layers/${name}.checked)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -DRULES=${rules} -DSTAMP=${stamp} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+              -P ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake
+      DEPENDS ${files} ${rules} ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake
+      COMMENT "Checking that ${name} includes only from its layers"
+      VERBATIM)
+    add_custom_target(${name}_layers DEPENDS ${stamp})
+    add_dependencies(${name} ${name}_layers)
+  endforeach()
 endfunction()
