@@ -1,15 +1,16 @@
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/LaunchArguments.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
-#include "Space_Atlas/app/Scheduler.h"
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "Space_Atlas/app/p1AppDelegate.h"
 #include "Space_Atlas/promotion/PromoManager.h"
+#include "Space_Atlas/textkit/MarkupBridge.h"
 #include "Space_Atlas/texts/AlertsStylesApplyer.h"
-#include "Space_Atlas/texts/MarkupBridge.h"
 #include "VLCocoaPackage/WindowBackgroundMover.h"
+#include "foundation/Scheduler.h"
 #include "platform/ProcessLimits.h"
+#include "platform/Sound.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(PromoManager::getAppName());
     QApplication::setDesktopFileName(QStringLiteral("space-atlas"));
+    platform::Sound::setSink(std::make_shared<platform::SystemSoundSink>(QStringLiteral(":/sounds")));
 
     const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::decode(argc, argv));
     arguments.apply(StartScanningInLaunchedAppManager::shared(), &SharedServices::shared);

@@ -23,7 +23,8 @@ public:
     QColor oldOSBackgroundColor() const { return m_oldOSBackgroundColor; }
     void setOldOSBackgroundColor(const QColor& color) { m_oldOSBackgroundColor = color; }
 
-    // Whether the system offers the background material; it does here (our stand-in).
+    // Whether the system offers the background material, drawn as a tinted translucent
+    // fill: yes unless set otherwise.
     static bool systemHasVisualEffects();
     // For a system, or a test, without the material.
     static void setSystemHasVisualEffects(bool has);

@@ -1,6 +1,6 @@
 #include "VLCommonCocoaControls/AlertWindowSuppressionButtonConfig.h"
 
-#include "Space_Atlas/texts/VLCustomAlertWindowLocalizable.h"
+#include "VLCommonCocoaControls/VLCustomAlertWindowLocalizable.h"
 
 QString AlertWindowSuppressionButtonConfig::defaultTitle()
 {

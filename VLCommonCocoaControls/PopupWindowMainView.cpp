@@ -1,7 +1,7 @@
 #include "VLCommonCocoaControls/PopupWindowMainView.h"
 
-#include "Space_Atlas/texts/ColorExtra.h"
-#include "Space_Atlas/texts/FigmaColor.h"
+#include "Space_Atlas/textkit/ColorExtra.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
 #include "VLCommonCocoaControls/VCGDrawer.h"
 #include "VLCommonCocoaControls/VCGUIConstants.h"
 

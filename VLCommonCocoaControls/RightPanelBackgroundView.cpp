@@ -1,6 +1,6 @@
 #include "VLCommonCocoaControls/RightPanelBackgroundView.h"
 
-#include "Space_Atlas/texts/FigmaColor.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #include "VLCommonCocoaControls/VCGDrawer.h"
 
-#include "Space_Atlas/texts/FigmaColor.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
 
 #include <QLinearGradient>
 #include <QPainter>

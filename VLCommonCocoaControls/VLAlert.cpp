@@ -1,11 +1,11 @@
 #include "VLCommonCocoaControls/VLAlert.h"
 
-#include "Space_Atlas/texts/VLCustomAlertWindowLocalizable.h"
 #include "VLCocoaPackage/Tabs.h"
 #include "VLCocoaPackage/WindowBackgroundMover.h"
 #include "VLCocoaPackage/WindowCentring.h"
 #include "VLCommonCocoaControls/VLAlertsManager.h"
 #include "VLCommonCocoaControls/VLCustomAlertWindowImpl.h"
+#include "VLCommonCocoaControls/VLCustomAlertWindowLocalizable.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "VLCommonCocoaControls/VLCustomAlertWindowConfig.h"
 
-#include "Space_Atlas/texts/MarkupBridge.h"
+#include "Space_Atlas/textkit/MarkupBridge.h"
 #include "VLCocoaPackage/CompoundCustomButtonStyleModifier.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "VLCommonCocoaControls/VLCustomAlertWindowImpl.h"
 
-#include "Space_Atlas/texts/VLCustomAlertWindowLocalizable.h"
 #include "VLCocoaPackage/CompoundCustomButtonStyleModifier.h"
 #include "VLCocoaPackage/HoverCustomButton.h"
 #include "VLCocoaPackage/IsMouseOver.h"
@@ -9,6 +8,7 @@
 #include "VLCommonCocoaControls/AttributedTextLabel.h"
 #include "VLCommonCocoaControls/ImageCheckBox.h"
 #include "VLCommonCocoaControls/ScaledImageView.h"
+#include "VLCommonCocoaControls/VLCustomAlertWindowLocalizable.h"
 
 #include <QEvent>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "VLLocalizedMenu/MainMenuLocalizer.h"
 
-#include "Space_Atlas/texts/TextFormatter.h"
+#include "Space_Atlas/textkit/TextFormatter.h"
 
 #include <QAction>
 #include <QFile>

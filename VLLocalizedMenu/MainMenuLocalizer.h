@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/texts/TextBundle.h"
+#include "Space_Atlas/textkit/TextBundle.h"
 
 #include <QSet>
 #include <QString>

@@ -19,21 +19,21 @@ std::mutex& sinkMutex()
 
 std::shared_ptr<SoundSink>& currentSink()
 {
-    static std::shared_ptr<SoundSink> sink = std::make_shared<SystemSoundSink>();
+    static std::shared_ptr<SoundSink> sink;
     return sink;
 }
 
-QString cachedSoundFile(const QString& name)
+QString cachedSoundFile(const QString& folder, const QString& name)
 {
     QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
     if (cache.isEmpty())
         cache = QDir::homePath() + QStringLiteral("/.cache");
-    const QString folder = cache + QStringLiteral("/SpaceAtlas/sounds");
-    const QString target = folder + QLatin1Char('/') + name + QStringLiteral(".wav");
+    const QString cached = cache + QStringLiteral("/SpaceAtlas/sounds");
+    const QString target = cached + QLatin1Char('/') + name + QStringLiteral(".wav");
     if (QFile::exists(target))
         return target;
-    QFile source(QStringLiteral(":/sounds/") + name + QStringLiteral(".wav"));
-    if (!source.exists() || !QDir().mkpath(folder))
+    QFile source(folder + QLatin1Char('/') + name + QStringLiteral(".wav"));
+    if (!source.exists() || !QDir().mkpath(cached))
         return {};
     return source.copy(target) ? target : QString();
 }
@@ -54,9 +54,14 @@ void Sound::play(const QString& name)
 std::shared_ptr<SoundSink> Sound::setSink(std::shared_ptr<SoundSink> sink)
 {
     std::lock_guard lock(sinkMutex());
-    auto previous = currentSink();
-    currentSink() = sink ? std::move(sink) : std::make_shared<SystemSoundSink>();
+    auto previous = std::move(currentSink());
+    currentSink() = std::move(sink);
     return previous;
+}
+
+SystemSoundSink::SystemSoundSink(QString folder)
+    : m_folder(std::move(folder))
+{
 }
 
 void SystemSoundSink::play(const QString& name)
@@ -65,7 +70,7 @@ void SystemSoundSink::play(const QString& name)
     static const QStringList known{QStringLiteral("Submarine"), QStringLiteral("Pop"), QStringLiteral("Tink")};
     if (!known.contains(name))
         return;
-    const QString file = cachedSoundFile(name);
+    const QString file = cachedSoundFile(m_folder, name);
     if (file.isEmpty())
         return;
     for (const char* player : {"paplay", "pw-play", "aplay"}) {

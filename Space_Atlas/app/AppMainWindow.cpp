@@ -1,6 +1,6 @@
 #include "Space_Atlas/app/AppMainWindow.h"
 
-#include "Space_Atlas/app/AppMainWindowListener.h"
+#include "Space_Atlas/diagram/AppMainWindowListener.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "VLCocoaPackage/DisableTitledFor10_14.h"
 

@@ -1,8 +1,8 @@
 #include "Space_Atlas/app/AtomPresenterContainerImpl.h"
 
 #include "Space_Atlas/app/AtomPresenter.h"
-#include "Space_Atlas/app/Scheduler.h"
 #include "Space_Atlas/app/ViewFrameSlide.h"
+#include "foundation/Scheduler.h"
 
 #include <QEvent>
 

@@ -1,8 +1,8 @@
 #include "Space_Atlas/app/MainContentContainer.h"
 
 #include "Space_Atlas/app/MainContentSheet.h"
-#include "Space_Atlas/app/Scheduler.h"
 #include "Space_Atlas/app/ViewFrameSlide.h"
+#include "foundation/Scheduler.h"
 
 #include <QResizeEvent>
 

@@ -1,31 +1,31 @@
 #include "Space_Atlas/app/MainWindowAssembly.h"
 
 #include "Space_Atlas/app/AppMainWindow.h"
-#include "Space_Atlas/app/FilesDraggableView.h"
 #include "Space_Atlas/app/MainContentContainer.h"
 #include "Space_Atlas/app/MainWindowContentView.h"
 #include "Space_Atlas/app/MainWindowRootListener.h"
 #include "Space_Atlas/app/MainWindowScanCommands.h"
-#include "Space_Atlas/app/PMProgressIndicator.h"
 #include "Space_Atlas/app/PanelBackgroudView.h"
 #include "Space_Atlas/app/PanelWidthConstraint.h"
 #include "Space_Atlas/app/RadialScanDiagram.h"
 #include "Space_Atlas/app/ResizePanelView.h"
-#include "Space_Atlas/app/ScanOverviewStandIn.h"
-#include "Space_Atlas/app/Scheduler.h"
-#include "Space_Atlas/app/StateSaverManager.h"
-#include "Space_Atlas/app/VCGProgressIndicator.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 #include "Space_Atlas/diagram/DiagramBackgroundView.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/scan/FFoldersController.h"
 #include "Space_Atlas/scan/RecentsController.h"
-#include "Space_Atlas/scan/views/VolumesTableController.h"
-#include "Space_Atlas/scan/views/VolumesTableView.h"
-#include "Space_Atlas/texts/FigmaColor.h"
+#include "Space_Atlas/scanning/FilesDraggableView.h"
+#include "Space_Atlas/scanning/PMProgressIndicator.h"
+#include "Space_Atlas/scanning/ScanOverviewPanel.h"
+#include "Space_Atlas/scanning/VCGProgressIndicator.h"
+#include "Space_Atlas/scanning/VolumesTableController.h"
+#include "Space_Atlas/scanning/VolumesTableView.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
+#include "Space_Atlas/viewstate/StateSaverManager.h"
 #include "VLCocoaPackage/Image.h"
 #include "VLCocoaPackage/WindowCentring.h"
+#include "foundation/Scheduler.h"
 #include "platform/UserDefaults.h"
 
 #include <QGridLayout>
@@ -53,7 +53,7 @@ MainWindowAssembly::MainWindowAssembly(
     , m_defaults(defaults ? *defaults : platform::UserDefaults::standard())
     , m_scheduler(environment.scheduler ? *environment.scheduler : Scheduler::mainQueue())
     , m_window(std::make_unique<AppMainWindow>())
-    , m_overview(std::make_shared<ScanOverviewStandIn>())
+    , m_overview(std::make_shared<ScanOverviewPanel>())
     , m_favourites(std::make_shared<FFoldersController>(m_defaults))
     , m_recents(std::make_shared<RecentsController>(m_defaults))
     , m_radialController(std::make_shared<RadialController>())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/scan/views/CSTreeController.h"
+#include "Space_Atlas/scanning/CSTreeController.h"
 
 #include <QObject>
 
@@ -20,7 +20,7 @@ class RadialScanDiagram;
 class RadialView;
 class RecentsController;
 class ResizePanelView;
-class ScanOverviewStandIn;
+class ScanOverviewPanel;
 class Scheduler;
 class VCGProgressIndicator;
 class VolumesTableController;
@@ -65,7 +65,7 @@ public:
     RadialView* radialView() const { return m_radialView; }
     DiagramBackgroundView* diagramBackground() const { return m_diagramBackground; }
     WindowLiveResizeWatcher* liveResizeWatcher() const { return m_liveResizeWatcher; }
-    ScanOverviewStandIn* overview() const { return m_overview.get(); }
+    ScanOverviewPanel* overview() const { return m_overview.get(); }
     FilesDraggableView* dropView() const { return m_dropView; }
     MainContentContainer* contentContainer() const { return m_contentContainer; }
     ResizePanelView* resizeHandle() const { return m_resizeHandle; }
@@ -94,7 +94,7 @@ private:
     ResizePanelView* m_resizeHandle = nullptr;
     QWidget* m_sidePanel = nullptr;
     std::shared_ptr<PanelWidthConstraint> m_sidePanelWidth;
-    std::shared_ptr<ScanOverviewStandIn> m_overview;
+    std::shared_ptr<ScanOverviewPanel> m_overview;
     WindowLiveResizeWatcher* m_liveResizeWatcher = nullptr;
 
     std::shared_ptr<FFoldersController> m_favourites;

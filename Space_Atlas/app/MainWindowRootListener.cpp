@@ -1,6 +1,6 @@
 #include "Space_Atlas/app/MainWindowRootListener.h"
 
-#include "Space_Atlas/app/StateSaverManager.h"
+#include "Space_Atlas/viewstate/StateSaverManager.h"
 
 MainWindowRootListener::MainWindowRootListener(std::weak_ptr<StateSaverManager> states)
     : m_states(std::move(states))

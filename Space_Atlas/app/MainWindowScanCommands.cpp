@@ -1,6 +1,6 @@
 #include "Space_Atlas/app/MainWindowScanCommands.h"
 
-#include "Space_Atlas/scan/views/CSTreeController.h"
+#include "Space_Atlas/scanning/CSTreeController.h"
 
 MainWindowScanCommands::MainWindowScanCommands(std::weak_ptr<CSTreeController> controller)
     : m_controller(std::move(controller))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/scan/views/ScanDiagram.h"
+#include "Space_Atlas/scanning/ScanDiagram.h"
 
 #include <memory>
 

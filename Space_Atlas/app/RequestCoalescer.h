@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/app/Scheduler.h"
+#include "foundation/Scheduler.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "Space_Atlas/app/DistributedNotificationCenter.h"
 #include "Space_Atlas/app/RequestCoalescer.h"
-#include "Space_Atlas/app/Scheduler.h"
+#include "foundation/Scheduler.h"
 
 #include <QString>
 #include <QVariantMap>

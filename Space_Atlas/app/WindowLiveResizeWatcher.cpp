@@ -1,6 +1,6 @@
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 
-#include "Space_Atlas/app/Scheduler.h"
+#include "foundation/Scheduler.h"
 
 #include <QEvent>
 #include <QResizeEvent>

@@ -2,10 +2,10 @@
 
 #include "Space_Atlas/app/CanonicalFolder.h"
 #include "Space_Atlas/app/LaunchArguments.h"
-#include "Space_Atlas/app/Scheduler.h"
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "Space_Atlas/app/VelmoraFallManager.h"
+#include "foundation/Scheduler.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Space_Atlas/browser/FilesTableView.h"
-#include "Space_Atlas/scan/views/HiglightedRowChangesListener.h"
+#include "Space_Atlas/browser/HiglightedRowChangesListener.h"
 
 // The table of the biggest-files list: key presses go to its listener first; without a
 // listener they are ignored.

@@ -1,7 +1,7 @@
 #include "Space_Atlas/browser/CCTableView.h"
 
 #include "Space_Atlas/browser/TableViewHighlightController.h"
-#include "Space_Atlas/texts/ColorExtra.h"
+#include "Space_Atlas/textkit/ColorExtra.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>

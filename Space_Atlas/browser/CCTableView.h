@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QMenu>
 #include <QPointer>
 #include <QTableView>
-
-class QMenu;
 
 // A table that paints its selected rows itself (a filled, outlined box under the cells) and
 // selects the row under a right click before showing its menu.

@@ -5,8 +5,8 @@
 #include "Space_Atlas/browser/ListsCollection.h"
 #include "Space_Atlas/browser/ReusableIconsStorage.h"
 #include "Space_Atlas/scan/Geometrics.h"
-#include "Space_Atlas/texts/FigmaTextStyle.h"
-#include "Space_Atlas/texts/TextStyleData.h"
+#include "Space_Atlas/textkit/FigmaTextStyle.h"
+#include "Space_Atlas/textkit/TextStyleData.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/texts/FigmaColor.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
 
 #include <cstdint>
 

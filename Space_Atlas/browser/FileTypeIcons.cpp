@@ -1,7 +1,7 @@
 #include "Space_Atlas/browser/FileTypeIcons.h"
 
+#include "Space_Atlas/browser/FolderIconsManager.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
-#include "Space_Atlas/scan/views/FolderIconsManager.h"
 
 #include <QFileIconProvider>
 #include <QMimeDatabase>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Space_Atlas/browser/HiglightedRowChangesListener.h"
 #include "Space_Atlas/browser/TableViewHighlightController.h"
 #include "Space_Atlas/browser/TableViewHighlightControllerDelegate.h"
-#include "Space_Atlas/scan/views/HiglightedRowChangesListener.h"
 #include "foundation/WeakReference.h"
 
 #include <QListView>

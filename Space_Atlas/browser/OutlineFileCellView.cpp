@@ -5,8 +5,8 @@
 #include "Space_Atlas/browser/ListsCollection.h"
 #include "Space_Atlas/browser/OutlineListItem.h"
 #include "Space_Atlas/scan/Utilmod.h"
-#include "Space_Atlas/texts/FigmaTextStyle.h"
-#include "Space_Atlas/texts/TextStyleData.h"
+#include "Space_Atlas/textkit/FigmaTextStyle.h"
+#include "Space_Atlas/textkit/TextStyleData.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

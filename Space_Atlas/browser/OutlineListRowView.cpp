@@ -1,6 +1,6 @@
 #include "Space_Atlas/browser/OutlineListRowView.h"
 
-#include "Space_Atlas/texts/FigmaColor.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,5 @@
 #include "Space_Atlas/diagram/RadialController.h"
 
-#include "Space_Atlas/app/RateDialogDefaults.h"
 #include "Space_Atlas/diagram/AnimView.h"
 #include "Space_Atlas/diagram/DiagramHintPanel.h"
 #include "Space_Atlas/diagram/DiagramRootListener.h"
@@ -15,6 +14,7 @@
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
+#include "Space_Atlas/settings/RateDialogDefaults.h"
 #include "VLCocoaPackage/IsMouseOver.h"
 #include "foundation/DisplayNameCacher.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Space_Atlas/app/AppMainWindowListener.h"
 #include "Space_Atlas/diagram/AnimController.h"
+#include "Space_Atlas/diagram/AppMainWindowListener.h"
 #include "Space_Atlas/diagram/RadialCentreImage.h"
 #include "Space_Atlas/diagram/RadialColors.h"
 #include "Space_Atlas/diagram/RadialDrillAnimator.h"

@@ -1,6 +1,6 @@
 #include "Space_Atlas/diagram/RadialRootLabel.h"
 
-#include "Space_Atlas/texts/QZFont.h"
+#include "Space_Atlas/textkit/QZFont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -6,7 +6,7 @@
 
 class FileSystemItem;
 
-// Stand-ins for the parts of a volume that no tree item covers.
+// Markers for the parts of a volume that no tree item covers.
 enum class SectorMarker : std::uint8_t {
     None,
     Occupied, // the occupied part of a volume not scanned

@@ -17,8 +17,8 @@ public:
     virtual void toolsDialogWCWillClose(GearloftDialogWC& controller) = 0;
 };
 
-// The window listing the maker's other tools. This stand-in shows a plain window with
-// the catalogue's title and a close button.
+// The window listing the maker's other tools: a plain window with the catalogue's title
+// and a close button.
 class GearloftDialogWC {
 public:
     static GearloftDialogWC& sharedController();

@@ -5,7 +5,7 @@
 class VLCocoaPlainWindow;
 class QWidget;
 
-// The news window. This stand-in shows a plain window with a title and a close button.
+// The news window: a plain window with a title and a close button.
 class NewsDialogWC {
 public:
     static NewsDialogWC& sharedController();

@@ -7,7 +7,7 @@
 class QLabel;
 class QPushButton;
 
-// The plain window of the news and tools stand-ins: a title and a close button.
+// The plain window of the news and of the tools catalogue: a title and a close button.
 class VLCocoaPlainWindow : public QWidget {
     Q_OBJECT
 public:

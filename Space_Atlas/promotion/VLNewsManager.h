@@ -7,8 +7,8 @@
 
 #include <optional>
 
-// The news manager. This stand-in fetches no feed, so it never has fresh news; asked to
-// show, it shows the plain news window.
+// The news manager. It fetches no feed, so it never has fresh news; asked to show, it
+// shows the plain news window.
 class VLNewsManager : public AbstractNewsManager {
 public:
     // newsType: 3 inside the maker's suite, 1 otherwise.

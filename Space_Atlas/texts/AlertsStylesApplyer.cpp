@@ -1,9 +1,9 @@
 #include "Space_Atlas/texts/AlertsStylesApplyer.h"
 
-#include "Space_Atlas/texts/FigmaColor.h"
-#include "Space_Atlas/texts/FigmaTextStyle.h"
-#include "Space_Atlas/texts/MarkupBridge.h"
-#include "Space_Atlas/texts/TextStyleApplierGenerator.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
+#include "Space_Atlas/textkit/FigmaTextStyle.h"
+#include "Space_Atlas/textkit/MarkupBridge.h"
+#include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
 #include "VLCocoaPackage/CompoundCustomButtonStyleModifier.h"
 #include "VLCocoaPackage/DisableTitledFor10_14.h"
 #include "VLCommonCocoaControls/ApplicationIconImage.h"

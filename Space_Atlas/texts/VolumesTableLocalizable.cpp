@@ -1,6 +1,6 @@
 #include "Space_Atlas/texts/VolumesTableLocalizable.h"
 
-#include "Space_Atlas/texts/LocalizedTextTable.h"
+#include "Space_Atlas/textkit/LocalizedTextTable.h"
 
 namespace {
 

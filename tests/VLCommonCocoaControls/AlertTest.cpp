@@ -1,11 +1,11 @@
 #include "AlertTesting.h"
 
-#include "Space_Atlas/texts/VLCustomAlertWindowLocalizable.h"
 #include "VLCocoaPackage/CompoundCustomButtonStyleModifier.h"
 #include "VLCommonCocoaControls/AttributedTextLabel.h"
 #include "VLCommonCocoaControls/VLAlert.h"
 #include "VLCommonCocoaControls/VLAlertsManager.h"
 #include "VLCommonCocoaControls/VLCustomAlertWindowImpl.h"
+#include "VLCommonCocoaControls/VLCustomAlertWindowLocalizable.h"
 
 #include <gtest/gtest.h>
 

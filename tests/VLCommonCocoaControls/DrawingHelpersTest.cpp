@@ -1,4 +1,4 @@
-#include "Space_Atlas/texts/FigmaColor.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
 #include "VLCocoaPackage/AdaptiveBlendViewControllerContainer.h"
 #include "VLCommonCocoaControls/PopupWindowBackgroundStyle.h"
 #include "VLCommonCocoaControls/PopupWindowBackgroundVC.h"

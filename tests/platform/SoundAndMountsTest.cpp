@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
@@ -28,6 +29,43 @@ TEST(SoundTest, NamedSoundsReachTheInstalledSink)
     EXPECT_TRUE(QFile::exists(":/sounds/Submarine.wav"));
     EXPECT_TRUE(QFile::exists(":/sounds/Pop.wav"));
     EXPECT_TRUE(QFile::exists(":/sounds/Tink.wav"));
+}
+
+TEST(SoundTest, NothingPlaysUntilASinkIsInstalled)
+{
+    auto previous = platform::Sound::setSink(nullptr);
+    platform::Sound::play("Pop");
+    auto sink = std::make_shared<RecordingSink>();
+    platform::Sound::setSink(sink);
+    EXPECT_EQ(platform::Sound::setSink(previous), sink);
+    EXPECT_TRUE(sink->played.isEmpty());
+}
+
+TEST(SoundTest, SystemSinkTakesItsSoundsFromTheCallersFolder)
+{
+    for (const char* player : {"paplay", "pw-play", "aplay"}) {
+        if (!QStandardPaths::findExecutable(QString::fromLatin1(player)).isEmpty())
+            GTEST_SKIP() << "a sound player is installed and would really play";
+    }
+    testsupport::TempHome home;
+    testsupport::TempTree sounds;
+    QFile pop(sounds.file("Pop.wav"));
+    ASSERT_TRUE(pop.open(QIODevice::WriteOnly));
+    pop.write("RIFF-pop");
+    pop.close();
+    sounds.file("Other.wav");
+
+    platform::SystemSoundSink sink(sounds.root());
+    sink.play("Pop");
+    sink.play("Other");
+    sink.play("Tink");
+
+    const QString cached = qEnvironmentVariable("XDG_CACHE_HOME") + "/SpaceAtlas/sounds/";
+    QFile copy(cached + "Pop.wav");
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("RIFF-pop"));
+    EXPECT_FALSE(QFile::exists(cached + "Other.wav")); // not one of our sound names
+    EXPECT_FALSE(QFile::exists(cached + "Tink.wav")); // not in the caller's folder
 }
 
 TEST(MountWatcherTest, AMountAndAnUnmountAreSignalled)

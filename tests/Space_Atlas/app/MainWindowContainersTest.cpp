@@ -1,14 +1,14 @@
-#include "FakeScheduler.h"
+#include "support/FakeScheduler.h"
 
 #include "Space_Atlas/app/AppMainWindow.h"
-#include "Space_Atlas/app/AppMainWindowListener.h"
 #include "Space_Atlas/app/AtomPresenter.h"
 #include "Space_Atlas/app/AtomPresenterContainerImpl.h"
-#include "Space_Atlas/app/FilesDraggableView.h"
-#include "Space_Atlas/app/FilesDraggableViewDelegate.h"
 #include "Space_Atlas/app/MainContentContainer.h"
 #include "Space_Atlas/app/MainContentSheet.h"
 #include "Space_Atlas/app/ViewFrameSlide.h"
+#include "Space_Atlas/diagram/AppMainWindowListener.h"
+#include "Space_Atlas/scanning/FilesDraggableView.h"
+#include "Space_Atlas/scanning/FilesDraggableViewDelegate.h"
 #include "support/TempTree.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
-#include "Space_Atlas/app/PMProgressIndicator.h"
+#include "Space_Atlas/scanning/PMProgressIndicator.h"
 #include "BusPeer.h"
-#include "FakeScheduler.h"
-#include "Space_Atlas/app/LauncherEntry.h"
-#include "Space_Atlas/app/PMProgressIndicatorController.h"
+#include "Space_Atlas/scanning/LauncherEntry.h"
+#include "Space_Atlas/scanning/PMProgressIndicatorController.h"
+#include "support/FakeScheduler.h"
 
 #include <QDBusArgument>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "Space_Atlas/app/PanelWidthConstraint.h"
 #include "Space_Atlas/app/PerformOnce.h"
 #include "Space_Atlas/app/ResizePanelView.h"
-#include "Space_Atlas/app/VCGProgressIndicator.h"
-#include "Space_Atlas/scan/views/QBProgressIndicator.h"
+#include "Space_Atlas/scanning/QBProgressIndicator.h"
+#include "Space_Atlas/scanning/VCGProgressIndicator.h"
 #include "VLCocoaPackage/ResizePanelViewDelegate.h"
 #include "platform/UserDefaults.h"
 

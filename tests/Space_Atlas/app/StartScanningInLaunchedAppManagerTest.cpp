@@ -1,7 +1,7 @@
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "BusPeer.h"
-#include "FakeScheduler.h"
 #include "Space_Atlas/app/DistributedNotificationCenter.h"
+#include "support/FakeScheduler.h"
 #include "support/TempTree.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "FakeScheduler.h"
+#include "support/FakeScheduler.h"
 
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 

@@ -1,10 +1,10 @@
 #include "Space_Atlas/app/p1AppDelegate.h"
-#include "FakeScheduler.h"
 #include "Space_Atlas/app/DistributedNotificationCenter.h"
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "support/FakeScheduler.h"
 #include "support/TempTree.h"
 
 #include <QDir>

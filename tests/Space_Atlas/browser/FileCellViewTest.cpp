@@ -3,7 +3,7 @@
 #include "Space_Atlas/browser/FileCellDelegate.h"
 #include "Space_Atlas/browser/FileSizeLevel.h"
 #include "Space_Atlas/browser/ListsCollection.h"
-#include "Space_Atlas/texts/FigmaColor.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
 
 #include <gtest/gtest.h>
 

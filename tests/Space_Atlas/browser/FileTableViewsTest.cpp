@@ -2,7 +2,7 @@
 #include "Space_Atlas/browser/CCTableView.h"
 #include "Space_Atlas/browser/FilesTableView.h"
 #include "Space_Atlas/browser/TableViewWithHighlight.h"
-#include "Space_Atlas/texts/ColorExtra.h"
+#include "Space_Atlas/textkit/ColorExtra.h"
 
 #include <gtest/gtest.h>
 

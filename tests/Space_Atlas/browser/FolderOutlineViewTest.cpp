@@ -5,7 +5,7 @@
 #include "Space_Atlas/browser/FolderContentStructureImpl.h"
 #include "Space_Atlas/browser/ListsCollection.h"
 #include "Space_Atlas/browser/OutlineListCellDelegate.h"
-#include "Space_Atlas/texts/FigmaColor.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
 
 #include <gtest/gtest.h>
 

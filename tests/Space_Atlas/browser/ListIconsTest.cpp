@@ -1,7 +1,7 @@
 #include "BrowserTreeFixture.h"
+#include "Space_Atlas/browser/FolderIconsManager.h"
 #include "Space_Atlas/browser/OutlineListSubItem.h"
 #include "Space_Atlas/browser/ReusableIconsStorage.h"
-#include "Space_Atlas/scan/views/FolderIconsManager.h"
 #include "VLCocoaPackage/Image.h"
 #include "support/TempTree.h"
 

@@ -3,7 +3,7 @@
 #include "Space_Atlas/browser/OutlineFileCellView.h"
 #include "Space_Atlas/browser/OutlineListRowView.h"
 #include "Space_Atlas/browser/OutlineListSubItem.h"
-#include "Space_Atlas/texts/FigmaColor.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
 
 #include <gtest/gtest.h>
 

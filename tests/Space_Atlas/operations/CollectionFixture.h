@@ -9,7 +9,7 @@
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/SelectionRule.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
-#include "Space_Atlas/scan_views/AnsweringAlert.h"
+#include "VLCommonCocoaControls/AnsweringAlert.h"
 #include "platform/UserDefaults.h"
 
 #include <QTemporaryDir>

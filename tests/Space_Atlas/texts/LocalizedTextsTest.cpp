@@ -1,3 +1,4 @@
+#include "Space_Atlas/textkit/StylerEscaping.h"
 #include "Space_Atlas/texts/AppleScriptsManager2Localizable.h"
 #include "Space_Atlas/texts/CSTreeControllerLocalizable.h"
 #include "Space_Atlas/texts/DoCollectionControllerLocalizable.h"
@@ -6,7 +7,6 @@
 #include "Space_Atlas/texts/OperationsErrorsLocalizable.h"
 #include "Space_Atlas/texts/PreferencesLocalizable.h"
 #include "Space_Atlas/texts/RemoveListViewControllerLocalizable.h"
-#include "Space_Atlas/texts/StylerEscaping.h"
 #include "Space_Atlas/texts/VCXFilesSizeViewControllerLocalizable.h"
 #include "Space_Atlas/texts/VolumeContentContainerLocalizable.h"
 #include "Space_Atlas/texts/VolumesTableLocalizable.h"

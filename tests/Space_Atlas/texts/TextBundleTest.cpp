@@ -1,7 +1,7 @@
-#include "Space_Atlas/texts/TextBundle.h"
+#include "Space_Atlas/textkit/TextBundle.h"
 #include "Space_Atlas/texts/VCXFilesSizeViewControllerLocalizable.h"
-#include "Space_Atlas/texts/VLCustomAlertWindowLocalizable.h"
 #include "TextTablesFixture.h"
+#include "VLCommonCocoaControls/VLCustomAlertWindowLocalizable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Space_Atlas/texts/StringsTable.h"
-#include "Space_Atlas/texts/TextBundle.h"
+#include "Space_Atlas/textkit/StringsTable.h"
+#include "Space_Atlas/textkit/TextBundle.h"
 #include "TextTablesFixture.h"
 
 #include <gtest/gtest.h>

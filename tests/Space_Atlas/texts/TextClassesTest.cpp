@@ -11,10 +11,10 @@
 #include "Space_Atlas/texts/PreferencesLocalizable.h"
 #include "Space_Atlas/texts/RemoveListViewControllerLocalizable.h"
 #include "Space_Atlas/texts/VCXFilesSizeViewControllerLocalizable.h"
-#include "Space_Atlas/texts/VLCustomAlertWindowLocalizable.h"
 #include "Space_Atlas/texts/VolumeContentContainerLocalizable.h"
 #include "Space_Atlas/texts/VolumesTableLocalizable.h"
 #include "TextClassChecks.h"
+#include "VLCommonCocoaControls/VLCustomAlertWindowLocalizable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,0 @@
-#include "Space_Atlas/app/VCGProgressIndicator.h"
-
-VCGProgressIndicator::VCGProgressIndicator(QWidget* parent)
-    : RotatingImageIndicator(QStringLiteral("circular_progress_image_1"), parent)
-{
-    QWidget::setVisible(false);
-}
