@@ -1,5 +1,6 @@
 #include "Space_Atlas/scan/views/VolumesTableController.h"
 
+#include "Space_Atlas/app/Scheduler.h"
 #include "Space_Atlas/promotion/ObjcLinkManager.h"
 #include "Space_Atlas/scan/FFoldersController.h"
 #include "Space_Atlas/scan/FolderItem.h"
@@ -237,7 +238,8 @@ QWidget* VolumesTableController::viewForRow(int row)
         cell->configureWithTitle((*group)->groupName());
         return cell;
     }
-    auto* cell = new VolumesChooseFolderCellView;
+    auto* cell = new VolumesChooseFolderCellView(
+        m_disksTableList ? m_disksTableList->scheduler() : Scheduler::mainQueue());
     cell->setListener(WeakReference<VolumesChooseFolderCellViewListener>(this));
     return cell;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Space_Atlas/app/FakeScheduler.h"
 #include "Space_Atlas/scan/FFoldersController.h"
 #include "Space_Atlas/scan/FolderItem.h"
 #include "Space_Atlas/scan/RecentsController.h"
@@ -89,8 +90,9 @@ inline std::shared_ptr<VolumeItem> makeVolume(const QString& mountPoint, const Q
 }
 
 // A temp home and tree, a defaults store, the two folder lists and a list over them,
-// driven by a fake scan controller.
+// driven by a fake scan controller; the list's slides and delays run on a hand-moved clock.
 struct VolumeListFixture : ::testing::Test {
+    FakeScheduler clock;
     testsupport::TempHome home;
     testsupport::TempTree tree;
     QTemporaryDir store;
@@ -119,6 +121,7 @@ struct VolumeListFixture : ::testing::Test {
 
     std::unique_ptr<VolumesTableController> makeController()
     {
+        table->setScheduler(clock);
         auto made = std::make_unique<VolumesTableController>(table.get(), favourites, recents, defaults);
         made->setScanController(WeakReference<VolumesTableScanController>(scan));
         scan->selectedPath = [list = made.get()] { return list->getSelectedVolume(); };
