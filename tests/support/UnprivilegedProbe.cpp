@@ -1,23 +1,24 @@
 #include "UnprivilegedProbe.h"
 
 #include <QCoreApplication>
-#include <QProcess>
+#include <QFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <vector>
 
-#include <grp.h>
-#include <unistd.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace testsupport {
 
 namespace {
 
 const char* const probeFlag = "--unprivileged-probe";
-// "nobody" and "nogroup" on Debian.
-constexpr uid_t nobodyUid = 65534;
-constexpr gid_t nobodyGid = 65534;
 
 std::map<QString, UnprivilegedProbe::Body>& probes()
 {
@@ -35,28 +36,30 @@ UnprivilegedProbe::UnprivilegedProbe(QString name, Body body)
 
 int UnprivilegedProbe::run(const QStringList& arguments) const
 {
-    QProcess process;
-    process.setProgram(QCoreApplication::applicationFilePath());
-    process.setArguments(QStringList { QString::fromLatin1(probeFlag), m_name } + arguments);
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    // Runs in the child between fork and exec: system calls only.
-    process.setChildProcessModifier([] {
-        if (::geteuid() != 0)
-            return;
-        if (::setgroups(0, nullptr) != 0 || ::setgid(nobodyGid) != 0 || ::setuid(nobodyUid) != 0)
-            ::_exit(cannotDropPrivileges);
-    });
-    process.start();
-    if (!process.waitForStarted()) {
-        std::fprintf(stderr, "probe %s: %s\n", qPrintable(m_name), qPrintable(process.errorString()));
+    // The helper drops the ids and starts this program again. posix_spawn runs nothing of
+    // this process in the child: the test process has threads, and under the thread
+    // sanitizer even a vfork child's calls would change the parent's bookkeeping.
+    std::vector<QByteArray> words { QByteArrayLiteral(SPACE_ATLAS_RUN_UNPRIVILEGED),
+        QFile::encodeName(QCoreApplication::applicationFilePath()), QByteArray(probeFlag), m_name.toUtf8() };
+    for (const QString& argument : arguments)
+        words.push_back(QFile::encodeName(argument));
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    pid_t pid = 0;
+    const int error = ::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+    if (error != 0) {
+        std::fprintf(stderr, "probe %s: %s\n", qPrintable(m_name), std::strerror(error));
         return cannotDropPrivileges;
     }
-    if (!process.waitForFinished(60'000)) {
-        process.kill();
-        process.waitForFinished();
-        return -1;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return -1;
     }
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::optional<int> UnprivilegedProbe::runFromCommandLine(int argc, char** argv)

@@ -9,10 +9,10 @@
 namespace testsupport {
 
 // A check that must run without root's rights, to provoke permission failures when the tests
-// run as root. It runs in a fresh process: this test program started again to run only the
-// probe, as "nobody" (uid and gid 65534, no supplementary groups) when started by root, with
-// the given arguments; the probe's answer is that process's exit status. Probes are defined
-// at namespace scope, each name once per test program.
+// run as root. It runs in a fresh process: this test program started again (through the
+// run_unprivileged helper) to run only the probe, as "nobody" when started by root, with the
+// given arguments; the probe's answer is that process's exit status. Probes are defined at
+// namespace scope, each name once per test program.
 class UnprivilegedProbe {
 public:
     using Body = std::function<int(const QStringList& arguments)>;
@@ -21,7 +21,7 @@ public:
 
     UnprivilegedProbe(QString name, Body body);
 
-    // The probe's exit status; -1 when it crashed or did not end within a minute.
+    // The probe's exit status; -1 when it crashed.
     int run(const QStringList& arguments = {}) const;
 
     // The test program's main calls it first: runs the probe its command line names, if any.
