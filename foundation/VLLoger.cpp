@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -25,14 +24,15 @@ platform::SerialQueue& saveQueue()
 
 } // namespace
 
-std::shared_ptr<VLLoger> VLLoger::create(QUrl logURL, bool includingDate)
+std::shared_ptr<VLLoger> VLLoger::create(QUrl logURL, bool includingDate, Clock clock)
 {
-    return std::make_shared<VLLoger>(Private {}, std::move(logURL), includingDate);
+    return std::make_shared<VLLoger>(Private {}, std::move(logURL), includingDate, std::move(clock));
 }
 
-VLLoger::VLLoger(Private, QUrl logURL, bool includingDate)
+VLLoger::VLLoger(Private, QUrl logURL, bool includingDate, Clock clock)
     : m_logURL(std::move(logURL))
     , m_includingDate(includingDate)
+    , m_clock(std::move(clock))
 {
 }
 
@@ -57,9 +57,9 @@ void VLLoger::addWithMessage(const QString& message)
 
 void VLLoger::scheduleSave()
 {
-    const auto due = std::chrono::steady_clock::now() + saveDelay;
+    const auto due = m_clock->now() + saveDelay;
     saveQueue().async([self = shared_from_this(), due] {
-        std::this_thread::sleep_until(due);
+        self->m_clock->sleepUntil(due);
         self->save();
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SteadyClock.h"
+
 #include <QStringList>
 #include <QUrl>
 
@@ -8,14 +10,18 @@
 
 // Collects log lines in memory and writes the whole log to one file a second after the
 // first line that no save has taken yet, atomically and off the caller's thread. Each
-// save replaces the file with every line since the logger was made.
+// save replaces the file with every line since the logger was made. The second is measured
+// by `clock`.
 class VLLoger : public std::enable_shared_from_this<VLLoger> {
     struct Private { };
 
 public:
+    using Clock = std::shared_ptr<const platform::SteadyClock>;
+
     // With `includingDate` each line starts with the UTC time, as "2024-05-01 09:30:00 +0000, ".
-    static std::shared_ptr<VLLoger> create(QUrl logURL, bool includingDate = true);
-    VLLoger(Private, QUrl logURL, bool includingDate);
+    static std::shared_ptr<VLLoger> create(
+        QUrl logURL, bool includingDate = true, Clock clock = platform::SteadyClock::system());
+    VLLoger(Private, QUrl logURL, bool includingDate, Clock clock);
 
     const QUrl& logURL() const { return m_logURL; }
     bool includingDate() const { return m_includingDate; }
@@ -29,6 +35,7 @@ private:
 
     const QUrl m_logURL;
     const bool m_includingDate;
+    const Clock m_clock;
     QStringList m_messages;
     std::mutex m_lock;
     bool m_needSave = false;

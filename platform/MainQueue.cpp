@@ -1,5 +1,7 @@
 #include "platform/MainQueue.h"
 
+#include "platform/ThreadHandOff.h"
+
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
@@ -11,7 +13,7 @@ void MainQueue::async(std::function<void()> work)
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return;
-    QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(app, ThreadHandOff::posted(std::move(work)), Qt::QueuedConnection);
 }
 
 void MainQueue::asyncAfter(int milliseconds, std::function<void()> work)
@@ -24,10 +26,10 @@ void MainQueue::asyncAfter(int milliseconds, std::function<void()> work)
         return;
     }
     // A timer must be started on the thread that owns its context.
-    QMetaObject::invokeMethod(
-        app, [milliseconds, work = std::move(work), app]() mutable {
+    QMetaObject::invokeMethod(app,
+        ThreadHandOff::posted([milliseconds, work = std::move(work), app]() mutable {
             QTimer::singleShot(milliseconds, app, std::move(work));
-        },
+        }),
         Qt::QueuedConnection);
 }
 
@@ -38,7 +40,12 @@ void MainQueue::sync(const std::function<void()>& work)
         work();
         return;
     }
-    QMetaObject::invokeMethod(app, work, Qt::BlockingQueuedConnection);
+    auto run = ThreadHandOff::posted([&work] {
+        work();
+        ThreadHandOff::release(&work);
+    });
+    QMetaObject::invokeMethod(app, std::move(run), Qt::BlockingQueuedConnection);
+    ThreadHandOff::acquire(&work);
 }
 
 bool MainQueue::isMainThread()

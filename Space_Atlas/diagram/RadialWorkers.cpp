@@ -1,5 +1,7 @@
 #include "Space_Atlas/diagram/RadialWorkers.h"
 
+#include "platform/ThreadHandOff.h"
+
 #include <QThread>
 #include <QThreadPool>
 
@@ -43,10 +45,15 @@ void run(int count, const std::function<void(int task)>& task)
     const int helpers = std::min(count, partCount()) - 1;
     std::latch helpersDone(helpers);
     for (int helper = 0; helper < helpers; ++helper) {
-        helperThreads().start([&] {
+        std::function<void()> help = [&] {
+            platform::ThreadHandOff::acquire(&helpersDone);
             takeTasks();
             helpersDone.count_down();
-        });
+        };
+        // Made before the release, which then covers its captures; the pool's own copy of it
+        // is made where the thread sanitizer does not look.
+        platform::ThreadHandOff::release(&helpersDone);
+        helperThreads().start(std::move(help));
     }
     takeTasks();
     helpersDone.wait();

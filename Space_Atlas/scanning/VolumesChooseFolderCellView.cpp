@@ -4,15 +4,16 @@
 #include "Space_Atlas/scanning/AttributedTextField.h"
 #include "Space_Atlas/scanning/VolumeListText.h"
 #include "Space_Atlas/texts/VolumesTableLocalizable.h"
+#include "foundation/Scheduler.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QTimer>
 
-VolumesChooseFolderCellView::VolumesChooseFolderCellView(QWidget* parent)
+VolumesChooseFolderCellView::VolumesChooseFolderCellView(Scheduler& scheduler, QWidget* parent)
     : TableCellViewWithTracking(parent)
+    , m_scheduler(scheduler)
     , m_iconImgView(new QLabel(this))
     , m_titleLabel(new AttributedTextField(this))
 {
@@ -53,12 +54,14 @@ void VolumesChooseFolderCellView::onCellPressed()
         return;
     m_isProcessing = true;
     showIcon(QStringLiteral("choose_folder_click"));
-    QTimer::singleShot(pressDelayMilliseconds, this, [this] {
-        m_isProcessing = false;
-        showIcon(QStringLiteral("choose_folder"));
-        if (!m_listener)
+    m_scheduler.after(pressDelayMilliseconds, [cell = QPointer<VolumesChooseFolderCellView>(this)] {
+        if (!cell)
             return;
-        if (const auto listener = m_listener->lock())
+        cell->m_isProcessing = false;
+        cell->showIcon(QStringLiteral("choose_folder"));
+        if (!cell->m_listener)
+            return;
+        if (const auto listener = cell->m_listener->lock())
             listener->onChooseFolderPressed();
     });
 }

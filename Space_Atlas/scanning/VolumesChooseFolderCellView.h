@@ -8,6 +8,7 @@
 
 class AttributedTextField;
 class QLabel;
+class Scheduler;
 
 // The last row of the volume list: "Choose Folder...". A press shows the pressed image
 // for 0.1 s and then asks the listener to choose a folder; presses during that time are
@@ -17,7 +18,8 @@ class VolumesChooseFolderCellView : public TableCellViewWithTracking {
 public:
     static constexpr int pressDelayMilliseconds = 100;
 
-    explicit VolumesChooseFolderCellView(QWidget* parent = nullptr);
+    // The press delay is measured by `scheduler`, the list's.
+    explicit VolumesChooseFolderCellView(Scheduler& scheduler, QWidget* parent = nullptr);
 
     void setListener(std::optional<WeakReference<VolumesChooseFolderCellViewListener>> listener)
     {
@@ -37,6 +39,7 @@ protected:
 private:
     void showIcon(const QString& name);
 
+    Scheduler& m_scheduler;
     std::optional<WeakReference<VolumesChooseFolderCellViewListener>> m_listener;
     QLabel* m_iconImgView;
     AttributedTextField* m_titleLabel;

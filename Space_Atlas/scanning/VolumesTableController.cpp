@@ -13,6 +13,7 @@
 #include "Space_Atlas/scanning/VolumesSectionCellView.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
 #include "Space_Atlas/texts/VolumesTableLocalizable.h"
+#include "foundation/Scheduler.h"
 #include "platform/UserDefaults.h"
 
 #include <QAbstractButton>
@@ -237,7 +238,8 @@ QWidget* VolumesTableController::viewForRow(int row)
         cell->configureWithTitle((*group)->groupName());
         return cell;
     }
-    auto* cell = new VolumesChooseFolderCellView;
+    auto* cell = new VolumesChooseFolderCellView(
+        m_disksTableList ? m_disksTableList->scheduler() : Scheduler::mainQueue());
     cell->setListener(WeakReference<VolumesChooseFolderCellViewListener>(this));
     return cell;
 }

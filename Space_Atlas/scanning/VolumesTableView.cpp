@@ -4,6 +4,7 @@
 #include "Space_Atlas/scanning/VolumeItemRowView.h"
 #include "Space_Atlas/scanning/VolumesSelectionModel.h"
 #include "Space_Atlas/textkit/FigmaColor.h"
+#include "foundation/Scheduler.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -12,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +30,8 @@ QEasingCurve easeOut()
 
 VolumesTableView::VolumesTableView(QWidget* parent)
     : QTableView(parent)
+    , m_scheduler(&Scheduler::mainQueue())
+    , m_slideCurve(easeOut())
 {
     setItemDelegate(new VolumeItemRowView(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -55,14 +60,6 @@ VolumesTableView::VolumesTableView(QWidget* parent)
     viewport()->setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
     viewport()->setAttribute(Qt::WA_TranslucentBackground);
-
-    m_slide.setDuration(slideMilliseconds);
-    m_slide.setEasingCurve(easeOut());
-    connect(&m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_layerPosition = value.toPointF();
-        viewport()->update();
-    });
-    connect(&m_slide, &QVariantAnimation::finished, this, &VolumesTableView::selectionSlideEnded);
 }
 
 VolumesTableView::~VolumesTableView() = default;
@@ -145,15 +142,40 @@ void VolumesTableView::slideLayerTo(QPointF target, bool changed)
 {
     m_isSelectionMoving = true;
     m_slideChanged = changed;
-    m_slide.stop();
-    m_slide.setStartValue(m_layerPosition);
-    m_slide.setEndValue(target);
-    m_slide.start();
+    m_slideFrom = m_layerPosition;
+    m_slideTo = target;
+    m_slideStart = m_scheduler->nowMilliseconds();
+    ++m_slideNumber;
+    scheduleSlideFrame();
+}
+
+void VolumesTableView::scheduleSlideFrame()
+{
+    // The last frame falls on the slide's end, not up to a frame after it.
+    const qint64 left = m_slideStart + slideMilliseconds - m_scheduler->nowMilliseconds();
+    const int delay = int(std::clamp<qint64>(left, 0, slideFrameMilliseconds));
+    m_scheduler->after(delay, [view = QPointer<VolumesTableView>(this), number = m_slideNumber] {
+        if (view && view->m_isSelectionMoving && view->m_slideNumber == number)
+            view->slideFrame();
+    });
+}
+
+void VolumesTableView::slideFrame()
+{
+    const qint64 elapsed = m_scheduler->nowMilliseconds() - m_slideStart;
+    if (elapsed >= slideMilliseconds) {
+        selectionSlideEnded();
+        return;
+    }
+    const qreal progress = m_slideCurve.valueForProgress(qreal(elapsed) / slideMilliseconds);
+    m_layerPosition = m_slideFrom + (m_slideTo - m_slideFrom) * progress;
+    viewport()->update();
+    scheduleSlideFrame();
 }
 
 void VolumesTableView::selectionSlideEnded()
 {
-    m_layerPosition = m_slide.endValue().toPointF();
+    m_layerPosition = m_slideTo;
     m_isSelectionMoving = false;
     viewport()->update();
     if (m_slideChanged)

@@ -4,23 +4,26 @@
 #include "Space_Atlas/scanning/TableViewWithAnimateSelectionDelegate.h"
 #include "foundation/WeakReference.h"
 
+#include <QEasingCurve>
 #include <QMenu>
 #include <QPointer>
 #include <QTableView>
-#include <QVariantAnimation>
 
 #include <optional>
 
+class Scheduler;
 class VolumesSelectionModel;
 
 // The left list of the main window. Its rows are cells of widgets; the selection is one
 // rounded layer that slides to the selected row in 0.15 s, and the selection delegate
 // hears of a new selected row once the slide has ended. Selection requests that arrive
-// while the layer slides are dropped. Key presses go to the listener first.
+// while the layer slides are dropped. Key presses go to the listener first. The slide and
+// the list's other delays are measured by the list's scheduler.
 class VolumesTableView : public QTableView {
     Q_OBJECT
 public:
     static constexpr int slideMilliseconds = 150;
+    static constexpr int slideFrameMilliseconds = 16;
     static constexpr qreal layerCornerRadius = 8.0;
     // Answered by the model: whether a row is a section header (no menu on it).
     static constexpr int groupRowRole = Qt::UserRole + 1;
@@ -29,6 +32,10 @@ public:
     ~VolumesTableView() override;
 
     void setModel(QAbstractItemModel* model) override;
+
+    // The main queue unless replaced; set before the first selection.
+    Scheduler& scheduler() const { return *m_scheduler; }
+    void setScheduler(Scheduler& scheduler) { m_scheduler = &scheduler; }
 
     void setListener(std::optional<WeakReference<HiglightedRowChangesListener>> listener)
     {
@@ -82,10 +89,13 @@ private:
     // 11 points before the right edge, in content coordinates.
     QRectF layerFrameForRow(int row) const;
     void slideLayerTo(QPointF target, bool changed);
+    void scheduleSlideFrame();
+    void slideFrame();
     void selectionSlideEnded();
     void tellSelectionChanged();
     void updateCellsSelection();
 
+    Scheduler* m_scheduler;
     VolumesSelectionModel* m_selectionModel = nullptr;
     std::optional<WeakReference<HiglightedRowChangesListener>> m_listener;
     std::optional<WeakReference<TableViewWithAnimateSelectionDelegate>> m_selectionDelegate;
@@ -93,7 +103,12 @@ private:
 
     QSizeF m_layerSize;
     QPointF m_layerPosition;
-    QVariantAnimation m_slide;
+    QEasingCurve m_slideCurve;
+    QPointF m_slideFrom;
+    QPointF m_slideTo;
+    qint64 m_slideStart = 0;
+    // Frames of an earlier slide find a newer number and do nothing.
+    quint64 m_slideNumber = 0;
     bool m_slideChanged = false;
     bool m_isSelectionMoving = false;
     bool m_enableAnimation = true;

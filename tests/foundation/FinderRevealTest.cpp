@@ -55,6 +55,9 @@ protected:
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         if (fileManagerBus.isConnected()) {
+            // The fake file manager dies with the fixture; left registered, it would still be
+            // reached by the bus thread, which closes the connection later.
+            fileManagerBus.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
             fileManagerBus.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
             QDBusConnection::disconnectFromBus(QStringLiteral("fake-fm"));
         }

@@ -1,5 +1,6 @@
 #include "foundation/VLLoger.h"
 
+#include "ManualClock.h"
 #include "support/TempTree.h"
 
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -23,43 +23,69 @@ QString readAll(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-TEST(VLLogerTest, LinesAddedQuicklyGoOutInOneSaveIntoAFreshFolder)
-{
+// Saves wait on a clock the test moves; a save still waiting at the end is let go, so that
+// it does not hold up the loggers' shared queue.
+struct VLLogerTest : ::testing::Test {
     testsupport::TempTree tree;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+
+    void TearDown() override { clock->advance(24h); }
+
+    // The save writes on its own thread once the clock reaches its time.
+    bool waitForFile(const QString& path, const QString& content)
+    {
+        return QTest::qWaitFor([&] { return readAll(path) == content; }, 10'000);
+    }
+};
+
+TEST_F(VLLogerTest, LinesAddedWithinASecondGoOutInOneSaveIntoAFreshFolder)
+{
     const QString path = tree.path(QStringLiteral("missing/deeper/app.log"));
-    auto logger = VLLoger::create(QUrl::fromLocalFile(path), false);
+    auto logger = VLLoger::create(QUrl::fromLocalFile(path), false, clock);
     logger->addWithMessage(QStringLiteral("one"));
-    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    clock->advance(200ms);
     logger->addWithMessage(QStringLiteral("two"));
     logger->addWithMessage(QStringLiteral("three"));
-    EXPECT_FALSE(QFileInfo::exists(path)); // nothing is written before the delay
+    // Later lines schedule nothing: the save is due a second after the first line.
+    clock->advance(799ms);
+    EXPECT_TRUE(clock->waitForSleepers(1));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(path).absolutePath()));
 
-    // The first content seen on disk already holds all three lines: one save took them.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 5000));
-    EXPECT_EQ(readAll(path), QStringLiteral("one\ntwo\nthree"));
+    clock->advance(1ms);
+    ASSERT_TRUE(waitForFile(path, QStringLiteral("one\ntwo\nthree")));
 }
 
-TEST(VLLogerTest, ALaterLineRewritesTheWholeLogOverOlderContent)
+TEST_F(VLLogerTest, ALaterLineRewritesTheWholeLogOverOlderContent)
 {
-    testsupport::TempTree tree;
     const QString path = tree.file(QStringLiteral("app.log"), 64);
-    auto logger = VLLoger::create(QUrl::fromLocalFile(path), false);
+    auto logger = VLLoger::create(QUrl::fromLocalFile(path), false, clock);
     logger->addWithMessage(QStringLiteral("first"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return readAll(path) == QStringLiteral("first"); }, 5000));
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    clock->advance(1s);
+    ASSERT_TRUE(waitForFile(path, QStringLiteral("first")));
+
+    // Two seconds after that save a new line schedules another one.
+    clock->advance(2s);
     logger->addWithMessage(QStringLiteral("second"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return readAll(path) == QStringLiteral("first\nsecond"); }, 5000));
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    EXPECT_EQ(readAll(path), QStringLiteral("first"));
+    clock->advance(1s);
+    ASSERT_TRUE(waitForFile(path, QStringLiteral("first\nsecond")));
 }
 
-TEST(VLLogerTest, DatedLinesStartWithTheUtcTime)
+TEST_F(VLLogerTest, DatedLinesStartWithTheUtcTimeAndAPendingSaveKeepsTheLoggerAlive)
 {
-    testsupport::TempTree tree;
     const QString path = tree.path(QStringLiteral("dated.log"));
-    auto logger = VLLoger::create(QUrl::fromLocalFile(path));
+    auto logger = VLLoger::create(QUrl::fromLocalFile(path), true, clock);
     EXPECT_TRUE(logger->includingDate());
+    EXPECT_TRUE(VLLoger::create(QUrl::fromLocalFile(path))->includingDate());
     logger->addWithMessage(QStringLiteral("hello"));
     logger->addWithMessage(QStringLiteral("world"));
-    logger.reset(); // the pending save keeps the logger alive
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 5000));
+    logger.reset();
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    clock->advance(1s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 10'000));
     const QRegularExpression format(QStringLiteral(
         R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d \+0000, hello\n\d{4}-\d\d-\d\d \d\d:\d\d:\d\d \+0000, world$)"));
     EXPECT_TRUE(format.match(readAll(path)).hasMatch()) << readAll(path).toStdString();

@@ -1,6 +1,7 @@
 #include "platform/DirectoryReader.h"
 #include "platform/ProcessLimits.h"
 #include "support/TempTree.h"
+#include "support/UnprivilegedProbe.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -132,6 +133,15 @@ TEST(DirectoryReaderTest, ChildFoldersOpenRelativeToTheirParentAndNeverThroughLi
     DirectoryReader::closeFolder(start);
 }
 
+// Opens a locked and a readable folder: 0 when only the readable one opens.
+const testsupport::UnprivilegedProbe openLockedAndReadable(
+    QStringLiteral("DirectoryReader.openLockedAndReadable"), [](const QStringList& paths) {
+        int error = 0;
+        const int fd = DirectoryReader::openFolder(QFile::encodeName(paths.at(0)).constData(), error);
+        const int control = DirectoryReader::openFolder(QFile::encodeName(paths.at(1)).constData(), error);
+        return fd < 0 && control >= 0 ? 0 : 1;
+    });
+
 TEST(DirectoryReaderTest, AnUnreadableFolderFailsToOpenWithPermissionDenied)
 {
     testsupport::TempTree tree;
@@ -140,16 +150,9 @@ TEST(DirectoryReaderTest, AnUnreadableFolderFailsToOpenWithPermissionDenied)
     // The fixture's root must be reachable by "nobody", or every open fails alike.
     ::chmod(QFile::encodeName(tree.root()).constData(), 0755);
     ::chmod(QFile::encodeName(tree.path("locked")).constData(), 0000);
-    const std::string locked = tree.path("locked").toStdString();
-    const std::string readable = tree.path("open").toStdString();
-    const int status = testsupport::runUnprivileged([&] {
-        int error = 0;
-        const int fd = DirectoryReader::openFolder(locked.c_str(), error);
-        const int control = DirectoryReader::openFolder(readable.c_str(), error);
-        return fd < 0 && control >= 0 ? 0 : 1;
-    });
+    const int status = openLockedAndReadable.run({ tree.path("locked"), tree.path("open") });
     ::chmod(QFile::encodeName(tree.path("locked")).constData(), 0755);
-    if (status == 120)
+    if (status == testsupport::UnprivilegedProbe::cannotDropPrivileges)
         GTEST_SKIP() << "cannot drop privileges here";
     EXPECT_EQ(status, 0);
 }

@@ -4,7 +4,6 @@
 #include <QFile>
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -95,24 +94,5 @@ TempHome::~TempHome()
 }
 
 bool isRoot() { return ::geteuid() == 0; }
-
-int runUnprivileged(const std::function<int()>& body)
-{
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        return -1;
-    if (pid == 0) {
-        if (::geteuid() == 0) {
-            // 65534 is "nobody" on Debian.
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-                ::_exit(120);
-        }
-        ::_exit(body());
-    }
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 } // namespace testsupport

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <functional>
 #include <string>
 
 namespace testsupport {
@@ -41,11 +40,6 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_saved[5];
 };
-
-// Runs `body` in a forked child that has dropped root privileges (to "nobody"), and
-// returns the child's exit status (0 = success). Used to provoke permission failures
-// when tests run as root. Returns -1 when the fork or the privilege drop fails.
-int runUnprivileged(const std::function<int()>& body);
 
 bool isRoot();
 

@@ -10,13 +10,21 @@ BusPeer::BusPeer(const QString& name)
 
 BusPeer::~BusPeer()
 {
+    // Hooks still in place when the connection closes are removed later by the bus thread,
+    // which then touches this object while or after it is destroyed.
+    for (const Hook& hook : m_hooks)
+        m_connection.disconnect(
+            hook.sender, hook.path, hook.interface, hook.member, this, SLOT(record(QDBusMessage)));
     QDBusConnection::disconnectFromBus(m_name);
 }
 
 bool BusPeer::listen(
     const QString& sender, const QString& path, const QString& interface, const QString& member)
 {
-    return m_connection.connect(sender, path, interface, member, this, SLOT(record(QDBusMessage)));
+    if (!m_connection.connect(sender, path, interface, member, this, SLOT(record(QDBusMessage))))
+        return false;
+    m_hooks.append({ sender, path, interface, member });
+    return true;
 }
 
 void BusPeer::record(const QDBusMessage& message)

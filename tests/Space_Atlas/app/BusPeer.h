@@ -25,7 +25,15 @@ private Q_SLOTS:
     void record(const QDBusMessage& message);
 
 private:
+    struct Hook {
+        QString sender;
+        QString path;
+        QString interface;
+        QString member;
+    };
+
     QString m_name;
     QDBusConnection m_connection;
+    QList<Hook> m_hooks;
     QList<QDBusMessage> m_received;
 };

@@ -9,6 +9,7 @@
 #include "Space_Atlas/scan/TWalkerSkipList.h"
 #include "WalkTestSupport.h"
 #include "support/TempTree.h"
+#include "support/UnprivilegedProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -241,6 +242,34 @@ TEST(FolderWalker, aStoppedWalkNoLongerFeedsTheBiggestFilesList)
     EXPECT_EQ(list->offered[&walked.root->tree()], 1200);
 }
 
+// Walks the fixture below: the root, then the bytes of its one readable file. 0 when the
+// unreadable folders stayed empty, marked and listed once; otherwise which check failed.
+const testsupport::UnprivilegedProbe
+walkUnreadable(QStringLiteral("FolderWalker.walkUnreadable"), [](const QStringList& arguments) -> int {
+    const QString root = arguments.at(0);
+    const std::int64_t readable = arguments.at(1).toLongLong();
+    CModel model;
+    WalkRecorder recorder(model);
+    const Walked walked = walkToEnd(model, recorder, root);
+    if (!walked.ended)
+        return 10;
+    if (walked.root->gettotalsize() != readable)
+        return 11;
+    FileSystemItem* locked = walked.root->getItemByFilePath(root + "/locked");
+    if (!locked || !locked->accessDenied() || locked->gettotalsize() != 0 || locked->numberOfChildren() != 0)
+        return 12;
+    FileSystemItem* listable = walked.root->getItemByFilePath(root + "/listable");
+    if (!listable || !listable->accessDenied())
+        return 13;
+    FileSystemItem* open = walked.root->getItemByFilePath(root + "/open");
+    if (!open || open->accessDenied())
+        return 14;
+    const QStringList denied = walked.operation->foldersWithDenied();
+    if (denied.count(root + "/locked") != 1 || denied.count(root + "/listable") != 1 || denied.size() != 2)
+        return 15;
+    return 0;
+});
+
 TEST(FolderWalker, unreadableFoldersStayEmptyMarkedAndListedOnce)
 {
     testsupport::TempTree tree;
@@ -252,35 +281,11 @@ TEST(FolderWalker, unreadableFoldersStayEmptyMarkedAndListedOnce)
     ::chmod(QFile::encodeName(tree.path("listable")).constData(), 0444); // names, but no attributes
     const std::int64_t readable = allocated(tree.path("open/readable.bin"));
 
-    const auto check = [&]() -> int {
-        CModel model;
-        WalkRecorder recorder(model);
-        const Walked walked = walkToEnd(model, recorder, tree.root());
-        if (!walked.ended)
-            return 10;
-        if (walked.root->gettotalsize() != readable)
-            return 11;
-        FileSystemItem* locked = walked.root->getItemByFilePath(tree.path("locked"));
-        if (!locked || !locked->accessDenied() || locked->gettotalsize() != 0
-            || locked->numberOfChildren() != 0)
-            return 12;
-        FileSystemItem* listable = walked.root->getItemByFilePath(tree.path("listable"));
-        if (!listable || !listable->accessDenied())
-            return 13;
-        FileSystemItem* open = walked.root->getItemByFilePath(tree.path("open"));
-        if (!open || open->accessDenied())
-            return 14;
-        const QStringList denied = walked.operation->foldersWithDenied();
-        if (denied.count(tree.path("locked")) != 1 || denied.count(tree.path("listable")) != 1
-            || denied.size() != 2)
-            return 15;
-        return 0;
-    };
-    // Root reads everything: walk as an unprivileged user in a child process.
-    const int status = testsupport::isRoot() ? testsupport::runUnprivileged(check) : check();
+    // Root reads everything: the walk runs as an unprivileged user.
+    const int status = walkUnreadable.run({ tree.root(), QString::number(readable) });
     ::chmod(QFile::encodeName(tree.path("locked")).constData(), 0755);
     ::chmod(QFile::encodeName(tree.path("listable")).constData(), 0755);
-    if (status == 120)
+    if (status == testsupport::UnprivilegedProbe::cannotDropPrivileges)
         GTEST_SKIP() << "cannot drop privileges here";
     EXPECT_EQ(status, 0);
 }

@@ -2,6 +2,7 @@
 #include "Space_Atlas/scan/PropertyListXml.h"
 
 #include "support/TempTree.h"
+#include "support/UnprivilegedProbe.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,10 @@ template <typename T> T get(const PropertyListDictionary& dictionary, const QStr
     EXPECT_NE(typed, nullptr) << key.toStdString();
     return typed ? *typed : T {};
 }
+
+// Opens the property list at the given path: 0 when it cannot be read.
+const testsupport::UnprivilegedProbe openUnreadable(QStringLiteral("PropertyListStorage.openUnreadable"),
+    [](const QStringList& paths) { return DataStorage::OpenDict(paths.at(0)) ? 1 : 0; });
 
 class PropertyListStorageTest : public ::testing::Test {
 protected:
@@ -150,10 +155,11 @@ TEST_F(PropertyListStorageTest, UnreadablePathsAnswerNothingAndKeepTheRootAndThe
         const QString secret = tree.path(QStringLiteral("secret.plist"));
         writeFile(secret, plist("<dict><key>a</key><dict/></dict>"));
         QFile::setPermissions(secret, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        const int status
-            = testsupport::runUnprivileged([&] { return DataStorage::OpenDict(secret) ? 1 : 0; });
-        EXPECT_EQ(status, 0);
+        const int status = openUnreadable.run({ secret });
         EXPECT_TRUE(QFileInfo::exists(secret));
+        if (status == testsupport::UnprivilegedProbe::cannotDropPrivileges)
+            GTEST_SKIP() << "cannot drop privileges here";
+        EXPECT_EQ(status, 0);
     }
 }
 

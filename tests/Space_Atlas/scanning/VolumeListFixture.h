@@ -10,6 +10,7 @@
 #include "Space_Atlas/scanning/VolumesTableScanController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
 #include "platform/UserDefaults.h"
+#include "support/FakeScheduler.h"
 #include "support/TempTree.h"
 
 #include <QDir>
@@ -90,8 +91,9 @@ inline std::shared_ptr<VolumeItem> makeVolume(const QString& mountPoint, const Q
 }
 
 // A temp home and tree, a defaults store, the two folder lists and a list over them,
-// driven by a fake scan controller.
+// driven by a fake scan controller; the list's slides and delays run on a hand-moved clock.
 struct VolumeListFixture : ::testing::Test {
+    FakeScheduler clock;
     testsupport::TempHome home;
     testsupport::TempTree tree;
     QTemporaryDir store;
@@ -120,6 +122,7 @@ struct VolumeListFixture : ::testing::Test {
 
     std::unique_ptr<VolumesTableController> makeController()
     {
+        table->setScheduler(clock);
         auto made = std::make_unique<VolumesTableController>(table.get(), favourites, recents, defaults);
         made->setScanController(WeakReference<VolumesTableScanController>(scan));
         scan->selectedPath = [list = made.get()] { return list->getSelectedVolume(); };

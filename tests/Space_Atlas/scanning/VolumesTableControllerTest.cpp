@@ -240,7 +240,7 @@ TEST_F(VolumesTableControllerTest, SpaceAndTabGoToQuickLookAndTheOverviewOtherKe
     EXPECT_EQ(scan->overviewActivations, 1);
 
     QTest::keyClick(table.get(), Qt::Key_Down);
-    QTest::qWait(VolumesTableView::slideMilliseconds + 100);
+    clock.advance(VolumesTableView::slideMilliseconds);
     EXPECT_EQ(controller->getObjectForSelectedRow(), usbStick);
     EXPECT_EQ(scan->shownRows.back(), usbStick);
 }
@@ -280,8 +280,9 @@ TEST_F(VolumesTableControllerTest, ChooseFolderRowAsksOnceForTwoQuickPresses)
     chooser->onCellPressed();
     chooser->onCellPressed();
     EXPECT_EQ(chooser->iconName(), QStringLiteral("choose_folder_click"));
+    clock.advance(VolumesChooseFolderCellView::pressDelayMilliseconds - 1);
     EXPECT_EQ(scan->folderChoices, 0);
-    QTest::qWait(VolumesChooseFolderCellView::pressDelayMilliseconds + 100);
+    clock.advance(1);
     EXPECT_EQ(scan->folderChoices, 1);
     EXPECT_EQ(chooser->iconName(), QStringLiteral("choose_folder"));
 }

@@ -29,23 +29,35 @@ struct VolumesTableViewTest : VolumeListFixture {
     }
 
     QPoint centreOf(int row) const { return table->visualRect(controller->index(row, 0)).center(); }
+    // Test clicks on a widget carry times half a second apart: never a double click.
     void click(int row) { QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centreOf(row)); }
-    static void waitForTheSlide() { QTest::qWait(VolumesTableView::slideMilliseconds + 80); }
-    // Long enough that the next click on the same row is no double click.
-    static void waitPastDoubleClick() { QTest::qWait(QApplication::doubleClickInterval() + 80); }
+    void finishTheSlide() { clock.advance(VolumesTableView::slideMilliseconds); }
 };
 
 } // namespace
 
 TEST_F(VolumesTableViewTest, LayerSlidesToTheClickedRowAndTheDelegateHearsAfterwards)
 {
+    table->selectRow(1, false);
+    delegate->told.clear();
+    const qreal startY = table->selectionLayerPosition().y();
+    const qreal endY = QRectF(table->visualRect(controller->index(2, 0))).center().y();
     click(2);
     EXPECT_TRUE(table->isSelectionMoving());
     EXPECT_EQ(table->selectedRow(), 2);
+
+    // Half way through the time the eased layer is past half way, and nobody was told yet.
+    clock.advance(VolumesTableView::slideMilliseconds / 2);
+    const qreal halfY = table->selectionLayerPosition().y();
+    EXPECT_GT(halfY, (startY + endY) / 2);
+    EXPECT_LT(halfY, endY);
+    clock.advance(VolumesTableView::slideMilliseconds / 2 - 1);
+    EXPECT_TRUE(table->isSelectionMoving());
     EXPECT_TRUE(delegate->told.isEmpty());
-    waitForTheSlide();
+    clock.advance(1);
     EXPECT_FALSE(table->isSelectionMoving());
     EXPECT_EQ(delegate->told, (QList<std::optional<int>> { 2 }));
+    EXPECT_EQ(clock.pendingCount(), 0u);
 
     // The layer covers the row, 12 points in from the left and 11 from the right.
     const QRect row = table->visualRect(controller->index(2, 0));
@@ -53,9 +65,8 @@ TEST_F(VolumesTableViewTest, LayerSlidesToTheClickedRowAndTheDelegateHearsAfterw
         QRectF(row.x() + 12, row.y(), table->viewport()->width() - 23, row.height()));
 
     // A click on the selected row slides nowhere and tells nobody.
-    waitPastDoubleClick();
     click(2);
-    waitForTheSlide();
+    finishTheSlide();
     EXPECT_EQ(delegate->told.size(), 1);
 }
 
@@ -66,13 +77,12 @@ TEST_F(VolumesTableViewTest, ClickDroppedDuringTheSlideIsNotRememberedSoTheNextC
     // The second click came during the slide: dropped.
     EXPECT_EQ(table->selectedRow(), 1);
     EXPECT_EQ(table->currentSelectedRow(), 1);
-    waitForTheSlide();
+    finishTheSlide();
     EXPECT_EQ(delegate->told, (QList<std::optional<int>> { 1 }));
 
-    waitPastDoubleClick();
     click(4);
     EXPECT_EQ(table->selectedRow(), 4);
-    waitForTheSlide();
+    finishTheSlide();
     EXPECT_EQ(delegate->told, (QList<std::optional<int>> { 1, 4 }));
 }
 
@@ -152,7 +162,7 @@ TEST_F(VolumesTableViewTest, KeysTheListenerLeavesReachTheTable)
 
     // Without a listener keys are dropped.
     table->setListener(std::nullopt);
-    waitForTheSlide();
+    finishTheSlide();
     QTest::keyClick(table.get(), Qt::Key_Down);
     EXPECT_EQ(table->selectedRow(), 2);
 }

@@ -1,0 +1,80 @@
+#include "UnprivilegedProbe.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace testsupport {
+
+namespace {
+
+const char* const probeFlag = "--unprivileged-probe";
+
+std::map<QString, UnprivilegedProbe::Body>& probes()
+{
+    static std::map<QString, UnprivilegedProbe::Body> registered;
+    return registered;
+}
+
+} // namespace
+
+UnprivilegedProbe::UnprivilegedProbe(QString name, Body body)
+    : m_name(std::move(name))
+{
+    probes().emplace(m_name, std::move(body));
+}
+
+int UnprivilegedProbe::run(const QStringList& arguments) const
+{
+    // The helper drops the ids and starts this program again. posix_spawn runs nothing of
+    // this process in the child: the test process has threads, and under the thread
+    // sanitizer even a vfork child's calls would change the parent's bookkeeping.
+    std::vector<QByteArray> words { QByteArrayLiteral(SPACE_ATLAS_RUN_UNPRIVILEGED),
+        QFile::encodeName(QCoreApplication::applicationFilePath()), QByteArray(probeFlag), m_name.toUtf8() };
+    for (const QString& argument : arguments)
+        words.push_back(QFile::encodeName(argument));
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    pid_t pid = 0;
+    const int error = ::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+    if (error != 0) {
+        std::fprintf(stderr, "probe %s: %s\n", qPrintable(m_name), std::strerror(error));
+        return cannotDropPrivileges;
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::optional<int> UnprivilegedProbe::runFromCommandLine(int argc, char** argv)
+{
+    if (argc < 3 || std::strcmp(argv[1], probeFlag) != 0)
+        return std::nullopt;
+    // The walks and queues of a probe deliver through the main thread's event loop.
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const auto probe = probes().find(arguments.at(2));
+    if (probe == probes().end()) {
+        std::fprintf(stderr, "no probe named %s\n", argv[2]);
+        return 2;
+    }
+    return probe->second(arguments.mid(3));
+}
+
+} // namespace testsupport
