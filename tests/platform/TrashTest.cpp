@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -27,11 +26,6 @@ bool exists(const QString& path)
 {
     struct stat info { };
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
-
-bool chattr(const QString& flag, const QString& path)
-{
-    return QProcess::execute("chattr", { flag, path }) == 0;
 }
 
 class TrashTest : public ::testing::Test {
@@ -164,10 +158,10 @@ TEST_F(TrashTest, RelativeOrMissingItemsAreRefused)
 TEST_F(TrashTest, ImmutableItemFailsAndLeavesNoInfoBehind)
 {
     const QString locked = tree.file("locked.txt", 2);
-    if (!chattr("+i", locked))
+    if (!testsupport::chattr("+i", locked))
         GTEST_SKIP() << "chattr +i is not supported on the file system of the test folder";
     const Trash::Result result = Trash::trashItem(locked);
-    chattr("-i", locked);
+    testsupport::chattr("-i", locked);
     EXPECT_EQ(result.error, EPERM);
     EXPECT_TRUE(exists(locked));
     EXPECT_TRUE(QDir(trash() + "/info").entryList(QDir::Files | QDir::Hidden).isEmpty());

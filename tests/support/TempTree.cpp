@@ -3,14 +3,19 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace testsupport {
 
 namespace {
-const char* const kHomeVariables[5] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                       "XDG_RUNTIME_DIR"};
+const char* const kHomeVariables[5]
+    = { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR" };
 }
 
 TempTree::TempTree() = default;
@@ -44,9 +49,11 @@ QString TempTree::sparseFile(const QString& relative, qint64 logicalBytes)
 {
     const QString full = path(relative);
     QDir().mkpath(QFileInfo(full).absolutePath());
-    const int fd = ::open(QFile::encodeName(full).constData(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd
+        = ::open(QFile::encodeName(full).constData(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0644);
     if (fd >= 0) {
-        if (::ftruncate(fd, logicalBytes) != 0) { /* leaves an empty file; the test will notice */ }
+        if (::ftruncate(fd, logicalBytes) != 0) { /* leaves an empty file; the test will notice */
+        }
         ::close(fd);
     }
     return full;
@@ -65,7 +72,8 @@ QString TempTree::hardlink(const QString& relative, const QString& existingRelat
 {
     const QString full = path(relative);
     QDir().mkpath(QFileInfo(full).absolutePath());
-    if (::link(QFile::encodeName(path(existingRelative)).constData(), QFile::encodeName(full).constData()) != 0)
+    if (::link(QFile::encodeName(path(existingRelative)).constData(), QFile::encodeName(full).constData())
+        != 0)
         return {};
     return full;
 }
@@ -75,7 +83,8 @@ TempHome::TempHome()
     for (int i = 0; i < 5; ++i)
         m_saved[i] = qgetenv(kHomeVariables[i]);
     const QString home = m_dir.path();
-    const QString values[5] = {home, home + "/.config", home + "/.local/share", home + "/.cache", home + "/.run"};
+    const QString values[5]
+        = { home, home + "/.config", home + "/.local/share", home + "/.cache", home + "/.run" };
     for (int i = 0; i < 5; ++i) {
         QDir().mkpath(values[i]);
         qputenv(kHomeVariables[i], QFile::encodeName(values[i]));
@@ -93,6 +102,26 @@ TempHome::~TempHome()
     }
 }
 
-bool isRoot() { return ::geteuid() == 0; }
+bool isRoot()
+{
+    return ::geteuid() == 0;
+}
+
+bool chattr(const QString& flag, const QString& path)
+{
+    QByteArray program = QByteArrayLiteral("chattr");
+    QByteArray flagBytes = flag.toUtf8();
+    QByteArray pathBytes = QFile::encodeName(path);
+    char* argv[] = { program.data(), flagBytes.data(), pathBytes.data(), nullptr };
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, program.constData(), nullptr, nullptr, argv, environ) != 0)
+        return false;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 } // namespace testsupport

@@ -43,4 +43,8 @@ private:
 
 bool isRoot();
 
+// Runs `chattr FLAG PATH`; true when it succeeded. Started with posix_spawn, which runs nothing
+// of the threaded test process in the child (a vfork child would upset the thread sanitizer).
+bool chattr(const QString& flag, const QString& path);
+
 } // namespace testsupport

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
@@ -25,11 +24,6 @@ bool exists(const QString& path)
 {
     struct stat info { };
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
-
-bool chattr(const QString& flag, const QString& path)
-{
-    return QProcess::execute("chattr", { flag, path }) == 0;
 }
 
 QSet<QString> asSet(const QStringList& list)
@@ -132,9 +126,9 @@ TEST_F(RemovePerformerTest, LockedItemsFailWithTheirErrorAndRetryTouchesOnlyThem
     const QString locked = tree.file("p/locked.txt", 1);
     const QString inLockedFolder = tree.file("lockedfolder/inside.txt", 1);
     const QString other = tree.file("q/other.txt", 1);
-    if (!chattr("+i", locked))
+    if (!testsupport::chattr("+i", locked))
         GTEST_SKIP() << "chattr +i is not supported on the file system of the test folder";
-    ASSERT_TRUE(chattr("+i", tree.path("lockedfolder")));
+    ASSERT_TRUE(testsupport::chattr("+i", tree.path("lockedfolder")));
     const auto list = items.items({ plain, locked, inLockedFolder, other });
 
     std::mutex lock;
@@ -147,8 +141,8 @@ TEST_F(RemovePerformerTest, LockedItemsFailWithTheirErrorAndRetryTouchesOnlyThem
         return Trash::trashItem(path);
     };
     const RecordingListener::Completion first = run(list, counting);
-    chattr("-i", locked);
-    chattr("-i", tree.path("lockedfolder"));
+    testsupport::chattr("-i", locked);
+    testsupport::chattr("-i", tree.path("lockedfolder"));
 
     EXPECT_EQ(asSet(first.removedPaths), asSet({ plain, other }));
     for (const QString& path : { locked, inLockedFolder }) {
