@@ -4,22 +4,22 @@
 
 namespace {
 
-constexpr LocalizedTextTable table(
+constexpr LocalizedTextTable customAlertWindowTable(
     TextBundle::Shared::CommonControlsPackage, "VLCustomAlertWindowLocalizable");
 
 } // namespace
 
 QString VLCustomAlertWindowLocalizable::okButtonTitle()
 {
-    return table.text("OkButtonTitle", "OK");
+    return customAlertWindowTable.text("OkButtonTitle", "OK");
 }
 
 QString VLCustomAlertWindowLocalizable::cancelButtonTitle()
 {
-    return table.text("CancelButtonTitle", "Cancel");
+    return customAlertWindowTable.text("CancelButtonTitle", "Cancel");
 }
 
 QString VLCustomAlertWindowLocalizable::doNotShowThisMessageAgainLabel()
 {
-    return table.text("DoNotShowThisMessageAgainLabel", "Do not show this message again");
+    return customAlertWindowTable.text("DoNotShowThisMessageAgainLabel", "Do not show this message again");
 }

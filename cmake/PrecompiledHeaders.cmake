@@ -53,3 +53,16 @@ if(SPACE_ATLAS_PCH)
   sa_pch_owner(sa_pch_widgets HEADERS ${sa_pch_widgets} LINKS Qt6::Widgets)
   # The tests' owner is made in tests/: QtTest defines the test's build folder as a macro.
 endif()
+
+# Unity builds: a library's sources are compiled eight to a unit, so each unit reads the
+# precompiled headers once instead of eight times. Names private to a source file (its anonymous
+# namespace) must therefore be unique within its library. Turn it off for quick edit-compile
+# rounds on one file.
+option(SPACE_ATLAS_UNITY "Compile each library's sources in batches of eight" ON)
+
+# sa_use_unity(TARGET): TARGET compiles its sources in batches.
+function(sa_use_unity target)
+  if(SPACE_ATLAS_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()

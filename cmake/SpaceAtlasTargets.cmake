@@ -36,6 +36,7 @@ function(sa_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   sa_use_pch(${name} ${pch})
+  sa_use_unity(${name})
 endfunction()
 
 # The precompiled-header set of a target with these links: widgets when it links QtWidgets,

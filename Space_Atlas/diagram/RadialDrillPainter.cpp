@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr double minimumArc = 3.0;
 constexpr double lineWidth = 0.2;
 // The folder's name shows in the last tenth of a drill-in and the first tenth of a drill-out.
 constexpr double labelFadeSpan = 0.1;
@@ -23,11 +22,6 @@ constexpr double labelFadeSpan = 0.1;
 float lerp(float from, float to, double t)
 {
     return float(from + (to - from) * t);
-}
-
-QRectF circleRect(QPointF center, double radius)
-{
-    return QRectF(center.x() - radius, center.y() - radius, radius * 2, radius * 2);
 }
 
 } // namespace
@@ -104,7 +98,7 @@ std::optional<RadialMovingSector> RadialDrillPainter::movingSector(
     if (!std::isfinite(sector.start) || !std::isfinite(sector.width) || !(sector.width > 0.0))
         return std::nullopt;
     if (flag != RadialColorFlag::Remainder
-        && sector.width * double(sector.outer) * 2 * std::numbers::pi < minimumArc)
+        && sector.width * double(sector.outer) * 2 * std::numbers::pi < RadialGeometry::minimumArc)
         return std::nullopt;
     return sector;
 }
@@ -116,7 +110,7 @@ QPainterPath RadialDrillPainter::movingPath(const RadialMovingSector& sector) co
     const double rotation = m_outer.rotationDegrees;
     const double a1 = sector.start * 360.0;
     const double a2 = (sector.start + sector.width) * 360.0;
-    const QRectF outerRect = circleRect(center, sector.outer);
+    const QRectF outerRect = RadialGeometry::circleRect(center, sector.outer);
     if (sector.inner <= 0.0f) {
         // The centre disc: whole as an ellipse (a full-turn pie would show a seam), else a slice.
         if (sector.width >= 1.0) {
@@ -126,7 +120,7 @@ QPainterPath RadialDrillPainter::movingPath(const RadialMovingSector& sector) co
         path.moveTo(center);
         path.arcTo(outerRect, rotation - a1, a1 - a2);
     } else {
-        const QRectF innerRect = circleRect(center, sector.inner);
+        const QRectF innerRect = RadialGeometry::circleRect(center, sector.inner);
         path.arcMoveTo(innerRect, rotation - a1);
         path.arcTo(innerRect, rotation - a1, a1 - a2);
         path.arcTo(outerRect, rotation - a2, a2 - a1);

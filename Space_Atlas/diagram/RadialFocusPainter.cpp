@@ -13,11 +13,6 @@ namespace {
 constexpr float focusSaturationFactor = 0.75f;
 constexpr int glowSteps = 5;
 
-bool isDrawableWidth(double width)
-{
-    return std::isfinite(width) && width > 0.0;
-}
-
 // A soft shadow without offset under a stroked outline: wider and wider strokes of faint
 // colour, densest next to the line.
 void strokeGlow(QPainter& painter, const QPainterPath& path, double lineWidth, double blur, QColor colour)
@@ -104,7 +99,7 @@ bool RadialFocusPainter::paintFocus(QPainter& painter, const SectorItem& pointed
     if (pointed.marker() == SectorMarker::Free) {
         // Only a thin frame: the free space keeps its own look.
         const double o = m_root.occupiedShare;
-        const bool drawn = isDrawableWidth(1.0 - o);
+        const bool drawn = RadialGeometry::isDrawableWidth(1.0 - o);
         if (drawn)
             strokeFrame(painter, outline(1, o, 1.0 - o), freeFocusLineWidth, focusBlur, focusShadow());
         painter.restore();
@@ -112,7 +107,7 @@ bool RadialFocusPainter::paintFocus(QPainter& painter, const SectorItem& pointed
     }
     const int k = pointed.subLevel();
     const Arc arc = focusArc(pointed);
-    if (k > m_geometry.subLevels || k < 0 || !isDrawableWidth(arc.width)) {
+    if (k > m_geometry.subLevels || k < 0 || !RadialGeometry::isDrawableWidth(arc.width)) {
         painter.restore();
         return false;
     }
@@ -166,7 +161,7 @@ bool RadialFocusPainter::paintSelection(
         if (!sector || !sector->item() || sector->subLevel() > m_geometry.subLevels || sector->subLevel() < 0)
             continue;
         const double width = m_geometry.fractionOf(sector->item()->gettotalsize());
-        if (!isDrawableWidth(width))
+        if (!RadialGeometry::isDrawableWidth(width))
             continue;
         strokeFrame(painter, outline(sector->subLevel(), sector->skAngle(), width), selectionLineWidth,
             selectionBlur, selectionShadow());

@@ -7,16 +7,15 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr double minimumArc = 3.0;
-
-QRectF circleRect(QPointF center, double radius)
+QRectF RadialGeometry::circleRect(QPointF center, double radius)
 {
     return QRectF(center.x() - radius, center.y() - radius, radius * 2, radius * 2);
 }
 
-} // namespace
+bool RadialGeometry::isDrawableWidth(double width)
+{
+    return std::isfinite(width) && width > 0.0;
+}
 
 float RadialGeometry::ringRadius(int k) const
 {

@@ -20,6 +20,13 @@ struct RadialGeometry {
     double rotationRadians = std::numbers::pi / 2;
     double rotationDegrees = 90.0;
 
+    // The shortest arc in points a sector is drawn with.
+    static constexpr double minimumArc = 3.0;
+    // The square around the circle of `radius` at `center`.
+    static QRectF circleRect(QPointF center, double radius);
+    // A sector width (a fraction of the turn) worth drawing: finite and above 0.
+    static bool isDrawableWidth(double width);
+
     // The total as a denominator: never below 1.
     std::int64_t divisor() const { return totalSize < 1 ? 1 : totalSize; }
     // The share of the full turn that `size` bytes take.

@@ -28,11 +28,6 @@ RadialSector makeSector(FileSystemItem* item, double start, double width, Radial
     return sector;
 }
 
-bool isDrawableWidth(double width)
-{
-    return std::isfinite(width) && width > 0.0;
-}
-
 } // namespace
 
 RadialLayoutBuilder::RadialLayoutBuilder(const RadialGeometry& geometry, RadialLayout& layout)
@@ -152,7 +147,7 @@ double RadialLayoutBuilder::layOutRemainder(
     std::size_t firstSpecial = folder.numberOfChildren();
     const std::int64_t specials = folder.specialItemsSize(firstSpecial);
     const double rest = m_geometry.fractionOf(folder.getOccSize() - drawn - specials);
-    if (isDrawableWidth(rest)) {
+    if (RadialGeometry::isDrawableWidth(rest)) {
         addSector(k,
             makeSector(
                 &folder, position, rest, RadialColors::remainderFlag(inherited), SectorMarker::None, true));
@@ -186,7 +181,7 @@ bool RadialLayoutBuilder::addSector(int k, const RadialSector& sector)
     if (k < 1 || k > m_geometry.subLevels || k >= RadialRingTable::rowCount)
         return false;
     // Nothing of no width is drawn: no zero-width sweep pieces, no hue from a bad position.
-    if (isDrawableWidth(sector.width) && std::isfinite(sector.start))
+    if (RadialGeometry::isDrawableWidth(sector.width) && std::isfinite(sector.start))
         m_layout.rings[k].push_back(sector);
     return true;
 }

@@ -72,11 +72,6 @@ QColor rimColor(const QColor& color)
         color.valueF() * 0.9f, color.alphaF());
 }
 
-bool isDrawableWidth(double width)
-{
-    return std::isfinite(width) && width > 0.0;
-}
-
 } // namespace
 
 RadialPainter::RadialPainter(const RadialGeometry& geometry, const RadialColors::Tables& tables,
@@ -171,7 +166,7 @@ QPainterPath RadialPainter::sectorOutline(int k, double start, double width) con
 void RadialPainter::paintSector(
     QPainter& painter, int k, double start, double width, RadialColorFlag flag) const
 {
-    if (!isDrawableWidth(width))
+    if (!RadialGeometry::isDrawableWidth(width))
         return;
     const QPainterPath path = sectorOutline(k, start, width);
     painter.fillPath(path, RadialColors::sectorFill(flag, start, width, k, m_alpha, m_tables, m_palette));
@@ -181,7 +176,7 @@ void RadialPainter::paintSector(
 
 int RadialPainter::occupiedSweepPieces(double width)
 {
-    if (!isDrawableWidth(width))
+    if (!RadialGeometry::isDrawableWidth(width))
         return 0;
     // Single precision, so that a sweep of 0.6 has 20 pieces; a sweep never spans more than
     // the full turn, so the count stays small and finite.
@@ -225,7 +220,7 @@ void RadialPainter::paintOccupiedSector(
 
 void RadialPainter::paintFreeSector(QPainter& painter, int k, double start, double width) const
 {
-    if (!isDrawableWidth(width))
+    if (!RadialGeometry::isDrawableWidth(width))
         return;
     const QPainterPath path = sectorOutline(k, start, width);
     painter.fillPath(

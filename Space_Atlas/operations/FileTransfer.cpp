@@ -269,6 +269,12 @@ QByteArray resolvedFolderOf(const QByteArray& path)
 
 } // namespace
 
+bool FileTransfer::nothingAt(const QString& path)
+{
+    struct stat info { };
+    return ::lstat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT;
+}
+
 bool FileTransfer::isInside(const QString& destination, const QString& source)
 {
     const QByteArray from = resolvedFolderOf(QFile::encodeName(source));

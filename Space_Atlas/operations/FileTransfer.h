@@ -31,6 +31,8 @@ public:
 
     // Whether `destination` lies in `source` or is it (by canonical paths).
     static bool isInside(const QString& destination, const QString& source);
+    // Nothing at the path, not even a dangling symbolic link (a source that vanished).
+    static bool nothingAt(const QString& path);
 
 protected:
     // Called before each regular file's data is copied; a nonzero errno fails the copy

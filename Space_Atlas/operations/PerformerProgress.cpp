@@ -1,11 +1,23 @@
 #include "Space_Atlas/operations/PerformerProgress.h"
 
 #include "Space_Atlas/operations/OperationScheduler.h"
+#include "Space_Atlas/operations/OperationTimerProgressTask.h"
 #include "Space_Atlas/operations/PerformerQueues.h"
 
 PerformerProgress::PerformerProgress(std::shared_ptr<OperationScheduler> scheduler)
     : m_scheduler(std::move(scheduler))
 {
+}
+
+std::shared_ptr<OperationTimerProgressTask> PerformerProgress::startTimerTask() const
+{
+    constexpr double timerShare = 0.4;
+    constexpr double timerSeconds = 2.0;
+    const std::shared_ptr<OperationScheduler> scheduler = m_scheduler;
+    auto task = std::make_shared<OperationTimerProgressTask>(
+        timerShare, timerSeconds, [scheduler] { return scheduler->nowMilliseconds(); });
+    task->start();
+    return task;
 }
 
 void PerformerProgress::start(std::vector<std::shared_ptr<ProgressTask>> tasks,

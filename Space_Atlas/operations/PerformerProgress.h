@@ -8,6 +8,7 @@
 #include <vector>
 
 class OperationScheduler;
+class OperationTimerProgressTask;
 
 // The progress and completion scheme of the performers: the weighted tasks are summed and
 // reported at the start and on every tick of a one-second timer, on the progress queue.
@@ -21,6 +22,10 @@ public:
     explicit PerformerProgress(std::shared_ptr<OperationScheduler> scheduler);
 
     const std::shared_ptr<OperationScheduler>& scheduler() const { return m_scheduler; }
+
+    // The running-time task every performer weighs in: 40 % of the bar over its first two
+    // seconds, so a run that reports few steps still moves. Started at once.
+    std::shared_ptr<OperationTimerProgressTask> startTimerTask() const;
 
     // Starts the reports; a completion stored by an earlier start is dropped.
     void start(std::vector<std::shared_ptr<ProgressTask>> tasks, std::function<void(double)> report,

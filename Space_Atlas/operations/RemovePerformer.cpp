@@ -1,5 +1,6 @@
 #include "Space_Atlas/operations/RemovePerformer.h"
 
+#include "Space_Atlas/operations/FileTransfer.h"
 #include "Space_Atlas/operations/OperationCountProgressTask.h"
 #include "Space_Atlas/operations/OperationItem.h"
 #include "Space_Atlas/operations/OperationPerformerListener.h"
@@ -20,15 +21,6 @@
 namespace {
 
 constexpr double countShare = 0.6;
-constexpr double timerShare = 0.4;
-constexpr double timerSeconds = 2.0;
-
-// Nothing at the path, not even a dangling symbolic link.
-bool isGone(const QString& path)
-{
-    struct stat info { };
-    return ::lstat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT;
-}
 
 } // namespace
 
@@ -76,10 +68,7 @@ void RemovePerformer::performWithItems(
     const std::size_t count = m_items.size();
 
     m_generalProgressTask->setTotalCount(std::int64_t(count) + 1);
-    const std::shared_ptr<OperationScheduler>& scheduler = m_progress->scheduler();
-    auto timerTask = std::make_shared<OperationTimerProgressTask>(
-        timerShare, timerSeconds, [scheduler] { return scheduler->nowMilliseconds(); });
-    timerTask->start();
+    const std::shared_ptr<OperationTimerProgressTask> timerTask = m_progress->startTimerTask();
 
     const std::weak_ptr<RemovePerformer> weakSelf = weak_from_this();
     auto report = [weakSelf](double progress) {
@@ -131,7 +120,7 @@ void RemovePerformer::removeItem(const std::shared_ptr<OperationItem>& item)
 {
     if (!item->state().isSuccess()) {
         const QString path = item->path();
-        if (isGone(path)) {
+        if (FileTransfer::nothingAt(path)) {
             item->updateState(OperationResult::success());
             std::lock_guard lock(m_sync);
             m_removedPaths.append(path);

@@ -22,8 +22,6 @@ namespace {
 
 constexpr double transferShare = 0.4;
 constexpr double nameValidationShare = 0.2;
-constexpr double timerShare = 0.4;
-constexpr double timerSeconds = 2.0;
 constexpr int missingSourceCode = 1001;
 // A name can be taken again and again while the run works; give up after this many.
 constexpr int maxNameAttempts = 100;
@@ -32,12 +30,6 @@ bool somethingAt(const QString& path)
 {
     struct stat info { };
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
-
-bool isGone(const QString& path)
-{
-    struct stat info { };
-    return ::lstat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT;
 }
 
 QString lastComponent(const QString& path)
@@ -132,10 +124,7 @@ void TransferPerformer::run(std::vector<std::shared_ptr<OperationItem>> items,
     };
     m_transferTask->setTotalCount(count);
     m_nameValidationTask->setTotalCount(count);
-    const std::shared_ptr<OperationScheduler>& scheduler = m_progress->scheduler();
-    auto timerTask = std::make_shared<OperationTimerProgressTask>(
-        timerShare, timerSeconds, [scheduler] { return scheduler->nowMilliseconds(); });
-    timerTask->start();
+    const std::shared_ptr<OperationTimerProgressTask> timerTask = m_progress->startTimerTask();
     m_progress->start(
         { m_transferTask, m_nameValidationTask, timerTask }, report, completion, shared_from_this());
     if (count == 0)
@@ -163,7 +152,7 @@ void TransferPerformer::run(std::vector<std::shared_ptr<OperationItem>> items,
         if (!item->state().isSuccess()) {
             const QString source = item->path();
             const QString name = lastComponent(source);
-            if (isGone(source)) {
+            if (FileTransfer::nothingAt(source)) {
                 const QString text = copying ? OperationsErrorsLocalizable::cannotCopyFileNotExist()
                                              : OperationsErrorsLocalizable::cannotMoveFileNotExist();
                 item->updateState(OperationResult::failed(VLError::error(missingSourceCode, text)));

@@ -4,46 +4,47 @@
 
 namespace {
 
-constexpr LocalizedTextTable table(TextBundle::Shared::Main, "ActionTypeContextMenuControllerLocalizable");
+constexpr LocalizedTextTable actionTypeContextMenuControllerTable(
+    TextBundle::Shared::Main, "ActionTypeContextMenuControllerLocalizable");
 
 } // namespace
 
 QString ActionTypeContextMenuControllerLocalizable::removeActionButtonTitle()
 {
-    return table.text("RemoveActionButtonTitle", "Review & Remove");
+    return actionTypeContextMenuControllerTable.text("RemoveActionButtonTitle", "Review & Remove");
 }
 
 QString ActionTypeContextMenuControllerLocalizable::moveActionButtonTitle()
 {
-    return table.text("MoveActionButtonTitle", "Review & Move");
+    return actionTypeContextMenuControllerTable.text("MoveActionButtonTitle", "Review & Move");
 }
 
 QString ActionTypeContextMenuControllerLocalizable::copyActionButtonTitle()
 {
-    return table.text("CopyActionButtonTitle", "Review & Copy");
+    return actionTypeContextMenuControllerTable.text("CopyActionButtonTitle", "Review & Copy");
 }
 
 QString ActionTypeContextMenuControllerLocalizable::removeMenuItemTitle()
 {
-    return table.text("RemoveMenuItemTitle", "Remove");
+    return actionTypeContextMenuControllerTable.text("RemoveMenuItemTitle", "Remove");
 }
 
 QString ActionTypeContextMenuControllerLocalizable::moveMenuItemTitle()
 {
-    return table.text("MoveMenuItemTitle", "Move to Folder...");
+    return actionTypeContextMenuControllerTable.text("MoveMenuItemTitle", "Move to Folder...");
 }
 
 QString ActionTypeContextMenuControllerLocalizable::copyMenuItemTitle()
 {
-    return table.text("CopyMenuItemTitle", "Copy to Folder...");
+    return actionTypeContextMenuControllerTable.text("CopyMenuItemTitle", "Copy to Folder...");
 }
 
 QString ActionTypeContextMenuControllerLocalizable::startScanButtonTitle()
 {
-    return table.text("StartScanButtonTitle", "Start Scanning");
+    return actionTypeContextMenuControllerTable.text("StartScanButtonTitle", "Start Scanning");
 }
 
 QString ActionTypeContextMenuControllerLocalizable::stopScanButtonTitle()
 {
-    return table.text("StopScanButtonTitle", "Stop Scanning");
+    return actionTypeContextMenuControllerTable.text("StopScanButtonTitle", "Stop Scanning");
 }

@@ -4,22 +4,23 @@
 
 namespace {
 
-constexpr LocalizedTextTable table(TextBundle::Shared::Main, "AppleScriptsManager2Localizable");
+constexpr LocalizedTextTable appleScriptsManager2Table(
+    TextBundle::Shared::Main, "AppleScriptsManager2Localizable");
 
 } // namespace
 
 QString AppleScriptsManager2Localizable::message()
 {
-    return table.text("Message", "Grant access to selected folder");
+    return appleScriptsManager2Table.text("Message", "Grant access to selected folder");
 }
 
 QString AppleScriptsManager2Localizable::prompt()
 {
-    return table.text("Prompt", "Grant Access");
+    return appleScriptsManager2Table.text("Prompt", "Grant Access");
 }
 
 QString AppleScriptsManager2Localizable::makeChangesPromptWithAppName(const QString& appName)
 {
-    return table.formatted(
+    return appleScriptsManager2Table.formatted(
         "MakeChangesPrompt", "%@ wants to make changes.", { appName }, LocalizedTextTable::Arguments::Plain);
 }

@@ -4,44 +4,44 @@
 
 namespace {
 
-constexpr LocalizedTextTable table(TextBundle::Shared::Main, "CSTreeControllerLocalizable");
+constexpr LocalizedTextTable treeControllerTable(TextBundle::Shared::Main, "CSTreeControllerLocalizable");
 
 } // namespace
 
 QString CSTreeControllerLocalizable::cannotScanTheFolderM()
 {
-    return table.text("CannotScanTheFolderM", "Cannot scan the folder");
+    return treeControllerTable.text("CannotScanTheFolderM", "Cannot scan the folder");
 }
 
 QString CSTreeControllerLocalizable::cannotScanTheFolderIForPath(const QString& path)
 {
-    return table.formatted("CannotScanTheFolderI",
+    return treeControllerTable.formatted("CannotScanTheFolderI",
         "The folder \"%@\" does not exist.\nWould you like to remove it from the Favorites list?", { path });
 }
 
 QString CSTreeControllerLocalizable::cannotScanTheFolderYesBtn()
 {
-    return table.text("CannotScanTheFolderYesBtn", "Yes");
+    return treeControllerTable.text("CannotScanTheFolderYesBtn", "Yes");
 }
 
 QString CSTreeControllerLocalizable::cannotScanTheFolderNoBtn()
 {
-    return table.text("CannotScanTheFolderNoBtn", "No");
+    return treeControllerTable.text("CannotScanTheFolderNoBtn", "No");
 }
 
 QString CSTreeControllerLocalizable::folderTooLargeToFinishM()
 {
-    return table.text("FolderTooLargeToFinishM", "The folder is too large to finish scanning");
+    return treeControllerTable.text("FolderTooLargeToFinishM", "The folder is too large to finish scanning");
 }
 
 QString CSTreeControllerLocalizable::folderTooLargeToFinishIForPath(const QString& path)
 {
-    return table.formatted("FolderTooLargeToFinishI",
+    return treeControllerTable.formatted("FolderTooLargeToFinishI",
         "There is not enough memory to scan all of \"%@\".\nThe scan stopped and shows what it read.",
         { path });
 }
 
 QString CSTreeControllerLocalizable::folderTooLargeToFinishOkBtn()
 {
-    return table.text("FolderTooLargeToFinishOkBtn", "OK");
+    return treeControllerTable.text("FolderTooLargeToFinishOkBtn", "OK");
 }

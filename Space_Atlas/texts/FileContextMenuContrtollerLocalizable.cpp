@@ -4,86 +4,90 @@
 
 namespace {
 
-constexpr LocalizedTextTable table(TextBundle::Shared::Main, "FileContextMenuContrtollerLocalizable");
+constexpr LocalizedTextTable fileContextMenuContrtollerTable(
+    TextBundle::Shared::Main, "FileContextMenuContrtollerLocalizable");
 
 } // namespace
 
 QString FileContextMenuContrtollerLocalizable::scanMenuItemTitle()
 {
-    return table.text("ScanMenuItemTitle", "Scan");
+    return fileContextMenuContrtollerTable.text("ScanMenuItemTitle", "Scan");
 }
 
 QString FileContextMenuContrtollerLocalizable::goToFolderMenuItemTitle()
 {
-    return table.text("GoToFolderMenuItemTitle", "Go to Folder");
+    return fileContextMenuContrtollerTable.text("GoToFolderMenuItemTitle", "Go to Folder");
 }
 
 QString FileContextMenuContrtollerLocalizable::selectMenuItemTitle()
 {
-    return table.text("SelectMenuItemTitle", "Select");
+    return fileContextMenuContrtollerTable.text("SelectMenuItemTitle", "Select");
 }
 
 QString FileContextMenuContrtollerLocalizable::deselectMenuItemTitle()
 {
-    return table.text("DeselectMenuItemTitle", "Deselect");
+    return fileContextMenuContrtollerTable.text("DeselectMenuItemTitle", "Deselect");
 }
 
 QString FileContextMenuContrtollerLocalizable::showInFinderMenuItemTitle()
 {
-    return table.text("ShowInFinderMenuItemTitle", "Show in Finder");
+    return fileContextMenuContrtollerTable.text("ShowInFinderMenuItemTitle", "Show in Finder");
 }
 
 QString FileContextMenuContrtollerLocalizable::getInformationMenuItemTitle()
 {
-    return table.text("GetInformationMenuItemTitle", "Get Information");
+    return fileContextMenuContrtollerTable.text("GetInformationMenuItemTitle", "Get Information");
 }
 
 QString FileContextMenuContrtollerLocalizable::quickLookMenuItemTitle()
 {
-    return table.text("QuickLookMenuItemTitle", "Quick Look");
+    return fileContextMenuContrtollerTable.text("QuickLookMenuItemTitle", "Quick Look");
 }
 
 QString FileContextMenuContrtollerLocalizable::quickRemoveMenuItemTitle()
 {
-    return table.text("QuickRemoveMenuItemTitle", "Quick Remove");
+    return fileContextMenuContrtollerTable.text("QuickRemoveMenuItemTitle", "Quick Remove");
 }
 
 QString FileContextMenuContrtollerLocalizable::moveToFolderMenuItemTitle()
 {
-    return table.text("MoveToFolderMenuItemTitle", "Move to Folder...");
+    return fileContextMenuContrtollerTable.text("MoveToFolderMenuItemTitle", "Move to Folder...");
 }
 
 QString FileContextMenuContrtollerLocalizable::copyFolderMenuItemTitle()
 {
-    return table.text("CopyFolderMenuItemTitle", "Copy to Folder...");
+    return fileContextMenuContrtollerTable.text("CopyFolderMenuItemTitle", "Copy to Folder...");
 }
 
 QString FileContextMenuContrtollerLocalizable::addToFavoriteMenuItemTitle()
 {
-    return table.text("AddToFavoriteMenuItemTitle", "Add Folder to Favorites");
+    return fileContextMenuContrtollerTable.text("AddToFavoriteMenuItemTitle", "Add Folder to Favorites");
 }
 
 QString FileContextMenuContrtollerLocalizable::removeFromFavoriteMenuItemTitle()
 {
-    return table.text("RemoveFromFavoriteMenuItemTitle", "Remove Folder from Favorites");
+    return fileContextMenuContrtollerTable.text(
+        "RemoveFromFavoriteMenuItemTitle", "Remove Folder from Favorites");
 }
 
 QString FileContextMenuContrtollerLocalizable::goToParentMenuItemTitle()
 {
-    return table.text("GoToParentMenuItemTitle", "Go to Parent Folder");
+    return fileContextMenuContrtollerTable.text("GoToParentMenuItemTitle", "Go to Parent Folder");
 }
 
 QString FileContextMenuContrtollerLocalizable::goToRootMenuItemTitle()
 {
-    return table.text("GoToRootMenuItemTitle", "Go to Root Folder");
+    return fileContextMenuContrtollerTable.text("GoToRootMenuItemTitle", "Go to Root Folder");
 }
 
 QString FileContextMenuContrtollerLocalizable::freeUpPurgeableSpaceMenuItemTitle()
 {
-    return table.text("FreeUpPurgeableSpaceMenuItemTitle", "Free Up Purgeable Space");
+    return fileContextMenuContrtollerTable.text(
+        "FreeUpPurgeableSpaceMenuItemTitle", "Free Up Purgeable Space");
 }
 
 QString FileContextMenuContrtollerLocalizable::readHowToManagePurgeableSpaceMenuItemTitle()
 {
-    return table.text("ReadHowToManagePurgeableSpaceMenuItemTitle", "Read how to manage Purgeable Space");
+    return fileContextMenuContrtollerTable.text(
+        "ReadHowToManagePurgeableSpaceMenuItemTitle", "Read how to manage Purgeable Space");
 }

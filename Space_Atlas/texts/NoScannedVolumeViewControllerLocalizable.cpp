@@ -4,83 +4,85 @@
 
 namespace {
 
-constexpr LocalizedTextTable table(TextBundle::Shared::Main, "NoScannedVolumeViewControllerLocalizable");
+constexpr LocalizedTextTable noScannedVolumeViewControllerTable(
+    TextBundle::Shared::Main, "NoScannedVolumeViewControllerLocalizable");
 
 } // namespace
 
 QString NoScannedVolumeViewControllerLocalizable::kindPrameterName()
 {
-    return table.text("KindParameterName", "Kind");
+    return noScannedVolumeViewControllerTable.text("KindParameterName", "Kind");
 }
 
 QString NoScannedVolumeViewControllerLocalizable::createdPrameterName()
 {
-    return table.text("CreatedParameterName", "Created");
+    return noScannedVolumeViewControllerTable.text("CreatedParameterName", "Created");
 }
 
 QString NoScannedVolumeViewControllerLocalizable::modifiedPrameterName()
 {
-    return table.text("ModifiedParameterName", "Modified");
+    return noScannedVolumeViewControllerTable.text("ModifiedParameterName", "Modified");
 }
 
 QString NoScannedVolumeViewControllerLocalizable::lastOpenedPrameterName()
 {
-    return table.text("LastOpenedParameterName", "Last opened");
+    return noScannedVolumeViewControllerTable.text("LastOpenedParameterName", "Last opened");
 }
 
 QString NoScannedVolumeViewControllerLocalizable::wherePrameterName()
 {
-    return table.text("WherePrameterName", "Where");
+    return noScannedVolumeViewControllerTable.text("WherePrameterName", "Where");
 }
 
 QString NoScannedVolumeViewControllerLocalizable::capacityPrameterName()
 {
-    return table.text("CapacityParameterName", "Capacity");
+    return noScannedVolumeViewControllerTable.text("CapacityParameterName", "Capacity");
 }
 
 QString NoScannedVolumeViewControllerLocalizable::availablePrameterName()
 {
-    return table.text("AvailableParameterName", "Available");
+    return noScannedVolumeViewControllerTable.text("AvailableParameterName", "Available");
 }
 
 QString NoScannedVolumeViewControllerLocalizable::typePrameterName()
 {
-    return table.text("TypeParameterName", "Type");
+    return noScannedVolumeViewControllerTable.text("TypeParameterName", "Type");
 }
 
 QString NoScannedVolumeViewControllerLocalizable::clickScanButtonLabel()
 {
-    return table.text("ClickScanButtonLabel", "Click <b>Start Scanning</b> button to review its content");
+    return noScannedVolumeViewControllerTable.text(
+        "ClickScanButtonLabel", "Click <b>Start Scanning</b> button to review its content");
 }
 
 QString NoScannedVolumeViewControllerLocalizable::contactUsTooltip()
 {
-    return table.text("ContactUsButtonTooltip", "Premium Support");
+    return noScannedVolumeViewControllerTable.text("ContactUsButtonTooltip", "Premium Support");
 }
 
 QString NoScannedVolumeViewControllerLocalizable::helpDeskTooltip()
 {
-    return table.text("HelpDeskTooltip", "Help Desk");
+    return noScannedVolumeViewControllerTable.text("HelpDeskTooltip", "Help Desk");
 }
 
 QString NoScannedVolumeViewControllerLocalizable::foldersOutlineSegmentTitle()
 {
-    return table.text("FoldersOutlineSegmentTitle", "Folders Outline");
+    return noScannedVolumeViewControllerTable.text("FoldersOutlineSegmentTitle", "Folders Outline");
 }
 
 QString NoScannedVolumeViewControllerLocalizable::biggestSegmentTitle()
 {
-    return table.text("BiggestSegmentTitle", "Biggest Files");
+    return noScannedVolumeViewControllerTable.text("BiggestSegmentTitle", "Biggest Files");
 }
 
 QString NoScannedVolumeViewControllerLocalizable::volumeAvailableSizeLabelWithAvailabelSizeString(
     const QString& availabelSizeString, const QString& fullSizeString)
 {
-    return table.formatted(
+    return noScannedVolumeViewControllerTable.formatted(
         "VolumeAvailableSize", "%@ available of %@", { availabelSizeString, fullSizeString });
 }
 
 QString NoScannedVolumeViewControllerLocalizable::folderSizeLabelWithSizeString(const QString& sizeString)
 {
-    return table.formatted("FolderSizeLabel", "Size: %@", { sizeString });
+    return noScannedVolumeViewControllerTable.formatted("FolderSizeLabel", "Size: %@", { sizeString });
 }

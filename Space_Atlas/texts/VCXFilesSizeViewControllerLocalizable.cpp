@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr LocalizedTextTable table(TextBundle::Shared::Main, "FilesSizeViewControllerLocalizable");
+constexpr LocalizedTextTable filesSizeViewControllerTable(
+    TextBundle::Shared::Main, "FilesSizeViewControllerLocalizable");
 
 } // namespace
 
@@ -12,10 +13,10 @@ QString VCXFilesSizeViewControllerLocalizable::itemsCountLabel(qint64 count)
 {
     // One key serves both words, so a translation can give a count-aware format.
     const char* english = count == 1 ? "Item" : "Items";
-    return table.formatted("ItemsCountLabel", english, { count });
+    return filesSizeViewControllerTable.formatted("ItemsCountLabel", english, { count });
 }
 
 QString VCXFilesSizeViewControllerLocalizable::selectedLabel()
 {
-    return table.text("SelectedLabel", "selected");
+    return filesSizeViewControllerTable.text("SelectedLabel", "selected");
 }

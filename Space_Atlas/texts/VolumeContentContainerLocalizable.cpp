@@ -4,45 +4,46 @@
 
 namespace {
 
-constexpr LocalizedTextTable table(TextBundle::Shared::Main, "VolumeContentContainerLocalizable");
+constexpr LocalizedTextTable volumeContentContainerTable(
+    TextBundle::Shared::Main, "VolumeContentContainerLocalizable");
 
 } // namespace
 
 QString VolumeContentContainerLocalizable::folderRequiredForTheSystemInfoMessage()
 {
-    return table.text("FolderRequiredForTheSystemInfoMessage",
+    return volumeContentContainerTable.text("FolderRequiredForTheSystemInfoMessage",
         "This folder is required for the system to operate. It is not recommended to remove system folders.");
 }
 
 QString VolumeContentContainerLocalizable::fileRequiredForTheSystemInfoMessage()
 {
-    return table.text("FileRequiredForTheSystemInfoMessage",
+    return volumeContentContainerTable.text("FileRequiredForTheSystemInfoMessage",
         "This file is required for the system to operate. It is not recommended to remove system files.");
 }
 
 QString VolumeContentContainerLocalizable::fileLocatedInTheSelectedFolderInfoMessage()
 {
-    return table.text("FileLocatedInTheSelectedFolderInfoMessage",
+    return volumeContentContainerTable.text("FileLocatedInTheSelectedFolderInfoMessage",
         "This file is located in a folder that has already been added to the Selected.");
 }
 
 QString VolumeContentContainerLocalizable::folderIsHiddenInfoMessage()
 {
-    return table.text("FolderIsHiddenInfoMessage",
+    return volumeContentContainerTable.text("FolderIsHiddenInfoMessage",
         "The folder is hidden and it is not recommended to delete it.\nIf you want to delete hidden items, "
         "enable the option\n<w>\"Allow removing hidden files and folders\"</w> in Preferences.");
 }
 
 QString VolumeContentContainerLocalizable::fileIsHiddenInfoMessage()
 {
-    return table.text("FileIsHiddenInfoMessage",
+    return volumeContentContainerTable.text("FileIsHiddenInfoMessage",
         "The file is hidden and it is not recommended to delete it.\nIf you want to delete hidden items, "
         "enable the option\n<w>\"Allow removing hidden files and folders\"</w> in Preferences.");
 }
 
 QString VolumeContentContainerLocalizable::folderIsLocatedInHiddenFolderInfoMessage()
 {
-    return table.text("FolderIsLocatedInHiddenFolderInfoMessage",
+    return volumeContentContainerTable.text("FolderIsLocatedInHiddenFolderInfoMessage",
         "The folder is in hidden folder and it is not recommended to delete it.\nIf you want to delete items "
         "in hidden folder , enable the option \n<w>\"Allow removing hidden files and folders\"</w> in "
         "Preferences.");
@@ -50,7 +51,7 @@ QString VolumeContentContainerLocalizable::folderIsLocatedInHiddenFolderInfoMess
 
 QString VolumeContentContainerLocalizable::fileIsLocatedInHiddenFolderInfoMessage()
 {
-    return table.text("FileIsLocatedInHiddenFolderInfoMessage",
+    return volumeContentContainerTable.text("FileIsLocatedInHiddenFolderInfoMessage",
         "The file is in hidden folder and it is not recommended to delete it.\nIf you want to delete items "
         "in hidden folder, enable the option \n<w>\"Allow removing hidden files and folders\"</w> in "
         "Preferences.");
@@ -58,31 +59,31 @@ QString VolumeContentContainerLocalizable::fileIsLocatedInHiddenFolderInfoMessag
 
 QString VolumeContentContainerLocalizable::isCloudStoredFileInfoMessage()
 {
-    return table.text("IsCloudStoredFileInfoMessage",
+    return volumeContentContainerTable.text("IsCloudStoredFileInfoMessage",
         "This file takes up no space on your disk. There is no need to remove it.");
 }
 
 QString VolumeContentContainerLocalizable::viewMoreBiggestFilesButtonTitle()
 {
-    return table.text("ViewMoreBiggestFilesButtonTitle", "View more biggest files");
+    return volumeContentContainerTable.text("ViewMoreBiggestFilesButtonTitle", "View more biggest files");
 }
 
 QString VolumeContentContainerLocalizable::goToBiggestButtonTitle()
 {
-    return table.text("GoToBiggestButtonTitle", "Go to Preferences");
+    return volumeContentContainerTable.text("GoToBiggestButtonTitle", "Go to Preferences");
 }
 
 QString VolumeContentContainerLocalizable::selectItemToReview()
 {
-    return table.text("SelectItemToReview", "Select an item to review");
+    return volumeContentContainerTable.text("SelectItemToReview", "Select an item to review");
 }
 
 QString VolumeContentContainerLocalizable::emptyFolderLabel()
 {
-    return table.text("EmptyFolderLabel", "Empty folder");
+    return volumeContentContainerTable.text("EmptyFolderLabel", "Empty folder");
 }
 
 QString VolumeContentContainerLocalizable::scanningFolderLabel()
 {
-    return table.text("ScanningFolderLabel", "Scanning...");
+    return volumeContentContainerTable.text("ScanningFolderLabel", "Scanning...");
 }

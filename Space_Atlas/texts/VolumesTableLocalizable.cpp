@@ -4,66 +4,66 @@
 
 namespace {
 
-constexpr LocalizedTextTable table(TextBundle::Shared::Main, "VolumesTableLocalizable");
+constexpr LocalizedTextTable volumesTableTexts(TextBundle::Shared::Main, "VolumesTableLocalizable");
 
 } // namespace
 
 QString VolumesTableLocalizable::storagesSectionTitle()
 {
-    return table.text("StoragesSectionTitle", "Storages");
+    return volumesTableTexts.text("StoragesSectionTitle", "Storages");
 }
 
 QString VolumesTableLocalizable::networkDisksSectionTitle()
 {
-    return table.text("NetworkDisksSectionTitle", "Network Disks");
+    return volumesTableTexts.text("NetworkDisksSectionTitle", "Network Disks");
 }
 
 QString VolumesTableLocalizable::diskImagesSectionTitle()
 {
-    return table.text("DiskImagesSectionTitle", "Disk Images");
+    return volumesTableTexts.text("DiskImagesSectionTitle", "Disk Images");
 }
 
 QString VolumesTableLocalizable::externalDisksSectionTitle()
 {
-    return table.text("ExternalDisksSectionTitle", "External Disks");
+    return volumesTableTexts.text("ExternalDisksSectionTitle", "External Disks");
 }
 
 QString VolumesTableLocalizable::opticalDisksSectionTitle()
 {
-    return table.text("OpticalDisksSectionTitle", "Optical Disks");
+    return volumesTableTexts.text("OpticalDisksSectionTitle", "Optical Disks");
 }
 
 QString VolumesTableLocalizable::favoriteFoldersSectionTitle()
 {
-    return table.text("FavoriteFoldersSectionTitle", "Favorite folders");
+    return volumesTableTexts.text("FavoriteFoldersSectionTitle", "Favorite folders");
 }
 
 QString VolumesTableLocalizable::foldersSectionTitle()
 {
-    return table.text("FoldersSectionTitle", "Folders");
+    return volumesTableTexts.text("FoldersSectionTitle", "Folders");
 }
 
 QString VolumesTableLocalizable::chooseFolderTitle()
 {
-    return table.text("ChooseFolderTitle", "Choose Folder...");
+    return volumesTableTexts.text("ChooseFolderTitle", "Choose Folder...");
 }
 
 QString VolumesTableLocalizable::chooseNewFolderToolTip()
 {
-    return table.text("ChooseNewFolderToolTip", "Choose a new folder to scan");
+    return volumesTableTexts.text("ChooseNewFolderToolTip", "Choose a new folder to scan");
 }
 
 QString VolumesTableLocalizable::startScanningToolTip()
 {
-    return table.text("StartScanningToolTip", "Start scanning");
+    return volumesTableTexts.text("StartScanningToolTip", "Start scanning");
 }
 
 QString VolumesTableLocalizable::stopScanningToolTip()
 {
-    return table.text("StopScanningToolTip", "Stop scanning");
+    return volumesTableTexts.text("StopScanningToolTip", "Stop scanning");
 }
 
 QString VolumesTableLocalizable::rescanToolTip()
 {
-    return table.text("RescanToolTip", "Rescan");
+    return volumesTableTexts.text("RescanToolTip", "Rescan");
 }
