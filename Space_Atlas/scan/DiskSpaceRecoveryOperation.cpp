@@ -24,24 +24,25 @@ std::int64_t signedBytes(std::uint64_t bytes)
 // What work on the operation's queue holds is let go on the main thread: the last owner of
 // the operation (or of its owner) must never be the queue's own thread, which the
 // operation's destructor joins.
-template<typename T>
-void releaseOnMain(std::shared_ptr<T> object)
+template <typename T> void releaseOnMain(std::shared_ptr<T> object)
 {
     if (object)
-        platform::MainQueue::async([object = std::move(object)] { });
+        platform::MainQueue::async([object = std::move(object)] {});
 }
 
 } // namespace
 
 std::shared_ptr<DiskSpaceRecoveryOperation> DiskSpaceRecoveryOperation::create(QString volumePath,
-    std::uint64_t initialPurgeableSpace, std::shared_ptr<PurgeableSpaceAlerts> alerts, Environment environment)
+    std::uint64_t initialPurgeableSpace, std::shared_ptr<PurgeableSpaceAlerts> alerts,
+    Environment environment)
 {
     return std::make_shared<DiskSpaceRecoveryOperation>(
         Private {}, std::move(volumePath), initialPurgeableSpace, std::move(alerts), std::move(environment));
 }
 
 DiskSpaceRecoveryOperation::DiskSpaceRecoveryOperation(Private, QString volumePath,
-    std::uint64_t initialPurgeableSpace, std::shared_ptr<PurgeableSpaceAlerts> alerts, Environment environment)
+    std::uint64_t initialPurgeableSpace, std::shared_ptr<PurgeableSpaceAlerts> alerts,
+    Environment environment)
     : m_volumePath(std::move(volumePath))
     , m_volumeUrl(QUrl::fromLocalFile(m_volumePath))
     , m_initialPurgeableSpace(initialPurgeableSpace)
@@ -103,12 +104,13 @@ void DiskSpaceRecoveryOperation::startRecovery()
         return;
     }
     const std::weak_ptr<DiskSpaceRecoveryOperation> weakSelf = weak_from_this();
-    m_environment.service->startRecovery(m_volumeUrl, target, *m_queue, [weakSelf](std::optional<QString> error) {
-        if (std::shared_ptr<DiskSpaceRecoveryOperation> self = weakSelf.lock()) {
-            self->recoveryCompleted(error);
-            releaseOnMain(std::move(self));
-        }
-    });
+    m_environment.service->startRecovery(
+        m_volumeUrl, target, *m_queue, [weakSelf](std::optional<QString> error) {
+            if (std::shared_ptr<DiskSpaceRecoveryOperation> self = weakSelf.lock()) {
+                self->recoveryCompleted(error);
+                releaseOnMain(std::move(self));
+            }
+        });
 }
 
 void DiskSpaceRecoveryOperation::recoveryCompleted(const std::optional<QString>& error)

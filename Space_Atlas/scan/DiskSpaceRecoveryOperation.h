@@ -43,7 +43,8 @@ public:
     };
 
     static std::shared_ptr<DiskSpaceRecoveryOperation> create(QString volumePath,
-        std::uint64_t initialPurgeableSpace, std::shared_ptr<PurgeableSpaceAlerts> alerts, Environment environment);
+        std::uint64_t initialPurgeableSpace, std::shared_ptr<PurgeableSpaceAlerts> alerts,
+        Environment environment);
     DiskSpaceRecoveryOperation(Private, QString volumePath, std::uint64_t initialPurgeableSpace,
         std::shared_ptr<PurgeableSpaceAlerts> alerts, Environment environment);
     ~DiskSpaceRecoveryOperation();

@@ -28,7 +28,8 @@ VolumeSystemItem* volumeRootOf(FileSystemItem* item)
 
 std::int64_t signedBytes(std::uint64_t bytes)
 {
-    return std::int64_t(std::min<std::uint64_t>(bytes, std::uint64_t(std::numeric_limits<std::int64_t>::max())));
+    return std::int64_t(
+        std::min<std::uint64_t>(bytes, std::uint64_t(std::numeric_limits<std::int64_t>::max())));
 }
 
 std::shared_ptr<SpecialSystemItem> specialRef(FileSystemItem* item)
@@ -187,7 +188,7 @@ void PurgeableSpaceCleaner::updateNextVolume()
 void PurgeableSpaceCleaner::readingEnded(const std::weak_ptr<FileSystemItem>& weakItem, std::uint64_t value)
 {
     if (const std::shared_ptr<SpecialSystemItem> item = specialRef(weakItem.lock().get())) {
-        auto result = std::make_shared<RecoveryResultObject>(item, signedBytes(value), [] { });
+        auto result = std::make_shared<RecoveryResultObject>(item, signedBytes(value), [] {});
         const std::shared_ptr<PurgeableSpaceCleanerListener> listener = m_listener.lock();
         if (listener && listener->purgeableSpaceCleanerRequestItemForSelectedVolume() == item.get())
             listener->purgeableSpaceCleanerNotifyAboutPerformRecovery(std::move(result));
@@ -286,7 +287,8 @@ void PurgeableSpaceCleaner::recoveryDidFreeSpaceWithCurrentPurgeableSpace(
             completion();
             return;
         }
-        auto result = std::make_shared<RecoveryResultObject>(item, signedBytes(currentPurgeableSpace), completion);
+        auto result
+            = std::make_shared<RecoveryResultObject>(item, signedBytes(currentPurgeableSpace), completion);
         if (const std::shared_ptr<PurgeableSpaceCleanerListener> listener = self->m_listener.lock()) {
             listener->purgeableSpaceCleanerNotifyAboutPerformRecovery(std::move(result));
             return;

@@ -71,7 +71,10 @@ public:
     static FreeUpCommand editionFreeUpCommand();
 
     std::shared_ptr<PurgeableSpaceCleanerListener> listener() const { return m_listener.lock(); }
-    void setListener(std::weak_ptr<PurgeableSpaceCleanerListener> listener) { m_listener = std::move(listener); }
+    void setListener(std::weak_ptr<PurgeableSpaceCleanerListener> listener)
+    {
+        m_listener = std::move(listener);
+    }
     // The alerts on the main window; without them the free-up in place does nothing.
     const std::shared_ptr<PurgeableSpaceAlerts>& alerts() const { return m_alerts; }
     void setAlerts(std::shared_ptr<PurgeableSpaceAlerts> alerts) { m_alerts = std::move(alerts); }

@@ -15,7 +15,8 @@ public:
     virtual void purgeableSpaceCleanerStateChanged(bool processing) = 0;
     // Show the size change: call the object's updateSizeWith with the progress from 0 to 1,
     // then run its completion once the change has been shown.
-    virtual void purgeableSpaceCleanerNotifyAboutPerformRecovery(std::shared_ptr<RecoveryResultObject> result) = 0;
+    virtual void purgeableSpaceCleanerNotifyAboutPerformRecovery(std::shared_ptr<RecoveryResultObject> result)
+        = 0;
     // The purgeable item of the volume root that is shown, or null when the root shown is
     // no volume root.
     virtual FileSystemItem* purgeableSpaceCleanerRequestItemForSelectedVolume() = 0;

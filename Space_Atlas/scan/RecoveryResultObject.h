@@ -13,7 +13,8 @@ class RecoveryResultObject {
 public:
     // `startSize` is the item's total size now; `completion` is run once by whoever shows
     // the change, after its last step.
-    RecoveryResultObject(std::shared_ptr<SpecialSystemItem> item, std::int64_t endSize, std::function<void()> completion);
+    RecoveryResultObject(
+        std::shared_ptr<SpecialSystemItem> item, std::int64_t endSize, std::function<void()> completion);
 
     const std::shared_ptr<SpecialSystemItem>& item() const { return m_item; }
     std::int64_t endSize() const { return m_endSize; }

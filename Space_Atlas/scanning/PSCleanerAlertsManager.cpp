@@ -19,8 +19,8 @@ using Texts = PSCleanerAlertsManagerLocalizable;
 
 QString sizeText(std::uint64_t bytes)
 {
-    return Geometrics::convertToStringFromFileSize(
-        std::int64_t(std::min<std::uint64_t>(bytes, std::uint64_t(std::numeric_limits<std::int64_t>::max()))));
+    return Geometrics::convertToStringFromFileSize(std::int64_t(
+        std::min<std::uint64_t>(bytes, std::uint64_t(std::numeric_limits<std::int64_t>::max()))));
 }
 
 // The title of the collection action's main button ("Review & Remove").
@@ -72,7 +72,8 @@ void PSCleanerAlertsManager::showConfirmAlertIfNeed(
             completion(true);
         return;
     }
-    const QString appName = m_environment.appName.isEmpty() ? PromoManager::getAppName() : m_environment.appName;
+    const QString appName
+        = m_environment.appName.isEmpty() ? PromoManager::getAppName() : m_environment.appName;
     const std::shared_ptr<VLAlert> alert = makeAlert(Texts::pscaShowConfirmAlertIfNeedM(),
         Texts::pscaShowConfirmAlertIfNeedIWithAppName(
             appName, sizeText(size), DisplayNameCacher::fileManagerDisplayName(volumePath)));
@@ -80,20 +81,23 @@ void PSCleanerAlertsManager::showConfirmAlertIfNeed(
     alert->addButtonWithTitle(Texts::pscaShowConfirmAlertIfNeedCancel());
     alert->setShowsSuppressionButton(true);
     const std::weak_ptr<VLAlert> weakAlert = alert;
-    alert->beginSheetModalForWindow(m_window, [weakAlert, settings, completion = std::move(completion)](int result) {
-        // Kept whichever button ended the sheet: the next free-up asks no more.
-        if (const std::shared_ptr<VLAlert> ended = weakAlert.lock()) {
-            if (const QAbstractButton* checkbox = ended->suppressionButton(); checkbox && checkbox->isChecked())
-                settings->setShowCleanPergeableSpaceAlert(false);
-        }
-        if (completion)
-            completion(result == VLAlert::firstButtonReturn);
-    });
+    alert->beginSheetModalForWindow(
+        m_window, [weakAlert, settings, completion = std::move(completion)](int result) {
+            // Kept whichever button ended the sheet: the next free-up asks no more.
+            if (const std::shared_ptr<VLAlert> ended = weakAlert.lock()) {
+                if (const QAbstractButton* checkbox = ended->suppressionButton();
+                    checkbox && checkbox->isChecked())
+                    settings->setShowCleanPergeableSpaceAlert(false);
+            }
+            if (completion)
+                completion(result == VLAlert::firstButtonReturn);
+        });
 }
 
 void PSCleanerAlertsManager::showRecoveryResult(std::uint64_t freedSize)
 {
-    makeAlert(Texts::pscaShowRecoveryReseltTitleFor(sizeText(freedSize)), Texts::pscaShowRecoveryReseltMessage())
+    makeAlert(
+        Texts::pscaShowRecoveryReseltTitleFor(sizeText(freedSize)), Texts::pscaShowRecoveryReseltMessage())
         ->beginSheetModalForWindow(m_window, nullptr);
 }
 
@@ -120,6 +124,7 @@ void PSCleanerAlertsManager::showRecoveryNotCompleted()
 
 void PSCleanerAlertsManager::showCanPerformAlert(int action)
 {
-    makeAlert(Texts::pscaShowCanPerformTitleFor(actionTitle(action).toLower()), Texts::pscaShowCanPerformMessage())
+    makeAlert(
+        Texts::pscaShowCanPerformTitleFor(actionTitle(action).toLower()), Texts::pscaShowCanPerformMessage())
         ->beginSheetModalForWindow(m_window, nullptr);
 }

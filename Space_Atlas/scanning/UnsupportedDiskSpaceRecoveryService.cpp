@@ -9,7 +9,8 @@ void UnsupportedDiskSpaceRecoveryService::startRecovery(
     (void)volume;
     (void)targetBytes;
     // The text is read here, on the caller's thread, and only handed to the queue.
-    queue.async([completion = std::move(completion), error = PSCleanerAlertsManagerLocalizable::pscaRecoveryNotSupported()] {
+    queue.async([completion = std::move(completion),
+                    error = PSCleanerAlertsManagerLocalizable::pscaRecoveryNotSupported()] {
         if (completion)
             completion(error);
     });

@@ -6,6 +6,6 @@
 // ends at once with an error that says so.
 class UnsupportedDiskSpaceRecoveryService : public DiskSpaceRecoveryService {
 public:
-    void startRecovery(
-        const QUrl& volume, std::uint64_t targetBytes, platform::SerialQueue& queue, Completion completion) override;
+    void startRecovery(const QUrl& volume, std::uint64_t targetBytes, platform::SerialQueue& queue,
+        Completion completion) override;
 };

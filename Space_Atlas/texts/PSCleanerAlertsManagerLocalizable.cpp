@@ -17,8 +17,8 @@ QString PSCleanerAlertsManagerLocalizable::pscaShowConfirmAlertIfNeedIWithAppNam
     const QString& appName, const QString& size, const QString& volumeName)
 {
     return table.formatted("PscaShowConfirmAlertIfNeedI",
-        "%@ will free up %@ on the disk %@.\nThe process could take some significant time. Please wait until the "
-        "process is finished.",
+        "%@ will free up %@ on the disk %@.\n"
+        "The process could take some significant time. Please wait until the process is finished.",
         { appName, size, volumeName });
 }
 
@@ -55,7 +55,8 @@ QString PSCleanerAlertsManagerLocalizable::pscaShowCanPerformTitleFor(const QStr
 QString PSCleanerAlertsManagerLocalizable::pscaShowCanPerformMessage()
 {
     return table.text("PscaShowCanPerformMessage",
-        "The operation for freeing up purgeable space is not completed.\nWait until the process is finished.");
+        "The operation for freeing up purgeable space is not completed.\n"
+        "Wait until the process is finished.");
 }
 
 QString PSCleanerAlertsManagerLocalizable::pscaUndefinedVolumeFreeSize()

@@ -35,8 +35,8 @@ struct ScannedVolume {
         FileSystemItem::initWithPathSize("file", root, files, 0, false, false);
         root->increaseTotalSize(files);
         if (purgeableBytes > 0) {
-            purgeable = SpecialSystemItem::initWithType(
-                SpecialSystemItemType::Purgeable, root, QStringLiteral("Purgeable Disk Space"), purgeableBytes);
+            purgeable = SpecialSystemItem::initWithType(SpecialSystemItemType::Purgeable, root,
+                QStringLiteral("Purgeable Disk Space"), purgeableBytes);
             root->increaseTotalSize(purgeableBytes);
         }
     }
@@ -107,8 +107,8 @@ public:
 
     std::optional<QString> error;
 
-    void startRecovery(
-        const QUrl& volume, std::uint64_t targetBytes, platform::SerialQueue& queue, Completion completion) override
+    void startRecovery(const QUrl& volume, std::uint64_t targetBytes, platform::SerialQueue& queue,
+        Completion completion) override
     {
         {
             const std::lock_guard lock(m_mutex);
@@ -164,7 +164,8 @@ public:
     std::vector<bool> states;
 
     void purgeableSpaceCleanerStateChanged(bool processing) override { states.push_back(processing); }
-    void purgeableSpaceCleanerNotifyAboutPerformRecovery(std::shared_ptr<RecoveryResultObject> result) override
+    void purgeableSpaceCleanerNotifyAboutPerformRecovery(
+        std::shared_ptr<RecoveryResultObject> result) override
     {
         results.push_back(std::move(result));
     }

@@ -1,5 +1,5 @@
-#include "PurgeableFakes.h"
 #include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
+#include "PurgeableFakes.h"
 #include "support/FakeScheduler.h"
 
 #include <gtest/gtest.h>
@@ -38,15 +38,17 @@ TEST_P(RecoveryResultSteps, SetsTheSizeAndMovesTheParentByTheStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(PurgeableSpace, RecoveryResultSteps,
-    testing::Values(SizeStep { 10'000, 4'000, 0.5, 7'000, -3'000 }, SizeStep { 4'000, 10'000, 0.5, 7'000, 3'000 },
-        SizeStep { 10'000, 4'000, 0.0, 10'000, 0 }, SizeStep { 10'000, 4'000, 1.0, 4'000, -6'000 },
+    testing::Values(SizeStep { 10'000, 4'000, 0.5, 7'000, -3'000 },
+        SizeStep { 4'000, 10'000, 0.5, 7'000, 3'000 }, SizeStep { 10'000, 4'000, 0.0, 10'000, 0 },
+        SizeStep { 10'000, 4'000, 1.0, 4'000, -6'000 },
         // Cut toward zero.
         SizeStep { 10, 0, 0.33, 6, -4 }));
 
 TEST(RecoveryResultObject, RisingStepsKeepTheTotalsMatchingTheDrawnSize)
 {
     ScannedVolume volume("/mnt/a", 10'000, 5000);
-    RecoveryResultObject result(std::shared_ptr<SpecialSystemItem>(volume.purgeable->ref(), volume.purgeable), 0, {});
+    RecoveryResultObject result(
+        std::shared_ptr<SpecialSystemItem>(volume.purgeable->ref(), volume.purgeable), 0, {});
     for (double progress : { 0.1, 0.35, 0.6, 0.99, 1.0 }) {
         result.updateSizeWith(progress);
         EXPECT_EQ(volume.root->gettotalsize(), 5000 + volume.purgeable->size()) << progress;
@@ -62,7 +64,8 @@ TEST(PurgeableSpaceCleaner, ReReadsOnlyAfterAMoveRemovalOrCopyHasEnded)
     };
     for (const Change change : { Change { 2, 0, true }, Change { 1, 0, true }, Change { 3, 0, true },
              Change { 4, 0, false }, Change { 0, 0, false }, Change { 2, 1, false }, Change { 0, 2, false } })
-        EXPECT_EQ(PurgeableSpaceCleaner::needUpdatePurgeableSpaceWithOldState(change.oldState, change.newState),
+        EXPECT_EQ(
+            PurgeableSpaceCleaner::needUpdatePurgeableSpaceWithOldState(change.oldState, change.newState),
             change.update)
             << change.oldState << " -> " << change.newState;
 }
@@ -85,7 +88,8 @@ protected:
 
     void waitUntilIdle()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !cleaner->isReading() && cleaner->queuedReadingCount() == 0; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !cleaner->isReading() && cleaner->queuedReadingCount() == 0; }, 5000));
     }
 };
 
@@ -197,8 +201,8 @@ TEST_F(CleanerTest, QueuedRootsAreReadInOrderAndRootsWithoutPurgeableItemOrFolde
 {
     ScannedVolume a("/mnt/a"), bare("/mnt/bare", 0), b("/mnt/b");
     auto folderTree = FileSystemTree::create();
-    FolderSystemItem* folder
-        = FolderSystemItem::initWithPathSizeNoParent(folderTree->mainArena(), "/home/kim", nullptr, 0, false, 0, false, false);
+    FolderSystemItem* folder = FolderSystemItem::initWithPathSizeNoParent(
+        folderTree->mainArena(), "/home/kim", nullptr, 0, false, 0, false, false);
 
     cleaner->updateValueFor(folder);
     cleaner->updateValueFor(a.root);
@@ -270,7 +274,8 @@ TEST_F(CleanerTest, TheDeliveredBuildOpensTheHowToPageOnceMadeAndNeverStartsARec
     ScannedVolume volume("/mnt/a");
     howTo->freeUpPurgeableSpaceFor(volume.purgeable);
     howTo->freeUpPurgeableSpaceFor(volume.purgeable);
-    EXPECT_EQ(opened, (QList<QUrl> { QUrl("https://www.velmora.com/how-to"), QUrl("https://www.velmora.com/how-to") }));
+    EXPECT_EQ(opened,
+        (QList<QUrl> { QUrl("https://www.velmora.com/how-to"), QUrl("https://www.velmora.com/how-to") }));
     EXPECT_EQ(urlsMade, 1);
     EXPECT_EQ(howTo->currentRecoveryOperation(), nullptr);
     EXPECT_FALSE(howTo->isProcessing());

@@ -28,15 +28,16 @@ protected:
     RateDialogDefaults settings { defaults };
     std::shared_ptr<AnsweringAlert::Script> script = std::make_shared<AnsweringAlert::Script>();
     QWidget window;
-    std::shared_ptr<PSCleanerAlertsManager> alerts = std::make_shared<PSCleanerAlertsManager>(
-        &window, PSCleanerAlertsManager::Environment { &settings, AnsweringAlert::factory(script), "Space Atlas" });
+    std::shared_ptr<PSCleanerAlertsManager> alerts = std::make_shared<PSCleanerAlertsManager>(&window,
+        PSCleanerAlertsManager::Environment { &settings, AnsweringAlert::factory(script), "Space Atlas" });
 
     std::optional<bool> confirm(int response, bool tick)
     {
         script->response = response;
         script->tickSuppression = tick;
         std::optional<bool> answer;
-        alerts->showConfirmAlertIfNeed("/media/kim/Backup", 20'000'000'000, [&](bool freeUp) { answer = freeUp; });
+        alerts->showConfirmAlertIfNeed(
+            "/media/kim/Backup", 20'000'000'000, [&](bool freeUp) { answer = freeUp; });
         return answer;
     }
 };
@@ -51,7 +52,8 @@ TEST_F(PurgeableSpaceAlertsTest, TheConfirmationAsksWithAppSizeAndVolumeAndKeeps
     EXPECT_EQ(alert->messageText(), "Free Up Purgeable Disk Space");
     EXPECT_EQ(alert->informativeText(),
         "Space Atlas will free up " + Geometrics::convertToStringFromFileSize(20'000'000'000)
-            + " on the disk Backup.\nThe process could take some significant time. Please wait until the process "
+            + " on the disk Backup.\nThe process could take some significant time. Please wait until the "
+              "process "
               "is finished.");
     EXPECT_EQ(alert->buttons(), (QStringList { "Free Up", "Cancel" }));
     EXPECT_TRUE(alert->showsSuppressionButton());
@@ -109,7 +111,8 @@ TEST_F(PurgeableSpaceAlertsTest, TheSiteEditionOnThisSystemSaysFreeingUpIsNotSup
     cleaner->setAlerts(alerts);
 
     const auto tree = FileSystemTree::create();
-    VolumeSystemItem* root = VolumeSystemItem::initWithPath(*tree, "/media/kim/Backup", 10'000'000, 1'000'000);
+    VolumeSystemItem* root
+        = VolumeSystemItem::initWithPath(*tree, "/media/kim/Backup", 10'000'000, 1'000'000);
     SpecialSystemItem* purgeable = SpecialSystemItem::initWithType(
         SpecialSystemItemType::Purgeable, root, QStringLiteral("Purgeable Disk Space"), 5'000);
     root->increaseTotalSize(5'000);

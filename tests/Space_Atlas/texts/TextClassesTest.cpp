@@ -48,7 +48,8 @@ const TextClass textClasses[] = {
     { "PSCleanerAlertsManagerLocalizable", TextBundle::Shared::Main, {},
         {
             TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaShowConfirmAlertIfNeedM()),
-            TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaShowConfirmAlertIfNeedIWithAppName(name, "1.5 GB", name)),
+            TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaShowConfirmAlertIfNeedIWithAppName(
+                name, "1.5 GB", name)),
             TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaShowConfirmAlertIfNeedFreeUp()),
             TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaShowConfirmAlertIfNeedCancel()),
             TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaShowRecoveryReseltTitleFor("1.5 GB")),
