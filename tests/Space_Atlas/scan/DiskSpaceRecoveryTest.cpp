@@ -45,6 +45,13 @@ protected:
         estimate.set("/mnt/a", 20'000);
     }
 
+    // A recovery left running must have its next step waiting on the clock when the test
+    // ends: the clock dies last and takes the recovery with it.
+    void waitForRunningRecoveries(std::size_t count)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return clock.pendingCount() == count; }, 5000));
+    }
+
     // Waits until the next polling step is due (the previous steps read the estimate
     // `reads` times).
     void waitForPollingStep(int reads)
@@ -60,6 +67,7 @@ TEST_F(RecoveryTest, TheTargetIsTheAvailableCapacityPlusTheInitialAmount)
         std::optional<std::int64_t> available;
         std::uint64_t target;
     };
+    std::vector<std::shared_ptr<DiskSpaceRecoveryOperation>> operations;
     for (const Case c : { Case { 50'000'000'000, 70'000'000'000 }, Case { -1, 20'000'000'000 } }) {
         DiskSpaceRecoveryOperation::Environment environment;
         environment.service = service;
@@ -73,8 +81,10 @@ TEST_F(RecoveryTest, TheTargetIsTheAvailableCapacityPlusTheInitialAmount)
         EXPECT_EQ(service->calls().back().target, c.target);
         EXPECT_EQ(service->calls().back().volume, "/mnt/a");
         EXPECT_TRUE(operation->isProcessing());
+        operations.push_back(operation);
     }
     EXPECT_EQ(alerts->confirmedSizes, (std::vector<std::uint64_t> { 20'000'000'000, 20'000'000'000 }));
+    waitForRunningRecoveries(2);
 }
 
 TEST_F(RecoveryTest, TheFirstChangedEstimateIsReportedAfterTheListenerHasShownIt)
@@ -160,6 +170,7 @@ TEST_F(RecoveryTest, WhileARecoveryRunsASecondFreeUpAndCollectionActionsAreRefus
     EXPECT_EQ(service->calls().size(), 1u);
     EXPECT_FALSE(cleaner->validateOnCanPerformWithAction(1));
     EXPECT_EQ(alerts->shown, (QStringList { "confirm", "not completed", "cannot 1" }));
+    waitForRunningRecoveries(1);
 }
 
 TEST_F(RecoveryTest, WithoutAlertsOnAWindowTheFreeUpDoesNothing)
