@@ -7,6 +7,10 @@
 
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using namespace purgeablefakes;
@@ -185,10 +189,22 @@ TEST_F(RecoveryTest, WithoutAListenerTheNewSizeIsSetAtOnceAndTheRecoveryEnds)
 {
     cleaner->setListener(std::weak_ptr<PurgeableSpaceCleanerListener>());
     cleaner->freeUpPurgeableSpaceFor(volume.purgeable);
+    const std::shared_ptr<DiskSpaceRecoveryOperation> operation = cleaner->currentRecoveryOperation();
+    ASSERT_TRUE(operation);
+    // The flag is read from another thread while the main thread ends the recovery.
+    std::atomic<bool> seenEnded = false;
+    std::thread watcher([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (operation->isProcessing() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        seenEnded = !operation->isProcessing();
+    });
     estimate.set("/mnt/a", 0);
     waitForPollingStep(0);
     clock.advance(pollStep);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !cleaner->isProcessing(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !cleaner->isProcessing(); }, 5000));
+    watcher.join();
+    EXPECT_TRUE(seenEnded);
     EXPECT_EQ(volume.purgeable->size(), 0);
     EXPECT_EQ(volume.root->gettotalsize(), 5000);
     EXPECT_EQ(alerts->freedSizes, (std::vector<std::uint64_t> { 20'000 }));
