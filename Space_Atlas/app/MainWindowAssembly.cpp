@@ -13,11 +13,15 @@
 #include "Space_Atlas/diagram/DiagramBackgroundView.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
+#include "Space_Atlas/promotion/VCGLink.h"
 #include "Space_Atlas/scan/FFoldersController.h"
+#include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
 #include "Space_Atlas/scan/RecentsController.h"
 #include "Space_Atlas/scanning/FilesDraggableView.h"
 #include "Space_Atlas/scanning/PMProgressIndicator.h"
+#include "Space_Atlas/scanning/PSCleanerAlertsManager.h"
 #include "Space_Atlas/scanning/ScanOverviewPanel.h"
+#include "Space_Atlas/scanning/UnsupportedDiskSpaceRecoveryService.h"
 #include "Space_Atlas/scanning/VCGProgressIndicator.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
@@ -63,6 +67,13 @@ MainWindowAssembly::MainWindowAssembly(
         = std::make_unique<VolumesTableController>(m_volumesTable, m_favourites, m_recents, m_defaults);
     if (!environment.defaults)
         environment.defaults = &m_defaults;
+    PurgeableSpaceCleaner::Environment purgeable;
+    purgeable.scheduler = &m_scheduler;
+    purgeable.estimate = environment.purgeableEstimate;
+    purgeable.recoveryService = std::make_shared<UnsupportedDiskSpaceRecoveryService>();
+    purgeable.howToPageUrl = [] { return VCGLink(VCGLink::purgeableHowTo).url(); };
+    m_purgeableCleaner = PurgeableSpaceCleaner::create(std::move(purgeable));
+    m_purgeableCleaner->setAlerts(std::make_shared<PSCleanerAlertsManager>(m_window.get()));
     m_treeController = std::make_shared<CSTreeController>(std::move(environment));
     m_scanDiagram = std::make_shared<RadialScanDiagram>(m_radialController);
     m_scanCommands = std::make_shared<MainWindowScanCommands>(m_treeController);
@@ -225,7 +236,7 @@ void MainWindowAssembly::awakeFromNib()
         m_window.get());
 
     // The browsing state the diagram records is the scan controller's store.
-    m_rootListener = std::make_shared<MainWindowRootListener>(tree.stateSaverManager());
+    m_rootListener = std::make_shared<MainWindowRootListener>(tree.stateSaverManager(), m_purgeableCleaner);
     m_radialController->setRootListener(m_rootListener);
     if (VolumeFolderProtocol* shown = m_radialController->rootItem())
         tree.stateSaverManager()->saveRoot(shown);

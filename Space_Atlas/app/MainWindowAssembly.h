@@ -14,6 +14,7 @@ class FilesDraggableView;
 class MainContentContainer;
 class MainWindowRootListener;
 class PMProgressIndicator;
+class PurgeableSpaceCleaner;
 class PanelWidthConstraint;
 class RadialController;
 class RadialScanDiagram;
@@ -57,6 +58,7 @@ public:
     AppMainWindow* window() const { return m_window.get(); }
     const std::shared_ptr<CSTreeController>& treeController() const { return m_treeController; }
     const std::shared_ptr<RadialController>& radialController() const { return m_radialController; }
+    const std::shared_ptr<PurgeableSpaceCleaner>& purgeableSpaceCleaner() const { return m_purgeableCleaner; }
     // The scan commands the application delegate sends.
     std::shared_ptr<DiagramScanCommands> scanCommands() const { return m_scanCommands; }
 
@@ -103,6 +105,7 @@ private:
     std::shared_ptr<RadialController> m_radialController;
     std::shared_ptr<RadialScanDiagram> m_scanDiagram;
     std::shared_ptr<MainWindowRootListener> m_rootListener;
+    std::shared_ptr<PurgeableSpaceCleaner> m_purgeableCleaner;
     std::shared_ptr<CSTreeController> m_treeController;
     std::shared_ptr<DiagramScanCommands> m_scanCommands;
 };

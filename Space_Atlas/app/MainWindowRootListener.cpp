@@ -1,10 +1,21 @@
 #include "Space_Atlas/app/MainWindowRootListener.h"
 
+#include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
 #include "Space_Atlas/viewstate/StateSaverManager.h"
 
-MainWindowRootListener::MainWindowRootListener(std::weak_ptr<StateSaverManager> states)
+MainWindowRootListener::MainWindowRootListener(
+    std::weak_ptr<StateSaverManager> states, std::weak_ptr<PurgeableSpaceCleaner> cleaner)
     : m_states(std::move(states))
+    , m_cleaner(std::move(cleaner))
 {
+}
+
+void MainWindowRootListener::diagramWillShowRoot(VolumeFolderProtocol* root)
+{
+    // A row of the volume list that was never scanned is no tree item: nothing to refresh.
+    if (const std::shared_ptr<PurgeableSpaceCleaner> cleaner = m_cleaner.lock())
+        cleaner->startObserveFor(dynamic_cast<FolderSystemItem*>(root));
 }
 
 void MainWindowRootListener::diagramDidTakeRoot(VolumeFolderProtocol* root)

@@ -8,6 +8,7 @@
 #include "Space_Atlas/texts/MainMenuControllerLocalizable.h"
 #include "Space_Atlas/texts/NoScannedVolumeViewControllerLocalizable.h"
 #include "Space_Atlas/texts/OperationsErrorsLocalizable.h"
+#include "Space_Atlas/texts/PSCleanerAlertsManagerLocalizable.h"
 #include "Space_Atlas/texts/PreferencesLocalizable.h"
 #include "Space_Atlas/texts/RemoveListViewControllerLocalizable.h"
 #include "Space_Atlas/texts/VCXFilesSizeViewControllerLocalizable.h"
@@ -43,6 +44,21 @@ const TextClass textClasses[] = {
             TEXT_OF(CSTreeControllerLocalizable::folderTooLargeToFinishM()),
             TEXT_OF(CSTreeControllerLocalizable::folderTooLargeToFinishIForPath(path)),
             TEXT_OF(CSTreeControllerLocalizable::folderTooLargeToFinishOkBtn()),
+        } },
+    { "PSCleanerAlertsManagerLocalizable", TextBundle::Shared::Main, {},
+        {
+            TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaShowConfirmAlertIfNeedM()),
+            TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaShowConfirmAlertIfNeedIWithAppName(
+                name, "1.5 GB", name)),
+            TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaShowConfirmAlertIfNeedFreeUp()),
+            TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaShowConfirmAlertIfNeedCancel()),
+            TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaShowRecoveryReseltTitleFor("1.5 GB")),
+            TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaShowRecoveryReseltMessage()),
+            TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaShowErrorTitle()),
+            TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaShowCanPerformTitleFor("review & move")),
+            TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaShowCanPerformMessage()),
+            TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaUndefinedVolumeFreeSize()),
+            TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaRecoveryNotSupported()),
         } },
     { "VolumesTableLocalizable", TextBundle::Shared::Main, {},
         {
