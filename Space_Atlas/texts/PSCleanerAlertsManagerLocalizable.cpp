@@ -4,19 +4,20 @@
 
 namespace {
 
-constexpr LocalizedTextTable table(TextBundle::Shared::Main, "PSCleanerAlertsManagerLocalizable");
+constexpr LocalizedTextTable purgeableAlertsTable(
+    TextBundle::Shared::Main, "PSCleanerAlertsManagerLocalizable");
 
 } // namespace
 
 QString PSCleanerAlertsManagerLocalizable::pscaShowConfirmAlertIfNeedM()
 {
-    return table.text("PscaShowConfirmAlertIfNeedM", "Free Up Purgeable Disk Space");
+    return purgeableAlertsTable.text("PscaShowConfirmAlertIfNeedM", "Free Up Purgeable Disk Space");
 }
 
 QString PSCleanerAlertsManagerLocalizable::pscaShowConfirmAlertIfNeedIWithAppName(
     const QString& appName, const QString& size, const QString& volumeName)
 {
-    return table.formatted("PscaShowConfirmAlertIfNeedI",
+    return purgeableAlertsTable.formatted("PscaShowConfirmAlertIfNeedI",
         "%@ will free up %@ on the disk %@.\n"
         "The process could take some significant time. Please wait until the process is finished.",
         { appName, size, volumeName });
@@ -24,49 +25,50 @@ QString PSCleanerAlertsManagerLocalizable::pscaShowConfirmAlertIfNeedIWithAppNam
 
 QString PSCleanerAlertsManagerLocalizable::pscaShowConfirmAlertIfNeedFreeUp()
 {
-    return table.text("PscaShowConfirmAlertIfNeedFreeUp", "Free Up");
+    return purgeableAlertsTable.text("PscaShowConfirmAlertIfNeedFreeUp", "Free Up");
 }
 
 QString PSCleanerAlertsManagerLocalizable::pscaShowConfirmAlertIfNeedCancel()
 {
-    return table.text("PscaShowConfirmAlertIfNeedCancel", "Cancel");
+    return purgeableAlertsTable.text("PscaShowConfirmAlertIfNeedCancel", "Cancel");
 }
 
 QString PSCleanerAlertsManagerLocalizable::pscaShowRecoveryReseltTitleFor(const QString& size)
 {
-    return table.formatted("PscaShowRecoveryReseltTitle", "The space was freed up for %@", { size });
+    return purgeableAlertsTable.formatted(
+        "PscaShowRecoveryReseltTitle", "The space was freed up for %@", { size });
 }
 
 QString PSCleanerAlertsManagerLocalizable::pscaShowRecoveryReseltMessage()
 {
-    return table.text("PscaShowRecoveryReseltMessage", "Purgeable space was freed up.");
+    return purgeableAlertsTable.text("PscaShowRecoveryReseltMessage", "Purgeable space was freed up.");
 }
 
 QString PSCleanerAlertsManagerLocalizable::pscaShowErrorTitle()
 {
-    return table.text("PscaShowErrorTitle", "Free Up Purgeable Disk Space");
+    return purgeableAlertsTable.text("PscaShowErrorTitle", "Free Up Purgeable Disk Space");
 }
 
 QString PSCleanerAlertsManagerLocalizable::pscaShowCanPerformTitleFor(const QString& actionName)
 {
-    return table.formatted("PscaShowCanPerformTitle", "Cannot %@ files", { actionName });
+    return purgeableAlertsTable.formatted("PscaShowCanPerformTitle", "Cannot %@ files", { actionName });
 }
 
 QString PSCleanerAlertsManagerLocalizable::pscaShowCanPerformMessage()
 {
-    return table.text("PscaShowCanPerformMessage",
+    return purgeableAlertsTable.text("PscaShowCanPerformMessage",
         "The operation for freeing up purgeable space is not completed.\n"
         "Wait until the process is finished.");
 }
 
 QString PSCleanerAlertsManagerLocalizable::pscaUndefinedVolumeFreeSize()
 {
-    return table.text("PscaUndefinedVolumeFreeSize", "Undefined volume free size");
+    return purgeableAlertsTable.text("PscaUndefinedVolumeFreeSize", "Undefined volume free size");
 }
 
 QString PSCleanerAlertsManagerLocalizable::pscaRecoveryNotSupported()
 {
-    return table.text("PscaRecoveryNotSupported",
+    return purgeableAlertsTable.text("PscaRecoveryNotSupported",
         "This system keeps no purgeable space, so there is nothing to free up.\nFree up space by removing "
         "files you no longer need.");
 }
