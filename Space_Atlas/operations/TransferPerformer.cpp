@@ -37,11 +37,6 @@ QString lastComponent(const QString& path)
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
-QString joined(const QString& folder, const QString& name)
-{
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
-}
-
 // The lists handed to the completion report, filled on the work queue and read on the
 // progress queue after the run.
 struct RunPaths {
@@ -139,9 +134,9 @@ void TransferPerformer::run(std::vector<std::shared_ptr<OperationItem>> items,
     for (const std::shared_ptr<OperationItem>& item : items) {
         const QString source = item->path();
         const QString name = lastComponent(source);
-        QString destination = joined(folder, name);
+        QString destination = Utilmod::joinedPath(folder, name);
         if (somethingAt(destination) || planned.contains(destination))
-            destination = joined(folder, Utilmod::getNameForCopiedFile(name, folder, &planned));
+            destination = Utilmod::joinedPath(folder, Utilmod::getNameForCopiedFile(name, folder, &planned));
         plan.insert(source, destination);
         planned.append(destination);
         m_nameValidationTask->incrementCompleted(1);
@@ -170,7 +165,8 @@ void TransferPerformer::run(std::vector<std::shared_ptr<OperationItem>> items,
                         break;
                     // Someone took the name after it was planned: the next free one.
                     planned.append(destination);
-                    destination = joined(folder, Utilmod::getNameForCopiedFile(name, folder, &planned));
+                    destination
+                        = Utilmod::joinedPath(folder, Utilmod::getNameForCopiedFile(name, folder, &planned));
                 }
                 if (result.ok()) {
                     const QString newName = lastComponent(destination);

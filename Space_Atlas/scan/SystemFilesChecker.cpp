@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/scan/MountTable.h"
 #include "Space_Atlas/scan/UserInfo.h"
+#include "Space_Atlas/scan/Utilmod.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,11 +29,6 @@ constexpr const char* kMountFolders[] = { "lost+found", ".Trash" };
 constexpr const char* kHomeFolders[] = { "Desktop", "Documents", "Downloads", "Music", "Pictures", "Public",
     "Templates", "Videos", ".config", ".local", ".local/share", ".local/share/Trash", ".ssh", ".gnupg" };
 
-QString joined(const QString& folder, const QString& name)
-{
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
-}
-
 bool isFolder(const QString& path)
 {
     const QFileInfo info(path);
@@ -56,7 +52,7 @@ QStringList userDirs(const QString& file, const QString& home)
             continue;
         QString value = match.captured(1);
         if (value.startsWith(QLatin1String("$HOME/")))
-            value = joined(home, value.mid(6));
+            value = Utilmod::joinedPath(home, value.mid(6));
         else if (!value.startsWith(u'/'))
             continue;
         folders << QDir::cleanPath(value);
@@ -98,8 +94,8 @@ SystemFilesChecker::Sources SystemFilesChecker::currentSources()
         sources.homeFolders << homes.filePath(name);
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (config.isEmpty() || !config.startsWith(u'/'))
-        config = joined(user.homePath, QStringLiteral(".config"));
-    sources.userDirsFile = joined(config, QStringLiteral("user-dirs.dirs"));
+        config = Utilmod::joinedPath(user.homePath, QStringLiteral(".config"));
+    sources.userDirsFile = Utilmod::joinedPath(config, QStringLiteral("user-dirs.dirs"));
     return sources;
 }
 
@@ -113,7 +109,7 @@ QSet<QString> SystemFilesChecker::buildSystemPaths(const Sources& sources)
     // Library folders take many names across distributions (lib, lib64, libx32, ...).
     const QDir root(sources.rootListingPath);
     for (const QString& name : root.entryList({ QStringLiteral("lib*") }, QDir::Dirs | QDir::NoDotAndDotDot))
-        paths.insert(joined(QStringLiteral("/"), name));
+        paths.insert(Utilmod::joinedPath(QStringLiteral("/"), name));
 
     const QString userTrash = QStringLiteral(".Trash-%1").arg(sources.userID);
     for (const QString& mountPoint : sources.mountPoints) {
@@ -121,8 +117,8 @@ QSet<QString> SystemFilesChecker::buildSystemPaths(const Sources& sources)
             continue;
         paths.insert(mountPoint);
         for (const char* name : kMountFolders)
-            paths.insert(joined(mountPoint, QLatin1String(name)));
-        paths.insert(joined(mountPoint, userTrash));
+            paths.insert(Utilmod::joinedPath(mountPoint, QLatin1String(name)));
+        paths.insert(Utilmod::joinedPath(mountPoint, userTrash));
     }
 
     for (const QString& home : sources.homeFolders) {
@@ -130,7 +126,7 @@ QSet<QString> SystemFilesChecker::buildSystemPaths(const Sources& sources)
             continue;
         paths.insert(home);
         for (const char* name : kHomeFolders) {
-            const QString folder = joined(home, QLatin1String(name));
+            const QString folder = Utilmod::joinedPath(home, QLatin1String(name));
             if (isFolder(folder))
                 paths.insert(folder);
         }

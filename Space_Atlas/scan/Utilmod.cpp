@@ -50,13 +50,6 @@ struct EncodedPath {
     std::string_view view() const { return { bytes.constData(), std::size_t(bytes.size()) }; }
 };
 
-QString joined(const QString& folder, const QString& name)
-{
-    if (folder.isEmpty() || folder.endsWith(u'/'))
-        return folder + name;
-    return folder + u'/' + name;
-}
-
 } // namespace
 
 Utilmod& Utilmod::sharedUtil()
@@ -142,7 +135,7 @@ QString Utilmod::getNameForCopiedFile(
     const QString extension = hasExtension ? fileName.mid(dot + 1) : QString();
 
     auto taken = [&](const QString& candidate) {
-        const QString path = joined(folder, candidate);
+        const QString path = Utilmod::joinedPath(folder, candidate);
         return somethingExistsAt(path) || (plannedCopies && plannedCopies->contains(path));
     };
     QString candidate = fileName;
@@ -152,4 +145,11 @@ QString Utilmod::getNameForCopiedFile(
             candidate += u'.' + extension;
     }
     return candidate;
+}
+
+QString Utilmod::joinedPath(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty() || folder.endsWith(u'/'))
+        return folder + name;
+    return folder + u'/' + name;
 }

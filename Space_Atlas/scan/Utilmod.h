@@ -73,6 +73,8 @@ public:
         const QString& file, const QStringList* fileComponents);
     // PathComponents::split as text: "/" first for an absolute path, then each non-empty name.
     static QStringList pathComponents(const QString& path);
+    // `name` inside `folder`, with one slash between them.
+    static QString joinedPath(const QString& folder, const QString& name);
 
     // Proposes a free name for `fileName` copied into `folder`: the name itself, else
     // "base 2.ext", "base 3.ext", ... skipping names that exist in the folder (a dangling
