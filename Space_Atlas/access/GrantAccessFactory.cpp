@@ -3,6 +3,7 @@
 #include "Space_Atlas/access/AccessChecker.h"
 #include "Space_Atlas/access/GrantAccessView.h"
 #include "Space_Atlas/scan/Geometrics.h"
+#include "Space_Atlas/scan/PathsGenerator.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,25 +13,25 @@
 
 std::unique_ptr<GrantAccessView> GrantAccessFactory::makeGrantAccessVC()
 {
-    return makeGrantAccessVC(AccessChecker(), &canListFolder);
+    return makeGrantAccessVC(PathsGenerator::GetInstance(), &canListFolder);
 }
 
 std::unique_ptr<GrantAccessView> GrantAccessFactory::makeGrantAccessVC(
-    const AccessChecker& checker, const ReadableTest& canRead)
+    const PathsGenerator& paths, const ReadableTest& canRead)
 {
     return std::make_unique<GrantAccessView>(
-        QCoreApplication::applicationName(), unreadableFolders(checker, canRead));
+        QCoreApplication::applicationName(), unreadableFolders(paths, canRead));
 }
 
-QStringList GrantAccessFactory::unreadableFolders(const AccessChecker& checker, const ReadableTest& canRead)
+QStringList GrantAccessFactory::unreadableFolders(const PathsGenerator& paths, const ReadableTest& canRead)
 {
     QStringList folders;
-    for (const QString& path : checker.pathsToBeAccessed()) {
+    for (const QString& path : AccessChecker(paths).pathsToBeAccessed()) {
         // A folder that is not there holds nothing to miss.
         if (path.isEmpty() || !QFileInfo(path).isDir())
             continue;
         if (!canRead(path))
-            folders.append(Geometrics::pathWithReplasingHomeFolderUsingTilda(path));
+            folders.append(Geometrics::pathWithReplasingHomeFolderUsingTilda(path, paths.getHomeDirectory()));
     }
     return folders;
 }

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-class AccessChecker;
 class GrantAccessView;
+class PathsGenerator;
 
 // Makes the Disk Access tab's content. On Linux "access" is what the file permissions let
 // this process read: each build checks again which of the user's file folders it can list.
@@ -19,11 +19,11 @@ public:
     // A new view for the process's user, named after the application.
     static std::unique_ptr<GrantAccessView> makeGrantAccessVC();
     static std::unique_ptr<GrantAccessView> makeGrantAccessVC(
-        const AccessChecker& checker, const ReadableTest& canRead);
+        const PathsGenerator& paths, const ReadableTest& canRead);
 
-    // Of the checker's folders, those that exist and `canRead` refuses, in its order, with
-    // the home folder written "~".
-    static QStringList unreadableFolders(const AccessChecker& checker, const ReadableTest& canRead);
+    // Of the folders whose reading the after-scan alerts ask for, those that exist and
+    // `canRead` refuses, in that order, with the home folder written "~".
+    static QStringList unreadableFolders(const PathsGenerator& paths, const ReadableTest& canRead);
     // Whether this process may list the folder and open what is inside.
     static bool canListFolder(const QString& folder);
 };
