@@ -22,6 +22,7 @@ QString PrivacyPolicyLocalizable::descriptionText()
 {
     // The "с" of "Poliсy" is U+0441 in the table's value; it reads the same.
     return table.text("descriptionText",
-        "By accepting this message, you agree to our\n<privacyPolicyLinkTag>Privacy Poli\u0441y</privacyPolicyLinkTag> "
+        "By accepting this message, you agree to our\n<privacyPolicyLinkTag>Privacy "
+        "Poli\u0441y</privacyPolicyLinkTag> "
         "and <termsOfServiceLinkTag>Terms & Conditions</termsOfServiceLinkTag>.");
 }

@@ -8,5 +8,7 @@ public:
     virtual ~PrivacyPolicyWindowControllerDelegate() = default;
 
     // `decision`: yes for Accept, no for Quit.
-    virtual void privacyPolicyWindowUserDidDecisionTo(bool decision, PrivacyPolicyWindowController& controller) = 0;
+    virtual void privacyPolicyWindowUserDidDecisionTo(
+        bool decision, PrivacyPolicyWindowController& controller)
+        = 0;
 };

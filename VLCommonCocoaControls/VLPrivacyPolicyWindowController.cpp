@@ -38,7 +38,8 @@ protected:
         QPainterPath path;
         path.moveTo(bounds.topLeft());
         path.lineTo(bounds.topRight());
-        path.arcTo(QRectF(bounds.right() - 2 * radius, bounds.bottom() - 2 * radius, 2 * radius, 2 * radius), 0, -90);
+        path.arcTo(QRectF(bounds.right() - 2 * radius, bounds.bottom() - 2 * radius, 2 * radius, 2 * radius),
+            0, -90);
         path.arcTo(QRectF(bounds.left(), bounds.bottom() - 2 * radius, 2 * radius, 2 * radius), 270, -90);
         path.closeSubpath();
         painter.fillPath(path, backgroundColor());
@@ -98,7 +99,8 @@ void VLPrivacyPolicyWindowController::windowDidLoad()
     m_separateLineColoredView = new ColoredView(window);
     m_separateLineColoredView->setGeometry(0, window->height() - bottomBarHeight - 1, window->width(), 1);
     m_bottomBarColoredView = new BottomBarView(window);
-    m_bottomBarColoredView->setGeometry(0, window->height() - bottomBarHeight, window->width(), bottomBarHeight);
+    m_bottomBarColoredView->setGeometry(
+        0, window->height() - bottomBarHeight, window->width(), bottomBarHeight);
     m_quitButton = new HoverCustomButton(m_bottomBarColoredView);
     m_acceptButton = new HoverCustomButton(m_bottomBarColoredView);
     auto* buttons = new QHBoxLayout(m_bottomBarColoredView);
@@ -111,8 +113,10 @@ void VLPrivacyPolicyWindowController::windowDidLoad()
         button->awakeFromNib();
         buttons->addWidget(button);
     }
-    connect(m_quitButton, &QAbstractButton::clicked, this, &VLPrivacyPolicyWindowController::quitButtonAction);
-    connect(m_acceptButton, &QAbstractButton::clicked, this, &VLPrivacyPolicyWindowController::acceptButtonAction);
+    connect(
+        m_quitButton, &QAbstractButton::clicked, this, &VLPrivacyPolicyWindowController::quitButtonAction);
+    connect(m_acceptButton, &QAbstractButton::clicked, this,
+        &VLPrivacyPolicyWindowController::acceptButtonAction);
 
     applyConfigurator();
     m_acceptButton->setTitle(PrivacyPolicyLocalizable::accept());
@@ -135,8 +139,8 @@ void VLPrivacyPolicyWindowController::applyConfigurator()
             look.titleLabelStyle->attributedString(look.titleLabelStyle->escapedText(look.defaultAppName)));
     m_separateLineColoredView->setBackgroundColor(look.separatorColor);
     if (look.buttonsTitleTextViewContainerTextStyle)
-        m_descriptionLabel->setText(
-            html(look.buttonsTitleTextViewContainerTextStyle->attributedString(PrivacyPolicyLocalizable::descriptionText())));
+        m_descriptionLabel->setText(html(look.buttonsTitleTextViewContainerTextStyle->attributedString(
+            PrivacyPolicyLocalizable::descriptionText())));
     if (look.linkColor.isValid()) {
         QPalette palette = m_descriptionLabel->palette();
         palette.setColor(QPalette::Link, look.linkColor);

@@ -56,7 +56,10 @@ public:
     void setConfigurator(Configurator configurator);
     const std::optional<Configurator>& configurator() const { return m_configurator; }
 
-    std::shared_ptr<PrivacyPolicyWindowControllerDelegate> delegate() const override { return m_delegate.lock(); }
+    std::shared_ptr<PrivacyPolicyWindowControllerDelegate> delegate() const override
+    {
+        return m_delegate.lock();
+    }
     void setDelegate(std::weak_ptr<PrivacyPolicyWindowControllerDelegate> delegate) override
     {
         m_delegate = std::move(delegate);

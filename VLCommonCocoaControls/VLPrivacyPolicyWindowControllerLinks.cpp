@@ -7,8 +7,8 @@ QList<VLPrivacyPolicyWindowControllerLinks> VLPrivacyPolicyWindowControllerLinks
 
 std::optional<QUrl> VLPrivacyPolicyWindowControllerLinks::url() const
 {
-    const QString path = m_case == termsConditions ? QStringLiteral("/terms-conditions")
-                                                    : QStringLiteral("/privacy-policy");
+    const QString path
+        = m_case == termsConditions ? QStringLiteral("/terms-conditions") : QStringLiteral("/privacy-policy");
     const QUrl url(QStringLiteral("https://" SPACE_ATLAS_SITE_HOST) + path, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
         return std::nullopt;

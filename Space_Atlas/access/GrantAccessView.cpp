@@ -12,8 +12,8 @@ namespace {
 std::shared_ptr<MarkupBridge> titleStyle()
 {
     auto bridge = std::make_shared<MarkupBridge>();
-    bridge->applyFigmaStyleOptionalColor(FigmaTextStyle::style29, FigmaColor::text_main__100percents_,
-        MarkupBridge::defaultTagString());
+    bridge->applyFigmaStyleOptionalColor(
+        FigmaTextStyle::style29, FigmaColor::text_main__100percents_, MarkupBridge::defaultTagString());
     bridge->setParagraphStyle(
         TextStyleApplierGenerator::paragraphStyle(TextStyleApplierGenerator::TextAlignment::Left, 18.0),
         MarkupBridge::defaultTagString());
@@ -24,8 +24,8 @@ std::shared_ptr<MarkupBridge> titleStyle()
 std::shared_ptr<MarkupBridge> descriptionStyle()
 {
     auto bridge = std::make_shared<MarkupBridge>();
-    bridge->applyFigmaStyleOptionalColor(FigmaTextStyle::style5, FigmaColor::text_callout__56percents_,
-        MarkupBridge::defaultTagString());
+    bridge->applyFigmaStyleOptionalColor(
+        FigmaTextStyle::style5, FigmaColor::text_callout__56percents_, MarkupBridge::defaultTagString());
     bridge->setParagraphStyle(
         TextStyleApplierGenerator::paragraphStyle(TextStyleApplierGenerator::TextAlignment::Left, 22.0),
         MarkupBridge::defaultTagString());

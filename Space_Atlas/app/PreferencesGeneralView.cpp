@@ -25,12 +25,14 @@ AttributedString anonymousDataDescription()
     MarkupBridge bridge;
     const QString whole = MarkupBridge::defaultTagString();
     // Line spacing 4: four points between lines.
-    QTextBlockFormat paragraph
-        = TextStyleApplierGenerator::paragraphStyle(TextStyleApplierGenerator::TextAlignment::Left, std::nullopt);
+    QTextBlockFormat paragraph = TextStyleApplierGenerator::paragraphStyle(
+        TextStyleApplierGenerator::TextAlignment::Left, std::nullopt);
     paragraph.setLineHeight(4, QTextBlockFormat::LineDistanceHeight);
     bridge.setParagraphStyle(paragraph, whole);
-    bridge.applyFigmaStyleOptionalColor(FigmaTextStyle::style24, FigmaColor::text_callout__56percents_, whole);
-    if (const auto url = VLPrivacyPolicyWindowControllerLinks(VLPrivacyPolicyWindowControllerLinks::privacyPolicy).url())
+    bridge.applyFigmaStyleOptionalColor(
+        FigmaTextStyle::style24, FigmaColor::text_callout__56percents_, whole);
+    if (const auto url
+        = VLPrivacyPolicyWindowControllerLinks(VLPrivacyPolicyWindowControllerLinks::privacyPolicy).url())
         bridge.setLink(*url, QStringLiteral("link"));
     return bridge.convertString(PreferencesLocalizable::sendAnnonymousDescription());
 }
@@ -51,18 +53,19 @@ PreferencesGeneralView::PreferencesGeneralView(RateDialogDefaults& settings, QWi
     m_playSoundOnTheFinishOfScanningCheckbox
         = makeCheckbox(PreferencesLocalizable::checkboxTitlePlaySoundOnTheFinishOfScanning(),
             &PreferencesGeneralView::playSoundOnTheFinishOfScanningCheckboxPressed);
-    m_showHintForSelectedItemCheckbox = makeCheckbox(PreferencesLocalizable::checkboxTitleShowHintForSelectedItems(),
-        &PreferencesGeneralView::showHintForSelectedItemCheckboxPressed);
-    m_regularHintCheckbox = makeCheckbox(
-        PreferencesLocalizable::checkboxTitleRegularHint(), &PreferencesGeneralView::regularHintCheckboxPressed);
+    m_showHintForSelectedItemCheckbox
+        = makeCheckbox(PreferencesLocalizable::checkboxTitleShowHintForSelectedItems(),
+            &PreferencesGeneralView::showHintForSelectedItemCheckboxPressed);
+    m_regularHintCheckbox = makeCheckbox(PreferencesLocalizable::checkboxTitleRegularHint(),
+        &PreferencesGeneralView::regularHintCheckboxPressed);
     m_separatorView = makeSeparator();
     m_sendAnonymousDataCheckbox = makeCheckbox(PreferencesLocalizable::checkboxTitleSendAnnonymousData(),
         &PreferencesGeneralView::onSendAnonymousDataButtonPressed);
     m_sendAnonymousDataTextView = new AttributedTextLabel(this);
     m_sendAnonymousDataTextView->setAttributedStringValue(anonymousDataDescription());
     m_separatorView1 = makeSeparator();
-    m_allowRemovingHiddenFiles = makeCheckbox(
-        PreferencesLocalizable::allowRemovingHiddenFiles(), &PreferencesGeneralView::onAllowRemovingHiddenFilesPressed);
+    m_allowRemovingHiddenFiles = makeCheckbox(PreferencesLocalizable::allowRemovingHiddenFiles(),
+        &PreferencesGeneralView::onAllowRemovingHiddenFilesPressed);
     m_allowRemovingHiddenFilesWarningLabel = new AttributedTextLabel(this);
     m_allowRemovingHiddenFilesWarningLabel->setAttributedStringValue(
         TextStyleApplierGenerator::generate(FigmaColor::text_callout__56percents_, FigmaTextStyle::style24)
@@ -77,9 +80,9 @@ PreferencesGeneralView::PreferencesGeneralView(RateDialogDefaults& settings, QWi
     layout->setContentsMargins(40, 28, 40, 24);
     layout->setSpacing(14);
     for (QWidget* view : std::initializer_list<QWidget*> { m_playSoundBySelectionCheckbox,
-             m_playSoundOnTheFinishOfScanningCheckbox, m_showHintForSelectedItemCheckbox, m_regularHintCheckbox,
-             m_separatorView, m_sendAnonymousDataCheckbox, m_sendAnonymousDataTextView, m_separatorView1,
-             m_allowRemovingHiddenFiles })
+             m_playSoundOnTheFinishOfScanningCheckbox, m_showHintForSelectedItemCheckbox,
+             m_regularHintCheckbox, m_separatorView, m_sendAnonymousDataCheckbox, m_sendAnonymousDataTextView,
+             m_separatorView1, m_allowRemovingHiddenFiles })
         layout->addWidget(view);
     layout->addSpacing(-8);
     auto* warningRow = new QHBoxLayout;
@@ -89,7 +92,8 @@ PreferencesGeneralView::PreferencesGeneralView(RateDialogDefaults& settings, QWi
     layout->addStretch(1);
 }
 
-ImageCheckBox* PreferencesGeneralView::makeCheckbox(const QString& title, void (PreferencesGeneralView::*action)())
+ImageCheckBox* PreferencesGeneralView::makeCheckbox(
+    const QString& title, void (PreferencesGeneralView::*action)())
 {
     auto* checkbox = new ImageCheckBox(this);
     checkbox->setAttributedTitle(checkboxTitle(title));

@@ -27,13 +27,19 @@ public:
     void updateData() override;
 
     ImageCheckBox* playSoundBySelectionCheckbox() const { return m_playSoundBySelectionCheckbox; }
-    ImageCheckBox* playSoundOnTheFinishOfScanningCheckbox() const { return m_playSoundOnTheFinishOfScanningCheckbox; }
+    ImageCheckBox* playSoundOnTheFinishOfScanningCheckbox() const
+    {
+        return m_playSoundOnTheFinishOfScanningCheckbox;
+    }
     ImageCheckBox* showHintForSelectedItemCheckbox() const { return m_showHintForSelectedItemCheckbox; }
     ImageCheckBox* regularHintCheckbox() const { return m_regularHintCheckbox; }
     ImageCheckBox* sendAnonymousDataCheckbox() const { return m_sendAnonymousDataCheckbox; }
     AttributedTextLabel* sendAnonymousDataTextView() const { return m_sendAnonymousDataTextView; }
     ImageCheckBox* allowRemovingHiddenFiles() const { return m_allowRemovingHiddenFiles; }
-    AttributedTextLabel* allowRemovingHiddenFilesWarningLabel() const { return m_allowRemovingHiddenFilesWarningLabel; }
+    AttributedTextLabel* allowRemovingHiddenFilesWarningLabel() const
+    {
+        return m_allowRemovingHiddenFilesWarningLabel;
+    }
     ColoredView* separatorView() const { return m_separatorView; }
     ColoredView* separatorView1() const { return m_separatorView1; }
 

@@ -7,8 +7,9 @@
 
 PreferencesGrantAccessView::PreferencesGrantAccessView(QWidget* parent, ContentFactory factory)
     : QWidget(parent)
-    , m_factory(factory ? std::move(factory)
-                        : ContentFactory([]() -> std::unique_ptr<QWidget> { return GrantAccessFactory::makeGrantAccessVC(); }))
+    , m_factory(factory ? std::move(factory) : ContentFactory([]() -> std::unique_ptr<QWidget> {
+        return GrantAccessFactory::makeGrantAccessVC();
+    }))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

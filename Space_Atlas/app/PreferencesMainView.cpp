@@ -41,10 +41,12 @@ PreferencesMainView::PreferencesMainView(
     }
 
     m_windowTitle->setAttributedStringValue(
-        TextStyleApplierGenerator::generateWithColor(figma(FigmaColor::text_main__100percents_), FigmaTextStyle::style32)
+        TextStyleApplierGenerator::generateWithColor(
+            figma(FigmaColor::text_main__100percents_), FigmaTextStyle::style32)
             ->convertString(PreferencesLocalizable::preferencesWindowTitle()));
 
-    connect(m_toolBar, &PreferencesToolBar::selectedIndexChanged, this, &PreferencesMainView::onSelectedIndexChanged);
+    connect(m_toolBar, &PreferencesToolBar::selectedIndexChanged, this,
+        &PreferencesMainView::onSelectedIndexChanged);
     auto* toolBarLayout = new QVBoxLayout(m_toolBarContainerView);
     toolBarLayout->setContentsMargins(0, 0, 0, 0);
     toolBarLayout->addWidget(m_toolBar);

@@ -14,7 +14,8 @@ PreferencesToolBar::PreferencesToolBar(QWidget* parent)
 
 PreferencesToolBar::~PreferencesToolBar() = default;
 
-void PreferencesToolBar::setItemConfigurator(std::shared_ptr<const PreferencesToolBarItemConfigurator> configurator)
+void PreferencesToolBar::setItemConfigurator(
+    std::shared_ptr<const PreferencesToolBarItemConfigurator> configurator)
 {
     m_configurator = std::move(configurator);
     rebuild();
@@ -66,8 +67,8 @@ void PreferencesToolBar::rebuild()
         return;
     m_layout->addStretch(1);
     for (std::size_t position = 0; position < m_items.size(); ++position) {
-        auto* view = new PreferencesToolBarItemView(m_items[position].templateIcon, m_items[position].title,
-            m_configurator, this);
+        auto* view = new PreferencesToolBarItemView(
+            m_items[position].templateIcon, m_items[position].title, m_configurator, this);
         view->setMinimumWidth(m_minItemWidth);
         view->setSelected(m_selectedIndex == int(position));
         connect(view, &PreferencesToolBarItemView::clicked, this,

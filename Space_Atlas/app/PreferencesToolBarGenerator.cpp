@@ -42,7 +42,8 @@ QColor PreferencesToolBarGenerator::Configurator::iconColor(const PreferencesToo
                                   : FigmaColor::preferencestoolbar_icon_unfocus);
 }
 
-QColor PreferencesToolBarGenerator::Configurator::backgroundColor(const PreferencesToolBarItemState& state) const
+QColor PreferencesToolBarGenerator::Configurator::backgroundColor(
+    const PreferencesToolBarItemState& state) const
 {
     using enum FigmaColorTable::Case;
     struct Row {
@@ -60,12 +61,14 @@ QColor PreferencesToolBarGenerator::Configurator::backgroundColor(const Preferen
         { preferencestoolbar_bg_focus, preferencestoolbar_bg_unfocus },
         { preferencestoolbar_bg_click, preferencestoolbar_bg_focus },
     } };
-    const Row& row = rows[(state.isInKeyWindow ? 4 : 0) | (state.isHovered ? 2 : 0) | (state.isPressed ? 1 : 0)];
+    const Row& row
+        = rows[(state.isInKeyWindow ? 4 : 0) | (state.isHovered ? 2 : 0) | (state.isPressed ? 1 : 0)];
     const std::optional<FigmaColor>& color = state.isSelected ? row.selected : row.other;
     return color ? figma(*color) : QColor(Qt::transparent);
 }
 
-std::shared_ptr<MarkupBridge> PreferencesToolBarGenerator::Configurator::titleGenerator(const QColor& color) const
+std::shared_ptr<MarkupBridge> PreferencesToolBarGenerator::Configurator::titleGenerator(
+    const QColor& color) const
 {
     return TextStyleApplierGenerator::generateWithColor(color, FigmaTextStyle::style15);
 }

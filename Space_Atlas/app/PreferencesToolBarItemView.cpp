@@ -59,8 +59,8 @@ void PreferencesToolBarItemView::paintEvent(QPaintEvent*)
 
     const QRect content = rect().marginsRemoved(m_configurator->itemInsets());
     const QSize iconSize = m_configurator->iconFrameSize();
-    const QRect iconRect(content.center().x() - iconSize.width() / 2 + 1, content.top(), iconSize.width(),
-        iconSize.height());
+    const QRect iconRect(
+        content.center().x() - iconSize.width() / 2 + 1, content.top(), iconSize.width(), iconSize.height());
     if (m_templateIcon)
         m_templateIcon->tintedTemplateImage(m_configurator->iconColor(m_state))->draw(painter, iconRect);
 

@@ -51,9 +51,8 @@ std::shared_ptr<VLPrivacyPolicyWindowController> PrivacyPolicyFactory::generateP
     configurator.bottomBakgroundViewColor = figma(FigmaColor::dark_3__24percents_);
     configurator.separatorColor = figma(FigmaColor::dark_3__24percents_);
     configurator.bgImage = Image::named(QStringLiteral("privacy_policy_bg"));
-    configurator.titleLabelStyle = TextStyleApplierGenerator::generate(
-        FigmaColor::text_main__100percents_, FigmaTextStyle::style31, std::nullopt,
-        TextStyleApplierGenerator::TextAlignment::Center);
+    configurator.titleLabelStyle = TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_,
+        FigmaTextStyle::style31, std::nullopt, TextStyleApplierGenerator::TextAlignment::Center);
     configurator.buttonsTitleTextViewContainerTextStyle = makeDescriptionTextStyle();
     configurator.linkColor = figma(FigmaColor::blue_link);
     configurator.windowCornerRadius = VCGUIConstants::popupWindowCornerRadius;
@@ -70,15 +69,19 @@ std::shared_ptr<MarkupBridge> PrivacyPolicyFactory::makeDescriptionTextStyle()
 {
     auto bridge = std::make_shared<MarkupBridge>();
     const QString whole = MarkupBridge::defaultTagString();
-    bridge->applyFigmaStyleOptionalColor(FigmaTextStyle::style10, FigmaColor::text_caption1__92percents_, whole);
+    bridge->applyFigmaStyleOptionalColor(
+        FigmaTextStyle::style10, FigmaColor::text_caption1__92percents_, whole);
     bridge->setParagraphStyle(
-        TextStyleApplierGenerator::paragraphStyle(TextStyleApplierGenerator::TextAlignment::Center, 20.0), whole);
+        TextStyleApplierGenerator::paragraphStyle(TextStyleApplierGenerator::TextAlignment::Center, 20.0),
+        whole);
     const QString privacyTag = QStringLiteral("privacyPolicyLinkTag");
     const QString termsTag = QStringLiteral("termsOfServiceLinkTag");
     for (const QString& tag : { privacyTag, termsTag })
         bridge->applyFigmaStyleOptionalColor(FigmaTextStyle::style24, FigmaColor::blue_link, tag);
-    const auto privacy = VLPrivacyPolicyWindowControllerLinks(VLPrivacyPolicyWindowControllerLinks::privacyPolicy).url();
-    const auto terms = VLPrivacyPolicyWindowControllerLinks(VLPrivacyPolicyWindowControllerLinks::termsConditions).url();
+    const auto privacy
+        = VLPrivacyPolicyWindowControllerLinks(VLPrivacyPolicyWindowControllerLinks::privacyPolicy).url();
+    const auto terms
+        = VLPrivacyPolicyWindowControllerLinks(VLPrivacyPolicyWindowControllerLinks::termsConditions).url();
     if (privacy && terms) {
         bridge->setLink(*privacy, privacyTag);
         bridge->setLink(*terms, termsTag);

@@ -22,7 +22,8 @@ PrivacyPolicyWindowPresenterImpl::PrivacyPolicyWindowPresenterImpl(
 {
 }
 
-void PrivacyPolicyWindowPresenterImpl::showAsSheetTo(QWidget* parent, std::function<void(bool accepted)> completion)
+void PrivacyPolicyWindowPresenterImpl::showAsSheetTo(
+    QWidget* parent, std::function<void(bool accepted)> completion)
 {
     m_completion = std::move(completion);
     QWidget* window = m_privacyPolicyWC->window();

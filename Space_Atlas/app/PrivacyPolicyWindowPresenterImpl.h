@@ -9,9 +9,10 @@ class PrivacyPolicyWindowController;
 
 // Shows the one privacy-policy window it made at its creation, as often as asked. Only the
 // completion of the latest request hears an answer; it stays stored for later answers.
-class PrivacyPolicyWindowPresenterImpl : public PrivacyPolicyWindowPresenter,
-                                         public PrivacyPolicyWindowControllerDelegate,
-                                         public std::enable_shared_from_this<PrivacyPolicyWindowPresenterImpl> {
+class PrivacyPolicyWindowPresenterImpl
+    : public PrivacyPolicyWindowPresenter,
+      public PrivacyPolicyWindowControllerDelegate,
+      public std::enable_shared_from_this<PrivacyPolicyWindowPresenterImpl> {
     struct Private { };
 
 public:
@@ -21,7 +22,8 @@ public:
     PrivacyPolicyWindowPresenterImpl(Private, std::shared_ptr<PrivacyPolicyWindowController> controller);
 
     void showAsSheetTo(QWidget* parent, std::function<void(bool accepted)> completion) override;
-    void privacyPolicyWindowUserDidDecisionTo(bool decision, PrivacyPolicyWindowController& controller) override;
+    void privacyPolicyWindowUserDidDecisionTo(
+        bool decision, PrivacyPolicyWindowController& controller) override;
 
     PrivacyPolicyWindowController& privacyPolicyWC() const { return *m_privacyPolicyWC; }
 

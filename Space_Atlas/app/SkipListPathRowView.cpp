@@ -13,7 +13,8 @@ void SkipListPathRowView::drawSelection(QPainter& painter, const QRect& rect)
     painter.fillRect(rect, QColor(231, 243, 255));
 }
 
-void SkipListPathRowView::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void SkipListPathRowView::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     drawBackground(*painter, option.rect);
     if (option.state & QStyle::State_Selected)

@@ -14,6 +14,7 @@ public:
     static void drawBackground(QPainter& painter, const QRect& rect);
     static void drawSelection(QPainter& painter, const QRect& rect);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(
+        QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };

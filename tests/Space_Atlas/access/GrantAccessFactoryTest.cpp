@@ -2,11 +2,16 @@
 #include "Space_Atlas/access/GrantAccessView.h"
 #include "Space_Atlas/scan/PathsGenerator.h"
 #include "VLCommonCocoaControls/AttributedTextLabel.h"
+#include "support/TempTree.h"
+#include "support/UnprivilegedProbe.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -47,8 +52,9 @@ TEST(GrantAccessFactory, ListsTheExistingFoldersItCannotReadInTheAlertsOrder)
 
     const QStringList unreadable
         = GrantAccessFactory::unreadableFolders(home.paths, refuse({ documents, downloads, trash }));
-    EXPECT_EQ(unreadable, QStringList({ "~/" + QDir(home.home).relativeFilePath(downloads),
-                              "~/" + QDir(home.home).relativeFilePath(documents) }));
+    EXPECT_EQ(unreadable,
+        QStringList({ "~/" + QDir(home.home).relativeFilePath(downloads),
+            "~/" + QDir(home.home).relativeFilePath(documents) }));
 }
 
 TEST(GrantAccessFactory, EachViewShowsTheAnswerOfItsBuild)
@@ -67,6 +73,29 @@ TEST(GrantAccessFactory, EachViewShowsTheAnswerOfItsBuild)
     const auto granted = GrantAccessFactory::makeGrantAccessVC(home.paths, canRead);
     EXPECT_TRUE(granted->isReadable());
     EXPECT_TRUE(granted->titleField()->stringValue().endsWith("can read all your folders"));
+}
+
+// 0 when the locked folder is found unlistable and the open one listable.
+const testsupport::UnprivilegedProbe listLockedAndOpen(
+    QStringLiteral("GrantAccessFactory.listLockedAndOpen"), [](const QStringList& paths) {
+        return !GrantAccessFactory::canListFolder(paths.at(0))
+                && GrantAccessFactory::canListFolder(paths.at(1))
+            ? 0
+            : 1;
+    });
+
+TEST(GrantAccessFactory, AFolderWhosePermissionsKeepTheUserOutIsUnreadable)
+{
+    testsupport::TempTree tree;
+    tree.file("locked/secret", 10);
+    tree.file("open/readable", 10);
+    ::chmod(QFile::encodeName(tree.root()).constData(), 0755);
+    ::chmod(QFile::encodeName(tree.path("locked")).constData(), 0000);
+    const int status = listLockedAndOpen.run({ tree.path("locked"), tree.path("open") });
+    ::chmod(QFile::encodeName(tree.path("locked")).constData(), 0755);
+    if (status == testsupport::UnprivilegedProbe::cannotDropPrivileges)
+        GTEST_SKIP() << "cannot drop privileges here";
+    EXPECT_EQ(status, 0);
 }
 
 TEST(GrantAccessFactory, AFolderIsListableOnlyWhenItIsThere)

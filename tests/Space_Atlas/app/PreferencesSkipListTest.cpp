@@ -46,7 +46,8 @@ TEST(PreferencesSkipList, WhateverIsAddedOrDroppedTheTableStaysEmptyAndNothingIs
 
     QMimeData dragged;
     dragged.setUrls({ QUrl::fromLocalFile(folder.path()) });
-    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(
+        QPoint(50, 50), Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&page, &enter);
     EXPECT_TRUE(enter.isAccepted());
     EXPECT_EQ(enter.dropAction(), Qt::CopyAction);

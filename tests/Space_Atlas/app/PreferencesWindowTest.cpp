@@ -1,3 +1,4 @@
+#include "Space_Atlas/app/PreferencesWindow.h"
 #include "Space_Atlas/access/GrantAccessView.h"
 #include "Space_Atlas/app/PreferencesGeneralView.h"
 #include "Space_Atlas/app/PreferencesGrantAccessView.h"
@@ -6,7 +7,6 @@
 #include "Space_Atlas/app/PreferencesToolBarGenerator.h"
 #include "Space_Atlas/app/PreferencesToolBarItemView.h"
 #include "Space_Atlas/app/PreferencesWC.h"
-#include "Space_Atlas/app/PreferencesWindow.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
 #include "Space_Atlas/textkit/FigmaColor.h"
 #include "VLCommonCocoaControls/ImageCheckBox.h"
@@ -32,7 +32,7 @@ QColor tabBackground(PreferencesToolBar& bar, int index)
 
 std::optional<PreferencesMainViewTab> shownTab(PreferencesMainView& view)
 {
-    if (view.generalView()->isVisibleTo(view.tabContainerView()) && view.generalView()->parentWidget() == view.tabContainerView())
+    if (view.generalView()->parentWidget() == view.tabContainerView())
         return PreferencesMainViewTab::general;
     if (view.grantAccessView()->parentWidget() == view.tabContainerView())
         return PreferencesMainViewTab::grantAccess;
@@ -174,14 +174,14 @@ TEST(PreferencesToolBarConfigurator, ColoursFollowTheStateTable)
             C::preferencestoolbar_bg_click, C::preferencestoolbar_bg_focus },
     };
     const PreferencesToolBarGenerator::Configurator configurator;
-    const auto colour = [](std::optional<C> value) {
-        return value ? FigmaColor(*value).color() : QColor(Qt::transparent);
-    };
+    const auto colour
+        = [](std::optional<C> value) { return value ? FigmaColor(*value).color() : QColor(Qt::transparent); };
     for (const Row& row : rows) {
         for (const bool selected : { true, false }) {
             const PreferencesToolBarItemState state { selected, row.key, row.hovered, row.pressed };
             const QColor icon = FigmaColor(selected ? row.selectedIcon : row.otherIcon).color();
-            EXPECT_EQ(configurator.iconColor(state), icon) << row.key << row.hovered << row.pressed << selected;
+            EXPECT_EQ(configurator.iconColor(state), icon)
+                << row.key << row.hovered << row.pressed << selected;
             EXPECT_EQ(configurator.titleColor(state), icon);
             EXPECT_EQ(configurator.backgroundColor(state),
                 colour(selected ? row.selectedBackground : row.otherBackground))

@@ -14,8 +14,10 @@
 namespace {
 
 struct PrivacyPolicyTest : ::testing::Test {
-    std::shared_ptr<VLPrivacyPolicyWindowController> controller = PrivacyPolicyFactory::generatePrivacyPolicy();
-    std::shared_ptr<PrivacyPolicyWindowPresenterImpl> presenter = PrivacyPolicyWindowPresenterImpl::create(controller);
+    std::shared_ptr<VLPrivacyPolicyWindowController> controller
+        = PrivacyPolicyFactory::generatePrivacyPolicy();
+    std::shared_ptr<PrivacyPolicyWindowPresenterImpl> presenter
+        = PrivacyPolicyWindowPresenterImpl::create(controller);
     QList<QPair<int, bool>> answers;
 
     std::function<void(bool)> completion(int id)
@@ -52,7 +54,8 @@ TEST_F(PrivacyPolicyTest, AnAnswerEndsTheSheetOnItsParent)
     const QImage image = sheet->grab().toImage();
     const auto colourAt = [&](QWidget* widget) {
         const QPoint point = widget->mapTo(sheet, QPoint(6, widget->height() / 2));
-        return image.pixelColor(int(point.x() * image.devicePixelRatio()), int(point.y() * image.devicePixelRatio()));
+        return image.pixelColor(
+            int(point.x() * image.devicePixelRatio()), int(point.y() * image.devicePixelRatio()));
     };
     const QColor accept = colourAt(controller->acceptButton());
     const QColor quit = colourAt(controller->quitButton());
