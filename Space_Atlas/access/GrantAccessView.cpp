@@ -54,7 +54,7 @@ GrantAccessView::GrantAccessView(const QString& appName, QStringList unreadableF
         description = GrantAccessViewLocalizable::unreadableDescriptionWithAppName(appName);
         for (const QString& folder : std::as_const(m_unreadableFolders))
             description += QStringLiteral("\n<folder>%1</folder>").arg(MarkupBridge::prepareString(folder));
-        description += QLatin1Char('\n') + GrantAccessViewLocalizable::unreadableAdvice();
+        description += QStringLiteral("\n\n") + GrantAccessViewLocalizable::unreadableAdvice();
     }
     m_descriptionField->setAttributedStringValue(descriptionStyle()->convertString(description));
 

@@ -98,7 +98,7 @@ ImageCheckBox* PreferencesGeneralView::makeCheckbox(
     auto* checkbox = new ImageCheckBox(this);
     checkbox->setAttributedTitle(checkboxTitle(title));
     checkbox->setImage(Image::named(QStringLiteral("preferences_checkbox")));
-    checkbox->setAlternateImage(Image::named(QStringLiteral("check")));
+    checkbox->setAlternateImage(Image::named(QStringLiteral("preferences_checkbox_on")));
     // Only a user's click runs the action; updateData sets the boxes without it.
     connect(checkbox, &ImageCheckBox::clicked, this, [this, action] { (this->*action)(); });
     return checkbox;
