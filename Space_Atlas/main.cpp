@@ -1,6 +1,7 @@
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/LaunchArguments.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
+#include "Space_Atlas/app/PreferencesWC.h"
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "Space_Atlas/app/p1AppDelegate.h"
@@ -13,6 +14,7 @@
 #include "platform/Sound.h"
 #include "platform/UserDefaults.h"
 
+#include <QAction>
 #include <QApplication>
 
 namespace {
@@ -45,9 +47,18 @@ int main(int argc, char** argv)
     const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::decode(argc, argv));
     arguments.apply(StartScanningInLaunchedAppManager::shared(), &SharedServices::shared);
 
-    MainWindowAssembly mainWindow;
+    CSTreeController::Environment environment;
+    environment.showGrantFullDiskAccess = [] { PreferencesWC::showPreferencesFullDiskAccess(); };
+    MainWindowAssembly mainWindow(environment);
     mainWindow.awakeFromNib();
     AppMainWindow& window = *mainWindow.window();
+
+    // Until the main menu exists, the Preferences command is its usual key alone.
+    QAction preferences;
+    preferences.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    preferences.setShortcutContext(Qt::ApplicationShortcut);
+    QObject::connect(&preferences, &QAction::triggered, [] { PreferencesWC::showPreferences(); });
+    window.addAction(&preferences);
 
     p1AppDelegate delegate(launchHooks(), StartScanningInLaunchedAppManager::shared(), Scheduler::mainQueue(),
         platform::UserDefaults::standard(), &SharedServices::shared);

@@ -20,6 +20,7 @@ constexpr SettingDefinition kSettings[] = {
 };
 
 const QString kAttachProfileReportKey = QStringLiteral("isNeedToAttachProfileReport");
+const QString kSendAnonymousDataKey = QStringLiteral("ga_sendAnonymousData");
 
 } // namespace
 
@@ -206,4 +207,14 @@ bool RateDialogDefaults::isNeedToAttachProfileReport() const
 void RateDialogDefaults::setIsNeedToAttachProfileReport(bool value)
 {
     m_defaults.setBool(kAttachProfileReportKey, value);
+}
+
+bool RateDialogDefaults::sendAnonymousData() const
+{
+    return m_defaults.boolForKey(kSendAnonymousDataKey, true);
+}
+
+void RateDialogDefaults::setSendAnonymousData(bool value)
+{
+    m_defaults.setBool(kSendAnonymousDataKey, value);
 }

@@ -63,6 +63,11 @@ public:
     bool isNeedToAttachProfileReport() const;
     void setIsNeedToAttachProfileReport(bool value);
 
+    // Whether anonymous usage data may be sent; yes until the user says no. Stored without
+    // writing the file at once.
+    bool sendAnonymousData() const;
+    void setSendAnonymousData(bool value);
+
 private:
     enum Setting {
         PlaySound,

@@ -124,6 +124,16 @@ TEST_F(RateDialogDefaultsTest, AttachProfileReportIsYesUntilSetToNo)
     EXPECT_EQ(defaults.boolForKey("isNeedToAttachProfileReport"), false);
 }
 
+TEST_F(RateDialogDefaultsTest, AnonymousDataIsSentUntilTheUserSaysNo)
+{
+    UserDefaults defaults(file());
+    RateDialogDefaults settings(defaults);
+    EXPECT_TRUE(settings.sendAnonymousData());
+    settings.setSendAnonymousData(false);
+    EXPECT_FALSE(settings.sendAnonymousData());
+    EXPECT_EQ(defaults.boolForKey("ga_sendAnonymousData"), false);
+}
+
 TEST_F(RateDialogDefaultsTest, UncachedAccessorsReadTheStoreEveryTime)
 {
     UserDefaults defaults(file());

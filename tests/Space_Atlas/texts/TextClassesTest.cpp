@@ -15,6 +15,7 @@
 #include "Space_Atlas/texts/VolumeContentContainerLocalizable.h"
 #include "Space_Atlas/texts/VolumesTableLocalizable.h"
 #include "TextClassChecks.h"
+#include "VLCommonCocoaControls/PrivacyPolicyLocalizable.h"
 #include "VLCommonCocoaControls/VLCustomAlertWindowLocalizable.h"
 
 #include <gtest/gtest.h>
@@ -281,12 +282,19 @@ const TextClass textClasses[] = {
             TEXT_OF(VLCustomAlertWindowLocalizable::cancelButtonTitle()),
             TEXT_OF(VLCustomAlertWindowLocalizable::doNotShowThisMessageAgainLabel()),
         } },
+    { "PrivacyPolicyLocalizable", TextBundle::Shared::CommonControlsPackage, {},
+        {
+            TEXT_OF(PrivacyPolicyLocalizable::quit()),
+            TEXT_OF(PrivacyPolicyLocalizable::accept()),
+            TEXT_OF(PrivacyPolicyLocalizable::descriptionText()),
+        } },
 };
 
 #undef TEXT_OF
 
 // Tables whose text classes live in a layer above the texts; their own tests check them.
-const QStringList tablesCheckedAbove { QStringLiteral("GrantAccessAlertManagerLocalizable") };
+const QStringList tablesCheckedAbove { QStringLiteral("GrantAccessAlertManagerLocalizable"),
+    QStringLiteral("GrantAccessViewLocalizable") };
 
 class TextClasses : public ::testing::TestWithParam<TextClass> { };
 

@@ -1,0 +1,93 @@
+#include "Space_Atlas/app/PreferencesToolBarGenerator.h"
+
+#include "Space_Atlas/app/PreferencesToolBar.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
+#include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
+#include "Space_Atlas/texts/PreferencesLocalizable.h"
+
+#include <array>
+
+namespace {
+
+QColor figma(FigmaColor color)
+{
+    return color.color();
+}
+
+// The tab icons are shapes that each state tints.
+ImagePtr tabIcon(const QString& name)
+{
+    return Image::fromFile(QStringLiteral(":/images/%1.svg").arg(name), name, true);
+}
+
+} // namespace
+
+QColor PreferencesToolBarGenerator::Configurator::titleColor(const PreferencesToolBarItemState& state) const
+{
+    return iconColor(state);
+}
+
+QColor PreferencesToolBarGenerator::Configurator::iconColor(const PreferencesToolBarItemState& state) const
+{
+    if (state.isPressed)
+        return figma(state.isSelected ? FigmaColor::preferencestoolbar_icon_light
+                                      : FigmaColor::preferencestoolbar_icon_grey);
+    if (state.isInKeyWindow)
+        return figma(state.isSelected ? FigmaColor::preferencestoolbar_icon_light
+                                      : FigmaColor::preferencestoolbar_icon_state);
+    if (state.isHovered)
+        return figma(state.isSelected ? FigmaColor::preferencestoolbar_icon_grey
+                                      : FigmaColor::preferencestoolbar_icon_state);
+    return figma(state.isSelected ? FigmaColor::preferencestoolbar_icon_state
+                                  : FigmaColor::preferencestoolbar_icon_unfocus);
+}
+
+QColor PreferencesToolBarGenerator::Configurator::backgroundColor(
+    const PreferencesToolBarItemState& state) const
+{
+    using enum FigmaColorTable::Case;
+    struct Row {
+        std::optional<FigmaColor> selected;
+        std::optional<FigmaColor> other; // none: clear
+    };
+    // Indexed by key window, hovered, pressed (one bit each, in that order).
+    static const std::array<Row, 8> rows { {
+        { preferencestoolbar_bg_unfocus, std::nullopt },
+        { preferencestoolbar_bg_click, preferencestoolbar_bg_unfocus },
+        { preferencestoolbar_bg_select, preferencestoolbar_bg_unfocus },
+        { preferencestoolbar_bg_click, preferencestoolbar_bg_focus },
+        { preferencestoolbar_bg_select, std::nullopt },
+        { preferencestoolbar_bg_select, preferencestoolbar_bg_unfocus },
+        { preferencestoolbar_bg_focus, preferencestoolbar_bg_unfocus },
+        { preferencestoolbar_bg_click, preferencestoolbar_bg_focus },
+    } };
+    const Row& row
+        = rows[(state.isInKeyWindow ? 4 : 0) | (state.isHovered ? 2 : 0) | (state.isPressed ? 1 : 0)];
+    const std::optional<FigmaColor>& color = state.isSelected ? row.selected : row.other;
+    return color ? figma(*color) : QColor(Qt::transparent);
+}
+
+std::shared_ptr<MarkupBridge> PreferencesToolBarGenerator::Configurator::titleGenerator(
+    const QColor& color) const
+{
+    return TextStyleApplierGenerator::generateWithColor(color, FigmaTextStyle::style15);
+}
+
+PreferencesToolBar* PreferencesToolBarGenerator::generate(QWidget* parent)
+{
+    auto* bar = new PreferencesToolBar(parent);
+    bar->setItemConfigurator(std::make_shared<Configurator>());
+    bar->setItems({
+        { tabIcon(QStringLiteral("preferences_tab_gear")), PreferencesLocalizable::generalTabTitle() },
+        { tabIcon(QStringLiteral("preferences_tab_grant_access_disk")),
+            PreferencesLocalizable::diskAccessTabTitle() },
+    });
+    bar->setBorderColor(figma(FigmaColor::light_2__32percents_));
+    bar->setBorderWidth(1);
+    bar->setCornerRadius(8);
+    bar->setSpacing(12);
+    bar->setFillColor(figma(FigmaColor::dark_3__24percents_));
+    bar->setItemsInsets({ 4, 4, 4, 4 });
+    bar->setMinItemWidth(10);
+    return bar;
+}

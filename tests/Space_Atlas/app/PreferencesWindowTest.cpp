@@ -1,0 +1,222 @@
+#include "Space_Atlas/app/PreferencesWindow.h"
+#include "Space_Atlas/access/GrantAccessView.h"
+#include "Space_Atlas/app/PreferencesGeneralView.h"
+#include "Space_Atlas/app/PreferencesGrantAccessView.h"
+#include "Space_Atlas/app/PreferencesMainView.h"
+#include "Space_Atlas/app/PreferencesToolBar.h"
+#include "Space_Atlas/app/PreferencesToolBarGenerator.h"
+#include "Space_Atlas/app/PreferencesToolBarItemView.h"
+#include "Space_Atlas/app/PreferencesWC.h"
+#include "Space_Atlas/settings/RateDialogDefaults.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
+#include "VLCommonCocoaControls/ImageCheckBox.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A pixel of a tab near its upper-left corner, clear of the icon and the title.
+QColor tabBackground(PreferencesToolBar& bar, int index)
+{
+    const QImage image = bar.grab().toImage();
+    PreferencesToolBarItemView* item = bar.itemViews()[std::size_t(index)];
+    const qreal ratio = image.devicePixelRatio();
+    const QPoint point = item->geometry().topLeft() + QPoint(4, 4);
+    return image.pixelColor(int(point.x() * ratio), int(point.y() * ratio));
+}
+
+std::optional<PreferencesMainViewTab> shownTab(PreferencesMainView& view)
+{
+    if (view.generalView()->parentWidget() == view.tabContainerView())
+        return PreferencesMainViewTab::general;
+    if (view.grantAccessView()->parentWidget() == view.tabContainerView())
+        return PreferencesMainViewTab::grantAccess;
+    return std::nullopt;
+}
+
+struct PreferencesWindowTest : ::testing::Test {
+    PreferencesWC controller;
+
+    void TearDown() override
+    {
+        if (controller.window())
+            controller.window()->hide();
+    }
+};
+
+} // namespace
+
+TEST_F(PreferencesWindowTest, AskingWhetherItIsVisibleLoadsTheWindowWithoutShowingIt)
+{
+    EXPECT_FALSE(controller.isWindowVisible());
+    ASSERT_NE(controller.mainView(), nullptr);
+    EXPECT_FALSE(controller.mainView()->selectedTab().has_value());
+    EXPECT_EQ(shownTab(*controller.mainView()), std::nullopt);
+}
+
+TEST_F(PreferencesWindowTest, AVisibleWindowKeepsItsTabAndAHiddenOneTakesTheRequestedTab)
+{
+    controller.showWithTab(PreferencesMainViewTab::general);
+    PreferencesMainView& view = *controller.mainView();
+    EXPECT_TRUE(controller.isWindowVisible());
+    EXPECT_EQ(view.selectedTab(), PreferencesMainViewTab::general);
+    EXPECT_EQ(shownTab(view), PreferencesMainViewTab::general);
+
+    controller.showWithTab(PreferencesMainViewTab::grantAccess);
+    EXPECT_EQ(view.selectedTab(), PreferencesMainViewTab::general);
+    EXPECT_EQ(shownTab(view), PreferencesMainViewTab::general);
+
+    controller.window()->close();
+    EXPECT_FALSE(controller.isWindowVisible());
+    controller.showWithTab(PreferencesMainViewTab::grantAccess);
+    EXPECT_EQ(view.selectedTab(), PreferencesMainViewTab::grantAccess);
+    EXPECT_EQ(shownTab(view), PreferencesMainViewTab::grantAccess);
+}
+
+TEST_F(PreferencesWindowTest, CtrlOneAndTwoSwitchTabsAndOtherKeysArePassedOn)
+{
+    controller.showWithTab(PreferencesMainViewTab::general);
+    PreferencesWindow& window = *controller.window();
+    PreferencesMainView& view = *controller.mainView();
+    PreferencesToolBar& bar = *view.toolBar();
+    const QColor selected = tabBackground(bar, 0);
+    const QColor other = tabBackground(bar, 1);
+    EXPECT_NE(selected, other);
+
+    QTest::keyClick(&window, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(view.selectedTab(), PreferencesMainViewTab::grantAccess);
+    EXPECT_EQ(shownTab(view), PreferencesMainViewTab::grantAccess);
+    // The person sees the highlight move to the second tab.
+    EXPECT_EQ(tabBackground(bar, 1), selected);
+    EXPECT_EQ(tabBackground(bar, 0), other);
+
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case& passedOn : { Case { Qt::Key_3, Qt::ControlModifier }, Case { Qt::Key_1, Qt::NoModifier },
+             Case { Qt::Key_2, Qt::NoModifier } }) {
+        QKeyEvent event(QEvent::KeyPress, passedOn.key, passedOn.modifiers);
+        EXPECT_FALSE(controller.keyDown(event)) << passedOn.key;
+        EXPECT_EQ(view.selectedTab(), PreferencesMainViewTab::grantAccess);
+    }
+
+    QTest::keyClick(&window, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(view.selectedTab(), PreferencesMainViewTab::general);
+    EXPECT_EQ(shownTab(view), PreferencesMainViewTab::general);
+}
+
+TEST_F(PreferencesWindowTest, SelectingTheShownTabAgainDoesNotRefreshItsPage)
+{
+    RateDialogDefaults& settings = RateDialogDefaults::standard();
+    const bool before = settings.showRegularHint();
+    controller.showWithTab(PreferencesMainViewTab::general);
+    ImageCheckBox& box = *controller.mainView()->generalView()->regularHintCheckbox();
+    EXPECT_EQ(box.isChecked(), before);
+
+    settings.setShowRegularHint(!before);
+    QTest::keyClick(controller.window(), Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(box.isChecked(), before);
+    QTest::keyClick(controller.window(), Qt::Key_2, Qt::ControlModifier);
+    QTest::keyClick(controller.window(), Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(box.isChecked(), !before);
+    settings.setShowRegularHint(before);
+}
+
+TEST_F(PreferencesWindowTest, ClickingATabShowsItsPageAndClickingTheSelectedOneChangesNothing)
+{
+    controller.showWithTab(PreferencesMainViewTab::general);
+    PreferencesMainView& view = *controller.mainView();
+    int changes = 0;
+    QObject::connect(view.toolBar(), &PreferencesToolBar::selectedIndexChanged, [&changes] { ++changes; });
+
+    QTest::mouseClick(view.toolBar()->itemViews()[0], Qt::LeftButton);
+    EXPECT_EQ(changes, 0);
+    QTest::mouseClick(view.toolBar()->itemViews()[1], Qt::LeftButton);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(shownTab(view), PreferencesMainViewTab::grantAccess);
+}
+
+TEST_F(PreferencesWindowTest, SheetsHangFromTheLowerEdgeOfTheTitleArea)
+{
+    EXPECT_EQ(controller.windowWillPositionSheet(QRect(30, 400, 200, 0)), QRect(30, 89, 200, 0));
+}
+
+TEST(PreferencesToolBarConfigurator, ColoursFollowTheStateTable)
+{
+    using C = FigmaColorTable::Case;
+    struct Row {
+        bool key, hovered, pressed;
+        C selectedIcon, otherIcon;
+        std::optional<C> selectedBackground, otherBackground;
+    };
+    const Row rows[] = {
+        { false, false, false, C::preferencestoolbar_icon_state, C::preferencestoolbar_icon_unfocus,
+            C::preferencestoolbar_bg_unfocus, std::nullopt },
+        { false, false, true, C::preferencestoolbar_icon_light, C::preferencestoolbar_icon_grey,
+            C::preferencestoolbar_bg_click, C::preferencestoolbar_bg_unfocus },
+        { false, true, false, C::preferencestoolbar_icon_grey, C::preferencestoolbar_icon_state,
+            C::preferencestoolbar_bg_select, C::preferencestoolbar_bg_unfocus },
+        { false, true, true, C::preferencestoolbar_icon_light, C::preferencestoolbar_icon_grey,
+            C::preferencestoolbar_bg_click, C::preferencestoolbar_bg_focus },
+        { true, false, false, C::preferencestoolbar_icon_light, C::preferencestoolbar_icon_state,
+            C::preferencestoolbar_bg_select, std::nullopt },
+        { true, false, true, C::preferencestoolbar_icon_light, C::preferencestoolbar_icon_grey,
+            C::preferencestoolbar_bg_select, C::preferencestoolbar_bg_unfocus },
+        { true, true, false, C::preferencestoolbar_icon_light, C::preferencestoolbar_icon_state,
+            C::preferencestoolbar_bg_focus, C::preferencestoolbar_bg_unfocus },
+        { true, true, true, C::preferencestoolbar_icon_light, C::preferencestoolbar_icon_grey,
+            C::preferencestoolbar_bg_click, C::preferencestoolbar_bg_focus },
+    };
+    const PreferencesToolBarGenerator::Configurator configurator;
+    const auto colour
+        = [](std::optional<C> value) { return value ? FigmaColor(*value).color() : QColor(Qt::transparent); };
+    for (const Row& row : rows) {
+        for (const bool selected : { true, false }) {
+            const PreferencesToolBarItemState state { selected, row.key, row.hovered, row.pressed };
+            const QColor icon = FigmaColor(selected ? row.selectedIcon : row.otherIcon).color();
+            EXPECT_EQ(configurator.iconColor(state), icon)
+                << row.key << row.hovered << row.pressed << selected;
+            EXPECT_EQ(configurator.titleColor(state), icon);
+            EXPECT_EQ(configurator.backgroundColor(state),
+                colour(selected ? row.selectedBackground : row.otherBackground))
+                << row.key << row.hovered << row.pressed << selected;
+        }
+    }
+}
+
+TEST(PreferencesDiskAccessPage, RebuildsItsContentOnActivationAndOnEachSwitchToItsTab)
+{
+    int builds = 0;
+    QStringList unreadable { QStringLiteral("~/Documents") };
+    auto* page = new PreferencesGrantAccessView(nullptr, [&]() -> std::unique_ptr<QWidget> {
+        ++builds;
+        return std::make_unique<GrantAccessView>(QStringLiteral("Space Atlas"), unreadable);
+    });
+    PreferencesMainView view(nullptr, nullptr, page);
+    EXPECT_EQ(builds, 1);
+    QPointer<QWidget> first = page->contentVC();
+
+    // Access granted while the window is away; coming back shows it without a reopen.
+    unreadable.clear();
+    view.didBecomeActive();
+    EXPECT_EQ(builds, 2);
+    EXPECT_TRUE(first.isNull());
+    auto* content = qobject_cast<GrantAccessView*>(page->contentVC());
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->isReadable());
+    EXPECT_EQ(content->parentWidget(), page);
+
+    view.selectTab(PreferencesMainViewTab::general);
+    EXPECT_EQ(builds, 2);
+    view.selectTab(PreferencesMainViewTab::grantAccess);
+    EXPECT_EQ(builds, 3);
+    view.selectTab(PreferencesMainViewTab::general);
+    view.selectTab(PreferencesMainViewTab::grantAccess);
+    EXPECT_EQ(builds, 4);
+}
