@@ -8,6 +8,8 @@ QImage BoundedImageReader::read(const QString& path, const QSize& maxPixels)
     reader.setAllocationLimit(allocationLimitMB);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > maxSourcePixels)
+        return QImage();
     if (size.isValid() && (size.width() > maxPixels.width() || size.height() > maxPixels.height()))
         reader.setScaledSize(size.scaled(maxPixels, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     QImage image = reader.read();

@@ -1,11 +1,11 @@
 #include "Space_Atlas/browser/FreedesktopThumbnails.h"
 
 #include "Space_Atlas/browser/BoundedImageReader.h"
+#include "Space_Atlas/browser/PngTextChunks.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -23,9 +23,10 @@ constexpr std::array<SizeFolder, 4> sizeFolders { { { "normal", 128 }, { "large"
 
 bool describesFile(const QString& thumbnailPath, const QByteArray& uri, qint64 mtime)
 {
-    QImageReader reader(thumbnailPath);
-    return reader.text(QStringLiteral("Thumb::URI")).toUtf8() == uri
-        && reader.text(QStringLiteral("Thumb::MTime")).toLongLong() == mtime;
+    const QHash<QString, QString> entries = PngTextChunks::read(thumbnailPath);
+    bool hasTime = false;
+    const qint64 thumbnailTime = entries.value(QStringLiteral("Thumb::MTime")).toLongLong(&hasTime);
+    return entries.value(QStringLiteral("Thumb::URI")).toUtf8() == uri && hasTime && thumbnailTime == mtime;
 }
 
 } // namespace
