@@ -10,6 +10,7 @@
 #include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
 #include "foundation/FinderReveal.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMimeDatabase>
@@ -49,6 +50,7 @@ PreviewViewController::PreviewViewController(QWidget* parent)
     // Every picture and the live view share the one cell: they are stacked, not laid out.
     m_previewLayout->addWidget(m_previewView, 0, 0);
     m_previewView->hide();
+    m_previewView->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
@@ -68,6 +70,15 @@ PreviewViewController::PreviewViewController(QWidget* parent)
 }
 
 PreviewViewController::~PreviewViewController() = default;
+
+bool PreviewViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    // The panel may be configured before it is laid out; the live view shows its item once
+    // it has its size.
+    if (watched == m_previewView && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        m_previewView->showWaitingItem();
+    return QWidget::eventFilter(watched, event);
+}
 
 bool PreviewViewController::isShowingLive() const
 {

@@ -52,6 +52,9 @@ public:
     // The kind and size line of `items`.
     static QString kindAndSizeText(const std::vector<std::shared_ptr<FileSystemPreviewItem>>& items);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     std::vector<std::shared_ptr<FileSystemPreviewItem>> previewItemsFor(const std::vector<ItemRef>& items) const;
     const std::vector<PreviewImageView*>& imageViews(int count);

@@ -41,6 +41,7 @@ QuickLookWindow::QuickLookWindow()
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(m_title);
     layout->addWidget(m_view, 1);
+    m_view->installEventFilter(this);
 }
 
 void QuickLookWindow::beginControl(QuickLookController* controller)
@@ -80,6 +81,14 @@ void QuickLookWindow::reloadData()
     m_title->setText(title);
     setWindowTitle(title);
     m_view->setPreviewItem(m_current);
+}
+
+bool QuickLookWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Items given while the window was hidden are shown once the view has its size.
+    if (watched == m_view && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        m_view->showWaitingItem();
+    return QWidget::eventFilter(watched, event);
 }
 
 void QuickLookWindow::keyPressEvent(QKeyEvent* event)

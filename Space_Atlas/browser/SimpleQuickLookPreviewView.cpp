@@ -57,6 +57,12 @@ void SimpleQuickLookPreviewView::setPreviewItem(const ItemPtr& item)
         load(item);
 }
 
+void SimpleQuickLookPreviewView::showWaitingItem()
+{
+    if (m_cachedItem && m_cachedItem != m_shownItem)
+        setPreviewItem(m_cachedItem);
+}
+
 void SimpleQuickLookPreviewView::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);

@@ -24,6 +24,9 @@ public:
     explicit SimpleQuickLookPreviewView(QWidget* parent = nullptr);
 
     void setPreviewItem(const ItemPtr& item);
+    // Gives the waiting item again when the view can now show it: owners call this once the
+    // view is laid out, since a size change alone does not bring the item.
+    void showWaitingItem();
     const ItemPtr& cachedPreviewItem() const { return m_cachedItem; }
     // The item whose content is shown or being read; null while the cached one waits.
     const ItemPtr& shownItem() const { return m_shownItem; }

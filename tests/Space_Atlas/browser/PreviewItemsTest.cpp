@@ -236,3 +236,21 @@ TEST(PreviewItemsTest, ALateReadForAnItemNoLongerShownIsDropped)
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
 }
+
+TEST(PreviewItemsTest, TheWindowShowsThePictureOfAnItemGivenWhileItWasHidden)
+{
+    testsupport::TempTree disk;
+    QImage green(400, 400, QImage::Format_RGB32);
+    green.fill(QColor(0, 200, 0));
+    ASSERT_TRUE(green.save(disk.path(QStringLiteral("green.png"))));
+    QuickLookController controller;
+    controller.setFileItemByPath(disk.path(QStringLiteral("green.png")));
+    controller.showPreviewPanel();
+    QuickLookWindow& window = QuickLookWindow::shared();
+    SimpleQuickLookPreviewView* view = window.previewView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->shownItem() && !view->isLoading(); }));
+
+    const QImage shot = view->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(view->rect().center() * shot.devicePixelRatio()), QColor(0, 200, 0));
+    controller.closePreviewPanel();
+}
