@@ -2,7 +2,7 @@
 
 #include "Space_Atlas/browser/PreviewImageView.h"
 #include "Space_Atlas/browser/PreviewInfoTable.h"
-#include "Space_Atlas/browser/PreviewLocalizable.h"
+#include "Space_Atlas/texts/PreviewLocalizable.h"
 #include "Space_Atlas/browser/PreviewPatemetersList.h"
 #include "Space_Atlas/browser/PreviewTextLabel.h"
 #include "Space_Atlas/browser/SimpleQuickLookPreviewView.h"

@@ -1,6 +1,6 @@
 #include "Space_Atlas/browser/QuickLookController.h"
 
-#include "Space_Atlas/browser/PreviewLocalizable.h"
+#include "Space_Atlas/texts/PreviewLocalizable.h"
 #include "Space_Atlas/browser/QFPreviewItem.h"
 
 #include <QCoreApplication>

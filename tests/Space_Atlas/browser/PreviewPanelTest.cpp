@@ -142,6 +142,7 @@ TEST(PreviewPanelTest, KindAndSizeOfSeveralItems)
     const std::vector<Case> cases = {
         { "two folders", { docs, music }, QStringLiteral("2 folders - ") + sizeText(300) },
         { "a folder and a file", { docs, notes }, QStringLiteral("1 documents, 1 folders - ") + sizeText(400) },
+        { "documents count first", { docs, music, notes }, QStringLiteral("1 documents, 2 folders - ") + sizeText(600) },
         { "two files", { notes, other }, QStringLiteral("2 documents - ") + sizeText(700) },
         { "a package is a document", { docs, package }, QStringLiteral("1 documents, 1 folders - ") + sizeText(600) },
         { "one item of no known type", { gone }, sizeText(7) },

@@ -9,6 +9,7 @@
 #include "Space_Atlas/texts/NoScannedVolumeViewControllerLocalizable.h"
 #include "Space_Atlas/texts/OperationsErrorsLocalizable.h"
 #include "Space_Atlas/texts/PreferencesLocalizable.h"
+#include "Space_Atlas/texts/PreviewLocalizable.h"
 #include "Space_Atlas/texts/RemoveListViewControllerLocalizable.h"
 #include "Space_Atlas/texts/VCXFilesSizeViewControllerLocalizable.h"
 #include "Space_Atlas/texts/VolumeContentContainerLocalizable.h"
@@ -43,6 +44,28 @@ const TextClass textClasses[] = {
             TEXT_OF(CSTreeControllerLocalizable::folderTooLargeToFinishM()),
             TEXT_OF(CSTreeControllerLocalizable::folderTooLargeToFinishIForPath(path)),
             TEXT_OF(CSTreeControllerLocalizable::folderTooLargeToFinishOkBtn()),
+        } },
+    { "PreviewLocalizable", TextBundle::Shared::Main, {},
+        {
+            TEXT_OF(PreviewLocalizable::informationTitle()),
+            TEXT_OF(PreviewLocalizable::createdPrameterName()),
+            TEXT_OF(PreviewLocalizable::modifiedPrameterName()),
+            TEXT_OF(PreviewLocalizable::lastOpenedPrameterName()),
+            TEXT_OF(PreviewLocalizable::showInFinderButtonTitle()),
+            TEXT_OF(PreviewLocalizable::itemsCountText(3)),
+            TEXT_OF(PreviewLocalizable::documentsCoundAndSizeText(2, QStringLiteral("1.5 KB"))),
+            TEXT_OF(PreviewLocalizable::foldersCoundAndSizeText(2, QStringLiteral("1.5 KB"))),
+            TEXT_OF(PreviewLocalizable::foldersDocumentsCoundAndSizeText(1, 4, QStringLiteral("1.5 KB"))),
+            TEXT_OF(PreviewLocalizable::itemsInHiddenFolder()),
+            TEXT_OF(PreviewLocalizable::foldersInHiddenFolder()),
+            TEXT_OF(PreviewLocalizable::fileInHiddenFolder()),
+            TEXT_OF(PreviewLocalizable::filesInHiddenFolder()),
+            TEXT_OF(PreviewLocalizable::fileisHidden()),
+            TEXT_OF(PreviewLocalizable::filesAreHidden()),
+            TEXT_OF(PreviewLocalizable::foldersAreHidden()),
+            TEXT_OF(PreviewLocalizable::itemsAreHidden()),
+            TEXT_OF(PreviewLocalizable::m2tsNotSupportedTitle()),
+            TEXT_OF(PreviewLocalizable::cloudStoredTitle(name)),
         } },
     { "VolumesTableLocalizable", TextBundle::Shared::Main, {},
         {

@@ -1,4 +1,4 @@
-#include "Space_Atlas/browser/PreviewLocalizable.h"
+#include "Space_Atlas/texts/PreviewLocalizable.h"
 
 #include "Space_Atlas/textkit/LocalizedTextTable.h"
 
