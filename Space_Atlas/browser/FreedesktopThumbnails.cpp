@@ -33,7 +33,8 @@ bool describesFile(const QString& thumbnailPath, const QByteArray& uri, qint64 m
 
 QString FreedesktopThumbnails::cacheFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/thumbnails");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + QStringLiteral("/thumbnails");
 }
 
 QString FreedesktopThumbnails::thumbnailFileName(const QString& path)

@@ -12,7 +12,8 @@
 
 namespace {
 
-// Threads shared by every loader; each loader keeps to its own width of maxConcurrent.
+// Threads shared by every loader; each loader keeps to its own width of maxConcurrent. Never
+// deleted: queued work may outlive every loader, and the threads end with the process.
 QThreadPool& previewThreads()
 {
     static QThreadPool* pool = [] {
@@ -77,7 +78,8 @@ struct PreviewLoader::Shared {
 PreviewLoader::PreviewLoader()
     : PreviewLoader(
         [](const QUrl& url) {
-            return PreviewThumbnails::imageWithPreviewOfFileAtUrl(url, QSizeF(thumbnailPoints, thumbnailPoints));
+            return PreviewThumbnails::imageWithPreviewOfFileAtUrl(
+                url, QSizeF(thumbnailPoints, thumbnailPoints));
         },
         [](const QUrl& url) { return PreviewIcons::toImage(PreviewIcons::iconForFile(url.toLocalFile())); })
 {

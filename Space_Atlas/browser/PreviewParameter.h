@@ -12,7 +12,10 @@ struct PreviewParameter {
     // The value of a string row; the text of a tag row.
     QString value;
 
-    static PreviewParameter string(QString name, QString value) { return { Kind::string, std::move(name), std::move(value) }; }
+    static PreviewParameter string(QString name, QString value)
+    {
+        return { Kind::string, std::move(name), std::move(value) };
+    }
     static PreviewParameter tag(QString text) { return { Kind::tag, QString(), std::move(text) }; }
 
     bool operator==(const PreviewParameter&) const = default;

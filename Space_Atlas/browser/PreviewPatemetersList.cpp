@@ -1,8 +1,8 @@
 #include "Space_Atlas/browser/PreviewPatemetersList.h"
 
 #include "Space_Atlas/browser/DateRangeText.h"
-#include "Space_Atlas/texts/PreviewLocalizable.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/texts/PreviewLocalizable.h"
 
 #include <QFileInfo>
 

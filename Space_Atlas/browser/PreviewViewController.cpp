@@ -2,12 +2,12 @@
 
 #include "Space_Atlas/browser/PreviewImageView.h"
 #include "Space_Atlas/browser/PreviewInfoTable.h"
-#include "Space_Atlas/texts/PreviewLocalizable.h"
 #include "Space_Atlas/browser/PreviewPatemetersList.h"
 #include "Space_Atlas/browser/PreviewTextLabel.h"
 #include "Space_Atlas/browser/SimpleQuickLookPreviewView.h"
 #include "Space_Atlas/scan/Geometrics.h"
 #include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
+#include "Space_Atlas/texts/PreviewLocalizable.h"
 #include "foundation/FinderReveal.h"
 
 #include <QEvent>
@@ -118,8 +118,8 @@ void PreviewViewController::configureWithItems(const std::vector<ItemRef>& items
 
     const QString name = items.size() == 1 ? m_previewItems.front()->displayName()
                                            : PreviewLocalizable::itemsCountText(int(items.size()));
-    m_fileNameLabel->setText(
-        name, *TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_, FigmaTextStyle::style33));
+    m_fileNameLabel->setText(name,
+        *TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_, FigmaTextStyle::style33));
     m_typeAndSizeLabel->setText(kindAndSizeText(m_previewItems),
         *TextStyleApplierGenerator::generate(FigmaColor::text_callout__56percents_, FigmaTextStyle::style19));
 }
@@ -165,7 +165,8 @@ const std::vector<PreviewImageView*>& PreviewViewController::imageViews(int coun
     return m_imagesViews;
 }
 
-QString PreviewViewController::kindAndSizeText(const std::vector<std::shared_ptr<FileSystemPreviewItem>>& items)
+QString PreviewViewController::kindAndSizeText(
+    const std::vector<std::shared_ptr<FileSystemPreviewItem>>& items)
 {
     std::int64_t total = 0;
     int folders = 0;

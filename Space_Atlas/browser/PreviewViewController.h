@@ -56,7 +56,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::vector<std::shared_ptr<FileSystemPreviewItem>> previewItemsFor(const std::vector<ItemRef>& items) const;
+    std::vector<std::shared_ptr<FileSystemPreviewItem>> previewItemsFor(
+        const std::vector<ItemRef>& items) const;
     const std::vector<PreviewImageView*>& imageViews(int count);
     void showLive(const std::shared_ptr<FileSystemPreviewItem>& item);
     void showPictures();

@@ -1,7 +1,7 @@
 #include "Space_Atlas/browser/QuickLookController.h"
 
-#include "Space_Atlas/texts/PreviewLocalizable.h"
 #include "Space_Atlas/browser/QFPreviewItem.h"
+#include "Space_Atlas/texts/PreviewLocalizable.h"
 
 #include <QCoreApplication>
 
@@ -88,7 +88,8 @@ int QuickLookController::numberOfPreviewItems(const QuickLookWindow* window) con
     return controls(window) ? int(m_items.size()) : 0;
 }
 
-QuickLookController::ItemPtr QuickLookController::previewItemAtIndex(const QuickLookWindow* window, int index) const
+QuickLookController::ItemPtr QuickLookController::previewItemAtIndex(
+    const QuickLookWindow* window, int index) const
 {
     if (!controls(window) || index < 0 || index >= int(m_items.size()))
         return nullptr;

@@ -71,7 +71,8 @@ void QuickLookWindow::reloadData()
 {
     if (!m_controller)
         return;
-    m_current = m_controller->numberOfPreviewItems(this) > 0 ? m_controller->previewItemAtIndex(this, 0) : nullptr;
+    m_current
+        = m_controller->numberOfPreviewItems(this) > 0 ? m_controller->previewItemAtIndex(this, 0) : nullptr;
     QString title;
     if (m_current) {
         title = m_current->previewItemTitle();

@@ -77,6 +77,7 @@ void SimpleQuickLookPreviewView::load(const ItemPtr& item)
     m_icon = QIcon();
     m_facts.clear();
     const quint64 generation = ++m_generation;
+    m_wanted->store(generation);
     const QUrl url = item ? item->previewItemURL() : QUrl();
     m_loading = !url.isEmpty();
     if (!url.isEmpty()) {
@@ -84,7 +85,10 @@ void SimpleQuickLookPreviewView::load(const ItemPtr& item)
         m_icon = PreviewIcons::iconForFile(path);
         m_facts = factsOf(*item, path);
         QPointer<SimpleQuickLookPreviewView> guard(this);
-        QThreadPool::globalInstance()->start([guard, generation, path] {
+        QThreadPool::globalInstance()->start([guard, generation, path, wanted = m_wanted] {
+            // Moving quickly through a list leaves reads behind that nobody will see.
+            if (wanted->load() != generation)
+                return;
             const PreviewContent content = PreviewContentReader::read(path);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
@@ -151,7 +155,8 @@ void SimpleQuickLookPreviewView::paintFacts(QPainter& painter, const QRect& area
     m_icon.paint(&painter, iconRect);
     painter.setPen(palette().color(QPalette::WindowText));
     const QRect text(area.left(), iconRect.bottom() + 8, area.width(), area.bottom() - iconRect.bottom() - 8);
-    painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_facts.join(QLatin1Char('\n')));
+    painter.drawText(
+        text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_facts.join(QLatin1Char('\n')));
 }
 
 void SimpleQuickLookPreviewView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -54,5 +55,7 @@ private:
     QStringList m_facts;
     bool m_loading = false;
     quint64 m_generation = 0;
+    // The generation wanted now, for reads that have not started yet to skip their work.
+    std::shared_ptr<std::atomic<quint64>> m_wanted = std::make_shared<std::atomic<quint64>>(0);
     std::function<void()> m_doubleClickAction;
 };

@@ -103,6 +103,6 @@ QString PreviewLocalizable::m2tsNotSupportedTitle()
 
 QString PreviewLocalizable::cloudStoredTitle(const QString& fileName)
 {
-    return table.formatted("CloudStoredTitle", "%@. The preview cannot be shown because the file is stored in the cloud",
-        { fileName }, plain);
+    return table.formatted("CloudStoredTitle",
+        "%@. The preview cannot be shown because the file is stored in the cloud", { fileName }, plain);
 }

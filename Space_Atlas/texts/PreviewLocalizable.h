@@ -16,7 +16,8 @@ public:
     static QString documentsCoundAndSizeText(int count, const QString& sizeString);
     static QString foldersCoundAndSizeText(int count, const QString& sizeString);
     // The documents count fills the first number, the folders count the second.
-    static QString foldersDocumentsCoundAndSizeText(int foldersCount, int documentsCount, const QString& sizeString);
+    static QString foldersDocumentsCoundAndSizeText(
+        int foldersCount, int documentsCount, const QString& sizeString);
     static QString itemsInHiddenFolder();
     static QString foldersInHiddenFolder();
     static QString fileInHiddenFolder();

@@ -15,7 +15,8 @@
 
 namespace {
 
-const QString cloudSuffix = QStringLiteral(". The preview cannot be shown because the file is stored in the cloud");
+const QString cloudSuffix
+    = QStringLiteral(". The preview cannot be shown because the file is stored in the cloud");
 const QString m2tsTitle = QStringLiteral("Preview for m2ts file format is not supported");
 
 class KeyCatcher : public QWidget {
@@ -42,7 +43,8 @@ TEST(PreviewItemsTest, FilesThePreviewDoesNotTryShowATitleAlone)
     const Case cases[] = {
         { "m2ts", QFPreviewItem(holiday, true), false, m2tsTitle },
         { "M2TS is previewed", QFPreviewItem(holidayCaps, true), true, QStringLiteral("Holiday.M2TS") },
-        { "no preview wanted", QFPreviewItem(report, false, QStringLiteral("t")), false, QStringLiteral("t") },
+        { "no preview wanted", QFPreviewItem(report, false, QStringLiteral("t")), false,
+            QStringLiteral("t") },
         { "own title", QFPreviewItem(report, true, QStringLiteral("Mine")), true, QStringLiteral("Mine") },
         { "m2ts wins over a title", QFPreviewItem(holiday, false, QStringLiteral("x")), false, m2tsTitle },
     };
@@ -55,7 +57,8 @@ TEST(PreviewItemsTest, FilesThePreviewDoesNotTryShowATitleAlone)
 TEST(PreviewItemsTest, PreviewTypeOfTreeItems)
 {
     BrowserTree fixture("/types");
-    FileSystemItem* cloudPhoto = FileSystemItem::initWithPathSize("photo.jpg", fixture.root, 1, 0, false, true);
+    FileSystemItem* cloudPhoto
+        = FileSystemItem::initWithPathSize("photo.jpg", fixture.root, 1, 0, false, true);
     struct Case {
         const char* name;
         FileSystemItem* item;
@@ -73,7 +76,8 @@ TEST(PreviewItemsTest, PreviewTypeOfTreeItems)
     for (const Case& test : cases)
         EXPECT_EQ(FileSystemPreviewItem(test.item->ref()).previewType(), test.expected) << test.name;
 
-    FileSystemItem* package = FolderSystemItem::initWithPathSize("Tool.app", fixture.root, 1, true, 0, false, false);
+    FileSystemItem* package
+        = FolderSystemItem::initWithPathSize("Tool.app", fixture.root, 1, true, 0, false, false);
     EXPECT_FALSE(FileSystemPreviewItem(package->ref()).isDirectory());
     EXPECT_TRUE(FileSystemPreviewItem(fixture.root->ref()).isDirectory());
 }
@@ -90,8 +94,10 @@ TEST(PreviewItemsTest, TreeItemsComeFirstThenPathsAndCloudItemsShowATitle)
     ASSERT_EQ(controller.items().size(), 3u);
     EXPECT_TRUE(controller.items()[0]->previewItemURL().isEmpty());
     EXPECT_EQ(controller.items()[0]->previewItemTitle(), QStringLiteral("Report.pdf") + cloudSuffix);
-    EXPECT_EQ(controller.items()[1]->previewItemURL(), QUrl::fromLocalFile(QStringLiteral("/docs/plain.txt")));
-    EXPECT_EQ(controller.items()[2]->previewItemURL(), QUrl::fromLocalFile(QStringLiteral("/docs/Report.pdf")))
+    EXPECT_EQ(
+        controller.items()[1]->previewItemURL(), QUrl::fromLocalFile(QStringLiteral("/docs/plain.txt")));
+    EXPECT_EQ(
+        controller.items()[2]->previewItemURL(), QUrl::fromLocalFile(QStringLiteral("/docs/Report.pdf")))
         << "a path is offered with its URL, stored elsewhere or not";
 
     controller.setFileItems({ video->ref() }, {});

@@ -1,5 +1,5 @@
-#include "PreviewTestItem.h"
 #include "Space_Atlas/browser/PreviewLoader.h"
+#include "PreviewTestItem.h"
 
 #include <gtest/gtest.h>
 
@@ -77,13 +77,13 @@ struct Answers {
 TEST(PreviewLoaderTest, AMissAnswersWithTheIconAtOnceThenWithTheThumbnailFromTheQueue)
 {
     Gate gate;
-    gate.release();
     PreviewLoader loader(gate.maker(), redIcon());
     const auto item = PreviewTestItem::make(QStringLiteral("/data/a.png"));
     Answers answers;
 
     loader.loadImage(item, answers.completion());
     ASSERT_EQ(answers.count.load(), 1) << "the icon comes before loadImage returns";
+    gate.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers.count.load() == 2; }));
 
     std::lock_guard guard(answers.lock);
@@ -154,7 +154,8 @@ TEST(PreviewLoaderTest, TheCacheIsEmptiedWholeBeforeItsFiftySecondEntry)
     Answers answers;
     auto load = [&](int index) {
         const int before = answers.count.load();
-        loader.loadImage(PreviewTestItem::make(QStringLiteral("/data/%1.png").arg(index)), answers.completion());
+        loader.loadImage(
+            PreviewTestItem::make(QStringLiteral("/data/%1.png").arg(index)), answers.completion());
         ASSERT_TRUE(QTest::qWaitFor([&] { return answers.count.load() == before + 2; }));
     };
     for (int index = 0; index < 50; ++index)
@@ -173,7 +174,8 @@ TEST(PreviewLoaderTest, SixNewItemsMakeFiveThumbnailsAtOnceAndTheSixthWaits)
     PreviewLoader loader(gate.maker(), redIcon());
     Answers answers;
     for (int index = 0; index < 6; ++index)
-        loader.loadImage(PreviewTestItem::make(QStringLiteral("/data/%1.png").arg(index)), answers.completion());
+        loader.loadImage(
+            PreviewTestItem::make(QStringLiteral("/data/%1.png").arg(index)), answers.completion());
     EXPECT_EQ(answers.count.load(), 6) << "six icons at once";
     ASSERT_TRUE(QTest::qWaitFor([&] { return gate.started.load() == 5; }));
     gate.release();

@@ -132,7 +132,9 @@ TEST(PreviewPanelTest, KindAndSizeOfSeveralItems)
     const ItemRef music = fixture.folder("music", 200);
     const ItemRef notes = fixture.file("notes.txt", 300);
     const ItemRef other = fixture.file("b.txt", 400);
-    const ItemRef package = FolderSystemItem::initWithPathSize("Tool.app", fixture.tree->root, 500, true, 0, false, false)->ref();
+    const ItemRef package
+        = FolderSystemItem::initWithPathSize("Tool.app", fixture.tree->root, 500, true, 0, false, false)
+              ->ref();
     const ItemRef gone = fixture.file("gone.xyzzy", 7);
     struct Case {
         const char* name;
@@ -141,10 +143,13 @@ TEST(PreviewPanelTest, KindAndSizeOfSeveralItems)
     };
     const std::vector<Case> cases = {
         { "two folders", { docs, music }, QStringLiteral("2 folders - ") + sizeText(300) },
-        { "a folder and a file", { docs, notes }, QStringLiteral("1 documents, 1 folders - ") + sizeText(400) },
-        { "documents count first", { docs, music, notes }, QStringLiteral("1 documents, 2 folders - ") + sizeText(600) },
+        { "a folder and a file", { docs, notes },
+            QStringLiteral("1 documents, 1 folders - ") + sizeText(400) },
+        { "documents count first", { docs, music, notes },
+            QStringLiteral("1 documents, 2 folders - ") + sizeText(600) },
         { "two files", { notes, other }, QStringLiteral("2 documents - ") + sizeText(700) },
-        { "a package is a document", { docs, package }, QStringLiteral("1 documents, 1 folders - ") + sizeText(600) },
+        { "a package is a document", { docs, package },
+            QStringLiteral("1 documents, 1 folders - ") + sizeText(600) },
         { "one item of no known type", { gone }, sizeText(7) },
     };
     PreviewViewController panel;
@@ -229,14 +234,16 @@ TEST(PreviewPanelTest, ALateThumbnailForAnotherItemOrAGoneViewIsDropped)
         open = true;
         opened.notify_all();
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loader.isCached(QUrl::fromLocalFile(QStringLiteral("/x/first.png"))); }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return loader.isCached(QUrl::fromLocalFile(QStringLiteral("/x/first.png"))); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(view->image(), secondPicture) << "the first item's thumbnail came too late";
 
     // Answers for a view that is gone find nothing to update.
     view->setItem(PreviewTestItem::make(QStringLiteral("/x/third.png")), loader);
     delete view;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loader.isCached(QUrl::fromLocalFile(QStringLiteral("/x/third.png"))); }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return loader.isCached(QUrl::fromLocalFile(QStringLiteral("/x/third.png"))); }));
     QCoreApplication::processEvents();
 }
 

@@ -10,7 +10,8 @@ public:
         , m_type(type)
     {
     }
-    static std::shared_ptr<PreviewTestItem> make(const QString& path, PreviewType type = PreviewType::thumbnail)
+    static std::shared_ptr<PreviewTestItem> make(
+        const QString& path, PreviewType type = PreviewType::thumbnail)
     {
         return std::make_shared<PreviewTestItem>(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path), type);
     }

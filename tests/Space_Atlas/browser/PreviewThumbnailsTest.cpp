@@ -1,7 +1,7 @@
+#include "Space_Atlas/browser/PreviewThumbnails.h"
 #include "Space_Atlas/browser/BoundedImageReader.h"
 #include "Space_Atlas/browser/FreedesktopThumbnails.h"
 #include "Space_Atlas/browser/PreviewContentReader.h"
-#include "Space_Atlas/browser/PreviewThumbnails.h"
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +101,8 @@ TEST(PreviewThumbnailsTest, HostileImagesNeitherExhaustMemoryNorCrash)
 
     EXPECT_TRUE(BoundedImageReader::read(huge, thumbnailPixels).isNull());
     EXPECT_EQ(PreviewContentReader::read(huge).kind, PreviewContent::Kind::none);
-    EXPECT_TRUE(PreviewThumbnails::imageWithPreviewOfFileAtUrl(QUrl::fromLocalFile(huge), { 150, 150 }).isNull());
+    EXPECT_TRUE(
+        PreviewThumbnails::imageWithPreviewOfFileAtUrl(QUrl::fromLocalFile(huge), { 150, 150 }).isNull());
 
     // What survives of a cut JPEG may be shown, never larger than asked.
     const QImage cut = BoundedImageReader::read(truncated, thumbnailPixels);
@@ -141,7 +142,8 @@ TEST(PreviewThumbnailsTest, AMissingFileGivesTheNoFileImageAndAFileOfNoImageGive
     notes.write(QByteArray(64, '\x01'));
     notes.close();
     EXPECT_TRUE(
-        PreviewThumbnails::imageWithPreviewOfFileAtUrl(QUrl::fromLocalFile(notes.fileName()), { 150, 150 }).isNull());
+        PreviewThumbnails::imageWithPreviewOfFileAtUrl(QUrl::fromLocalFile(notes.fileName()), { 150, 150 })
+            .isNull());
 }
 
 TEST(PreviewThumbnailsTest, TheDesktopsThumbnailIsTakenOnlyWhileItDescribesTheFile)
@@ -154,14 +156,16 @@ TEST(PreviewThumbnailsTest, TheDesktopsThumbnailIsTakenOnlyWhileItDescribesTheFi
     auto writeThumbnail = [&](qint64 mtime) {
         QImage thumbnail(256, 200, QImage::Format_ARGB32);
         thumbnail.fill(Qt::green);
-        thumbnail.setText(QStringLiteral("Thumb::URI"), QString::fromUtf8(QUrl::fromLocalFile(document).toEncoded()));
+        thumbnail.setText(
+            QStringLiteral("Thumb::URI"), QString::fromUtf8(QUrl::fromLocalFile(document).toEncoded()));
         thumbnail.setText(QStringLiteral("Thumb::MTime"), QString::number(mtime));
         ASSERT_TRUE(thumbnail.save(cached, "PNG"));
     };
     const qint64 mtime = QFileInfo(document).lastModified().toSecsSinceEpoch();
 
     writeThumbnail(mtime);
-    const QImage found = PreviewThumbnails::imageWithPreviewOfFileAtUrl(QUrl::fromLocalFile(document), { 150, 150 });
+    const QImage found
+        = PreviewThumbnails::imageWithPreviewOfFileAtUrl(QUrl::fromLocalFile(document), { 150, 150 });
     ASSERT_FALSE(found.isNull());
     EXPECT_EQ(found.pixelColor(10, 10), QColor(Qt::green));
 
@@ -185,5 +189,6 @@ TEST(PreviewThumbnailsTest, TextFilesGiveTheirBeginningOnly)
     EXPECT_TRUE(content.textCut);
     EXPECT_LE(content.text.toUtf8().size(), PreviewContentReader::maxTextBytes);
     EXPECT_TRUE(content.text.startsWith(QStringLiteral("a line of text ünïcode\n")));
-    EXPECT_FALSE(content.text.contains(QChar::ReplacementCharacter)) << "a character cut at the end is left out";
+    EXPECT_FALSE(content.text.contains(QChar::ReplacementCharacter))
+        << "a character cut at the end is left out";
 }
