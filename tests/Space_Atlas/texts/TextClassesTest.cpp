@@ -10,6 +10,7 @@
 #include "Space_Atlas/texts/OperationsErrorsLocalizable.h"
 #include "Space_Atlas/texts/PSCleanerAlertsManagerLocalizable.h"
 #include "Space_Atlas/texts/PreferencesLocalizable.h"
+#include "Space_Atlas/texts/PreviewLocalizable.h"
 #include "Space_Atlas/texts/RemoveListViewControllerLocalizable.h"
 #include "Space_Atlas/texts/VCXFilesSizeViewControllerLocalizable.h"
 #include "Space_Atlas/texts/VolumeContentContainerLocalizable.h"
@@ -60,6 +61,28 @@ const TextClass textClasses[] = {
             TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaShowCanPerformMessage()),
             TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaUndefinedVolumeFreeSize()),
             TEXT_OF(PSCleanerAlertsManagerLocalizable::pscaRecoveryNotSupported()),
+        } },
+    { "PreviewLocalizable", TextBundle::Shared::Main, {},
+        {
+            TEXT_OF(PreviewLocalizable::informationTitle()),
+            TEXT_OF(PreviewLocalizable::createdPrameterName()),
+            TEXT_OF(PreviewLocalizable::modifiedPrameterName()),
+            TEXT_OF(PreviewLocalizable::lastOpenedPrameterName()),
+            TEXT_OF(PreviewLocalizable::showInFinderButtonTitle()),
+            TEXT_OF(PreviewLocalizable::itemsCountText(3)),
+            TEXT_OF(PreviewLocalizable::documentsCoundAndSizeText(2, QStringLiteral("1.5 KB"))),
+            TEXT_OF(PreviewLocalizable::foldersCoundAndSizeText(2, QStringLiteral("1.5 KB"))),
+            TEXT_OF(PreviewLocalizable::foldersDocumentsCoundAndSizeText(1, 4, QStringLiteral("1.5 KB"))),
+            TEXT_OF(PreviewLocalizable::itemsInHiddenFolder()),
+            TEXT_OF(PreviewLocalizable::foldersInHiddenFolder()),
+            TEXT_OF(PreviewLocalizable::fileInHiddenFolder()),
+            TEXT_OF(PreviewLocalizable::filesInHiddenFolder()),
+            TEXT_OF(PreviewLocalizable::fileisHidden()),
+            TEXT_OF(PreviewLocalizable::filesAreHidden()),
+            TEXT_OF(PreviewLocalizable::foldersAreHidden()),
+            TEXT_OF(PreviewLocalizable::itemsAreHidden()),
+            TEXT_OF(PreviewLocalizable::m2tsNotSupportedTitle()),
+            TEXT_OF(PreviewLocalizable::cloudStoredTitle(name)),
         } },
     { "VolumesTableLocalizable", TextBundle::Shared::Main, {},
         {

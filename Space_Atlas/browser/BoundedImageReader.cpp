@@ -1,0 +1,22 @@
+#include "Space_Atlas/browser/BoundedImageReader.h"
+
+#include <QImageReader>
+
+QImage BoundedImageReader::read(const QString& path, const QSize& maxPixels)
+{
+    QImageReader reader(path);
+    reader.setAllocationLimit(allocationLimitMB);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > maxSourcePixels)
+        return QImage();
+    if (size.isValid() && (size.width() > maxPixels.width() || size.height() > maxPixels.height()))
+        reader.setScaledSize(size.scaled(maxPixels, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    QImage image = reader.read();
+    if (image.isNull())
+        return image;
+    // Decoders without scaled reading hand back the full image; the caller asked for less.
+    if (image.width() > maxPixels.width() || image.height() > maxPixels.height())
+        image = image.scaled(maxPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}

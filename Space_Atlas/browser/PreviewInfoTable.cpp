@@ -1,0 +1,45 @@
+#include "Space_Atlas/browser/PreviewInfoTable.h"
+
+#include "Space_Atlas/browser/PreviewParameterCellView.h"
+#include "Space_Atlas/browser/PreviewTagCellView.h"
+
+#include <QVBoxLayout>
+
+PreviewInfoTable::PreviewInfoTable(QWidget* parent)
+    : QWidget(parent)
+    , m_layout(new QVBoxLayout(this))
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->addStretch(1);
+}
+
+int PreviewInfoTable::heightOfRow(int row) const
+{
+    return m_info.displayItems().at(std::size_t(row)).kind == PreviewParameter::Kind::tag
+        ? PreviewTagCellView::rowHeight
+        : PreviewParameterCellView::rowHeight;
+}
+
+void PreviewInfoTable::setInfo(PreviewPatemetersList info)
+{
+    m_info = std::move(info);
+    for (QWidget* row : m_rows)
+        delete row;
+    m_rows.clear();
+    int index = 0;
+    for (const PreviewParameter& parameter : m_info.displayItems()) {
+        QWidget* row = nullptr;
+        if (parameter.kind == PreviewParameter::Kind::tag) {
+            auto* cell = new PreviewTagCellView(this);
+            cell->configure(parameter.value);
+            row = cell;
+        } else {
+            auto* cell = new PreviewParameterCellView(this);
+            cell->configure(parameter.name, parameter.value);
+            row = cell;
+        }
+        m_layout->insertWidget(index++, row);
+        m_rows.push_back(row);
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// One row of the preview's information table: a name and its value, or a note shown on a
+// coloured background.
+struct PreviewParameter {
+    enum class Kind { string, tag };
+
+    Kind kind = Kind::string;
+    QString name;
+    // The value of a string row; the text of a tag row.
+    QString value;
+
+    static PreviewParameter string(QString name, QString value)
+    {
+        return { Kind::string, std::move(name), std::move(value) };
+    }
+    static PreviewParameter tag(QString text) { return { Kind::tag, QString(), std::move(text) }; }
+
+    bool operator==(const PreviewParameter&) const = default;
+};

@@ -1,0 +1,30 @@
+#include "Space_Atlas/browser/PreviewParameterCellView.h"
+
+#include "Space_Atlas/browser/PreviewTextLabel.h"
+#include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
+
+#include <QHBoxLayout>
+
+PreviewParameterCellView::PreviewParameterCellView(QWidget* parent)
+    : QWidget(parent)
+    , m_nameLabel(new PreviewTextLabel(this))
+    , m_valueLabel(new PreviewTextLabel(this))
+{
+    setFixedHeight(rowHeight);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(m_nameLabel, 1);
+    layout->addWidget(m_valueLabel, 2);
+}
+
+void PreviewParameterCellView::configure(const QString& name, const QString& value)
+{
+    using Alignment = TextStyleApplierGenerator::TextAlignment;
+    m_nameLabel->setText(name,
+        *TextStyleApplierGenerator::generate(
+            FigmaColor::text_callout__56percents_, FigmaTextStyle::style25, std::nullopt, Alignment::Left));
+    m_valueLabel->setText(value,
+        *TextStyleApplierGenerator::generate(
+            FigmaColor::text_main__100percents_, FigmaTextStyle::style19, std::nullopt, Alignment::Right));
+}

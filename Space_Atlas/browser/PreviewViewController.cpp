@@ -1,0 +1,198 @@
+#include "Space_Atlas/browser/PreviewViewController.h"
+
+#include "Space_Atlas/browser/PreviewImageView.h"
+#include "Space_Atlas/browser/PreviewInfoTable.h"
+#include "Space_Atlas/browser/PreviewPatemetersList.h"
+#include "Space_Atlas/browser/PreviewTextLabel.h"
+#include "Space_Atlas/browser/SimpleQuickLookPreviewView.h"
+#include "Space_Atlas/scan/Geometrics.h"
+#include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
+#include "Space_Atlas/texts/PreviewLocalizable.h"
+#include "foundation/FinderReveal.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QMimeDatabase>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int containerMinimumHeight = 180;
+
+QString kindOfPath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !(info.exists() || info.isSymLink()))
+        return QString();
+    return QMimeDatabase().mimeTypeForFile(info).comment();
+}
+
+} // namespace
+
+PreviewViewController::PreviewViewController(QWidget* parent)
+    : QWidget(parent)
+    , m_previewContainer(new QWidget(this))
+    , m_previewLayout(new QGridLayout(m_previewContainer))
+    , m_previewView(new SimpleQuickLookPreviewView(m_previewContainer))
+    , m_fileNameLabel(new PreviewTextLabel(this))
+    , m_typeAndSizeLabel(new PreviewTextLabel(this))
+    , m_informationLabel(new PreviewTextLabel(this))
+    , m_tableView(new PreviewInfoTable(this))
+    , m_showInFinderBtn(new QPushButton(PreviewLocalizable::showInFinderButtonTitle(), this))
+{
+    m_previewContainer->setMinimumHeight(containerMinimumHeight);
+    m_previewContainer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_previewLayout->setContentsMargins(0, 0, 0, 0);
+    // Every picture and the live view share the one cell: they are stacked, not laid out.
+    m_previewLayout->addWidget(m_previewView, 0, 0);
+    m_previewView->hide();
+    m_previewView->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(6);
+    layout->addWidget(m_previewContainer, 1);
+    layout->addSpacing(8);
+    layout->addWidget(m_fileNameLabel);
+    layout->addWidget(m_typeAndSizeLabel);
+    layout->addSpacing(12);
+    layout->addWidget(m_informationLabel);
+    layout->addWidget(m_tableView);
+    layout->addSpacing(8);
+    layout->addWidget(m_showInFinderBtn, 0, Qt::AlignHCenter);
+
+    m_showInFinderBtn->hide();
+    connect(m_showInFinderBtn, &QPushButton::clicked, this, &PreviewViewController::onShowInFinderPressed);
+}
+
+PreviewViewController::~PreviewViewController() = default;
+
+bool PreviewViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    // The panel may be configured before it is laid out; the live view shows its item once
+    // it has its size.
+    if (watched == m_previewView && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        m_previewView->showWaitingItem();
+    return QWidget::eventFilter(watched, event);
+}
+
+bool PreviewViewController::isShowingLive() const
+{
+    return !m_previewView->isHidden();
+}
+
+std::vector<std::shared_ptr<FileSystemPreviewItem>> PreviewViewController::previewItemsFor(
+    const std::vector<ItemRef>& items) const
+{
+    std::vector<std::shared_ptr<FileSystemPreviewItem>> made;
+    made.reserve(items.size());
+    for (const ItemRef& item : items) {
+        const auto kept = std::find_if(m_previewItems.begin(), m_previewItems.end(),
+            [&](const auto& previous) { return previous->item() == item; });
+        made.push_back(kept != m_previewItems.end() ? *kept : std::make_shared<FileSystemPreviewItem>(item));
+    }
+    return made;
+}
+
+void PreviewViewController::configureWithItems(const std::vector<ItemRef>& items)
+{
+    m_informationLabel->setText(PreviewLocalizable::informationTitle(),
+        *TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_, FigmaTextStyle::style26));
+    if (items == m_items)
+        return;
+    m_items = items;
+    m_showInFinderBtn->setVisible(items.size() == 1);
+    if (items.empty())
+        return;
+    m_previewItems = previewItemsFor(items);
+
+    m_tableView->setInfo(PreviewPatemetersList(items));
+    if (items.size() == 1 && m_previewItems.front()->previewType() == PreviewType::thumbnail)
+        showLive(m_previewItems.front());
+    else
+        showPictures();
+
+    const QString name = items.size() == 1 ? m_previewItems.front()->displayName()
+                                           : PreviewLocalizable::itemsCountText(int(items.size()));
+    m_fileNameLabel->setText(name,
+        *TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_, FigmaTextStyle::style33));
+    m_typeAndSizeLabel->setText(kindAndSizeText(m_previewItems),
+        *TextStyleApplierGenerator::generate(FigmaColor::text_callout__56percents_, FigmaTextStyle::style19));
+}
+
+void PreviewViewController::showPictures()
+{
+    m_previewView->hide();
+    const int count = int(std::min<std::size_t>(m_previewItems.size(), 2));
+    const std::vector<PreviewImageView*>& views = imageViews(count);
+    for (int index = 0; index < count; ++index)
+        views[std::size_t(index)]->setItem(m_previewItems[std::size_t(index)], m_loader);
+}
+
+void PreviewViewController::showLive(const std::shared_ptr<FileSystemPreviewItem>& item)
+{
+    imageViews(0);
+    m_previewView->show();
+    const auto* shown = dynamic_cast<const FileSystemPreviewItem*>(m_previewView->cachedPreviewItem().get());
+    if (!shown || shown->item() != item->item())
+        m_previewView->setPreviewItem(item);
+}
+
+const std::vector<PreviewImageView*>& PreviewViewController::imageViews(int count)
+{
+    const std::size_t wanted = std::size_t(std::max(count, 0));
+    while (m_imagesViews.size() > wanted) {
+        delete m_imagesViews.back();
+        m_imagesViews.pop_back();
+    }
+    while (m_imagesViews.size() < wanted) {
+        const int index = int(m_imagesViews.size());
+        auto* view = new PreviewImageView(m_previewContainer);
+        view->setAngle((index % 2 == 0 ? 1.0 : -1.0) * index * pictureAngleStep);
+        m_previewLayout->addWidget(view, 0, 0);
+        // The first item lies on top.
+        if (m_imagesViews.empty())
+            view->lower();
+        else
+            view->stackUnder(m_imagesViews.back());
+        view->show();
+        m_imagesViews.push_back(view);
+    }
+    return m_imagesViews;
+}
+
+QString PreviewViewController::kindAndSizeText(
+    const std::vector<std::shared_ptr<FileSystemPreviewItem>>& items)
+{
+    std::int64_t total = 0;
+    int folders = 0;
+    for (const auto& item : items) {
+        total += item->itemSize();
+        if (item->isDirectory())
+            ++folders;
+    }
+    const QString size = Geometrics::convertToStringFromFileSize(std::llabs(total));
+    if (items.size() == 1) {
+        const QString kind = kindOfPath(items.front()->previewItemURL().toLocalFile());
+        return kind.isEmpty() ? size : kind + QStringLiteral(" - ") + size;
+    }
+    const int documents = int(items.size()) - folders;
+    if (folders > 0 && documents == 0)
+        return PreviewLocalizable::foldersCoundAndSizeText(folders, size);
+    if (folders > 0)
+        return PreviewLocalizable::foldersDocumentsCoundAndSizeText(folders, documents, size);
+    return PreviewLocalizable::documentsCoundAndSizeText(documents, size);
+}
+
+void PreviewViewController::onShowInFinderPressed()
+{
+    if (m_items.empty())
+        return;
+    const QUrl url = m_previewItems.front()->previewItemURL();
+    if (!url.isEmpty())
+        FinderReveal::revealInFinderColumnWindow(url);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the preview panel and the preview window. The formats are plain text.
+class PreviewLocalizable {
+public:
+    PreviewLocalizable() = delete;
+
+    static QString informationTitle();
+    static QString createdPrameterName();
+    static QString modifiedPrameterName();
+    static QString lastOpenedPrameterName();
+    static QString showInFinderButtonTitle();
+    static QString itemsCountText(int count);
+    static QString documentsCoundAndSizeText(int count, const QString& sizeString);
+    static QString foldersCoundAndSizeText(int count, const QString& sizeString);
+    // The documents count fills the first number, the folders count the second.
+    static QString foldersDocumentsCoundAndSizeText(
+        int foldersCount, int documentsCount, const QString& sizeString);
+    static QString itemsInHiddenFolder();
+    static QString foldersInHiddenFolder();
+    static QString fileInHiddenFolder();
+    static QString filesInHiddenFolder();
+    static QString fileisHidden();
+    static QString filesAreHidden();
+    static QString foldersAreHidden();
+    static QString itemsAreHidden();
+    // Titles of items the preview window does not try to show.
+    static QString m2tsNotSupportedTitle();
+    static QString cloudStoredTitle(const QString& fileName);
+};
