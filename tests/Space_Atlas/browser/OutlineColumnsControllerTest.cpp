@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScrollArea>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace {
@@ -346,4 +347,31 @@ TEST_F(OutlineColumnsControllerTest, GrabbedBrowserShowsColumnsSideBySideThenThe
     const QPoint inRow = first.outlineView().viewport()->mapTo(&window, selectedRow.center());
     EXPECT_NE(image.pixelColor(inRow.x() - 60, inRow.y()),
         image.pixelColor(inRow.x() - 60, inRow.y() + selectedRow.height()));
+}
+
+TEST_F(OutlineColumnsControllerTest, ArrowKeysMoveTheKeyboardFocusBetweenColumns)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000));
+    browser.setWithRoot(tree.root->ref(), stateFor(tree.root));
+    userSelects(0, { a });
+    browser.columnAt(0)->activate(false);
+    QApplication::processEvents();
+    ASSERT_EQ(browser.activeColumn(), browser.columnAt(0));
+    EXPECT_TRUE(browser.canPerformMainMenuAction(OutlineListConrtoller::revealInFileManager));
+
+    QTest::keyClick(&browser.columnAt(0)->outlineView(), Qt::Key_Right);
+    scheduler.runDue();
+    EXPECT_EQ(browser.activeColumn(), browser.columnAt(1));
+    EXPECT_EQ(browser.activeColumnIndex(), 1);
+    EXPECT_EQ(namesOf(browser.columnAt(1)->selectedItems()), QStringList { "b" })
+        << "the first row of the column is selected";
+    EXPECT_EQ(columnFolders(), (QStringList { "data", "a", "b" }));
+
+    // Back left: the column right of the focused one loses its selection, the ones beyond go blank.
+    QTest::keyClick(&browser.columnAt(1)->outlineView(), Qt::Key_Left);
+    scheduler.runDue();
+    EXPECT_EQ(browser.activeColumn(), browser.columnAt(0));
+    EXPECT_FALSE(browser.columnAt(1)->hasSelection());
+    EXPECT_EQ(browser.columnAt(2)->alphaValue(), 0.0);
 }
