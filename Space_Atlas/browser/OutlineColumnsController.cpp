@@ -113,6 +113,28 @@ void OutlineColumnsController::setScanningState(std::shared_ptr<ScanningInfoObse
     m_rootVC->setScanningState(std::move(state));
 }
 
+void OutlineColumnsController::setContextMenuPresenter(ContextMenuPresenter presenter)
+{
+    m_contextMenuPresenter = std::move(presenter);
+    for (const auto& column : m_columns) {
+        if (column)
+            handOnContextMenuPresenter(*column);
+    }
+}
+
+void OutlineColumnsController::handOnContextMenuPresenter(OutlineListConrtoller& column)
+{
+    if (!m_contextMenuPresenter) {
+        column.setContextMenuPresenter({});
+        return;
+    }
+    QPointer<OutlineListConrtoller> target(&column);
+    column.setContextMenuPresenter([this, target](int clickedRow, QPoint globalPosition) {
+        if (target && m_contextMenuPresenter)
+            m_contextMenuPresenter(*target, clickedRow, globalPosition);
+    });
+}
+
 void OutlineColumnsController::setPreviewView(QWidget* view, PreviewConfigurator configure)
 {
     if (!view)
@@ -164,6 +186,7 @@ void OutlineColumnsController::addColumn(OutlineListConrtoller& column)
     column.setRadialController(m_radialController);
     column.setCollection(m_collection);
     column.setDelegate(m_delegate);
+    handOnContextMenuPresenter(column);
     // Just before the preview column.
     m_stackView->insertWidget(std::max(0, m_stackView->indexOf(m_previewView)), &column);
     column.setFixedWidth(OutlineListConrtoller::columnWidth);

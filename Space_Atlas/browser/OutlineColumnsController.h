@@ -6,6 +6,7 @@
 #include "foundation/WeakReference.h"
 
 #include <QList>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
@@ -61,6 +62,10 @@ public:
     void setScanningState(std::shared_ptr<ScanningInfoObserver> state);
     void setProposeRootBlock(ProposeRootBlock block) { m_proposeRootBlock = std::move(block); }
     const ProposeRootBlock& proposeRootBlock() const { return m_proposeRootBlock; }
+    // Opens the rows' context menu of a column (see OutlineListConrtoller::ContextMenuPresenter).
+    using ContextMenuPresenter
+        = std::function<void(OutlineListConrtoller& column, int clickedRow, QPoint globalPosition)>;
+    void setContextMenuPresenter(ContextMenuPresenter presenter);
     // The preview column's widget (the browser takes it over) and what shows items in it.
     void setPreviewView(QWidget* view, PreviewConfigurator configure);
     QWidget* previewView() const { return m_previewView; }
@@ -113,6 +118,7 @@ protected:
 private:
     FolderSystemItem* rootFolder() const;
     void addColumn(OutlineListConrtoller& column);
+    void handOnContextMenuPresenter(OutlineListConrtoller& column);
     OutlineListConrtoller* makeColumn();
     void rebuildColumns(const std::vector<ItemRef>& items, bool restoring);
     void dropColumnsFrom(int index);
@@ -136,6 +142,7 @@ private:
     PreviewConfigurator m_configurePreview;
     bool m_previewFillsRest = false;
     ProposeRootBlock m_proposeRootBlock;
+    ContextMenuPresenter m_contextMenuPresenter;
     std::optional<WeakReference<OutlineListConrtollerDelegate>> m_delegate;
     std::optional<WeakReference<ListsDiagram>> m_radialController;
     std::optional<WeakReference<ListsCollectionActions>> m_collection;

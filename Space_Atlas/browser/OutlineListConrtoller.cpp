@@ -53,6 +53,9 @@ OutlineListConrtoller::OutlineListConrtoller(Scheduler& scheduler, QWidget* pare
     m_outlineView->setListener(WeakReference<HiglightedRowChangesListener>(this));
     m_outlineView->setDragSource(WeakReference<FolderOutlineDragSource>(this));
     m_outlineView->viewport()->installEventFilter(this);
+    m_outlineView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_outlineView, &QWidget::customContextMenuRequested, this,
+        [this](QPoint position) { openContextMenu(position); });
     connect(m_outlineView, &QAbstractItemView::doubleClicked, this,
         [this](const QModelIndex& index) { performDoubleActttionForSelectedItem(index.row()); });
     installModel(std::nullopt);
@@ -235,7 +238,8 @@ void OutlineListConrtoller::updateDuringTheScanWithItem(FileSystemItem* folder)
 
 void OutlineListConrtoller::scanningStateChanged(ScanningStateObserver&)
 {
-    show(item(), m_columnAvailability, true);
+    // The checkboxes follow the state (no collecting while the selected volume is scanned).
+    reload(true);
     updateEmptyLabel();
 }
 
@@ -405,7 +409,7 @@ void OutlineListConrtoller::activate(bool selectFirstRowIfNone)
 {
     if (!m_columnAvailability.isAvailable())
         return;
-    if (window())
+    if (isVisible())
         m_outlineView->setFocus(Qt::OtherFocusReason);
     m_ignoreChangeSelectionNotification = false;
     if (selectFirstRowIfNone && !hasSelection() && hasRows())
@@ -519,7 +523,7 @@ void OutlineListConrtoller::outlineBecomeFirstResponderOnMouseDownEvent()
 
 void OutlineListConrtoller::onDisabledOutlinePressed()
 {
-    if (window() && isVisible())
+    if (isVisible())
         m_outlineView->setFocus(Qt::MouseFocusReason);
     if (const auto target = listener())
         target->outlineListControllerDidPressDisabled(*this);
@@ -720,6 +724,16 @@ void OutlineListConrtoller::fileContextMenuControllerWantsToOpenFolder(int click
     const QList<int> rows = menuRows(clickedRow);
     if (!rows.isEmpty())
         performDoubleAction(m_model->rowItem(rows.front()));
+}
+
+void OutlineListConrtoller::openContextMenu(QPoint viewportPosition)
+{
+    if (!m_contextMenuPresenter || !fileContextMenuControllerCanOpenMenu())
+        return;
+    const QModelIndex index = m_outlineView->indexAt(viewportPosition);
+    fileContextMenuControllerWillOpenMenu();
+    m_contextMenuPresenter(
+        index.isValid() ? index.row() : -1, m_outlineView->viewport()->mapToGlobal(viewportPosition));
 }
 
 void OutlineListConrtoller::fileContextMenuControllerWillOpenMenu()

@@ -10,10 +10,12 @@
 #include "Space_Atlas/scan/ScanningStateObserverListener.h"
 #include "foundation/WeakReference.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -126,6 +128,15 @@ public:
     bool canPerformMainMenuAction(int action) const;
     void performMainMenuAction(int action);
 
+    // Opens the rows' context menu for a press at `globalPosition` over `clickedRow` (-1:
+    // outside the rows); the menu asks the file-context-menu operations below what it acts on.
+    using ContextMenuPresenter = std::function<void(int clickedRow, QPoint globalPosition)>;
+    void setContextMenuPresenter(ContextMenuPresenter presenter)
+    {
+        m_contextMenuPresenter = std::move(presenter);
+    }
+    void openContextMenu(QPoint viewportPosition);
+
     // What the rows' context menu acts on, for a menu opened over `clickedRow` (-1: outside
     // the rows): the selection when the clicked row is part of it, else that row alone.
     QList<int> menuRows(int clickedRow) const;
@@ -135,7 +146,7 @@ public:
     std::optional<QString> fileContextMenuControllerGetPathForLastSelectedItem(int clickedRow) const;
     void fileContextMenuControllerWantsToOpenFolder(int clickedRow);
     void fileContextMenuControllerWillOpenMenu();
-    bool fileContextMenuControllerCanOpenMenu() const { return window() != nullptr && isVisible(); }
+    bool fileContextMenuControllerCanOpenMenu() const { return isVisible(); }
 
     // Drags: the dragged items are taken when the drag starts.
     std::unique_ptr<QMimeData> outlineViewBeginDrag(const QList<int>& rows) override;
@@ -206,5 +217,6 @@ private:
     ItemRef m_highlightedSystemItem;
     quint64 m_selectionReportGeneration = 0;
     std::vector<ItemRef> m_draggedItems;
+    ContextMenuPresenter m_contextMenuPresenter;
     GuidedScrollRule m_scrollRule { GuidedScrollRule::Direction::vertical };
 };

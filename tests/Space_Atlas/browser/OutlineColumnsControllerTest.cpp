@@ -375,3 +375,20 @@ TEST_F(OutlineColumnsControllerTest, ArrowKeysMoveTheKeyboardFocusBetweenColumns
     EXPECT_FALSE(browser.columnAt(1)->hasSelection());
     EXPECT_EQ(browser.columnAt(2)->alphaValue(), 0.0);
 }
+
+TEST_F(OutlineColumnsControllerTest, ARightClickOpensTheMenuOfItsColumnForTheClickedRow)
+{
+    std::vector<std::pair<OutlineListConrtoller*, int>> opened;
+    browser.setContextMenuPresenter(
+        [&](OutlineListConrtoller& column, int row, QPoint) { opened.emplace_back(&column, row); });
+    browser.setWithRoot(tree.root->ref(), stateFor(tree.root));
+    userSelects(0, { a });
+    OutlineListConrtoller& second = *browser.columnAt(1);
+    const QRect row = second.outlineView().visualRect(second.outlineView().model()->index(0, 0));
+    second.openContextMenu(row.center());
+    second.openContextMenu(QPoint(10, 280));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], std::make_pair(&second, 0));
+    EXPECT_EQ(opened[1], std::make_pair(&second, -1)) << "outside the rows";
+    EXPECT_EQ(namesOf(second.fileContextMenuControllerGetSelectedItems(0)), QStringList { "b" });
+}

@@ -439,3 +439,22 @@ TEST_F(OutlineListConrtollerTest, GrabbedRowsShowTheRootFramedAndTheOthersDimmed
     // The root's selection is square and framed: its corner pixel is not the background.
     EXPECT_NE(rootRow.pixelColor(1, 1), otherRow.pixelColor(1, 1));
 }
+
+TEST_F(OutlineListConrtollerTest, TheHoveredRowIsMirroredToTheDiagramOncePerChange)
+{
+    column.show(tree.root, ColumnAvailability::available(), false);
+    column.outlineViewDidChange(1);
+    column.outlineViewDidChange(1);
+    column.outlineViewDidChange(-1);
+    EXPECT_EQ(namesOf(diagram->hovered), (QStringList { "f1", "<null>" }));
+    EXPECT_EQ(column.highlightedSystemItem(), nullptr);
+}
+
+TEST_F(OutlineListConrtollerTest, ACheckboxCollectsItsRowAndKeepsTheSelection)
+{
+    column.show(tree.root, ColumnAvailability::available(), false);
+    userSelects({ 4 });
+    column.outlineCellDidChangeSelection(column.rowItem(2), true);
+    EXPECT_EQ(collection->added, std::vector<FileSystemItem*> { folders[2] });
+    EXPECT_EQ(column.selectedRows(), QList<int> { 4 });
+}
