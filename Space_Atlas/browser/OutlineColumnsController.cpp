@@ -69,7 +69,11 @@ OutlineColumnsController::OutlineColumnsController(Scheduler& scheduler, QWidget
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
 }
 
-OutlineColumnsController::~OutlineColumnsController() = default;
+OutlineColumnsController::~OutlineColumnsController()
+{
+    // Deleting the columns moves the focus; this browser no longer listens by then.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 // Wiring
 
@@ -245,8 +249,6 @@ void OutlineColumnsController::rebuildColumns(const std::vector<ItemRef>& items,
         OutlineListConrtoller* column = columnAt(i);
         if (!column) {
             column = i == 0 ? m_rootVC : makeColumn();
-            if (i == 0)
-                column->setScanningState(m_scanningState);
             m_columns.append(column);
             addColumn(*column);
         }

@@ -71,6 +71,15 @@ OutlineListConrtoller::~OutlineListConrtoller()
 {
     if (m_scanningState)
         m_scanningState->remove(this);
+    // The list goes first, while this column is whole: nothing it reports on the way out
+    // (a selection or focus change) reaches a half-destroyed column.
+    m_outlineView->setListener(std::nullopt);
+    m_outlineView->setDragSource(std::nullopt);
+    m_outlineView->disconnect(this);
+    if (QItemSelectionModel* selection = m_outlineView->selectionModel())
+        selection->disconnect(this);
+    delete m_outlineView;
+    m_outlineView = nullptr;
 }
 
 void OutlineListConrtoller::installModel(std::optional<WeakReference<ListsCollection>> rules)

@@ -90,7 +90,7 @@ public:
     // Whether the context menu may act on the rows (only in an available column).
     bool isContextMenuSourceEnabled() const { return m_columnAvailability.isAvailable(); }
 
-    // Content.
+    // Content. This show() hides QWidget::show(): the column is made visible with setVisible().
     void show(FileSystemItem* item, ColumnAvailability availability, bool keepSelection);
     void updateAvailability(ColumnAvailability availability);
     void reload(bool keepSelection);
