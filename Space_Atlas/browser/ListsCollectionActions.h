@@ -4,17 +4,20 @@
 
 #include <vector>
 
-// What the browsing lists do to the collection of selected items. The collection
-// controller implements it (it applies the selection rules and alerts); the lists hold it
-// weakly. Every call has a harmless default.
+// What the browsing lists and their context menu ask the collection of selected items to do.
+// The collection controller implements it; the lists hold it weakly. The file operations
+// start through the collection, which decides whether the user reviews them first: a list
+// never removes, moves or copies anything itself.
 class ListsCollectionActions {
 public:
     virtual ~ListsCollectionActions() = default;
 
-    virtual void addItemsToCollection(const std::vector<ItemRef>& items) { (void)items; }
-    virtual void removeFromCollectionItem(const ItemRef& item) { (void)item; }
-    // Rows are being dragged out of a list (true) or the drag ended (false): the collection
-    // shows its drop area meanwhile.
+    virtual void addItemsToCollection(const std::vector<ItemRef>& items) = 0;
+    virtual void removeFromCollectionItems(const std::vector<ItemRef>& items) = 0;
+    virtual void doDeleteItemsToTrash(const std::vector<ItemRef>& items) = 0;
+    virtual void doMoveFilesFromArray(const std::vector<ItemRef>& items) = 0;
+    virtual void doCopyFilesToFolderForItems(const std::vector<ItemRef>& items) = 0;
+    // A drag of items out of a list began (true) or ended (false).
     virtual void setIsDragging(bool dragging) { (void)dragging; }
 
 protected:

@@ -294,17 +294,17 @@ void OutlineColumnsController::rebuildColumns(const std::vector<ItemRef>& items,
 // Restoring
 
 void OutlineColumnsController::setWithRoot(
-    const ItemRef& root, std::shared_ptr<VolumeStateObject> stateObject)
+    FolderSystemItem* folder, const std::shared_ptr<VolumeStateObject>& stateObject)
 {
+    const ItemRef root = folder ? folder->ref() : nullptr;
     const ItemRef current = m_rootItem.lock();
     const bool sameRoot = root.get() == current.get();
     m_rootItem = root;
-    m_stateObject = std::move(stateObject);
+    m_stateObject = stateObject;
     if (sameRoot) {
         reloadAllColumns();
         return;
     }
-    FolderSystemItem* folder = root ? root->asFolder() : nullptr;
     if (folder && m_stateObject) {
         if (const auto longestPath = m_stateObject->longestPath()) {
             if (FolderSystemItem* deepest = folder->getFolderItemByFolderPath(*longestPath)) {
@@ -386,6 +386,24 @@ void OutlineColumnsController::reload(bool keepSelection)
         if (column)
             column->reload(keepSelection);
     }
+}
+
+std::optional<std::vector<ItemRef>> OutlineColumnsController::activeColumnSelectedItemsForCollection() const
+{
+    const OutlineListConrtoller* column = activeColumn();
+    if (!column || !column->hasSelection())
+        return std::nullopt;
+    return column->selectedItems(true);
+}
+
+bool OutlineColumnsController::rootHasRows() const
+{
+    return m_rootVC->hasRows();
+}
+
+bool OutlineColumnsController::firstColumnHasSelection() const
+{
+    return m_rootVC->hasSelection();
 }
 
 OutlineListConrtoller* OutlineColumnsController::activeColumn() const

@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/browser/ColumnAvailability.h"
 #include "Space_Atlas/browser/OutlineListControllerListener.h"
+#include "Space_Atlas/browser/OverviewOutlineBrowser.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
 #include "foundation/WeakReference.h"
 
@@ -39,7 +40,9 @@ class VolumeStateObject;
 // updateDuringTheScanWithItem() at each scan progress step; reloadAllColumns() after a file
 // operation. The preview column is a slot: setPreviewView() puts a widget there and the
 // configurator is handed the items to preview.
-class OutlineColumnsController : public QWidget, public OutlineListControllerListener {
+class OutlineColumnsController : public QWidget,
+                                 public OutlineListControllerListener,
+                                 public OverviewOutlineBrowser {
     Q_OBJECT
 public:
     static constexpr int previewFixedWidth = 257;
@@ -60,7 +63,7 @@ public:
     void setSelectionRules(std::optional<WeakReference<ListsCollection>> rules);
     void setListProxyController(std::optional<WeakReference<ActiveListProxy>> proxy);
     void setScanningState(std::shared_ptr<ScanningInfoObserver> state);
-    void setProposeRootBlock(ProposeRootBlock block) { m_proposeRootBlock = std::move(block); }
+    void setProposeRootBlock(ProposeRootBlock block) override { m_proposeRootBlock = std::move(block); }
     const ProposeRootBlock& proposeRootBlock() const { return m_proposeRootBlock; }
     // Opens the rows' context menu of a column (see OutlineListConrtoller::ContextMenuPresenter).
     using ContextMenuPresenter
@@ -71,12 +74,13 @@ public:
     QWidget* previewView() const { return m_previewView; }
     bool isPreviewShown() const;
 
+    QWidget* view() override { return this; }
     // Shows the browser for the diagram's root (null: none) with the root's saved browsing
     // state: the deepest opened folder and its selection come back.
-    void setWithRoot(const ItemRef& root, std::shared_ptr<VolumeStateObject> stateObject);
+    void setWithRoot(FolderSystemItem* root, const std::shared_ptr<VolumeStateObject>& stateObject) override;
     // Focus goes back to the column of the saved active folder (with makeActive, the keyboard
     // focus too).
-    void restoreActiveColumnWithMakeActive(bool makeActive);
+    void restoreActiveColumnWithMakeActive(bool makeActive) override;
     // A scan progress step for `item` (the browser's root): each column refreshes, at most
     // once per 0.7 s.
     void updateDuringTheScanWithItem(FileSystemItem* item);
@@ -90,7 +94,12 @@ public:
     OutlineListConrtoller* rootVC() const { return m_rootVC; }
     // The first column from the left whose list has the keyboard focus.
     OutlineListConrtoller* activeColumn() const;
-    bool isFirstResponder() const { return activeColumn() != nullptr; }
+    bool isFirstResponder() const override { return activeColumn() != nullptr; }
+    // For the active-list proxy: the focused column's selection as the collection takes it
+    // (none without a focused column or a selection), and the state of the first column.
+    std::optional<std::vector<ItemRef>> activeColumnSelectedItemsForCollection() const;
+    bool rootHasRows() const;
+    bool firstColumnHasSelection() const;
     // Whether the browser is placed in a container.
     bool isInContainer() const { return parentWidget() != nullptr; }
     int activeColumnIndex() const { return m_activeColumnIndex; }

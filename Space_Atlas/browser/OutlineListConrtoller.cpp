@@ -574,7 +574,7 @@ bool OutlineListConrtoller::processKeyDownWith(QKeyEvent& event)
         const auto rowObject
             = hasSelection() && selectedRows().contains(current) ? m_model->rowItem(current) : nullptr;
         if (const auto radial = diagram(); radial && rowObject)
-            radial->openQuickLookInFinder(rowObject->systemItem());
+            radial->openQuickLookInFinder(rowObject->systemItem(), rowObject->path());
         return true;
     }
     default:
@@ -636,7 +636,7 @@ void OutlineListConrtoller::outlineCellDidChangeSelection(
         if (on)
             collection->addItemsToCollection({ rowObject->systemItem() });
         else
-            collection->removeFromCollectionItem(rowObject->systemItem());
+            collection->removeFromCollectionItems({ rowObject->systemItem() });
     }
     m_outlineView->viewport()->update();
     restoreSelection(remembered);
@@ -665,7 +665,7 @@ void OutlineListConrtoller::performMainMenuAction(int action)
     case quickLook: {
         const int current = m_outlineView->currentIndex().row();
         if (const auto rowObject = selectedRows().contains(current) ? m_model->rowItem(current) : nullptr)
-            radial->openQuickLookInFinder(rowObject->systemItem());
+            radial->openQuickLookInFinder(rowObject->systemItem(), rowObject->path());
         break;
     }
     case getInfo:

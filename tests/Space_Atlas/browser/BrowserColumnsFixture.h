@@ -19,7 +19,7 @@
 struct RecordingDiagram : ListsDiagram {
     void selectItems(const std::vector<ItemRef>& items) override { selections.push_back(items); }
     void setHiliteOnRadial(const ItemRef& item) override { hovered.push_back(item); }
-    void openQuickLookInFinder(const ItemRef& item) override { quickLooks.push_back(item); }
+    void openQuickLookInFinder(const ItemRef& item, const QString&) override { quickLooks.push_back(item); }
     void startDrillInAnumation(FolderSystemItem* folder) override { drills.push_back(folder); }
     void openFileItemsInFinder(const QStringList& paths) override { revealed.append(paths); }
 
@@ -36,6 +36,10 @@ struct RecordingCollection : ListsCollectionActions {
         for (const ItemRef& item : items)
             added.push_back(item.get());
     }
+    void removeFromCollectionItems(const std::vector<ItemRef>&) override { }
+    void doDeleteItemsToTrash(const std::vector<ItemRef>&) override { }
+    void doMoveFilesFromArray(const std::vector<ItemRef>&) override { }
+    void doCopyFilesToFolderForItems(const std::vector<ItemRef>&) override { }
     void setIsDragging(bool dragging) override { draggingStates.push_back(dragging); }
 
     std::vector<FileSystemItem*> added;

@@ -126,7 +126,7 @@ TEST_F(OutlineColumnsControllerTest, ColumnsLeftOfTheRootAreDisabledAndTheOneLis
         auto state = stateFor(tree.root);
         state->setLongestPath(c->getFullPath());
         browser.setWithRoot(nullptr, nullptr);
-        browser.setWithRoot(root->ref(), state);
+        browser.setWithRoot(root, state);
         SCOPED_TRACE(root->name().toStdString());
         EXPECT_EQ(columnFolders(), (QStringList { "data", "a", "b", "c" }));
         EXPECT_EQ(kinds(), test.expected);
@@ -144,7 +144,7 @@ TEST_F(OutlineColumnsControllerTest, ColumnsLeftOfTheRootAreDisabledAndTheOneLis
 
 TEST_F(OutlineColumnsControllerTest, WithTheTopFolderAsRootEveryColumnIsAvailableAndNothingIsSelected)
 {
-    browser.setWithRoot(tree.root->ref(), stateFor(tree.root));
+    browser.setWithRoot(tree.root, stateFor(tree.root));
     EXPECT_EQ(columnFolders(), QStringList { "data" });
     EXPECT_EQ(kinds(), std::vector<Kind> { Kind::available });
     EXPECT_FALSE(browser.columnAt(0)->hasSelection());
@@ -153,7 +153,7 @@ TEST_F(OutlineColumnsControllerTest, WithTheTopFolderAsRootEveryColumnIsAvailabl
 
 TEST_F(OutlineColumnsControllerTest, SelectingAFolderAddsAColumnAndAFileShowsThePreview)
 {
-    browser.setWithRoot(tree.root->ref(), stateFor(tree.root));
+    browser.setWithRoot(tree.root, stateFor(tree.root));
     userSelects(0, { a });
     EXPECT_EQ(columnFolders(), (QStringList { "data", "a" }));
     EXPECT_FALSE(browser.isPreviewShown()) << "a folder gets a column, not a preview";
@@ -189,7 +189,7 @@ TEST_F(OutlineColumnsControllerTest, BrowsingStateComesBackAfterSwitchingRoots)
     auto state = stateFor(tree.root);
     auto otherState = stateFor(other.root);
 
-    browser.setWithRoot(tree.root->ref(), state);
+    browser.setWithRoot(tree.root, state);
     userSelects(0, { a });
     userSelects(1, { b });
     userSelects(2, { bFile });
@@ -197,11 +197,11 @@ TEST_F(OutlineColumnsControllerTest, BrowsingStateComesBackAfterSwitchingRoots)
     EXPECT_EQ(namesOf(state->selectedFiles()), QStringList { "b.txt" });
     EXPECT_EQ(state->activeItem().get(), b);
 
-    browser.setWithRoot(other.root->ref(), otherState);
+    browser.setWithRoot(other.root, otherState);
     EXPECT_EQ(columnFolders(), QStringList { "other" });
     EXPECT_FALSE(browser.isPreviewShown());
 
-    browser.setWithRoot(tree.root->ref(), state);
+    browser.setWithRoot(tree.root, state);
     EXPECT_EQ(columnFolders(), (QStringList { "data", "a", "b" }));
     EXPECT_EQ(namesOf(browser.columnAt(2)->selectedItems()), QStringList { "b.txt" });
     EXPECT_TRUE(browser.isPreviewShown());
@@ -212,8 +212,8 @@ TEST_F(OutlineColumnsControllerTest, BrowsingStateComesBackAfterSwitchingRoots)
 
     // A remembered path that no longer resolves falls back to the root alone.
     state->setLongestPath(QStringLiteral("/elsewhere/x"));
-    browser.setWithRoot(other.root->ref(), otherState);
-    browser.setWithRoot(tree.root->ref(), state);
+    browser.setWithRoot(other.root, otherState);
+    browser.setWithRoot(tree.root, state);
     EXPECT_EQ(columnFolders(), QStringList { "data" });
     EXPECT_FALSE(browser.isPreviewShown());
 }
@@ -221,11 +221,11 @@ TEST_F(OutlineColumnsControllerTest, BrowsingStateComesBackAfterSwitchingRoots)
 TEST_F(OutlineColumnsControllerTest, TheSameRootAgainOnlyRechecksTheColumns)
 {
     auto state = stateFor(tree.root);
-    browser.setWithRoot(tree.root->ref(), state);
+    browser.setWithRoot(tree.root, state);
     userSelects(0, { a });
     userSelects(1, { b });
     OutlineListConrtoller* second = browser.columnAt(1);
-    browser.setWithRoot(tree.root->ref(), state);
+    browser.setWithRoot(tree.root, state);
     EXPECT_EQ(columnFolders(), (QStringList { "data", "a", "b" }));
     EXPECT_EQ(browser.columnAt(1), second);
     EXPECT_EQ(namesOf(second->selectedItems()), QStringList { "b" });
@@ -240,7 +240,7 @@ TEST_F(OutlineColumnsControllerTest, TheActiveFolderCountsAsTheRootsAncestorOnly
 {
     // The root is /data/alice; columns list /data and /data/alice.
     auto state = stateFor(tree.root);
-    browser.setWithRoot(alice->ref(), state);
+    browser.setWithRoot(alice, state);
     ASSERT_EQ(columnFolders(), (QStringList { "data", "alice" }));
 
     // "/data/al" is a text prefix of "/data/alice" but no ancestor: no column lists it.
@@ -259,7 +259,7 @@ TEST_F(OutlineColumnsControllerTest, TheActiveFolderCountsAsTheRootsAncestorOnly
 
 TEST_F(OutlineColumnsControllerTest, FocusMovingLeftBlanksTheColumnsBeyondTheNextOne)
 {
-    browser.setWithRoot(tree.root->ref(), stateFor(tree.root));
+    browser.setWithRoot(tree.root, stateFor(tree.root));
     userSelects(0, { a });
     userSelects(1, { b });
     userSelects(2, { c });
@@ -279,7 +279,7 @@ TEST_F(OutlineColumnsControllerTest, FocusMovingLeftBlanksTheColumnsBeyondTheNex
 
 TEST_F(OutlineColumnsControllerTest, ScanProgressRefreshesTheColumnsOfTheRootOnly)
 {
-    browser.setWithRoot(tree.root->ref(), stateFor(tree.root));
+    browser.setWithRoot(tree.root, stateFor(tree.root));
     userSelects(0, { a });
     BrowserTree::folder(a, "new");
     scheduler.advance(710);
@@ -295,14 +295,14 @@ TEST_F(OutlineColumnsControllerTest, PressingADisabledColumnProposesItsFolderAsR
     browser.setProposeRootBlock([&](FileSystemItem* folder) { proposed = folder; });
     auto state = stateFor(tree.root);
     state->setLongestPath(c->getFullPath());
-    browser.setWithRoot(c->ref(), state);
+    browser.setWithRoot(c, state);
     browser.columnAt(0)->onDisabledOutlinePressed();
     EXPECT_EQ(proposed, tree.root);
 }
 
 TEST_F(OutlineColumnsControllerTest, MainMenuCommandsAreRefusedWithNoColumnFocused)
 {
-    browser.setWithRoot(tree.root->ref(), stateFor(tree.root));
+    browser.setWithRoot(tree.root, stateFor(tree.root));
     EXPECT_EQ(browser.activeColumn(), nullptr);
     EXPECT_FALSE(browser.canPerformMainMenuAction(OutlineListConrtoller::revealInFileManager));
     browser.performMainMenuAction(OutlineListConrtoller::revealInFileManager);
@@ -317,7 +317,7 @@ TEST_F(OutlineColumnsControllerTest, GrabbedBrowserShowsColumnsSideBySideThenThe
     palette.setColor(QPalette::Window, QColor(200, 30, 30));
     preview->setPalette(palette);
     browser.setPreviewView(preview, {});
-    browser.setWithRoot(tree.root->ref(), stateFor(tree.root));
+    browser.setWithRoot(tree.root, stateFor(tree.root));
     userSelects(0, { a });
     userSelects(1, { b });
     userSelects(2, { bFile });
@@ -353,7 +353,7 @@ TEST_F(OutlineColumnsControllerTest, ArrowKeysMoveTheKeyboardFocusBetweenColumns
 {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000));
-    browser.setWithRoot(tree.root->ref(), stateFor(tree.root));
+    browser.setWithRoot(tree.root, stateFor(tree.root));
     userSelects(0, { a });
     browser.columnAt(0)->activate(false);
     QApplication::processEvents();
@@ -381,7 +381,7 @@ TEST_F(OutlineColumnsControllerTest, ARightClickOpensTheMenuOfItsColumnForTheCli
     std::vector<std::pair<OutlineListConrtoller*, int>> opened;
     browser.setContextMenuPresenter(
         [&](OutlineListConrtoller& column, int row, QPoint) { opened.emplace_back(&column, row); });
-    browser.setWithRoot(tree.root->ref(), stateFor(tree.root));
+    browser.setWithRoot(tree.root, stateFor(tree.root));
     userSelects(0, { a });
     OutlineListConrtoller& second = *browser.columnAt(1);
     const QRect row = second.outlineView().visualRect(second.outlineView().model()->index(0, 0));
