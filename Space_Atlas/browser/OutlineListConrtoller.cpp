@@ -73,6 +73,7 @@ OutlineListConrtoller::~OutlineListConrtoller()
         m_scanningState->remove(this);
     // The list goes first, while this column is whole: nothing it reports on the way out
     // (a selection or focus change) reaches a half-destroyed column.
+    m_outlineView->viewport()->removeEventFilter(this);
     m_outlineView->setListener(std::nullopt);
     m_outlineView->setDragSource(std::nullopt);
     m_outlineView->disconnect(this);
@@ -540,7 +541,7 @@ void OutlineListConrtoller::onDisabledOutlinePressed()
 
 bool OutlineListConrtoller::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_outlineView->viewport() && event->type() == QEvent::Wheel) {
+    if (event->type() == QEvent::Wheel && m_outlineView && watched == m_outlineView->viewport()) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (!m_scrollRule.matches(*wheel)) {
             // Mainly sideways: the row of columns scrolls, not the rows.
