@@ -1,8 +1,12 @@
 #include "Space_Atlas/browser/FolderOutlineView.h"
 
+#include <QDrag>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 FolderOutlineView::FolderOutlineView(QWidget* parent)
     : QListView(parent)
@@ -114,4 +118,33 @@ void FolderOutlineView::paintEvent(QPaintEvent* event)
     QListView::paintEvent(event);
     QPainter painter(viewport());
     highlightController().drawHighlight(painter);
+}
+
+void FolderOutlineView::setDragSource(std::optional<WeakReference<FolderOutlineDragSource>> source)
+{
+    m_dragSource = std::move(source);
+    setDragEnabled(m_dragSource.has_value());
+    setDragDropMode(m_dragSource ? QAbstractItemView::DragOnly : QAbstractItemView::NoDragDrop);
+    // Inside the program a drag moves; the file manager may copy or link the paths.
+    setDefaultDropAction(Qt::MoveAction);
+}
+
+void FolderOutlineView::startDrag(Qt::DropActions)
+{
+    const auto source = m_dragSource ? m_dragSource->lock() : nullptr;
+    if (!source || m_ignoreMouseEvents)
+        return;
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    std::unique_ptr<QMimeData> data = source->outlineViewBeginDrag(rows);
+    if (!data)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data.release());
+    drag->exec(Qt::MoveAction | Qt::CopyAction | Qt::LinkAction, Qt::MoveAction);
+    // The source may be gone when the drag ends: look it up again.
+    if (const auto after = m_dragSource ? m_dragSource->lock() : nullptr)
+        after->outlineViewDragEnded();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Space_Atlas/browser/FolderOutlineDragSource.h"
 #include "Space_Atlas/browser/HiglightedRowChangesListener.h"
 #include "Space_Atlas/browser/TableViewHighlightController.h"
 #include "Space_Atlas/browser/TableViewHighlightControllerDelegate.h"
@@ -23,6 +24,8 @@ public:
     {
         m_listener = std::move(listener);
     }
+    // Rows can be dragged out only with a source, which gives the data.
+    void setDragSource(std::optional<WeakReference<FolderOutlineDragSource>> source);
     TableViewHighlightController& highlightController();
     bool ignoreMouseEvents() const { return m_ignoreMouseEvents; }
     // Turning it on removes the hover frame at once.
@@ -36,12 +39,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     std::shared_ptr<HiglightedRowChangesListener> listener() const;
     void updateCursor();
 
     std::optional<WeakReference<HiglightedRowChangesListener>> m_listener;
+    std::optional<WeakReference<FolderOutlineDragSource>> m_dragSource;
     std::unique_ptr<TableViewHighlightController> m_highlightController;
     bool m_ignoreMouseEvents = false;
 };

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "Space_Atlas/browser/ColumnAvailability.h"
+#include "Space_Atlas/browser/OutlineListControllerListener.h"
+#include "Space_Atlas/browser/OverviewOutlineBrowser.h"
+#include "Space_Atlas/scan/FileSystemItem.h"
+#include "foundation/WeakReference.h"
+
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class ActiveListProxy;
+class FolderSystemItem;
+class ListsCollection;
+class ListsCollectionActions;
+class ListsDiagram;
+class OutlineListConrtoller;
+class OutlineListConrtollerDelegate;
+class QHBoxLayout;
+class QScrollArea;
+class Scheduler;
+class ScanningInfoObserver;
+class VolumeStateObject;
+
+// The column browser of the lower pane: the scanned tree as a row of columns side by side,
+// one per folder level from the top of the tree down to the folder being looked at, then a
+// preview column for the selected items. It keeps the columns in step with the diagram's
+// root (the column that lists the root is marked, the ones left of it are disabled), mirrors
+// the selection to the diagram, scrolls the row of columns sideways, and saves and restores
+// where the user was in each scan result through its browsing state.
+//
+// Wiring: set the collaborators, then setWithRoot() whenever the diagram's root changes;
+// updateDuringTheScanWithItem() at each scan progress step; reloadAllColumns() after a file
+// operation. The preview column is a slot: setPreviewView() puts a widget there and the
+// configurator is handed the items to preview.
+class OutlineColumnsController : public QWidget,
+                                 public OutlineListControllerListener,
+                                 public OverviewOutlineBrowser {
+    Q_OBJECT
+public:
+    static constexpr int previewFixedWidth = 257;
+
+    // Called with a column's folder when the user presses a column that is not available:
+    // that folder is proposed as the diagram's root.
+    using ProposeRootBlock = std::function<void(FileSystemItem* folder)>;
+    using PreviewConfigurator = std::function<void(const std::vector<ItemRef>& items)>;
+
+    explicit OutlineColumnsController(Scheduler& scheduler, QWidget* parent = nullptr);
+    ~OutlineColumnsController() override;
+
+    // Collaborators. The scan controller, the diagram and the collection are held weakly and
+    // handed on to every column; the list proxy reaches the first column only.
+    void setDelegate(std::optional<WeakReference<OutlineListConrtollerDelegate>> delegate);
+    void setRadialController(std::optional<WeakReference<ListsDiagram>> diagram);
+    void setCollection(std::optional<WeakReference<ListsCollectionActions>> collection);
+    void setSelectionRules(std::optional<WeakReference<ListsCollection>> rules);
+    void setListProxyController(std::optional<WeakReference<ActiveListProxy>> proxy);
+    void setScanningState(std::shared_ptr<ScanningInfoObserver> state);
+    void setProposeRootBlock(ProposeRootBlock block) override { m_proposeRootBlock = std::move(block); }
+    const ProposeRootBlock& proposeRootBlock() const { return m_proposeRootBlock; }
+    // Opens the rows' context menu of a column (see OutlineListConrtoller::ContextMenuPresenter).
+    using ContextMenuPresenter
+        = std::function<void(OutlineListConrtoller& column, int clickedRow, QPoint globalPosition)>;
+    void setContextMenuPresenter(ContextMenuPresenter presenter);
+    // The preview column's widget (the browser takes it over) and what shows items in it.
+    void setPreviewView(QWidget* view, PreviewConfigurator configure);
+    QWidget* previewView() const { return m_previewView; }
+    bool isPreviewShown() const;
+
+    QWidget* view() override { return this; }
+    // Shows the browser for the diagram's root (null: none) with the root's saved browsing
+    // state: the deepest opened folder and its selection come back.
+    void setWithRoot(FolderSystemItem* root, const std::shared_ptr<VolumeStateObject>& stateObject) override;
+    // Focus goes back to the column of the saved active folder (with makeActive, the keyboard
+    // focus too).
+    void restoreActiveColumnWithMakeActive(bool makeActive) override;
+    // A scan progress step for `item` (the browser's root): each column refreshes, at most
+    // once per 0.7 s.
+    void updateDuringTheScanWithItem(FileSystemItem* item);
+    void reload(bool keepSelection);
+    // Checks every column against the tree and the root: columns whose folder left the tree
+    // go, with every column right of them.
+    void reloadAllColumns();
+
+    int numberOfColumns() const { return int(m_columns.size()); }
+    OutlineListConrtoller* columnAt(int index) const;
+    OutlineListConrtoller* rootVC() const { return m_rootVC; }
+    // The first column from the left whose list has the keyboard focus.
+    OutlineListConrtoller* activeColumn() const;
+    bool isFirstResponder() const override { return activeColumn() != nullptr; }
+    // For the active-list proxy: the focused column's selection as the collection takes it
+    // (none without a focused column or a selection), and the state of the first column.
+    std::optional<std::vector<ItemRef>> activeColumnSelectedItemsForCollection() const;
+    bool rootHasRows() const;
+    bool firstColumnHasSelection() const;
+    // Whether the browser is placed in a container.
+    bool isInContainer() const { return parentWidget() != nullptr; }
+    int activeColumnIndex() const { return m_activeColumnIndex; }
+    std::int64_t countOfUnscannedFolders() const;
+    std::int64_t countOfUnscannedFiles() const;
+
+    // Puts the browser into `container` filling it, or takes it out.
+    void addTo(QWidget* container);
+    void removeFromContainer();
+
+    // The main menu's file commands, for the focused column.
+    bool canPerformMainMenuAction(int action) const;
+    void performMainMenuAction(int action);
+
+    QScrollArea& scrollView() const { return *m_scrollView; }
+
+    void outlineListControllerDidSelect(
+        OutlineListConrtoller& column, const std::vector<ItemRef>& items) override;
+    void outlineListControllerDidBecomeFirstResponder(OutlineListConrtoller& column) override;
+    void outlineListControllerDidPressDisabled(OutlineListConrtoller& column) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    FolderSystemItem* rootFolder() const;
+    void addColumn(OutlineListConrtoller& column);
+    void handOnContextMenuPresenter(OutlineListConrtoller& column);
+    OutlineListConrtoller* makeColumn();
+    void rebuildColumns(const std::vector<ItemRef>& items, bool restoring);
+    void dropColumnsFrom(int index);
+    void removeAllColumns();
+    void showPreview(const std::vector<ItemRef>& items);
+    void hidePreview();
+    void updatePreviewWidth();
+    std::vector<ItemRef> previewItems(OutlineListConrtoller& lastColumn) const;
+    void updatePreviewAfterSelection(OutlineListConrtoller& column);
+    void saveState(OutlineListConrtoller& column);
+    void saveActiveItem();
+    void scrollToColumn(int index);
+    void onFocusChanged(QWidget* now);
+
+    Scheduler& m_scheduler;
+    QScrollArea* m_scrollView = nullptr;
+    QWidget* m_documentView = nullptr;
+    QHBoxLayout* m_stackView = nullptr;
+    OutlineListConrtoller* m_rootVC = nullptr;
+    QPointer<QWidget> m_previewView;
+    PreviewConfigurator m_configurePreview;
+    bool m_previewFillsRest = false;
+    ProposeRootBlock m_proposeRootBlock;
+    ContextMenuPresenter m_contextMenuPresenter;
+    std::optional<WeakReference<OutlineListConrtollerDelegate>> m_delegate;
+    std::optional<WeakReference<ListsDiagram>> m_radialController;
+    std::optional<WeakReference<ListsCollectionActions>> m_collection;
+    std::optional<WeakReference<ListsCollection>> m_selectionRules;
+    std::optional<WeakReference<ActiveListProxy>> m_listProxyController;
+    std::shared_ptr<ScanningInfoObserver> m_scanningState;
+    QList<QPointer<OutlineListConrtoller>> m_columns;
+    std::weak_ptr<FileSystemItem> m_rootItem;
+    std::shared_ptr<VolumeStateObject> m_stateObject;
+    int m_activeColumnIndex = 0;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "BrowserTreeFixture.h"
+#include "Space_Atlas/browser/ActiveListProxy.h"
+#include "Space_Atlas/browser/ListsCollectionActions.h"
+#include "Space_Atlas/browser/ListsDiagram.h"
+#include "Space_Atlas/browser/OutlineListConrtollerDelegate.h"
+#include "Space_Atlas/browser/OutlineListControllerListener.h"
+#include "Space_Atlas/scan/FolderSystemItem.h"
+#include "support/FakeScheduler.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// Records what the browsing lists ask of the diagram, the collection, the scan controller
+// and the list proxy.
+struct RecordingDiagram : ListsDiagram {
+    void selectItems(const std::vector<ItemRef>& items) override { selections.push_back(items); }
+    void setHiliteOnRadial(const ItemRef& item) override { hovered.push_back(item); }
+    void openQuickLookInFinder(const ItemRef& item, const QString&) override { quickLooks.push_back(item); }
+    void startDrillInAnumation(FolderSystemItem* folder) override { drills.push_back(folder); }
+    void openFileItemsInFinder(const QStringList& paths) override { revealed.append(paths); }
+
+    std::vector<std::vector<ItemRef>> selections;
+    std::vector<ItemRef> hovered;
+    std::vector<ItemRef> quickLooks;
+    std::vector<FolderSystemItem*> drills;
+    QStringList revealed;
+};
+
+struct RecordingCollection : ListsCollectionActions {
+    void addItemsToCollection(const std::vector<ItemRef>& items) override
+    {
+        for (const ItemRef& item : items)
+            added.push_back(item.get());
+    }
+    void removeFromCollectionItems(const std::vector<ItemRef>&) override { }
+    void doDeleteItemsToTrash(const std::vector<ItemRef>&) override { }
+    void doMoveFilesFromArray(const std::vector<ItemRef>&) override { }
+    void doCopyFilesToFolderForItems(const std::vector<ItemRef>&) override { }
+    void setIsDragging(bool dragging) override { draggingStates.push_back(dragging); }
+
+    std::vector<FileSystemItem*> added;
+    std::vector<bool> draggingStates;
+};
+
+struct RecordingDelegate : OutlineListConrtollerDelegate {
+    bool outlineListConrtollerWantsToShowGrantAccessDialogueFor(
+        OutlineListConrtoller&, FolderSystemItem&) override
+    {
+        ++accessAlerts;
+        return answerAlertShown;
+    }
+    void moveFocusToMenu() override { ++focusMoves; }
+
+    bool answerAlertShown = true;
+    int accessAlerts = 0;
+    int focusMoves = 0;
+};
+
+struct CountingProxy : ActiveListProxy {
+    void tableViewSelectionDidChange() override { ++changes; }
+    int changes = 0;
+};
+
+inline QStringList namesOf(const std::vector<ItemRef>& items)
+{
+    QStringList names;
+    for (const ItemRef& item : items)
+        names.append(item ? item->name() : QStringLiteral("<null>"));
+    return names;
+}
