@@ -2,7 +2,9 @@
 
 #include "Space_Atlas/operations/OperationItem.h"
 #include "Space_Atlas/operations/OperationsListViewRepresentation.h"
+#include "Space_Atlas/operations/OperationsListViewRepresentationListener.h"
 #include "Space_Atlas/texts/DoCollectionControllerLocalizable.h"
+#include "platform/NotificationCenter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -448,4 +450,31 @@ TEST_F(CollectionCommandsTest, MenuItemsByListScanAndCommand)
     collection->removeListPresenterWantsShowQuickLookFor(QString());
     collection->removeListPresenterWantsShowQuickLookFor(a->fullPath());
     EXPECT_EQ(scanControl->calls, QStringList { "preview " + a->fullPath() });
+}
+
+TEST_F(CollectionCommandsTest, AnOpenSheetHearsOfChangesToTheList)
+{
+    class ItemChanges : public OperationsListViewRepresentationListener {
+    public:
+        void representationStateChanged() override { }
+        void representationItemsChanged() override { ++count; }
+        int count = 0;
+    };
+    HiddenFilesSetting hiddenFiles(true);
+    ASSERT_TRUE(collection->addItemsToCollection({ ref(x), ref(hid) }));
+    collection->appMenuExecuteOperationWith(collection->items(), CollectionAction::remove);
+    ASSERT_TRUE(collection->operationsManager());
+    const auto changes = std::make_shared<ItemChanges>();
+    collection->operationsManager()->getViewRepresentation()->setListener(changes);
+
+    // Hidden items leave the list when the setting is turned off.
+    hiddenFiles.set(false);
+    platform::NotificationCenter::defaultCenter().post(
+        DoCollectionController::allowRemovingHiddenFilesChangedNotification);
+    EXPECT_EQ(entryPaths(), QStringList { x->fullPath() });
+    EXPECT_EQ(changes->count, 1);
+    collection->doEraseCollection();
+    EXPECT_EQ(changes->count, 2);
+    EXPECT_FALSE(collection->isProcessingFiles());
+    EXPECT_TRUE(collection->isReviewWindowVisible());
 }
