@@ -134,6 +134,8 @@ struct CollectionFixture {
         collection->setLists(lists);
         collection->setViewListener(views);
     }
+    // The recorded alerts hold their script.
+    ~CollectionFixture() { alerts->shown.clear(); }
 
     static ItemRef ref(FileSystemItem* item) { return item->ref(); }
 

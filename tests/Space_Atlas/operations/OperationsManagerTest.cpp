@@ -117,6 +117,9 @@ struct ManagerFixture : ::testing::Test {
     std::shared_ptr<AnsweringAlert::Script> alerts = std::make_shared<AnsweringAlert::Script>();
     std::vector<std::pair<bool, bool>> reports;
 
+    // The recorded alerts hold their script.
+    ~ManagerFixture() override { alerts->shown.clear(); }
+
     std::shared_ptr<OperationsManager> manager(const QStringList& paths, CollectionAction action)
     {
         std::vector<ItemRef> refs;
