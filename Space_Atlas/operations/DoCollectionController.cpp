@@ -1,14 +1,20 @@
 #include "Space_Atlas/operations/DoCollectionController.h"
 
 #include "Space_Atlas/operations/ActionTypeContextMenuController.h"
+#include "Space_Atlas/operations/DoCollectionCurrentOperationListener.h"
 #include "Space_Atlas/operations/DoCollectionDiagram.h"
 #include "Space_Atlas/operations/DoCollectionLists.h"
+#include "Space_Atlas/operations/DoCollectionScanControl.h"
 #include "Space_Atlas/operations/DoCollectionViewListener.h"
+#include "Space_Atlas/operations/FileDialogFolderChooser.h"
+#include "Space_Atlas/operations/ReviewSheetPresenter.h"
 
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/ItemPathsPasteboard.h"
 #include "Space_Atlas/scan/PathComponents.h"
+#include "Space_Atlas/scan/PathsGenerator.h"
 #include "Space_Atlas/scan/SelectionRule.h"
+#include "Space_Atlas/texts/ActionTypeContextMenuControllerLocalizable.h"
 #include "Space_Atlas/texts/DoCollectionControllerLocalizable.h"
 
 #include "VLCommonCocoaControls/VLAlert.h"
@@ -16,9 +22,12 @@
 #include "platform/UserDefaults.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QMimeData>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 namespace {
 
@@ -30,6 +39,26 @@ bool liesBelow(const std::string& folder, const std::string& path)
 {
     return PathComponents::isFolderParent(
         folder, PathComponents::split(folder), path, PathComponents::split(path));
+}
+
+// The path with every symbolic link resolved; empty when it does not resolve.
+std::string realPath(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+// Where the entry really is: its folder with links resolved, and its own name as it is (a
+// collected link stands for itself, not for what it points to).
+std::string realEntryPath(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash + 1 == path.size())
+        return path;
+    const std::string folder = realPath(slash == 0 ? std::string("/") : path.substr(0, slash));
+    if (folder.empty())
+        return path;
+    return (folder == "/" ? folder : folder + '/') + path.substr(slash + 1);
 }
 
 } // namespace
@@ -276,6 +305,8 @@ void DoCollectionController::doEraseCollection()
     updatePreviewsInCollection();
     redrawDiagram();
     reloadListContent();
+    if (m_operationsManager)
+        m_operationsManager->onSelectionChanged();
 }
 
 void DoCollectionController::onAllowRemovingHiddenFilesChanged()
@@ -291,6 +322,8 @@ void DoCollectionController::onAllowRemovingHiddenFilesChanged()
         removeFromCollection(hidden);
     else
         reloadListContent();
+    if (m_operationsManager)
+        m_operationsManager->onSelectionChanged();
 }
 
 // MARK: queries
@@ -337,6 +370,24 @@ bool DoCollectionController::isParentOfItemInCollection(const FileSystemItem& it
         }
     }
     return false;
+}
+
+bool DoCollectionController::isFolderInCollection(const QString& path) const
+{
+    if (isFilePathInCollection(path))
+        return true;
+    const std::string real = realPath(QFile::encodeName(path).toStdString());
+    if (real.empty())
+        return false;
+    return std::any_of(m_items.begin(), m_items.end(), [&](const ItemRef& entry) {
+        const std::string entryPath = realEntryPath(entry->fullPathBytes());
+        return entryPath == real || liesBelow(entryPath, real);
+    });
+}
+
+bool DoCollectionController::isReviewWindowVisible() const
+{
+    return m_removeListPresenter && m_removeListPresenter->isVisible();
 }
 
 std::int64_t DoCollectionController::getIndexOfFileInCollection(const FileSystemItem& item) const
@@ -426,6 +477,7 @@ void DoCollectionController::updatePreviewsInCollection()
     m_viewState.totalSize = getTotalSize();
     m_viewState.actionButtonTitle = m_actionTypeMenuController->currentActionButtonTitle();
     updateSelectionInfoAndDnDArea();
+    updateState();
 }
 
 void DoCollectionController::publishViewState()
@@ -437,6 +489,9 @@ void DoCollectionController::publishViewState()
 void DoCollectionController::actionTypeMenuControllerDidChangeAction(ActionTypeContextMenuController&)
 {
     updatePreviewsInCollection();
+    // Without a command the choice starts one at once, as the main button would.
+    if (!m_operationsManager)
+        onMainActionButtonPressed();
 }
 
 void DoCollectionController::redrawDiagram()
@@ -449,4 +504,310 @@ void DoCollectionController::reloadListContent()
 {
     if (const auto lists = m_lists.lock())
         lists->updateContent();
+}
+
+// MARK: commands
+
+void DoCollectionController::updateState()
+{
+    const auto diagram = m_diagram.lock();
+    const bool scanning = diagram && diagram->isProcessingVolume();
+    const bool showsScanningRoot = diagram && diagram->isSelectedScanningRoot();
+    if (diagram && diagram->isRootScanned() && !showsScanningRoot) {
+        const bool enabled = !m_items.empty() && !scanning;
+        m_viewState.actionChooserEnabled = enabled;
+        m_viewState.mainButtonEnabled = enabled;
+        m_viewState.actionBoxHidden = false;
+        m_viewState.mainButtonTitle = m_actionTypeMenuController->currentActionButtonTitle();
+    } else {
+        m_viewState.actionBoxHidden = true;
+        if (scanning && showsScanningRoot) {
+            m_viewState.mainButtonEnabled = true;
+            m_viewState.mainButtonTitle = ActionTypeContextMenuControllerLocalizable::stopScanButtonTitle();
+        } else {
+            m_viewState.mainButtonEnabled = !scanning;
+            m_viewState.mainButtonTitle = ActionTypeContextMenuControllerLocalizable::startScanButtonTitle();
+        }
+    }
+    publishViewState();
+}
+
+void DoCollectionController::onMainActionButtonPressed()
+{
+    const auto diagram = m_diagram.lock();
+    const bool scanning = diagram && diagram->isProcessingVolume();
+    const bool showsScanningRoot = diagram && diagram->isSelectedScanningRoot();
+    if (!diagram || !diagram->isRootScanned() || showsScanningRoot) {
+        m_viewState.actionBoxHidden = true;
+        publishViewState();
+        const auto scanControl = m_scanControl.lock();
+        if (!scanControl)
+            return;
+        if (!scanning)
+            scanControl->startAction();
+        else if (showsScanningRoot)
+            scanControl->stopAction();
+        return;
+    }
+    performAction(m_actionTypeMenuController->action(), m_items, true);
+}
+
+void DoCollectionController::onChooseActionTypeButtonPressed(QWidget* button)
+{
+    m_actionTypeMenuController->showContextMenuForView(button);
+}
+
+void DoCollectionController::doDeleteItemsToTrash(const std::vector<ItemRef>& items)
+{
+    performAction(CollectionAction::remove, items, false);
+}
+
+void DoCollectionController::doMoveFilesFromArray(const std::vector<ItemRef>& items)
+{
+    performAction(CollectionAction::move, items, false);
+}
+
+void DoCollectionController::doCopyFilesToFolderForItems(const std::vector<ItemRef>& items)
+{
+    performAction(CollectionAction::copy, items, false);
+}
+
+void DoCollectionController::appMenuExecuteOperationWith(
+    const std::vector<ItemRef>& items, CollectionAction action)
+{
+    if (isReviewWindowVisible()) {
+        // Keep the presenter alive through a start that may end the command.
+        const std::shared_ptr<ReviewSheetPresenter> presenter = m_removeListPresenter;
+        presenter->changeActionTypeTo(action);
+        presenter->startOperation();
+        return;
+    }
+    performAction(action, items, true);
+}
+
+void DoCollectionController::performAction(
+    CollectionAction action, const std::vector<ItemRef>& items, bool withUI)
+{
+    if (m_operationsManager)
+        return;
+    OperationsManager::Services services = m_operationsServices;
+    if (!services.alertFactory)
+        services.alertFactory = m_alertFactory;
+    m_operationsManager = OperationsManager::create(
+        items, action, std::weak_ptr<CollectionAccessProtocol>(shared_from_this()), std::move(services));
+    m_actionTypeMenuController->addWithListener(
+        std::weak_ptr<ActionTypeContextMenuControllerListener>(m_operationsManager));
+    // The manager may finish, and be let go, before this returns.
+    const std::shared_ptr<OperationsManager> manager = m_operationsManager;
+    manager->performOperationsWithUI(withUI);
+}
+
+void DoCollectionController::doMenuCommand(CollectionAction action)
+{
+    if (isProcessingFiles()) {
+        switch (action) {
+        case CollectionAction::remove:
+            runAlert(Texts::cannotRemoveTheSelectedFilesM(), Texts::cannotRemoveTheSelectedFilesI(),
+                Texts::cannotRemoveTheSelectedFilesOkBtn());
+            break;
+        case CollectionAction::move:
+            runAlert(Texts::cannotMoveTheSelectedFilesM(), Texts::cannotMoveTheSelectedFilesI(),
+                Texts::cannotMoveTheSelectedFilesOkBtn());
+            break;
+        case CollectionAction::copy:
+            runAlert(Texts::cannotCopyTheSelectedFilesM(), Texts::cannotCopyTheSelectedFilesI(),
+                Texts::cannotCopyTheSelectedFilesOkBtn());
+            break;
+        }
+        return;
+    }
+    const auto diagram = m_diagram.lock();
+    if (diagram && diagram->isProcessingVolume()) {
+        alertIsProcessing(action);
+        return;
+    }
+    appMenuExecuteOperationWith(m_items, action);
+}
+
+void DoCollectionController::alertIsProcessing(CollectionAction action)
+{
+    QString message;
+    switch (action) {
+    case CollectionAction::remove:
+        message = Texts::cannotActionTheSelectedFilesMRemove();
+        break;
+    case CollectionAction::move:
+        message = Texts::cannotActionTheSelectedFilesMMove();
+        break;
+    case CollectionAction::copy:
+        message = Texts::cannotActionTheSelectedFilesMCopy();
+        break;
+    }
+    runSuppressibleAlert(suppressAlertIsProcessingKey, message, Texts::cannotActionTheSelectedFilesI(),
+        Texts::cannotActionTheSelectedFilesOkBtn());
+}
+
+void DoCollectionController::runAlert(
+    const QString& message, const QString& informative, const QString& button)
+{
+    const std::shared_ptr<VLAlert> alert = m_alertFactory();
+    if (!alert)
+        return;
+    alert->setMessageText(message);
+    alert->setInformativeText(informative);
+    alert->addButtonWithTitle(button);
+    alert->runModal();
+}
+
+bool DoCollectionController::validateMenuItem(MenuCommand command) const
+{
+    switch (command) {
+    case MenuCommand::removeFiles:
+    case MenuCommand::moveFiles:
+    case MenuCommand::copyFiles: {
+        const auto diagram = m_diagram.lock();
+        const bool scanning = diagram && diagram->isProcessingVolume();
+        return !m_items.empty() && !scanning && !isProcessingFiles();
+    }
+    case MenuCommand::eraseCollection:
+        return !m_items.empty();
+    case MenuCommand::other:
+        break;
+    }
+    return false;
+}
+
+bool DoCollectionController::canPerformMainMenuAction(QAction* menuItem) const
+{
+    return m_removeListPresenter && m_removeListPresenter->canPerformMainMenuAction(menuItem);
+}
+
+void DoCollectionController::performMainMenuAction(QAction* menuItem)
+{
+    if (m_removeListPresenter)
+        m_removeListPresenter->performMainMenuAction(menuItem);
+}
+
+void DoCollectionController::removeListPresenterWantsShowQuickLookFor(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    if (const auto scanControl = m_scanControl.lock())
+        scanControl->showPreviewForPath(path);
+}
+
+// MARK: the operations manager's questions
+
+void DoCollectionController::setSelected(bool selected, FileSystemItem* item)
+{
+    if (item)
+        setSelected(selected, item->ref());
+}
+
+std::optional<QUrl> DoCollectionController::askDestinationFolderForAction(CollectionAction action)
+{
+    switch (action) {
+    case CollectionAction::remove:
+        return QUrl::fromLocalFile(PathsGenerator::GetInstance().buildTrashDirectory());
+    case CollectionAction::move:
+    case CollectionAction::copy:
+        return askFolderToOperation(action);
+    }
+    return std::nullopt;
+}
+
+std::optional<QUrl> DoCollectionController::askFolderToOperation(CollectionAction action)
+{
+    if (!m_folderChooser)
+        m_folderChooser = std::make_shared<FileDialogFolderChooser>();
+    const bool copying = action == CollectionAction::copy;
+    const QString message = copying ? Texts::selectFolderToCopyFiles() : Texts::selectFolderToMoveFiles();
+    for (;;) {
+        const std::optional<QUrl> chosen = m_folderChooser->chooseFolder(message, Texts::selectButtonTitle());
+        if (!chosen || !chosen->isLocalFile())
+            return std::nullopt;
+        const QString path = chosen->toLocalFile();
+        if (!isFolderInCollection(path))
+            return chosen;
+        const std::shared_ptr<VLAlert> alert = m_alertFactory();
+        if (!alert)
+            return std::nullopt;
+        alert->setMessageText(
+            copying ? Texts::cannotCopyToTheChosenFolder() : Texts::cannotMoveToTheChosenFolder());
+        alert->setInformativeText(copying ? Texts::cannotToTheChosenFolderICopiedForPath(path)
+                                          : Texts::cannotToTheChosenFolderIMovedForPath(path));
+        alert->addButtonWithTitle(Texts::cannotToTheChosenFolderChooseBtn());
+        alert->addButtonWithTitle(Texts::cannotToTheChosenFolderCancelBtn());
+        if (alert->runModal() != VLAlert::firstButtonReturn)
+            return std::nullopt;
+    }
+}
+
+void DoCollectionController::updateOnOperationComplete(
+    const CreatedFiles& created, const QStringList& removedPaths, const QStringList& processedPaths)
+{
+    cleanRemovedFilesFromCollection(processedPaths);
+    const auto diagram = m_diagram.lock();
+    if (!diagram)
+        return;
+    bool changed = diagram->updateAllAfterRemovingFiles(removedPaths);
+    for (const auto& [folder, items] : created)
+        changed = diagram->updateAllAfterCreatingFiles(items, folder) || changed;
+    if (changed)
+        diagram->startCutAnimation();
+}
+
+void DoCollectionController::operationModelShowUI(const std::shared_ptr<OperationsManager>& manager)
+{
+    if (const auto listener = m_currentOperationListener.lock())
+        listener->onCollectionWillShowReviewWindow();
+    if (!manager)
+        return;
+    // A command whose sheet cannot be shown could never be closed: let it go unless it runs.
+    const auto noSheet = [this, &manager] {
+        if (m_operationsManager == manager && !manager->isBusy())
+            releaseOperation();
+    };
+    std::shared_ptr<ReviewSheetPresenter> presenter
+        = m_reviewSheetFactory ? m_reviewSheetFactory(manager, *m_actionTypeMenuController) : nullptr;
+    if (!presenter) {
+        noSheet();
+        return;
+    }
+    m_removeListPresenter = presenter;
+    const std::weak_ptr<DoCollectionController> weakSelf = weak_from_this();
+    const std::weak_ptr<ReviewSheetPresenter> weakPresenter = presenter;
+    const bool shown = presenter->presentAsSheet([weakSelf, weakPresenter] {
+        const auto self = weakSelf.lock();
+        // Only the sheet of the current command lets it go.
+        if (self && self->m_removeListPresenter && self->m_removeListPresenter == weakPresenter.lock())
+            self->releaseOperation();
+    });
+    if (!shown) {
+        if (m_removeListPresenter == presenter)
+            m_removeListPresenter.reset();
+        noSheet();
+    }
+}
+
+void DoCollectionController::operationModelDidStartAction(CollectionAction action)
+{
+    if (const auto listener = m_currentOperationListener.lock())
+        listener->doCollectionDidChangeOperationStateTo(operationStateForAction(action));
+}
+
+void DoCollectionController::operationModelDidFinishWithUI(bool withUI)
+{
+    if (!withUI)
+        releaseOperation();
+    if (const auto listener = m_currentOperationListener.lock())
+        listener->doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState::none);
+    updateState();
+}
+
+void DoCollectionController::releaseOperation()
+{
+    m_operationsManager.reset();
+    m_removeListPresenter.reset();
+    updateState();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Space_Atlas/operations/ActionTypeContextMenuControllerListener.h"
+#include "Space_Atlas/operations/CollectionAccessProtocol.h"
 #include "Space_Atlas/operations/DoCollectionViewState.h"
+#include "Space_Atlas/operations/OperationsManager.h"
 
 #include "Space_Atlas/scan/FileSystemItem.h"
 
@@ -14,11 +16,16 @@
 #include <vector>
 
 class ActionTypeContextMenuController;
+class DestinationFolderChooser;
 class DoCollectionCurrentOperationListener;
 class DoCollectionDiagram;
 class DoCollectionLists;
+class DoCollectionScanControl;
 class DoCollectionViewListener;
+class QAction;
 class QMimeData;
+class QWidget;
+class ReviewSheetPresenter;
 class VLAlert;
 namespace platform {
 class UserDefaults;
@@ -28,18 +35,30 @@ class UserDefaults;
 // dragging. It keeps them in the order they came, never twice (by object or full path) and
 // never together with a folder above one of them, and every entry carries the collected
 // flag in its tree. It holds items (and so their trees), never owns a tree, and tells the
-// diagram, the lists and the views around it of every change. Main thread only.
+// diagram, the lists and the views around it of every change.
+//
+// It runs the remove, move and copy commands on its items, one at a time, each through an
+// operations manager that it keeps until the command and its sheet are over, and takes the
+// results back into the list and the tree. Main thread only.
 class DoCollectionController : public ActionTypeContextMenuControllerListener,
+                               public CollectionAccessProtocol,
                                public std::enable_shared_from_this<DoCollectionController> {
     struct Private { };
 
 public:
     using AlertFactory = std::function<std::shared_ptr<VLAlert>()>;
+    // Makes the review sheet of a command.
+    using ReviewSheetFactory = std::function<std::shared_ptr<ReviewSheetPresenter>(
+        const std::shared_ptr<OperationsManager>& manager, ActionTypeContextMenuController& actionMenu)>;
+
+    // The collection's commands in the application menu.
+    enum class MenuCommand { removeFiles, moveFiles, copyFiles, eraseCollection, other };
 
     // The user defaults keys under which a ticked suppression box silences an alert.
     static constexpr const char* suppressFileIsInCollectionKey = "suppressAlertFileIsInCol";
     static constexpr const char* suppressParentIsInCollectionKey = "suppressAlertParentIsInCol";
     static constexpr const char* suppressRemovedChildrenKey = "suppressAlertRemovedChildrenIsInCol";
+    static constexpr const char* suppressAlertIsProcessingKey = "suppressAlertIsProcessing";
     // Posted by the settings after the hidden-files setting was stored.
     static constexpr const char* allowRemovingHiddenFilesChangedNotification
         = "allowRemovingHiddenFilesChanged";
@@ -66,6 +85,22 @@ public:
         return m_currentOperationListener.lock();
     }
     ActionTypeContextMenuController& actionTypeMenuController() { return *m_actionTypeMenuController; }
+    void setScanControl(std::weak_ptr<DoCollectionScanControl> control)
+    {
+        m_scanControl = std::move(control);
+    }
+    void setReviewSheetFactory(ReviewSheetFactory factory) { m_reviewSheetFactory = std::move(factory); }
+    // The destination question of move and copy; the desktop's folder dialog when none is set.
+    void setFolderChooser(std::shared_ptr<DestinationFolderChooser> chooser)
+    {
+        m_folderChooser = std::move(chooser);
+    }
+    // What every command's manager is given (its performers, its report when done); its
+    // alerts are the collection's.
+    void setOperationsServices(OperationsManager::Services services)
+    {
+        m_operationsServices = std::move(services);
+    }
 
     // Adding. An item already in the list, or below a collected folder, is refused with an
     // alert; a folder that holds collected items takes their place, with an alert. Each
@@ -91,6 +126,41 @@ public:
     void cleanRemovedFilesFromCollection(const QStringList& paths);
     void doEraseCollection();
 
+    // Commands. The main button runs the chosen action on every entry with the review sheet,
+    // or starts or stops a scan when the shown root is not scanned or is being scanned.
+    void onMainActionButtonPressed();
+    void onChooseActionTypeButtonPressed(QWidget* button);
+    // The application menu, on every entry.
+    void doRemoveFiles() { doMenuCommand(CollectionAction::remove); }
+    void doMoveFiles() { doMenuCommand(CollectionAction::move); }
+    void doCopyFiles() { doMenuCommand(CollectionAction::copy); }
+    // The diagram's and the lists' own commands on their items, without the review sheet.
+    void doDeleteItemsToTrash(const std::vector<ItemRef>& items);
+    void doMoveFilesFromArray(const std::vector<ItemRef>& items);
+    void doCopyFilesToFolderForItems(const std::vector<ItemRef>& items);
+    // With the sheet shown it follows the action and starts; else a new command with the sheet.
+    void appMenuExecuteOperationWith(const std::vector<ItemRef>& items, CollectionAction action);
+    // Nothing while a command exists.
+    void performAction(CollectionAction action, const std::vector<ItemRef>& items, bool withUI);
+    // The main button and the action box from the shown root and the scan.
+    void updateState();
+
+    // Menus: the collection's own commands, and the sheet's while it is shown.
+    bool validateMenuItem(MenuCommand command) const;
+    bool canPerformMainMenuAction(QAction* menuItem) const;
+    void performMainMenuAction(QAction* menuItem);
+    // A row of the sheet asks for the preview.
+    void removeListPresenterWantsShowQuickLookFor(const QString& path);
+
+    // CollectionAccessProtocol.
+    void setSelected(bool selected, FileSystemItem* item) override;
+    std::optional<QUrl> askDestinationFolderForAction(CollectionAction action) override;
+    void updateOnOperationComplete(const CreatedFiles& created, const QStringList& removedPaths,
+        const QStringList& processedPaths) override;
+    void operationModelShowUI(const std::shared_ptr<OperationsManager>& manager) override;
+    void operationModelDidStartAction(CollectionAction action) override;
+    void operationModelDidFinishWithUI(bool withUI) override;
+
     // Queries.
     std::int64_t getCollectedCount() const { return std::int64_t(m_items.size()); }
     const std::vector<ItemRef>& items() const { return m_items; }
@@ -105,6 +175,13 @@ public:
     // The entry's position (the same object, else an equal full path, searched from the
     // last entry), -1 when the item is not collected.
     std::int64_t getIndexOfFileInCollection(const FileSystemItem& item) const;
+    // A folder that is an entry or lies inside one, also when either is reached through a
+    // symbolic link: the real paths are compared too.
+    bool isFolderInCollection(const QString& path) const;
+    // A command runs (not only its sheet is open).
+    bool isProcessingFiles() const { return m_operationsManager && m_operationsManager->isBusy(); }
+    bool isReviewWindowVisible() const;
+    const std::shared_ptr<OperationsManager>& operationsManager() const { return m_operationsManager; }
 
     // Pasteboard: item paths of the diagram and the lists in; the collection's paths out.
     static QStringList readablePasteboardTypes();
@@ -135,6 +212,11 @@ private:
     // Runs the alert unless `suppressKey` is set; a ticked suppression box sets it.
     void runSuppressibleAlert(
         const char* suppressKey, const QString& message, const QString& informative, const QString& button);
+    void runAlert(const QString& message, const QString& informative, const QString& button);
+    void doMenuCommand(CollectionAction action);
+    void alertIsProcessing(CollectionAction action);
+    std::optional<QUrl> askFolderToOperation(CollectionAction action);
+    void releaseOperation();
     // Removes the entries below `item`; their number.
     std::size_t removeItemChildrenInCollection(const FileSystemItem& item);
     void onAddToCollection();
@@ -150,6 +232,12 @@ private:
     std::weak_ptr<DoCollectionLists> m_lists;
     std::weak_ptr<DoCollectionViewListener> m_viewListener;
     std::weak_ptr<DoCollectionCurrentOperationListener> m_currentOperationListener;
+    std::weak_ptr<DoCollectionScanControl> m_scanControl;
+    std::shared_ptr<DestinationFolderChooser> m_folderChooser;
+    ReviewSheetFactory m_reviewSheetFactory;
+    OperationsManager::Services m_operationsServices;
+    std::shared_ptr<OperationsManager> m_operationsManager;
+    std::shared_ptr<ReviewSheetPresenter> m_removeListPresenter;
     DoCollectionViewState m_viewState;
     bool m_highlighted = false;
     bool m_dragging = false;

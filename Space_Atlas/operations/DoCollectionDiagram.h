@@ -1,9 +1,13 @@
 #pragma once
 
+#include "Space_Atlas/scan/CopiedFileItem.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+
+#include <vector>
 
 // What the collection asks of the diagram controller and tells it. The diagram controller
 // implements it; the collection holds it weakly.
@@ -18,6 +22,28 @@ public:
     // The items at these paths were collected, or released; an empty list changes nothing.
     virtual void updateAddedItemsToCollection(const QStringList& paths) = 0;
     virtual void updateRemovedItemsInCollection(const QStringList& paths) = 0;
+
+    // The shown root and the scan, for the main button: whether the shown root has been
+    // scanned, whether a scan runs, and whether the shown root is the one being scanned.
+    virtual bool isRootScanned() const { return false; }
+    virtual bool isProcessingVolume() const { return false; }
+    virtual bool isSelectedScanningRoot() const { return false; }
+
+    // After a command: the items at these paths left their place, or these items were
+    // created in `folder`. True when the shown tree changed.
+    virtual bool updateAllAfterRemovingFiles(const QStringList& paths)
+    {
+        Q_UNUSED(paths);
+        return false;
+    }
+    virtual bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>& items, const QUrl& folder)
+    {
+        Q_UNUSED(items);
+        Q_UNUSED(folder);
+        return false;
+    }
+    // Plays the diagram's cut animation after its tree changed.
+    virtual void startCutAnimation() { }
 
 protected:
     DoCollectionDiagram() = default;

@@ -34,7 +34,32 @@ public:
     void setNeedsDisplayRadialViewandSelection() override { ++redraws; }
     void updateAddedItemsToCollection(const QStringList& paths) override { added << paths; }
     void updateRemovedItemsInCollection(const QStringList& paths) override { removed << paths; }
+    bool isRootScanned() const override { return rootScanned; }
+    bool isProcessingVolume() const override { return processingVolume; }
+    bool isSelectedScanningRoot() const override { return showsScanningRoot; }
+    bool updateAllAfterRemovingFiles(const QStringList& paths) override
+    {
+        removedFromTree << paths;
+        return treeChanges;
+    }
+    bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>& items, const QUrl& folder) override
+    {
+        QStringList names;
+        for (const CopiedFileItem& item : items)
+            names << item.getName();
+        createdInTree.append({ folder.toLocalFile(), names });
+        return treeChanges;
+    }
+    void startCutAnimation() override { ++cutAnimations; }
 
+    bool rootScanned = false;
+    bool processingVolume = false;
+    bool showsScanningRoot = false;
+    // The answer to the tree updates: whether the shown tree changed.
+    bool treeChanges = false;
+    QList<QStringList> removedFromTree;
+    QList<QPair<QString, QStringList>> createdInTree;
+    int cutAnimations = 0;
     int radialUpdates = 0;
     int redraws = 0;
     QList<QStringList> added;
@@ -109,6 +134,8 @@ struct CollectionFixture {
         collection->setLists(lists);
         collection->setViewListener(views);
     }
+    // The recorded alerts hold their script.
+    ~CollectionFixture() { alerts->shown.clear(); }
 
     static ItemRef ref(FileSystemItem* item) { return item->ref(); }
 

@@ -53,6 +53,13 @@ TEST(OperationItemTest, CheckboxGoesThroughTheCollection)
 {
     struct Collection : CollectionAccessProtocol {
         void setSelected(bool selected, FileSystemItem* item) override { item->setCollected(selected); }
+        std::optional<QUrl> askDestinationFolderForAction(CollectionAction) override { return std::nullopt; }
+        void updateOnOperationComplete(const CreatedFiles&, const QStringList&, const QStringList&) override
+        {
+        }
+        void operationModelShowUI(const std::shared_ptr<OperationsManager>&) override { }
+        void operationModelDidStartAction(CollectionAction) override { }
+        void operationModelDidFinishWithUI(bool) override { }
     };
     auto collection = std::make_shared<Collection>();
     ItemsForPaths items;
