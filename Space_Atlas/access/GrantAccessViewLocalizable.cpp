@@ -4,30 +4,30 @@
 
 namespace {
 
-constexpr LocalizedTextTable table(TextBundle::Shared::Main, "GrantAccessViewLocalizable");
+constexpr LocalizedTextTable grantAccessViewTable(TextBundle::Shared::Main, "GrantAccessViewLocalizable");
 
 } // namespace
 
 QString GrantAccessViewLocalizable::readableTitleWithAppName(const QString& appName)
 {
-    return table.formatted("ReadableTitle", "%@ can read all your folders", { appName });
+    return grantAccessViewTable.formatted("ReadableTitle", "%@ can read all your folders", { appName });
 }
 
 QString GrantAccessViewLocalizable::readableDescription()
 {
-    return table.text("ReadableDescription",
+    return grantAccessViewTable.text("ReadableDescription",
         "Your Downloads, Desktop, Documents and Trash folders are readable,\nso a scan counts "
         "everything in them.");
 }
 
 QString GrantAccessViewLocalizable::unreadableTitle()
 {
-    return table.text("UnreadableTitle", "Some of your folders cannot be read");
+    return grantAccessViewTable.text("UnreadableTitle", "Some of your folders cannot be read");
 }
 
 QString GrantAccessViewLocalizable::unreadableDescriptionWithAppName(const QString& appName)
 {
-    return table.formatted("UnreadableDescription",
+    return grantAccessViewTable.formatted("UnreadableDescription",
         "%@ reads what the file permissions allow your user to read.\nA scan counts these folders as "
         "inaccessible space:",
         { appName });
@@ -35,7 +35,7 @@ QString GrantAccessViewLocalizable::unreadableDescriptionWithAppName(const QStri
 
 QString GrantAccessViewLocalizable::unreadableAdvice()
 {
-    return table.text("UnreadableAdvice",
+    return grantAccessViewTable.text("UnreadableAdvice",
         "To include them, give your user read access to them (in the file manager's\nPermissions tab, "
         "or with chmod u+rx), then come back to this tab.");
 }

@@ -14,15 +14,6 @@
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
-namespace {
-
-QColor figma(FigmaColor color)
-{
-    return color.color();
-}
-
-} // namespace
-
 PreferencesMainView::PreferencesMainView(
     QWidget* parent, PreferencesGeneralView* generalView, PreferencesGrantAccessView* grantAccessView)
     : PopupWindowMainView(QRect(), parent)
@@ -42,7 +33,7 @@ PreferencesMainView::PreferencesMainView(
 
     m_windowTitle->setAttributedStringValue(
         TextStyleApplierGenerator::generateWithColor(
-            figma(FigmaColor::text_main__100percents_), FigmaTextStyle::style32)
+            FigmaColor(FigmaColor::text_main__100percents_).color(), FigmaTextStyle::style32)
             ->convertString(PreferencesLocalizable::preferencesWindowTitle()));
 
     connect(m_toolBar, &PreferencesToolBar::selectedIndexChanged, this,
@@ -57,11 +48,12 @@ PreferencesMainView::PreferencesMainView(
     });
 
     setCornerRadius(VCGUIConstants::popupWindowCornerRadius);
-    m_titlebarBackgroundView->setBackgroundColor(figma(FigmaColor::dark_3__24percents_));
+    m_titlebarBackgroundView->setBackgroundColor(FigmaColor(FigmaColor::dark_3__24percents_).color());
     setDrawHeader(false);
     setDrawSolidBase(true);
-    setGradientBorderConfig(PopupGradientBorderConfig { figma(FigmaColor::vcg_stroke_gradientcomponent0),
-        figma(FigmaColor::vcg_stroke_gradientcomponent1), 1 });
+    setGradientBorderConfig(
+        PopupGradientBorderConfig { FigmaColor(FigmaColor::vcg_stroke_gradientcomponent0).color(),
+            FigmaColor(FigmaColor::vcg_stroke_gradientcomponent1).color(), 1 });
 
     // The title area: the title under the window's buttons, the tab bar in the middle.
     m_titlebarBackgroundView->setFixedHeight(int(titleBarHeight));

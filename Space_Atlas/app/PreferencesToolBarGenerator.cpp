@@ -9,11 +9,6 @@
 
 namespace {
 
-QColor figma(FigmaColor color)
-{
-    return color.color();
-}
-
 // The tab icons are shapes that each state tints.
 ImagePtr tabIcon(const QString& name)
 {
@@ -30,16 +25,20 @@ QColor PreferencesToolBarGenerator::Configurator::titleColor(const PreferencesTo
 QColor PreferencesToolBarGenerator::Configurator::iconColor(const PreferencesToolBarItemState& state) const
 {
     if (state.isPressed)
-        return figma(state.isSelected ? FigmaColor::preferencestoolbar_icon_light
-                                      : FigmaColor::preferencestoolbar_icon_grey);
+        return FigmaColor(state.isSelected ? FigmaColor::preferencestoolbar_icon_light
+                                           : FigmaColor::preferencestoolbar_icon_grey)
+            .color();
     if (state.isInKeyWindow)
-        return figma(state.isSelected ? FigmaColor::preferencestoolbar_icon_light
-                                      : FigmaColor::preferencestoolbar_icon_state);
+        return FigmaColor(state.isSelected ? FigmaColor::preferencestoolbar_icon_light
+                                           : FigmaColor::preferencestoolbar_icon_state)
+            .color();
     if (state.isHovered)
-        return figma(state.isSelected ? FigmaColor::preferencestoolbar_icon_grey
-                                      : FigmaColor::preferencestoolbar_icon_state);
-    return figma(state.isSelected ? FigmaColor::preferencestoolbar_icon_state
-                                  : FigmaColor::preferencestoolbar_icon_unfocus);
+        return FigmaColor(state.isSelected ? FigmaColor::preferencestoolbar_icon_grey
+                                           : FigmaColor::preferencestoolbar_icon_state)
+            .color();
+    return FigmaColor(state.isSelected ? FigmaColor::preferencestoolbar_icon_state
+                                       : FigmaColor::preferencestoolbar_icon_unfocus)
+        .color();
 }
 
 QColor PreferencesToolBarGenerator::Configurator::backgroundColor(
@@ -64,7 +63,7 @@ QColor PreferencesToolBarGenerator::Configurator::backgroundColor(
     const Row& row
         = rows[(state.isInKeyWindow ? 4 : 0) | (state.isHovered ? 2 : 0) | (state.isPressed ? 1 : 0)];
     const std::optional<FigmaColor>& color = state.isSelected ? row.selected : row.other;
-    return color ? figma(*color) : QColor(Qt::transparent);
+    return color ? FigmaColor(*color).color() : QColor(Qt::transparent);
 }
 
 std::shared_ptr<MarkupBridge> PreferencesToolBarGenerator::Configurator::titleGenerator(
@@ -82,11 +81,11 @@ PreferencesToolBar* PreferencesToolBarGenerator::generate(QWidget* parent)
         { tabIcon(QStringLiteral("preferences_tab_grant_access_disk")),
             PreferencesLocalizable::diskAccessTabTitle() },
     });
-    bar->setBorderColor(figma(FigmaColor::light_2__32percents_));
+    bar->setBorderColor(FigmaColor(FigmaColor::light_2__32percents_).color());
     bar->setBorderWidth(1);
     bar->setCornerRadius(8);
     bar->setSpacing(12);
-    bar->setFillColor(figma(FigmaColor::dark_3__24percents_));
+    bar->setFillColor(FigmaColor(FigmaColor::dark_3__24percents_).color());
     bar->setItemsInsets({ 4, 4, 4, 4 });
     bar->setMinItemWidth(10);
     return bar;

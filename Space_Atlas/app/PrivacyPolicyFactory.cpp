@@ -12,16 +12,11 @@
 
 namespace {
 
-QColor figma(FigmaColor color)
-{
-    return color.color();
-}
-
 CustomButtonStyleModifierPtr buttonStyle(FigmaTextStyle style)
 {
     return CompoundCustomButtonStyleModifier::initWithModifiers({ style.buttonStyle(),
-        CompoundCustomButtonStyleModifier::fromDefaultModifiers(
-            { CustomButtonStyleDefaultModifier::textColor(figma(FigmaColor::text_main__100percents_)) }) });
+        CompoundCustomButtonStyleModifier::fromDefaultModifiers({ CustomButtonStyleDefaultModifier::textColor(
+            FigmaColor(FigmaColor::text_main__100percents_).color()) }) });
 }
 
 HoverCustomButton::ImagesSet imagesSet(const QString& name)
@@ -48,13 +43,13 @@ std::shared_ptr<VLPrivacyPolicyWindowController> PrivacyPolicyFactory::generateP
     configurator.quitButtonStyle = buttonStyle(FigmaTextStyle::style1);
     configurator.acceptButtonStyle = buttonStyle(FigmaTextStyle::style6);
     configurator.centralBakgroundViewColor = Qt::transparent;
-    configurator.bottomBakgroundViewColor = figma(FigmaColor::dark_3__24percents_);
-    configurator.separatorColor = figma(FigmaColor::dark_3__24percents_);
+    configurator.bottomBakgroundViewColor = FigmaColor(FigmaColor::dark_3__24percents_).color();
+    configurator.separatorColor = FigmaColor(FigmaColor::dark_3__24percents_).color();
     configurator.bgImage = Image::named(QStringLiteral("privacy_policy_bg"));
     configurator.titleLabelStyle = TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_,
         FigmaTextStyle::style31, std::nullopt, TextStyleApplierGenerator::TextAlignment::Center);
     configurator.buttonsTitleTextViewContainerTextStyle = makeDescriptionTextStyle();
-    configurator.linkColor = figma(FigmaColor::blue_link);
+    configurator.linkColor = FigmaColor(FigmaColor::blue_link).color();
     configurator.windowCornerRadius = VCGUIConstants::popupWindowCornerRadius;
     configurator.backgroundView = background;
     configurator.quitButtonImageSet = imagesSet(QStringLiteral("privacy_policy_quit_btn"));
