@@ -1,0 +1,24 @@
+#include "Space_Atlas/controls/PathControlWithoutIcons.h"
+
+PathControlWithoutIcons::PathControlWithoutIcons(QWidget* parent)
+    : PathControl(parent)
+{
+}
+
+void PathControlWithoutIcons::setUrl(const QUrl& url)
+{
+    PathControl::setUrl(url);
+    for (const PathComponentCellPtr& cell : pathComponentCells())
+        cell->setImage(QIcon());
+    update();
+}
+
+void PathControlWithoutIcons::updateWithUrl(const QUrl& url)
+{
+    updateCellsWithUrl(url, false);
+}
+
+void PathControlWithoutIcons::updateWithUrl(const QUrl& url, const QUrl& baseUrl)
+{
+    updateCellsWithUrl(url, baseUrl, false);
+}
