@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Space_Atlas/controls/LinkButton.h"
+#include "Space_Atlas/controls/MessagePopoverActionButton.h"
 #include "Space_Atlas/controls/MessagePopoverInfo.h"
+#include "Space_Atlas/controls/Popover.h"
+#include "VLCommonCocoaControls/AttributedTextLabel.h"
 #include "foundation/AttributedString.h"
 
 #include <QPointer>
@@ -8,11 +12,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class AttributedTextLabel;
-class LinkButton;
-class MessagePopoverActionButton;
-class Popover;
 
 // Builds a message popover in one of three layouts (message only, message with a link,
 // message with an action button) and keeps it. The caller keeps the controller while
