@@ -97,7 +97,7 @@ void PathControl::paintEvent(QPaintEvent*)
         const qreal width = cell->cellSize(font()).width();
         cell->draw(painter, QRectF(x, 0, width, height()), font(), m_textColor);
         x += width;
-        if (x > width + this->width())
+        if (x > this->width())
             break;
     }
 }
