@@ -18,5 +18,6 @@ public:
 
     static std::shared_ptr<VLAlertWindowImpl> makeAlertWindow(
         AlertWindowConfig config, std::optional<WeakReference<VLAlertsControllerDelegate>> controller);
-    static std::shared_ptr<VLCustomAlertWindowImpl> makeCustomAlertWindow(const VLCustomAlertWindowConfig& config);
+    static std::shared_ptr<VLCustomAlertWindowImpl> makeCustomAlertWindow(
+        const VLCustomAlertWindowConfig& config);
 };

@@ -28,7 +28,10 @@ public:
     const std::shared_ptr<AttributedStringGenerator>& mainStyle() const { return m_mainStyle; }
     void setMainStyle(std::shared_ptr<AttributedStringGenerator> style) { m_mainStyle = std::move(style); }
     const std::shared_ptr<AttributedStringGenerator>& hoveredStyle() const { return m_hoveredStyle; }
-    void setHoveredStyle(std::shared_ptr<AttributedStringGenerator> style) { m_hoveredStyle = std::move(style); }
+    void setHoveredStyle(std::shared_ptr<AttributedStringGenerator> style)
+    {
+        m_hoveredStyle = std::move(style);
+    }
     // The frame's y while not hovered; while hovered the field sits one point higher.
     std::optional<qreal> originYNumber() const { return m_originYNumber; }
     void setOriginYNumber(std::optional<qreal> y) { m_originYNumber = y; }

@@ -24,7 +24,7 @@ protected:
 private:
     Draw m_draw;
 };
-}
+} // namespace
 
 SignedIconsToolBarItemViewController::SignedIconsToolBarItemViewController(QObject* parent)
     : QObject(parent)
@@ -70,7 +70,8 @@ VLEventAnnouncerView* SignedIconsToolBarItemViewController::view()
         return m_view;
     m_view = new VLEventAnnouncerView();
     m_layout = new QHBoxLayout(m_view);
-    m_imageView = new IconView([this](QPainter& painter, const QRect& rect) { drawIcon(painter, rect); }, m_view);
+    m_imageView
+        = new IconView([this](QPainter& painter, const QRect& rect) { drawIcon(painter, rect); }, m_view);
     m_titleLabel = new AttributedTextLabel(m_view);
     m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_imageView->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -219,7 +219,9 @@ void SignedIconsToolBarViewController::layoutStack()
 qreal SignedIconsToolBarViewController::naturalWidth(const SignedIconsToolBarItemViewController& item)
 {
     const QMargins margins = item.contentMargins();
-    const qreal title = item.titleLabel() ? AttributedTextDrawing::size(item.titleLabel()->attributedStringValue()).width() : 0;
+    const qreal title = item.titleLabel()
+        ? AttributedTextDrawing::size(item.titleLabel()->attributedStringValue()).width()
+        : 0;
     return title + margins.left() + margins.right() + titleAllowance;
 }
 

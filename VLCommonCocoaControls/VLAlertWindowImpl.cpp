@@ -10,7 +10,7 @@ namespace {
 constexpr int buttonHeight = 28;
 constexpr int buttonSpacing = 12;
 constexpr int edgeMargin = 20;
-}
+} // namespace
 
 VLAlertWindowImpl::VLAlertWindowImpl()
 {
@@ -105,7 +105,8 @@ void VLAlertWindowImpl::replaceBackgroundView(QWidget* view)
         m_backgroundContainerView);
 }
 
-void VLAlertWindowImpl::configureAlertButtons(const std::map<AlertWindowButtonType, AlertWindowButtonConfig>& buttons)
+void VLAlertWindowImpl::configureAlertButtons(
+    const std::map<AlertWindowButtonType, AlertWindowButtonConfig>& buttons)
 {
     for (QWidget* control : std::initializer_list<QWidget*> {
              m_firstButton, m_secondButton, m_thirdButton, m_checkboxButton, m_readMoreButton }) {
@@ -114,13 +115,14 @@ void VLAlertWindowImpl::configureAlertButtons(const std::map<AlertWindowButtonTy
     }
     for (const auto& [type, config] : buttons) {
         HoverCustomButton* response = type == AlertWindowButtonType::m_okButton ? m_firstButton.data()
-            : type == AlertWindowButtonType::m_cancelButton                    ? m_secondButton.data()
-            : type == AlertWindowButtonType::thirdButton                       ? m_thirdButton.data()
-                                                                               : nullptr;
+            : type == AlertWindowButtonType::m_cancelButton                     ? m_secondButton.data()
+            : type == AlertWindowButtonType::thirdButton                        ? m_thirdButton.data()
+                                                                                : nullptr;
         if (response) {
             response->show();
             if (config.imagesSet && config.style) {
-                response->set(config.imagesSet->image, config.imagesSet->hoverImage, config.imagesSet->alternativeImage);
+                response->set(config.imagesSet->image, config.imagesSet->hoverImage,
+                    config.imagesSet->alternativeImage);
                 response->applyStyleModifier(*config.style);
             }
             response->setTitle(config.title.value_or(QString()));
@@ -149,7 +151,8 @@ VLAlertWindowImpl::AlertLayoutSize VLAlertWindowImpl::alertLayoutSize() const
     const auto& buttons = m_config.styleConfig.buttonsConfig;
     if (m_checkboxAction && m_config.styleConfig.checkboxConfig)
         return AlertLayoutSize::withCheckbox;
-    if (buttons.contains(AlertWindowButtonType::m_okButton) && !buttons.contains(AlertWindowButtonType::m_cancelButton))
+    if (buttons.contains(AlertWindowButtonType::m_okButton)
+        && !buttons.contains(AlertWindowButtonType::m_cancelButton))
         return AlertLayoutSize::withOneActionButton;
     if (m_isReadMoreButtonPresent)
         return AlertLayoutSize::withReadMoreLink;
@@ -218,8 +221,8 @@ void VLAlertWindowImpl::layoutContent()
     }
     // The checkbox under the text, kept clear of the buttons' row.
     const int checkboxHeight = 18;
-    const int checkboxY = std::min(textY + subtitleHeight + qRound(m.checkboxTop),
-        buttonY - qRound(m.checkboxBottom) - checkboxHeight);
+    const int checkboxY = std::min(
+        textY + subtitleHeight + qRound(m.checkboxTop), buttonY - qRound(m.checkboxBottom) - checkboxHeight);
     m_checkboxButton->setGeometry(textX, checkboxY, std::max(0, width - textX - edgeMargin), checkboxHeight);
     m_readMoreButton->setGeometry(textX, buttonY, std::max(0, right - textX), buttonHeight);
 }

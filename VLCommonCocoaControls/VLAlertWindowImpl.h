@@ -29,9 +29,15 @@ public:
     // VLAlertWindow
     QWidget* window() const override { return m_window; }
     std::function<void()> firstButtonAction() const override { return m_firstButtonAction; }
-    void setFirstButtonAction(std::function<void()> action) override { m_firstButtonAction = std::move(action); }
+    void setFirstButtonAction(std::function<void()> action) override
+    {
+        m_firstButtonAction = std::move(action);
+    }
     std::function<void()> secondButtonAction() const override { return m_secondButtonAction; }
-    void setSecondButtonAction(std::function<void()> action) override { m_secondButtonAction = std::move(action); }
+    void setSecondButtonAction(std::function<void()> action) override
+    {
+        m_secondButtonAction = std::move(action);
+    }
     std::function<void()> escAction() const override { return m_escAction; }
     void setEscAction(std::function<void()> action) override { m_escAction = std::move(action); }
     std::function<void(bool)> checkboxActionWithUserDesision() const override { return m_checkboxAction; }
@@ -73,8 +79,8 @@ public:
 
     // The layout distances of the current layout size (points).
     struct Metrics {
-        qreal iconLeft, iconTop, iconWidth, iconHeight, titleTop, textTop, textLeft, checkboxTop, checkboxBottom,
-            mostRightButtonWidth;
+        qreal iconLeft, iconTop, iconWidth, iconHeight, titleTop, textTop, textLeft, checkboxTop,
+            checkboxBottom, mostRightButtonWidth;
         bool checkboxEnabled;
         QSize window;
     };

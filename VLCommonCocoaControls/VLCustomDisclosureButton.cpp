@@ -54,7 +54,7 @@ public:
 private:
     QPointer<VLCustomDisclosureButton> m_owner;
 };
-}
+} // namespace
 
 VLCustomDisclosureButton::VLCustomDisclosureButton(QWidget* parent)
     : QWidget(parent)

@@ -30,7 +30,8 @@ public:
     void setState(int state);
     bool isExpanded() const { return m_isExpanded; }
     void setIsExpanded(bool expanded);
-    void setImagesWithColapsed(ImagePtr collapsed, ImagePtr activeCollapsed, ImagePtr expanded, ImagePtr activeExpanded);
+    void setImagesWithColapsed(
+        ImagePtr collapsed, ImagePtr activeCollapsed, ImagePtr expanded, ImagePtr activeExpanded);
     void applyExpandedState(bool expanded, bool animated);
     // Sent with the control on each accepted click.
     void setAction(std::function<void(VLCustomDisclosureButton&)> action) { m_action = std::move(action); }

@@ -39,12 +39,15 @@ protected:
     }
 
 private:
-    void place(QWidget* footer) { m_background->setGeometry(0, -m_radius, footer->width(), footer->height() + m_radius); }
+    void place(QWidget* footer)
+    {
+        m_background->setGeometry(0, -m_radius, footer->width(), footer->height() + m_radius);
+    }
 
     QWidget* m_background;
     int m_radius;
 };
-}
+} // namespace
 
 VLMediaResourcesRemoveDialogWC::VLMediaResourcesRemoveDialogWC()
 {
@@ -58,7 +61,8 @@ VLMediaResourcesRemoveDialogWC::~VLMediaResourcesRemoveDialogWC()
 
 void VLMediaResourcesRemoveDialogWC::buildWindow()
 {
-    auto* window = new WindowWithCustomControls(WindowWithCustomControls::Titled | WindowWithCustomControls::Closable);
+    auto* window
+        = new WindowWithCustomControls(WindowWithCustomControls::Titled | WindowWithCustomControls::Closable);
     m_window = window;
     Tabs::disableTitledFor10_14(window);
     auto* content = new QWidget();
@@ -119,17 +123,20 @@ void VLMediaResourcesRemoveDialogWC::buildWindow()
         buttons->addWidget(button);
     }
     column->addWidget(m_footerView);
-    connect(m_continueBtn, &QAbstractButton::clicked, this, &VLMediaResourcesRemoveDialogWC::onConttinueButtonPressed);
+    connect(m_continueBtn, &QAbstractButton::clicked, this,
+        &VLMediaResourcesRemoveDialogWC::onConttinueButtonPressed);
     connect(m_skipBtn, &QAbstractButton::clicked, this, &VLMediaResourcesRemoveDialogWC::onSkipButtonPressed);
 
     // Behind everything, filling the content.
     m_backgroundContainerView->lower();
     IsMouseOver::constrainEqualAttributes(m_backgroundContainerView,
-        { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading, LayoutAttribute::Top }, content);
+        { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading, LayoutAttribute::Top },
+        content);
 
     m_spinnerView->hide();
     m_statusLabel->hide();
-    window->setTarget(this, [this] { performClose(); }, WindowWithCustomControls::WindowButton::Close);
+    window->setTarget(
+        this, [this] { performClose(); }, WindowWithCustomControls::WindowButton::Close);
 }
 
 std::shared_ptr<VLMediaResourcesRemoveDialogWCListener> VLMediaResourcesRemoveDialogWC::listener() const
@@ -191,7 +198,8 @@ void VLMediaResourcesRemoveDialogWC::replaceView(QPointer<QWidget>& held, QWidge
     view->lower();
     view->show();
     IsMouseOver::constrainEqualAttributes(view,
-        { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading, LayoutAttribute::Top }, container);
+        { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading, LayoutAttribute::Top },
+        container);
 }
 
 void VLMediaResourcesRemoveDialogWC::applyFooterLook(qreal cornerRadius)
@@ -209,7 +217,8 @@ void VLMediaResourcesRemoveDialogWC::showProcessing(const QString& statusText, b
     m_statusLabel->setHidden(!processing);
     m_spinnerView->setHidden(!processing);
     if (m_configurator && m_configurator->statusLabelStyle)
-        m_statusLabel->setAttributedStringValue(m_configurator->statusLabelStyle->attributedString(statusText));
+        m_statusLabel->setAttributedStringValue(
+            m_configurator->statusLabelStyle->attributedString(statusText));
     else
         m_statusLabel->setAttributedStringValue(AttributedString(statusText));
     if (auto* spinner = dynamic_cast<VLCustomSpinner*>(m_spinner.data())) {

@@ -22,7 +22,8 @@ class VLMediaResourcesRemoveDialogWC;
 class VLMediaResourcesRemoveDialogWCListener {
 public:
     virtual ~VLMediaResourcesRemoveDialogWCListener() = default;
-    virtual void dialogDidChoose(VLMediaResourcesRemoveDialogWC& dialog, bool shouldContinue, bool checkboxOn) = 0;
+    virtual void dialogDidChoose(VLMediaResourcesRemoveDialogWC& dialog, bool shouldContinue, bool checkboxOn)
+        = 0;
 };
 
 // A borderless, shadowed dialog that asks whether to go on removing media resources and

@@ -1,8 +1,8 @@
 #include "VLCommonCocoaControls/VLTextViewContainer.h"
 
-#include "VLCommonCocoaControls/UneditableTextView.h"
 #include "VLCocoaPackage/MutableParagraphStyle.h"
 #include "VLCocoaPackage/TextAttributes.h"
+#include "VLCommonCocoaControls/UneditableTextView.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -77,7 +77,8 @@ void VLTextViewContainer::applySelectionFlags()
 {
     if (!m_textView || m_textView->property(UneditableTextView::uneditableProperty).toBool())
         return;
-    m_textView->setTextInteractionFlags(allowsSelection() ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+    m_textView->setTextInteractionFlags(
+        allowsSelection() ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
     m_textView->setContextMenuPolicy(Qt::NoContextMenu);
 }
 

@@ -4,7 +4,8 @@
 
 namespace VLCommonCocoaControls {
 
-VLUnsmoothableTextViewContainer::UneditableUnsmoothableTextView::UneditableUnsmoothableTextView(QWidget* parent)
+VLUnsmoothableTextViewContainer::UneditableUnsmoothableTextView::UneditableUnsmoothableTextView(
+    QWidget* parent)
     : NSUnsmoothableTextView(parent)
 {
     UneditableTextView::makeUneditable(*this);

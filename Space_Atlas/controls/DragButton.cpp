@@ -52,17 +52,19 @@ bool DragButton::imageCentreInContainer(const QSize& imageSize, const QPoint& sc
     if (!container)
         return false;
     // Screen coordinates grow downwards: the lower-left corner is above the centre by half a height.
-    const QPoint centre = container->mapFromGlobal(screenPoint)
-        + QPoint(imageSize.width() / 2, -imageSize.height() / 2);
+    const QPoint centre
+        = container->mapFromGlobal(screenPoint) + QPoint(imageSize.width() / 2, -imageSize.height() / 2);
     return container->visibleRegion().boundingRect().contains(centre);
 }
 
 void DragButton::draggedImageMovedTo(const QSize& imageSize, const QPoint& screenPoint)
 {
-    m_dragCursor = QCursor(imageCentreInContainer(imageSize, screenPoint) ? Qt::ArrowCursor : Qt::ForbiddenCursor);
+    m_dragCursor
+        = QCursor(imageCentreInContainer(imageSize, screenPoint) ? Qt::ArrowCursor : Qt::ForbiddenCursor);
 }
 
-void DragButton::draggedImageEndedAt(const QSize& imageSize, const QPoint& screenPoint, DragOperation operation)
+void DragButton::draggedImageEndedAt(
+    const QSize& imageSize, const QPoint& screenPoint, DragOperation operation)
 {
     m_dragCursor = QCursor(Qt::ArrowCursor);
     if (operation == DragOperation::remove) {

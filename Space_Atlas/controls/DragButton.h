@@ -10,9 +10,9 @@
 // away, each to a handler of its owner. Its own clicked signal is never sent. Disabled, it
 // ignores the pointer entirely.
 //
-// On Linux no desktop destination removes a dragged item (there is no drop on a dock's
-// Trash), so a removing drop only reaches it from whoever runs the drag; any deletion it
-// leads to goes through the application's review of removals.
+// No Linux desktop destination removes a dragged item, so a removing drop only reaches it
+// from whoever runs the drag; any deletion it leads to goes through the application's
+// review of removals.
 class DragButton : public QPushButton {
     Q_OBJECT
 public:

@@ -20,9 +20,11 @@ CustomButtonStyleModifierPtr MessagePopoverActionButton::styleModifier() const
 {
     return std::make_shared<CompoundCustomButtonStyleModifier>(std::vector<CustomButtonStyleModifierPtr> {
         FigmaTextStyle(FigmaTextStyle::style23).buttonStyle(),
+        std::make_shared<CustomButtonStyleDefaultModifier>(CustomButtonStyleDefaultModifier::textColor(
+            FigmaColor(FigmaColor::text_main__100percents_).color())),
         std::make_shared<CustomButtonStyleDefaultModifier>(
-            CustomButtonStyleDefaultModifier::textColor(FigmaColor(FigmaColor::text_main__100percents_).color())),
-        std::make_shared<CustomButtonStyleDefaultModifier>(CustomButtonStyleDefaultModifier::textMargin(15, 15)),
-        std::make_shared<CustomButtonStyleDefaultModifier>(CustomButtonStyleDefaultModifier::baseLineOffset(0.5f)),
+            CustomButtonStyleDefaultModifier::textMargin(15, 15)),
+        std::make_shared<CustomButtonStyleDefaultModifier>(
+            CustomButtonStyleDefaultModifier::baseLineOffset(0.5f)),
     });
 }

@@ -19,7 +19,7 @@ namespace {
 constexpr int contentMargin = 20;
 constexpr int buttonSpacing = 12;
 constexpr int actionButtonHeight = 28;
-}
+} // namespace
 
 MessagePopoverController::MessagePopoverController() = default;
 
@@ -141,7 +141,8 @@ void MessagePopoverController::load(Layout layout)
         m_actionButton->setFixedHeight(actionButtonHeight);
         m_actionButton->awakeFromNib();
         column->addWidget(m_actionButton, 0, Qt::AlignRight);
-        QObject::connect(m_actionButton, &QAbstractButton::clicked, m_actionButton, [this] { performAction(); });
+        QObject::connect(
+            m_actionButton, &QAbstractButton::clicked, m_actionButton, [this] { performAction(); });
     }
     m_popover->setContentView(content);
 }

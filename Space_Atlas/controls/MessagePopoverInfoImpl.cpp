@@ -15,6 +15,6 @@ std::shared_ptr<MessagePopoverInfoImpl> MessagePopoverInfoImpl::newWithMessage(Q
     std::optional<QString> urlText, std::optional<QString> urlLink, std::optional<QString> actionButtonTitle,
     std::function<void()> actionButtonBlock)
 {
-    return std::make_shared<MessagePopoverInfoImpl>(std::move(message), std::move(urlText), std::move(urlLink),
-        std::move(actionButtonTitle), std::move(actionButtonBlock));
+    return std::make_shared<MessagePopoverInfoImpl>(std::move(message), std::move(urlText),
+        std::move(urlLink), std::move(actionButtonTitle), std::move(actionButtonBlock));
 }

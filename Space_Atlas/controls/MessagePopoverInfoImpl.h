@@ -12,7 +12,8 @@ public:
 
     static std::shared_ptr<MessagePopoverInfoImpl> newWithMessage(QString message,
         std::optional<QString> urlText = std::nullopt, std::optional<QString> urlLink = std::nullopt,
-        std::optional<QString> actionButtonTitle = std::nullopt, std::function<void()> actionButtonBlock = {});
+        std::optional<QString> actionButtonTitle = std::nullopt,
+        std::function<void()> actionButtonBlock = {});
 
     QString message() const override { return m_message; }
     void setMessage(QString message) { m_message = std::move(message); }

@@ -25,7 +25,8 @@ QRectF PathComponentCell::titleRectForBounds(const QRectF& bounds, const QFont&)
     return bounds.adjusted(offset, 0, 0, 0);
 }
 
-void PathComponentCell::draw(QPainter& painter, const QRectF& frame, const QFont& font, const QColor& color) const
+void PathComponentCell::draw(
+    QPainter& painter, const QRectF& frame, const QFont& font, const QColor& color) const
 {
     GraphicsContext::drawWithDisabledFontSmoothing(&painter, [&] {
         if (!m_image.isNull()) {
@@ -34,7 +35,7 @@ void PathComponentCell::draw(QPainter& painter, const QRectF& frame, const QFont
         }
         painter.setFont(GraphicsContext::unsmoothedFont(font));
         painter.setPen(color);
-        painter.drawText(titleRectForBounds(frame, font), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-            m_title);
+        painter.drawText(
+            titleRectForBounds(frame, font), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_title);
     });
 }

@@ -88,8 +88,8 @@ void PathControl::paintEvent(QPaintEvent*)
             if (arrow) {
                 const QSizeF size = arrow->size();
                 arrow->draw(painter,
-                    QRectF(x + (separatorWidth - size.width()) / 2, (height() - size.height()) / 2, size.width(),
-                        size.height()));
+                    QRectF(x + (separatorWidth - size.width()) / 2, (height() - size.height()) / 2,
+                        size.width(), size.height()));
             }
             x += separatorWidth;
         }

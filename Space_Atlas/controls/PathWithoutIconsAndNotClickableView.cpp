@@ -8,10 +8,10 @@
 const QStringList& PathWithoutIconsAndNotClickableView::standardHomeFolderNames()
 {
     // The usual folders of a home folder, with the names Linux desktops give them as well.
-    static const QStringList names { QStringLiteral("Home"), QStringLiteral("Movies"), QStringLiteral("Pictures"),
-        QStringLiteral("Downloads"), QStringLiteral("Desktop"), QStringLiteral("Developer"),
-        QStringLiteral("Documents"), QStringLiteral("Music"), QStringLiteral("Public"), QStringLiteral("Videos"),
-        QStringLiteral("Templates") };
+    static const QStringList names { QStringLiteral("Home"), QStringLiteral("Movies"),
+        QStringLiteral("Pictures"), QStringLiteral("Downloads"), QStringLiteral("Desktop"),
+        QStringLiteral("Developer"), QStringLiteral("Documents"), QStringLiteral("Music"),
+        QStringLiteral("Public"), QStringLiteral("Videos"), QStringLiteral("Templates") };
     return names;
 }
 

@@ -7,7 +7,7 @@
 namespace {
 // Room between the opening rectangle and the popover.
 constexpr int anchorGap = 4;
-}
+} // namespace
 
 Popover::Popover(QWidget* parent)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
@@ -37,7 +37,8 @@ void Popover::showRelativeToRect(const QRect& rect, QWidget* view)
     QPoint origin(anchor.center().x() - width() / 2, anchor.bottom() + 1 + anchorGap);
     if (const QScreen* screen = view ? view->screen() : nullptr) {
         const QRect available = screen->availableGeometry();
-        origin.setX(std::clamp(origin.x(), available.left(), std::max(available.left(), available.right() + 1 - width())));
+        origin.setX(std::clamp(
+            origin.x(), available.left(), std::max(available.left(), available.right() + 1 - width())));
         // No room below: open above the rectangle.
         if (origin.y() + height() > available.bottom() + 1)
             origin.setY(anchor.top() - anchorGap - height());

@@ -28,7 +28,7 @@ protected:
 private:
     QWidget* m_background;
 };
-}
+} // namespace
 
 VCGPopoverContentViewWithColoredBackground::VCGPopoverContentViewWithColoredBackground(QWidget* parent)
     : PopoverWithMessageView(parent)

@@ -28,13 +28,15 @@ AlertWindowConfig configWith(std::initializer_list<AlertWindowButtonType> types)
     config.text = AttributedString(QStringLiteral("They go to the Trash."));
     int index = 0;
     for (AlertWindowButtonType type : types)
-        config.styleConfig.buttonsConfig[type] = { QStringLiteral("Button %1").arg(++index), nullptr, std::nullopt };
+        config.styleConfig.buttonsConfig[type]
+            = { QStringLiteral("Button %1").arg(++index), nullptr, std::nullopt };
     return config;
 }
 
 AlertWindowCheckboxConfig checkbox(bool bothImages = true)
 {
-    return { AttributedString(QStringLiteral("Do not ask again")), kittest::solidImage(Qt::white, QSize(14, 14)),
+    return { AttributedString(QStringLiteral("Do not ask again")),
+        kittest::solidImage(Qt::white, QSize(14, 14)),
         bothImages ? kittest::solidImage(Qt::black, QSize(14, 14)) : nullptr };
 }
 
@@ -52,12 +54,13 @@ TEST(OlderAlertWindow, TheControlsShownChooseTheWindowSize)
     EXPECT_TRUE(two->thirdButton()->isHidden());
     EXPECT_EQ(two->alertTitleField()->stringValue(), "Remove the files?");
 
-    auto one = AlertWindowFactory::makeAlertWindow(configWith({ AlertWindowButtonType::m_okButton }), std::nullopt);
+    auto one = AlertWindowFactory::makeAlertWindow(
+        configWith({ AlertWindowButtonType::m_okButton }), std::nullopt);
     EXPECT_EQ(one->alertLayoutSize(), Size::withOneActionButton);
     EXPECT_EQ(one->window()->size(), QSize(622, 172));
 
     // A checkbox closure without a checkbox configuration shows no checkbox.
-    two->setCheckboxActionWithUserDesision([](bool) { });
+    two->setCheckboxActionWithUserDesision([](bool) {});
     EXPECT_TRUE(two->checkboxButton()->isHidden());
     EXPECT_EQ(two->alertLayoutSize(), Size::standard);
 
@@ -79,11 +82,13 @@ TEST(OlderAlertWindow, TheCheckboxHearsTheDecisionBeforeTheOwnerAndTheAction)
 {
     QStringList events;
     auto owner = std::make_shared<Owner>(events);
-    AlertWindowConfig config = configWith({ AlertWindowButtonType::m_okButton, AlertWindowButtonType::m_cancelButton,
-        AlertWindowButtonType::thirdButton, AlertWindowButtonType::m_checkboxButton });
+    AlertWindowConfig config
+        = configWith({ AlertWindowButtonType::m_okButton, AlertWindowButtonType::m_cancelButton,
+            AlertWindowButtonType::thirdButton, AlertWindowButtonType::m_checkboxButton });
     config.styleConfig.checkboxConfig = checkbox();
     auto alert = AlertWindowFactory::makeAlertWindow(config, owner);
-    alert->setCheckboxActionWithUserDesision([&](bool decision) { events << QString("checkbox %1").arg(decision); });
+    alert->setCheckboxActionWithUserDesision(
+        [&](bool decision) { events << QString("checkbox %1").arg(decision); });
     alert->setFirstButtonAction([&] { events << "first"; });
     alert->setEscAction([&] { events << "esc"; });
     alert->setThirdButtonAction([&] { events << "third"; });
@@ -101,12 +106,14 @@ TEST(OlderAlertWindow, TheCheckboxHearsTheDecisionBeforeTheOwnerAndTheAction)
     alert->thirdButtonPressed();
     QTest::keyClick(alert->window(), Qt::Key_Escape);
     EXPECT_EQ(events,
-        QStringList({ "checkbox 1", "answered", "first", "answered", "third", "checkbox 0", "answered", "esc" }));
+        QStringList(
+            { "checkbox 1", "answered", "first", "answered", "third", "checkbox 0", "answered", "esc" }));
 }
 
 TEST(OlderAlertWindow, ACheckboxWithOneImageGetsNeitherImagesNorTitle)
 {
-    AlertWindowConfig config = configWith({ AlertWindowButtonType::m_okButton, AlertWindowButtonType::m_checkboxButton });
+    AlertWindowConfig config
+        = configWith({ AlertWindowButtonType::m_okButton, AlertWindowButtonType::m_checkboxButton });
     config.styleConfig.checkboxConfig = checkbox(false);
     auto alert = AlertWindowFactory::makeAlertWindow(config, std::nullopt);
     EXPECT_FALSE(alert->checkboxButton()->isHidden()) << "shown by the button map";

@@ -38,7 +38,10 @@ public:
         return Qt::black;
     }
     QColor iconColor(const State&) const override { return Qt::blue; }
-    QColor backgroundColor(const State& state) const override { return state.isSelected ? Qt::red : Qt::white; }
+    QColor backgroundColor(const State& state) const override
+    {
+        return state.isSelected ? Qt::red : Qt::white;
+    }
     QMargins itemInsets() const override { return QMargins(11, 4, 11, 4); }
     QSizeF iconFrameSize() const override { return QSizeF(16, 16); }
     qreal iconTitleOffset() const override { return 6; }
@@ -51,7 +54,8 @@ public:
 
 class RecordingDelegate : public SignedIconsToolBarDelegate {
 public:
-    void signedIconsToolBarDidChangeSelectedIndex(SignedIconsToolBarViewController&, std::optional<int> index) override
+    void signedIconsToolBarDidChangeSelectedIndex(
+        SignedIconsToolBarViewController&, std::optional<int> index) override
     {
         heard.push_back(index);
     }
@@ -66,7 +70,10 @@ protected:
         bar->setItemConfigurator(configurator);
         bar->setItems({ { nullptr, QStringLiteral("General") }, { nullptr, QStringLiteral("Disk Access") } });
     }
-    SignedIconsToolBarItemViewController& item(size_t index) const { return *bar->controllers().at(index).controller; }
+    SignedIconsToolBarItemViewController& item(size_t index) const
+    {
+        return *bar->controllers().at(index).controller;
+    }
 
     std::unique_ptr<SignedIconsToolBarViewController> bar = SignedIconsToolBarViewController::newFromNib();
     std::shared_ptr<CountingConfigurator> configurator = std::make_shared<CountingConfigurator>();

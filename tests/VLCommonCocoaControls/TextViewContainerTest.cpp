@@ -29,7 +29,8 @@ AttributedString text(const QString& string, std::optional<TextAttributes::LineB
     return result;
 }
 
-const QString longText = QStringLiteral("The quick brown fox jumps over the lazy dog and keeps running far away");
+const QString longText
+    = QStringLiteral("The quick brown fox jumps over the lazy dog and keeps running far away");
 
 class Recorder : public QObject {
     Q_OBJECT
@@ -61,12 +62,14 @@ private:
 TEST(TextViewContainer, OnlyAWrappingFirstParagraphWrapsAtTheContainerWidth)
 {
     VLTextViewContainerSizeCalculator calculator;
-    const QSize natural = calculator.sizeOfText(text(longText, std::nullopt), VLTextViewContainerSizeCalculator::unlimitedWidth);
+    const QSize natural = calculator.sizeOfText(
+        text(longText, std::nullopt), VLTextViewContainerSizeCalculator::unlimitedWidth);
     ASSERT_GT(natural.width(), 300);
 
     // Clipping, truncating or no paragraph style at all: the one-line size at any width.
     for (auto mode : { std::optional(TextAttributes::LineBreakMode::ByClipping),
-             std::optional(TextAttributes::LineBreakMode::ByTruncatingTail), std::optional<TextAttributes::LineBreakMode>() }) {
+             std::optional(TextAttributes::LineBreakMode::ByTruncatingTail),
+             std::optional<TextAttributes::LineBreakMode>() }) {
         VLTextViewContainer container;
         container.awakeFromNib();
         container.show();
@@ -170,7 +173,8 @@ TEST(TextViewContainer, TheUnsmoothableContainersTextViewDrawsUnsmoothedAndKeeps
 {
     VLCommonCocoaControls::VLUnsmoothableTextViewContainer container;
     container.awakeFromNib();
-    auto* view = dynamic_cast<VLCommonCocoaControls::VLUnsmoothableTextViewContainer::UneditableUnsmoothableTextView*>(
+    auto* view = dynamic_cast<
+        VLCommonCocoaControls::VLUnsmoothableTextViewContainer::UneditableUnsmoothableTextView*>(
         container.textView());
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->font().styleStrategy() & QFont::NoSubpixelAntialias);

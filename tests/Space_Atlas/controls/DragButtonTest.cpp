@@ -1,6 +1,6 @@
 #include "Space_Atlas/controls/DragButton.h"
-#include "Space_Atlas/controls/LinkButton.h"
 #include "Space_Atlas/controls/DarkBlueUnderlineTitleButton.h"
+#include "Space_Atlas/controls/LinkButton.h"
 #include "VLCocoaPackage/TextAttributes.h"
 
 #include <QTest>

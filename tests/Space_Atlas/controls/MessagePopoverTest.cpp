@@ -133,10 +133,13 @@ TEST(MessagePopover, EscapeClosesAndOtherKeysAreSwallowed)
 
 TEST(MessagePopover, TheMessageIsStyledAndTheHighlightIsBright)
 {
-    const AttributedString message = MessagePopoverController::styledMessage(QStringLiteral("Run <w>Scan</w> now"));
+    const AttributedString message
+        = MessagePopoverController::styledMessage(QStringLiteral("Run <w>Scan</w> now"));
     EXPECT_EQ(message.string(), "Run Scan now");
-    EXPECT_EQ(message.formatAt(0).foreground().color(), FigmaColor(FigmaColor::text_caption2__78percents_).color());
-    EXPECT_EQ(message.formatAt(5).foreground().color(), FigmaColor(FigmaColor::text_main__100percents_).color());
+    EXPECT_EQ(
+        message.formatAt(0).foreground().color(), FigmaColor(FigmaColor::text_caption2__78percents_).color());
+    EXPECT_EQ(
+        message.formatAt(5).foreground().color(), FigmaColor(FigmaColor::text_main__100percents_).color());
     EXPECT_EQ(message.paragraphFormat().lineHeight(), 1.0);
 }
 

@@ -107,12 +107,14 @@ TEST_F(PathControlsWithHome, UpdatingWithABaseShowsTheBaseThenTheFoldersBelowIt)
 
 TEST(PathControls, TheRootIsOneComponentNamedAfterItsVolume)
 {
-    for (PathControl* control : std::initializer_list<PathControl*> { new VLPathControl, new PathControlWithoutIcons }) {
+    for (PathControl* control :
+        std::initializer_list<PathControl*> { new VLPathControl, new PathControlWithoutIcons }) {
         std::unique_ptr<PathControl> owner(control);
         if (auto* icons = dynamic_cast<VLPathControl*>(control))
             icons->updateWithUrl(QUrl::fromLocalFile(QStringLiteral("/")));
         else
-            static_cast<PathControlWithoutIcons*>(control)->updateWithUrl(QUrl::fromLocalFile(QStringLiteral("/")));
+            static_cast<PathControlWithoutIcons*>(control)->updateWithUrl(
+                QUrl::fromLocalFile(QStringLiteral("/")));
         ASSERT_EQ(control->pathComponentCells().size(), 1u);
         EXPECT_EQ(control->titles().front(), PathDisplayNames::displayName(QStringLiteral("/")));
         EXPECT_FALSE(control->titles().front().isEmpty());

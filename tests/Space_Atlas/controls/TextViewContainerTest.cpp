@@ -60,7 +60,8 @@ TEST(AppTextViewContainer, TheUnsmoothableContainerShowsItsTextUnsmoothed)
     container.awakeFromNib();
     container.setText(linkText());
     for (int position : { 2, 25 })
-        EXPECT_TRUE(shownFormatAt(*container.textView(), position).font().styleStrategy() & QFont::NoSubpixelAntialias);
+        EXPECT_TRUE(shownFormatAt(*container.textView(), position).font().styleStrategy()
+            & QFont::NoSubpixelAntialias);
 }
 
 } // namespace
