@@ -1,5 +1,6 @@
 #include "Space_Atlas/controls/PathComponentCell.h"
 
+#include "Space_Atlas/controls/PathControl.h"
 #include "VLCocoaPackage/FontSmoothing.h"
 
 #include <QFontMetricsF>
@@ -38,4 +39,9 @@ void PathComponentCell::draw(
         painter.drawText(
             titleRectForBounds(frame, font), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_title);
     });
+}
+
+void PathComponentCell::drawInView(QPainter& painter, const QRectF& frame, const PathControl& view) const
+{
+    draw(painter, frame, view.font(), view.textColor());
 }

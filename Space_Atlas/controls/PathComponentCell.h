@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class PathControl;
 class QFont;
 class QPainter;
 
@@ -31,6 +32,10 @@ public:
     virtual QSizeF cellSize(const QFont& font) const;
     virtual QRectF titleRectForBounds(const QRectF& bounds, const QFont& font) const;
     virtual void draw(QPainter& painter, const QRectF& frame, const QFont& font, const QColor& color) const;
+    // Whether the component draws the separator before it itself.
+    virtual bool drawsOwnSeparator() const { return false; }
+    // Drawing as a component of `view`; the plain drawing by default.
+    virtual void drawInView(QPainter& painter, const QRectF& frame, const PathControl& view) const;
 
 private:
     QString m_title;

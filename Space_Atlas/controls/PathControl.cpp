@@ -1,6 +1,7 @@
 #include "Space_Atlas/controls/PathControl.h"
 
 #include "Space_Atlas/controls/PathDisplayNames.h"
+#include "VLCocoaPackage/FontSmoothing.h"
 #include "VLCocoaPackage/Image.h"
 
 #include <QDir>
@@ -57,22 +58,36 @@ void PathControl::setTextColor(const QColor& color)
     update();
 }
 
+qreal PathControl::leadingInset() const
+{
+    if (m_cells.empty())
+        return 0;
+    const QRectF frame(0, 0, m_cells.front()->cellSize(font()).width(), height());
+    return std::max<qreal>(0, -m_cells.front()->titleRectForBounds(frame, font()).left());
+}
+
+void PathControl::setPathCell(std::shared_ptr<const PathCell> cell)
+{
+    m_pathCell = std::move(cell);
+    update();
+}
+
 PathComponentCellPtr PathControl::makeCell() const
 {
-    return m_factory ? m_factory() : std::make_shared<PathComponentCell>();
+    return m_pathCell ? m_pathCell->pathComponentCellClass()() : std::make_shared<PathComponentCell>();
 }
 
 QSize PathControl::sizeHint() const
 {
-    qreal width = 0;
+    qreal width = leadingInset();
     qreal height = fontMetrics().height();
     for (const PathComponentCellPtr& cell : m_cells) {
         const QSizeF size = cell->cellSize(font());
         width += size.width();
         height = std::max(height, size.height());
     }
-    if (m_cells.size() > 1)
-        width += separatorWidth * static_cast<qreal>(m_cells.size() - 1);
+    for (size_t i = 1; i < m_cells.size(); ++i)
+        width += m_cells[i]->drawsOwnSeparator() ? 0 : separatorWidth;
     return QSize(qCeil(width), qCeil(height));
 }
 
@@ -80,26 +95,32 @@ void PathControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const ImagePtr arrow = Image::named(QStringLiteral("path_arrow"));
-    qreal x = 0;
-    bool first = true;
-    for (const PathComponentCellPtr& cell : m_cells) {
-        if (!first) {
-            if (arrow) {
-                const QSizeF size = arrow->size();
-                arrow->draw(painter,
-                    QRectF(x + (separatorWidth - size.width()) / 2, (height() - size.height()) / 2,
-                        size.width(), size.height()));
+    const auto drawPath = [&] {
+        const ImagePtr arrow = Image::named(QStringLiteral("path_arrow"));
+        qreal x = leadingInset();
+        bool first = true;
+        for (const PathComponentCellPtr& cell : m_cells) {
+            if (!first && !cell->drawsOwnSeparator()) {
+                if (arrow) {
+                    const QSizeF size = arrow->size();
+                    arrow->draw(painter,
+                        QRectF(x + (separatorWidth - size.width()) / 2, (height() - size.height()) / 2,
+                            size.width(), size.height()));
+                }
+                x += separatorWidth;
             }
-            x += separatorWidth;
+            first = false;
+            const qreal width = cell->cellSize(font()).width();
+            cell->drawInView(painter, QRectF(x, 0, width, height()), *this);
+            x += width;
+            if (x > this->width())
+                break;
         }
-        first = false;
-        const qreal width = cell->cellSize(font()).width();
-        cell->draw(painter, QRectF(x, 0, width, height()), font(), m_textColor);
-        x += width;
-        if (x > this->width())
-            break;
-    }
+    };
+    if (m_pathCell && m_pathCell->drawsUnsmoothed())
+        GraphicsContext::drawWithDisabledFontSmoothing(&painter, drawPath);
+    else
+        drawPath();
 }
 
 std::vector<PathComponentCellPtr> PathControl::componentCellsFor(const QStringList& paths, bool withIcons)

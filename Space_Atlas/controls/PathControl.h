@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Space_Atlas/controls/PathCell.h"
 #include "Space_Atlas/controls/PathComponentCell.h"
 
 #include <QUrl>
@@ -14,7 +15,6 @@
 class PathControl : public QWidget {
     Q_OBJECT
 public:
-    using ComponentCellFactory = std::function<PathComponentCellPtr()>;
     static constexpr qreal separatorWidth = 12.0;
 
     explicit PathControl(QWidget* parent = nullptr);
@@ -27,8 +27,10 @@ public:
     // The titles, in order.
     QStringList titles() const;
 
-    // The kind of cell that setUrl() makes; plain components by default.
-    void setComponentCellFactory(ComponentCellFactory factory) { m_factory = std::move(factory); }
+    // The kind of component that setUrl() makes and how the path is drawn; plain
+    // components, drawn as they are, by default.
+    const std::shared_ptr<const PathCell>& pathCell() const { return m_pathCell; }
+    void setPathCell(std::shared_ptr<const PathCell> cell);
 
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor& color);
@@ -38,6 +40,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     PathComponentCellPtr makeCell() const;
+    // Room before the first component for a title drawn left of its cell.
+    qreal leadingInset() const;
 
     // The update operations of derived controls: the whole path of the URL, or the base
     // followed by the URL's folders below it. A URL that is not at or below the base
@@ -50,6 +54,6 @@ protected:
 private:
     QUrl m_url;
     std::vector<PathComponentCellPtr> m_cells;
-    ComponentCellFactory m_factory;
+    std::shared_ptr<const PathCell> m_pathCell;
     QColor m_textColor;
 };

@@ -1,8 +1,11 @@
 #include "Space_Atlas/controls/PathControlWithoutIcons.h"
 
+#include "Space_Atlas/controls/PathCellWithCustomSpacing.h"
+
 PathControlWithoutIcons::PathControlWithoutIcons(QWidget* parent)
     : PathControl(parent)
 {
+    setPathCell(std::make_shared<PathCellWithCustomSpacing>());
 }
 
 void PathControlWithoutIcons::setUrl(const QUrl& url)

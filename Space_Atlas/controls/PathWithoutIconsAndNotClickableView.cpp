@@ -1,6 +1,7 @@
 #include "Space_Atlas/controls/PathWithoutIconsAndNotClickableView.h"
 
 #include "Space_Atlas/controls/PathDisplayNames.h"
+#include "Space_Atlas/controls/UnsmoothablePathCellWithCustomSpacing.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@ const QStringList& PathWithoutIconsAndNotClickableView::standardHomeFolderNames(
 PathWithoutIconsAndNotClickableView::PathWithoutIconsAndNotClickableView(QWidget* parent)
     : PathControl(parent)
 {
+    setPathCell(std::make_shared<UnsmoothablePathCellWithCustomSpacing>());
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -1,8 +1,11 @@
 #include "Space_Atlas/controls/VLPathControl.h"
 
+#include "Space_Atlas/controls/PathColntrolCell.h"
+
 VLPathControl::VLPathControl(QWidget* parent)
     : PathControl(parent)
 {
+    setPathCell(std::make_shared<PathColntrolCell>());
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -1,5 +1,7 @@
+#include "Space_Atlas/controls/PathComponentCellWithCustomSpacing.h"
 #include "Space_Atlas/controls/PathControlWithoutIcons.h"
 #include "Space_Atlas/controls/PathDisplayNames.h"
+#include "Space_Atlas/controls/PathElementCell.h"
 #include "Space_Atlas/controls/PathWithoutIconsAndNotClickableView.h"
 #include "Space_Atlas/controls/VLPathControl.h"
 #include "support/TempTree.h"
@@ -174,6 +176,46 @@ TEST(PathControls, TheTitlesAreDrawnInARowFromTheLeft)
     EXPECT_LT(left, 10);
     // The last title ("share") reaches the end of the measured width.
     EXPECT_GT(right, image.width() - 12);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PathCells, TheCellKindsMeasureAndPlaceTheirTitles)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    PathComponentCell plain;
+    plain.setTitle(QStringLiteral("Documents"));
+    PathComponentCellWithCustomSpacing spaced;
+    spaced.setTitle(QStringLiteral("Documents"));
+    const QSizeF plainSize = plain.cellSize(font);
+    EXPECT_EQ(spaced.cellSize(font), QSizeF(plainSize.width() - 4, plainSize.height() + 4));
+    EXPECT_EQ(spaced.titleRectForBounds(QRectF(10, 0, 50, 20), font), QRectF(7, 2, 54, 20));
+
+    // An element cell is five points wider and draws no arrow before the first component.
+    PathControl control;
+    auto first = std::make_shared<PathElementCell>();
+    auto second = std::make_shared<PathElementCell>();
+    first->setTitle(QStringLiteral("usr"));
+    second->setTitle(QStringLiteral("share"));
+    control.setPathComponentCells({ first, second });
+    EXPECT_TRUE(first->isFirstinView(&control));
+    EXPECT_FALSE(first->isLastinView(&control));
+    EXPECT_TRUE(second->isLastinView(&control));
+    QWidget notAPath;
+    EXPECT_FALSE(first->isFirstinView(&notAPath));
+    PathComponentCell plainUsr;
+    plainUsr.setTitle(QStringLiteral("usr"));
+    EXPECT_EQ(first->cellSize(font).width(), plainUsr.cellSize(font).width() + 5);
+
+    // The row path's cells are spaced, and its first title is not cut off at the left.
+    PathWithoutIconsAndNotClickableView row;
+    row.setUrl(QUrl::fromLocalFile(QStringLiteral("/usr/share")));
+    ASSERT_FALSE(row.pathComponentCells().empty());
+    EXPECT_TRUE(dynamic_cast<PathComponentCellWithCustomSpacing*>(row.pathComponentCells().front().get()));
+    EXPECT_TRUE(row.pathCell()->drawsUnsmoothed());
 }
 
 } // namespace
