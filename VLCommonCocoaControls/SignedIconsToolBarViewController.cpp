@@ -187,8 +187,9 @@ void SignedIconsToolBarViewController::rebuild()
 
 bool SignedIconsToolBarViewController::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == m_view && event->type() == QEvent::Resize)
-        || (watched == m_stackView && event->type() == QEvent::LayoutRequest))
+    // The type first: a view being destroyed is no longer of its class.
+    if ((event->type() == QEvent::Resize && watched == m_view)
+        || (event->type() == QEvent::LayoutRequest && watched == m_stackView))
         layoutStack();
     return QObject::eventFilter(watched, event);
 }

@@ -265,20 +265,22 @@ void VLAlertWindowImpl::readMoreButtonSelector()
 
 bool VLAlertWindowImpl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window) {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Escape) {
-                escPressed();
-                return true;
-            }
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                okButtonPressed();
-                return true;
-            }
-        } else if (event->type() == QEvent::Resize) {
-            layoutContent();
-        }
+    // The type first: a window being destroyed is no longer of its class.
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::Resize) || watched != m_window)
+        return QObject::eventFilter(watched, event);
+    if (type == QEvent::Resize) {
+        layoutContent();
+        return false;
     }
-    return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape) {
+        escPressed();
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        okButtonPressed();
+        return true;
+    }
+    return false;
 }

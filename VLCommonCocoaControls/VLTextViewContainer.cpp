@@ -184,7 +184,9 @@ void VLTextViewContainer::paintEvent(QPaintEvent* event)
 
 bool VLTextViewContainer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_textView && watched == m_textView->viewport()) {
+    // The type first: a text view being destroyed is no longer of its class.
+    const bool mouse = event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease;
+    if (mouse && m_textView && watched == m_textView->viewport()) {
         if (event->type() == QEvent::MouseMove) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const bool overLink = !m_textView->anchorAt(mouse->position().toPoint()).isEmpty();
