@@ -57,7 +57,8 @@ void PopupWindowBackgroundVC::viewDidLoad()
 
 bool PopupWindowBackgroundVC::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_view && event->type() == QEvent::Resize)
+    // The type first: a window being destroyed is no longer of its class.
+    if (event->type() == QEvent::Resize && watched == m_view)
         clipToCorners();
     return QObject::eventFilter(watched, event);
 }

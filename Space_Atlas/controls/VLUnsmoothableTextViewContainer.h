@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Space_Atlas/controls/VLTextViewContainer.h"
+
+// The application's text container drawn without font smoothing.
+class VLUnsmoothableTextViewContainer : public VLTextViewContainer {
+    Q_OBJECT
+public:
+    explicit VLUnsmoothableTextViewContainer(QWidget* parent = nullptr);
+
+protected:
+    void adjustShownText(AttributedString& text) const override;
+};
