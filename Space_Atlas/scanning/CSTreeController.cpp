@@ -12,7 +12,7 @@
 #include "Space_Atlas/scan/RecentsController.h"
 #include "Space_Atlas/scan/ScanningStateObserver.h"
 #include "Space_Atlas/scan/VolumeItem.h"
-#include "Space_Atlas/scanning/BiggestFilesScanList.h"
+#include "Space_Atlas/scan/BiggestFilesScanList.h"
 #include "Space_Atlas/scanning/ExtraToolsPanelPresenter.h"
 #include "Space_Atlas/scanning/ExtraToolsPanelViewController.h"
 #include "Space_Atlas/scanning/PMProgressIndicator.h"
