@@ -276,6 +276,9 @@ void BiggestFilesController::selectRows(const QList<int>& rows)
     }
     m_tableView->selectionModel()->select(
         selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // The keys move on from the last selected row.
+    if (!rows.isEmpty())
+        m_tableView->selectionModel()->setCurrentIndex(m_model->index(rows.last(), 0), QItemSelectionModel::NoUpdate);
 }
 
 void BiggestFilesController::reloadTableWithSaveSelection(bool keep)

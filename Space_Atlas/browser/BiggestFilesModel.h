@@ -7,7 +7,9 @@
 #include <memory>
 
 // The rows of the biggest-files list: row r is entry r of the list shown. The list object
-// is the controller's (during a walk, the walk's own list); reset() follows its changes.
+// is the controller's (during a walk, the walk's own list, which grows between reloads):
+// the row count is the one taken at the last reset(), so that the view never sees the
+// list change without being told.
 class BiggestFilesModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -26,4 +28,5 @@ public:
 
 private:
     std::shared_ptr<BiggestFilesArray> m_files;
+    int m_rowCount = 0;
 };
