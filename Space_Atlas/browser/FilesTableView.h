@@ -40,6 +40,11 @@ public:
     const std::vector<ItemRef>& draggedItems() const { return m_draggedItems; }
     static bool isTrashTarget(const QObject* target);
 
+    // The shared cell-drawing flags while one row's cell is painted: the row is selected,
+    // its item is collected (not available for a drag), hidden or in a Trash.
+    void setCellDrawingFlags(int row, bool selected) const;
+    static void clearCellDrawingFlags();
+
 protected:
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
