@@ -72,7 +72,9 @@ MainWindowAssembly::MainWindowAssembly(
         environment.defaults = &m_defaults;
     m_treeController = std::make_shared<CSTreeController>(std::move(environment));
     m_scanDiagram = std::make_shared<RadialScanDiagram>(m_radialController);
-    m_scanCommands = std::make_shared<MainWindowScanCommands>(m_treeController);
+    auto commands = std::make_shared<MainWindowScanCommands>(m_treeController);
+    commands->setSegmentView(m_overview->segmentView());
+    m_scanCommands = commands;
     m_listsDiagram = std::make_shared<MainWindowListsDiagram>(m_radialController, m_scanCommands, m_volumesTable);
 }
 

@@ -318,8 +318,10 @@ TEST_F(MainWindowAssemblyTest, AfterAScanTheListsStandBesideTheSunburst)
     EXPECT_LE(diagram.right(), list.left());
     EXPECT_GT(list.height(), 200);
 
-    // The biggest files of the result, biggest first, fed by the walk.
-    overview.segmentView()->setSelectedSegment(1);
+    // The biggest files of the result, biggest first, fed by the walk; the diagram's command
+    // switches to them.
+    assembly->scanCommands()->switch2BiggestTable();
+    EXPECT_EQ(overview.segmentView()->selectedSegment(), 1);
     EXPECT_EQ(assembly->listProxyController()->activeType(), ActiveControllerType::biggest);
     const BiggestFilesController& biggest = *overview.biggestVC();
     EXPECT_EQ(overview.visibleList(), biggest.view());
