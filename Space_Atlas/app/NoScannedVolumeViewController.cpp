@@ -1,5 +1,6 @@
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 
+#include "Space_Atlas/app/ArrowHintView.h"
 #include "Space_Atlas/app/NoScannedVolumeViewControllerListener.h"
 #include "Space_Atlas/app/RootPathBar.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
@@ -82,6 +83,7 @@ NoScannedVolumeViewController::NoScannedVolumeViewController(Scheduler* schedule
     , m_filesContainer(new QWidget)
     , m_filesLayout(columnLayout(m_filesContainer, {}, 0))
     , m_emptyOutline(new QWidget)
+    , m_arrowView(new ArrowHintView)
 {
     auto* pages = new QGridLayout(this);
     pages->setContentsMargins(0, 0, 0, 0);
@@ -117,6 +119,7 @@ NoScannedVolumeViewController::NoScannedVolumeViewController(Scheduler* schedule
     m_filesTopSpacer->setFixedHeight(0);
     results->addWidget(m_filesTopSpacer);
     results->addWidget(m_filesContainer, 1);
+    results->addWidget(m_arrowView);
     pages->addWidget(m_resultsPage, 0, 0);
 
     m_overviewVC->setScanAction([this] {
@@ -131,6 +134,7 @@ NoScannedVolumeViewController::NoScannedVolumeViewController(Scheduler* schedule
 
     setStateAlphas(1.0, 0.0);
     m_filesContainer->hide();
+    setArrowShown(false);
     showList(m_segmentController->selectedSegment());
 }
 
@@ -146,6 +150,26 @@ NoScannedVolumeViewController::~NoScannedVolumeViewController()
 Scheduler& NoScannedVolumeViewController::scheduler() const
 {
     return m_scheduler ? *m_scheduler : Scheduler::mainQueue();
+}
+
+double NoScannedVolumeViewController::arrowAlpha() const
+{
+    return opacityOf(m_arrowView)->opacity();
+}
+
+// The hint keeps its room while hidden, so that the lists do not move.
+void NoScannedVolumeViewController::setArrowShown(bool shown)
+{
+    opacityOf(m_arrowView)->setOpacity(shown ? 1.0 : 0.0);
+    m_arrowView->setAnimated(shown);
+}
+
+void NoScannedVolumeViewController::applyArrowHintRule()
+{
+    const auto proxy = m_listProxyController.lock();
+    if (!proxy || !m_showsResults)
+        return;
+    setArrowShown(proxy->hasItems() && !proxy->hasSelectedItems());
 }
 
 void NoScannedVolumeViewController::setListener(std::weak_ptr<NoScannedVolumeViewControllerListener> listener)
@@ -176,6 +200,8 @@ void NoScannedVolumeViewController::setListProxyController(std::shared_ptr<ListP
     proxy->setBiggest(m_biggestVC.get());
     proxy->updateActiveControllerType(
         m_segmentController->selectedSegment() == 0 ? ActiveControllerType::outline : ActiveControllerType::biggest);
+    if (!m_isAnimating)
+        applyArrowHintRule();
 }
 
 QWidget* NoScannedVolumeViewController::visibleList() const
@@ -205,6 +231,8 @@ void NoScannedVolumeViewController::showList(int segment)
         installList(m_biggestVC->view());
     else if (segment == 0)
         installList(m_outlineVC ? m_outlineVC->view() : m_emptyOutline);
+    if (!m_isAnimating)
+        applyArrowHintRule();
 }
 
 void NoScannedVolumeViewController::onSegmentSelected(int segment)
@@ -238,6 +266,7 @@ void NoScannedVolumeViewController::updateWithItem(VolumeFolderProtocol* item, b
         setStateAlphas(1.0, 0.0);
         installList(nullptr);
         m_filesContainer->hide();
+        setArrowShown(false);
         m_overviewVC->updateWithItem(*row);
         return;
     }
@@ -249,8 +278,10 @@ void NoScannedVolumeViewController::updateWithItem(VolumeFolderProtocol* item, b
     }
     m_showsResults = true;
     m_filesContainer->show();
-    if (!m_isAnimating)
+    if (!m_isAnimating) {
         setStateAlphas(0.0, 1.0);
+        setArrowShown(true);
+    }
     showList(m_segmentController->selectedSegment());
     updatePathWithRoot(item);
 }
@@ -275,6 +306,14 @@ void NoScannedVolumeViewController::animateSwitchToScannedStateWithItem(VolumeFo
     };
     fade(m_overviewPage, 0.0);
     fade(m_resultsPage, 1.0);
+    // The hint fades in last; the switch ends with it.
+    opacityOf(m_arrowView)->setOpacity(0.0);
+    m_arrowView->setAnimated(true);
+    auto* arrow = new QPropertyAnimation(opacityOf(m_arrowView), "opacity", group);
+    arrow->setDuration(arrowFadeMilliseconds);
+    arrow->setEasingCurve(QEasingCurve::InOutQuad);
+    arrow->setEndValue(1.0);
+    group->addAnimation(arrow);
     // The lists start one container height down and slide up into place.
     auto* slide = new QVariantAnimation(group);
     slide->setDuration(slideMilliseconds);
@@ -297,6 +336,7 @@ void NoScannedVolumeViewController::animateSwitchToScannedStateWithItem(VolumeFo
         m_isAnimating = false;
         if (m_showsResults)
             setStateAlphas(0.0, 1.0);
+        applyArrowHintRule();
         layout()->invalidate();
     });
     if (m_switchAnimation)
@@ -356,4 +396,8 @@ void NoScannedVolumeViewController::updatePathWithRoot(VolumeFolderProtocol* roo
     m_pathControl->updateWithUrl(QUrl::fromLocalFile(folder->getFullPath()), QUrl::fromLocalFile(base));
 }
 
-void NoScannedVolumeViewController::listProxyControllerDidChange(ListProxyController&) { }
+void NoScannedVolumeViewController::listProxyControllerDidChange(ListProxyController&)
+{
+    if (!m_isAnimating)
+        applyArrowHintRule();
+}

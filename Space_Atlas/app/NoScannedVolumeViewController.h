@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class ArrowHintView;
 class BiggestFilesController;
 class FolderSystemItem;
 class ListProxyController;
@@ -29,6 +30,8 @@ class VolumeStateObject;
 // the diagram's root, the switch between the column browser and the biggest-files list, and
 // the chosen list below them. The first scan of a row switches with an animation (the
 // overview fades and slides out while the lists slide up); every other switch is immediate.
+// Under the lists an arrow hint asks for a selection while the shown list has items and
+// none is selected.
 class NoScannedVolumeViewController : public QWidget, public ScanOverview, public ListProxyControllerListener {
     Q_OBJECT
 public:
@@ -58,6 +61,9 @@ public:
     QWidget* resultsStateView() const { return m_resultsPage; }
     bool showsResults() const { return m_showsResults; }
     bool isAnimating() const { return m_isAnimating; }
+    ArrowHintView* arrowView() const { return m_arrowView; }
+    // The hint's alpha: 1 while the active list has items and none is selected.
+    double arrowAlpha() const;
     // The list that fills the files container now, null when none.
     QWidget* visibleList() const;
 
@@ -78,6 +84,8 @@ private:
     void showList(int segment);
     void onSegmentSelected(int segment);
     void setStateAlphas(double overview, double results);
+    void setArrowShown(bool shown);
+    void applyArrowHintRule();
     void installList(QWidget* list);
     Scheduler& scheduler() const;
 
@@ -104,5 +112,6 @@ private:
     QWidget* m_filesContainer;
     QVBoxLayout* m_filesLayout;
     QWidget* m_emptyOutline;
+    ArrowHintView* m_arrowView;
     QPointer<QAbstractAnimation> m_switchAnimation;
 };

@@ -44,6 +44,8 @@ void RootFolderColumn::setWithRoot(FolderSystemItem* root, const std::shared_ptr
 {
     m_root = root ? root->ref() : nullptr;
     m_model->update(root);
+    if (const auto proxy = m_proxy.lock())
+        proxy->tableViewSelectionDidChange();
 }
 
 void RootFolderColumn::restoreActiveColumnWithMakeActive(bool makeActive)
@@ -70,6 +72,8 @@ void RootFolderColumn::setListProxyController(const std::weak_ptr<ListProxyContr
 void RootFolderColumn::reload(bool)
 {
     m_model->update(m_root.get());
+    if (const auto proxy = m_proxy.lock())
+        proxy->tableViewSelectionDidChange();
 }
 
 std::optional<std::vector<ItemRef>> RootFolderColumn::activeColumnSelectedItemsForCollection() const

@@ -1,5 +1,6 @@
 #include "support/FakeScheduler.h"
 
+#include "Space_Atlas/app/ArrowHintView.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/NoScannedVolumeViewControllerListener.h"
 #include "Space_Atlas/app/RootFolderColumn.h"
@@ -125,6 +126,36 @@ TEST_F(OverviewControllerTest, TheSwitchShowsTheChosenListAndTellsTheProxy)
     overview->segmentView()->setSelectedSegment(0);
     EXPECT_EQ(overview->visibleList(), column->view());
     EXPECT_EQ(proxy->activeType(), ActiveControllerType::outline);
+}
+
+TEST_F(OverviewControllerTest, TheArrowHintShowsWhileTheShownListHasItemsAndNoneIsSelected)
+{
+    const auto row = std::make_shared<FolderItem>(QStringLiteral("/scan"), QStringLiteral("scan"));
+    overview->updateWithItem(row.get(), false);
+    EXPECT_EQ(overview->arrowAlpha(), 0.0);
+
+    overview->updateWithItem(root, false);
+    overview->setRoot(root, nullptr);
+    queue.runDue();
+    EXPECT_EQ(overview->arrowAlpha(), 1.0) << "the folder column lists the root's two children";
+    EXPECT_TRUE(overview->arrowView()->animated());
+
+    overview->segmentView()->setSelectedSegment(1);
+    EXPECT_EQ(overview->arrowAlpha(), 1.0);
+    overview->biggestVC()->selectRows({ 0 });
+    EXPECT_EQ(overview->arrowAlpha(), 0.0);
+    EXPECT_FALSE(overview->arrowView()->animated());
+    overview->biggestVC()->selectRows({});
+    EXPECT_EQ(overview->arrowAlpha(), 1.0);
+
+    // An empty folder: nothing to select, no hint.
+    FolderSystemItem* empty = FolderSystemItem::initWithPathSize("empty", root, 0, false, 0, false, false);
+    overview->setRoot(empty, nullptr);
+    queue.runDue();
+    EXPECT_EQ(overview->arrowAlpha(), 0.0);
+
+    overview->updateWithItem(row.get(), false);
+    EXPECT_EQ(overview->arrowAlpha(), 0.0);
 }
 
 } // namespace
