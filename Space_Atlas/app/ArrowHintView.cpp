@@ -1,9 +1,9 @@
 #include "Space_Atlas/app/ArrowHintView.h"
 
-#include "Space_Atlas/texts/VolumeContentContainerLocalizable.h"
 #include "Space_Atlas/textkit/FigmaColor.h"
 #include "Space_Atlas/textkit/FigmaTextStyle.h"
 #include "Space_Atlas/textkit/TextStyleData.h"
+#include "Space_Atlas/texts/VolumeContentContainerLocalizable.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -67,5 +67,6 @@ void ArrowHintView::paintEvent(QPaintEvent*)
         painter.drawPath(arrow);
     }
     painter.setFont(FigmaTextStyle(FigmaTextStyle::style22).data().font());
-    painter.drawText(QRectF(0, 16, width(), height() - 16), Qt::AlignHCenter | Qt::AlignVCenter, m_description);
+    painter.drawText(
+        QRectF(0, 16, width(), height() - 16), Qt::AlignHCenter | Qt::AlignVCenter, m_description);
 }

@@ -75,7 +75,8 @@ MainWindowAssembly::MainWindowAssembly(
     auto commands = std::make_shared<MainWindowScanCommands>(m_treeController);
     commands->setSegmentView(m_overview->segmentView());
     m_scanCommands = commands;
-    m_listsDiagram = std::make_shared<MainWindowListsDiagram>(m_radialController, m_scanCommands, m_volumesTable);
+    m_listsDiagram
+        = std::make_shared<MainWindowListsDiagram>(m_radialController, m_scanCommands, m_volumesTable);
 }
 
 MainWindowAssembly::~MainWindowAssembly()

@@ -17,8 +17,8 @@ class RadialController;
 // the volume list.
 class MainWindowListsDiagram : public ListsDiagram, public NoScannedVolumeViewControllerListener {
 public:
-    MainWindowListsDiagram(std::weak_ptr<RadialController> diagram, std::weak_ptr<DiagramScanCommands> commands,
-        QWidget* volumeList);
+    MainWindowListsDiagram(std::weak_ptr<RadialController> diagram,
+        std::weak_ptr<DiagramScanCommands> commands, QWidget* volumeList);
 
     // ListsDiagram.
     void openFileItemsInFinder(const QStringList& paths) override;

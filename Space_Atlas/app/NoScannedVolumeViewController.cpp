@@ -198,8 +198,9 @@ void NoScannedVolumeViewController::setListProxyController(std::shared_ptr<ListP
         return;
     proxy->setListener(WeakReference<ListProxyControllerListener>(this));
     proxy->setBiggest(m_biggestVC.get());
-    proxy->updateActiveControllerType(
-        m_segmentController->selectedSegment() == 0 ? ActiveControllerType::outline : ActiveControllerType::biggest);
+    proxy->updateActiveControllerType(m_segmentController->selectedSegment() == 0
+            ? ActiveControllerType::outline
+            : ActiveControllerType::biggest);
     if (!m_isAnimating)
         applyArrowHintRule();
 }
@@ -248,7 +249,8 @@ void NoScannedVolumeViewController::onSegmentSelected(int segment)
         m_biggestVC->didBecomeVisible(hadFocus);
     }
     if (const auto proxy = m_listProxyController.lock())
-        proxy->updateActiveControllerType(segment == 0 ? ActiveControllerType::outline : ActiveControllerType::biggest);
+        proxy->updateActiveControllerType(
+            segment == 0 ? ActiveControllerType::outline : ActiveControllerType::biggest);
 }
 
 void NoScannedVolumeViewController::setStateAlphas(double overview, double results)
@@ -362,7 +364,8 @@ void NoScannedVolumeViewController::makeActive()
     }
 }
 
-void NoScannedVolumeViewController::setRoot(FolderSystemItem* root, std::shared_ptr<VolumeStateObject> stateObject)
+void NoScannedVolumeViewController::setRoot(
+    FolderSystemItem* root, std::shared_ptr<VolumeStateObject> stateObject)
 {
     const bool sameRoot = root == m_cachedRoot.get();
     m_cachedRoot = root ? std::static_pointer_cast<FolderSystemItem>(root->ref()) : nullptr;

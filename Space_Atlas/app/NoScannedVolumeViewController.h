@@ -32,7 +32,9 @@ class VolumeStateObject;
 // overview fades and slides out while the lists slide up); every other switch is immediate.
 // Under the lists an arrow hint asks for a selection while the shown list has items and
 // none is selected.
-class NoScannedVolumeViewController : public QWidget, public ScanOverview, public ListProxyControllerListener {
+class NoScannedVolumeViewController : public QWidget,
+                                      public ScanOverview,
+                                      public ListProxyControllerListener {
     Q_OBJECT
 public:
     static constexpr int fadeMilliseconds = 300;

@@ -36,7 +36,9 @@ void RootPathBar::updateWithUrl(const QUrl& url, const QUrl& baseURL)
     const QString path = QDir::cleanPath(url.toLocalFile());
     const QString base = QDir::cleanPath(baseURL.toLocalFile());
     QStringList paths;
-    const bool below = path == base || (path.startsWith(base) && (base.endsWith(QLatin1Char('/')) || path.at(base.size()) == QLatin1Char('/')));
+    const bool below = path == base
+        || (path.startsWith(base)
+            && (base.endsWith(QLatin1Char('/')) || path.at(base.size()) == QLatin1Char('/')));
     if (below) {
         paths.append(base);
         const QStringList rest = path.mid(base.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);

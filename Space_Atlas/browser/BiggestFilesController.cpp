@@ -11,10 +11,10 @@
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/ItemPathsPasteboard.h"
 #include "Space_Atlas/scan/ScanningInfoObserver.h"
-#include "Space_Atlas/texts/VolumeContentContainerLocalizable.h"
 #include "Space_Atlas/textkit/FigmaColor.h"
 #include "Space_Atlas/textkit/FigmaTextStyle.h"
 #include "Space_Atlas/textkit/TextStyleData.h"
+#include "Space_Atlas/texts/VolumeContentContainerLocalizable.h"
 #include "foundation/Scheduler.h"
 
 #include <QGridLayout>
@@ -278,7 +278,8 @@ void BiggestFilesController::selectRows(const QList<int>& rows)
         selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     // The keys move on from the last selected row.
     if (!rows.isEmpty())
-        m_tableView->selectionModel()->setCurrentIndex(m_model->index(rows.last(), 0), QItemSelectionModel::NoUpdate);
+        m_tableView->selectionModel()->setCurrentIndex(
+            m_model->index(rows.last(), 0), QItemSelectionModel::NoUpdate);
 }
 
 void BiggestFilesController::reloadTableWithSaveSelection(bool keep)

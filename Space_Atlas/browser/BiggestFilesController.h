@@ -69,7 +69,10 @@ public:
     // The selection rules the cells show (checkbox or lock).
     void setSelectionRules(std::optional<WeakReference<ListsCollection>> rules);
     void setScanningState(std::shared_ptr<ScanningInfoObserver> state);
-    void setListProxyController(std::weak_ptr<ListProxyController> proxy) { m_listProxyController = std::move(proxy); }
+    void setListProxyController(std::weak_ptr<ListProxyController> proxy)
+    {
+        m_listProxyController = std::move(proxy);
+    }
 
     // The walk's feed.
     void InitScanning(const std::shared_ptr<FolderSystemItem>& root) override;
@@ -111,7 +114,8 @@ public:
     std::unique_ptr<QMimeData> writeRowsToPasteboard(const QList<int>& rows) override;
     std::vector<ItemRef> itemsForRows(const QList<int>& rows) const override;
     void draggingSessionChanged(bool dragging) override;
-    bool removeByDraggedImageInFTView(FilesTableView& table, const std::vector<ItemRef>& draggedItems) override;
+    bool removeByDraggedImageInFTView(
+        FilesTableView& table, const std::vector<ItemRef>& draggedItems) override;
 
     // HiglightedRowChangesListener.
     void outlineViewDidChange(int row) override { (void)row; }

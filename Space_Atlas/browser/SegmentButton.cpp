@@ -33,8 +33,8 @@ void SegmentButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setFont(font());
-    painter.setPen(FigmaColor(m_isSelected ? FigmaColor::text_caption1__92percents_
-                                           : FigmaColor::text_caption2__78percents_)
+    painter.setPen(FigmaColor(
+        m_isSelected ? FigmaColor::text_caption1__92percents_ : FigmaColor::text_caption2__78percents_)
                        .color());
     painter.setOpacity(m_isSelected ? 1.0 : 0.7);
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());

@@ -2,8 +2,8 @@
 
 #include "Space_Atlas/browser/SegmentButton.h"
 #include "Space_Atlas/browser/SelectedSegmentView.h"
-#include "Space_Atlas/texts/NoScannedVolumeViewControllerLocalizable.h"
 #include "Space_Atlas/textkit/FigmaColor.h"
+#include "Space_Atlas/texts/NoScannedVolumeViewControllerLocalizable.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,8 +11,10 @@
 
 SegmentController::SegmentController(QWidget* parent)
     : QWidget(parent)
-    , m_outlineButton(new SegmentButton(NoScannedVolumeViewControllerLocalizable::foldersOutlineSegmentTitle(), this))
-    , m_biggestButton(new SegmentButton(NoScannedVolumeViewControllerLocalizable::biggestSegmentTitle(), this))
+    , m_outlineButton(
+          new SegmentButton(NoScannedVolumeViewControllerLocalizable::foldersOutlineSegmentTitle(), this))
+    , m_biggestButton(
+          new SegmentButton(NoScannedVolumeViewControllerLocalizable::biggestSegmentTitle(), this))
     , m_marker(new SelectedSegmentView(this))
     , m_activeSegment(m_outlineButton)
 {
@@ -114,7 +116,8 @@ void SegmentController::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath frame;
-    frame.addRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), frameCornerRadius, frameCornerRadius);
+    frame.addRoundedRect(
+        QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), frameCornerRadius, frameCornerRadius);
     painter.setPen(QPen(FigmaColor(FigmaColor::other_stroke1).color(), 0.5));
     painter.drawPath(frame);
 }

@@ -36,7 +36,8 @@ public:
 struct OverviewControllerTest : ::testing::Test {
     OverviewControllerTest()
     {
-        root = FolderSystemItem::initWithPathSizeNoParent(tree->mainArena(), "/scan", nullptr, 0, false, 0, false, false);
+        root = FolderSystemItem::initWithPathSizeNoParent(
+            tree->mainArena(), "/scan", nullptr, 0, false, 0, false, false);
         docs = FolderSystemItem::initWithPathSize("docs", root, 0, false, 0, false, false);
         deep = FolderSystemItem::initWithPathSize("deep", docs, 0, false, 0, false, false);
         FileSystemItem::initWithPathSize("big.bin", root, 9'000, 0, false, false);
@@ -62,7 +63,8 @@ struct OverviewControllerTest : ::testing::Test {
     std::shared_ptr<RecordingListener> listener = std::make_shared<RecordingListener>();
     std::shared_ptr<RootFolderColumn> column = std::make_shared<RootFolderColumn>();
     std::shared_ptr<ListProxyController> proxy = std::make_shared<ListProxyController>();
-    std::shared_ptr<NoScannedVolumeViewController> overview = std::make_shared<NoScannedVolumeViewController>(&queue);
+    std::shared_ptr<NoScannedVolumeViewController> overview
+        = std::make_shared<NoScannedVolumeViewController>(&queue);
 };
 
 TEST_F(OverviewControllerTest, ARowNotScannedShowsTheOverviewAndAResultTheListsWithTheRootsPath)

@@ -77,8 +77,8 @@ protected:
         window.resize(420, 600);
         window.show();
         QApplication::processEvents();
-        QObject::connect(controller->tableView()->model(), &QAbstractItemModel::modelReset,
-            [this] { ++reloads; });
+        QObject::connect(
+            controller->tableView()->model(), &QAbstractItemModel::modelReset, [this] { ++reloads; });
     }
 
     ~BiggestFilesControllerTest() override { controller.reset(); }
@@ -264,7 +264,8 @@ TEST_F(BiggestFilesControllerTest, SelectionChangesInOneTurnReachTheDiagramOnce)
     EXPECT_TRUE(diagram->selections.empty());
     queue.runDue();
     ASSERT_EQ(diagram->selections.size(), 1u);
-    EXPECT_EQ(names(diagram->selections[0]), (std::vector<QString> { QStringLiteral("f3"), QStringLiteral("f2") }));
+    EXPECT_EQ(
+        names(diagram->selections[0]), (std::vector<QString> { QStringLiteral("f3"), QStringLiteral("f2") }));
 }
 
 TEST_F(BiggestFilesControllerTest, TheEmptyLabelSaysEmptyOrScanning)
@@ -365,7 +366,8 @@ TEST_F(BiggestFilesControllerTest, ACheckboxCollectsTheCellsItem)
 
     // A cell of an item no longer listed changes nothing.
     FileCellView stale;
-    stale.configureWithItem(BrowserTree::file(BrowserTree::folder(tree.root, "x"), "elsewhere", 1)->ref(), false);
+    stale.configureWithItem(
+        BrowserTree::file(BrowserTree::folder(tree.root, "x"), "elsewhere", 1)->ref(), false);
     controller->fileCellViewDidChangeSelection(stale, true);
     EXPECT_EQ(collection->added.size(), 1u);
 }
@@ -381,7 +383,8 @@ struct MenuCase {
     bool selectVisible, selectEnabled, deselectVisible, deselectEnabled, removeEnabled, moveEnabled;
 };
 
-class FileContextMenuTest : public BiggestFilesControllerTest, public ::testing::WithParamInterface<MenuCase> { };
+class FileContextMenuTest : public BiggestFilesControllerTest,
+                            public ::testing::WithParamInterface<MenuCase> { };
 
 TEST_P(FileContextMenuTest, EntriesFollowTheItemTheCollectionAndTheScan)
 {
@@ -395,8 +398,9 @@ TEST_P(FileContextMenuTest, EntriesFollowTheItemTheCollectionAndTheScan)
     tree.root->calctotalsizeex();
     controller->updateWithItem(tree.root);
     if (c.state != ScanningStateObserverState::notScanning) {
-        scanning->setSelectedVolumePath(
-            c.state == ScanningStateObserverState::scanningSelectedPath ? QStringLiteral("/data") : QStringLiteral("/x"));
+        scanning->setSelectedVolumePath(c.state == ScanningStateObserverState::scanningSelectedPath
+                ? QStringLiteral("/data")
+                : QStringLiteral("/x"));
         scanning->setScanningPath(QStringLiteral("/data"));
     }
     ASSERT_EQ(scanning->state(), c.state);
@@ -418,15 +422,16 @@ TEST_P(FileContextMenuTest, EntriesFollowTheItemTheCollectionAndTheScan)
 }
 
 INSTANTIATE_TEST_SUITE_P(ByScanState, FileContextMenuTest,
-    ::testing::Values(
-        MenuCase { "idle", ScanningStateObserverState::notScanning, false, false, true, true, false, false, true, true },
-        MenuCase { "collected", ScanningStateObserverState::notScanning, true, false, false, false, true, true, true, true },
-        MenuCase { "underCollectedFolder", ScanningStateObserverState::notScanning, false, true, true, false, false, false,
-            false, false },
-        MenuCase { "scanningAnotherPath", ScanningStateObserverState::scanningAnotherPath, false, false, true, true, false,
-            false, false, false },
-        MenuCase { "scanningSelectedPath", ScanningStateObserverState::scanningSelectedPath, false, false, true, false,
-            false, false, false, false }),
+    ::testing::Values(MenuCase { "idle", ScanningStateObserverState::notScanning, false, false, true, true,
+                          false, false, true, true },
+        MenuCase { "collected", ScanningStateObserverState::notScanning, true, false, false, false, true,
+            true, true, true },
+        MenuCase { "underCollectedFolder", ScanningStateObserverState::notScanning, false, true, true, false,
+            false, false, false, false },
+        MenuCase { "scanningAnotherPath", ScanningStateObserverState::scanningAnotherPath, false, false, true,
+            true, false, false, false, false },
+        MenuCase { "scanningSelectedPath", ScanningStateObserverState::scanningSelectedPath, false, false,
+            true, false, false, false, false, false }),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BiggestFilesControllerTest, ARightClickBelowTheRowsOpensNoMenuAndOnAnUnselectedRowActsOnItAlone)
@@ -440,7 +445,8 @@ TEST_F(BiggestFilesControllerTest, ARightClickBelowTheRowsOpensNoMenuAndOnAnUnse
 
     controller->selectRows({ 0, 1 });
     ASSERT_NE(controller->contextMenuForRow(2), nullptr);
-    EXPECT_EQ(names(*controller->fileContextMenuControllerGetSelectedItems()), std::vector<QString> { QStringLiteral("c") });
+    EXPECT_EQ(names(*controller->fileContextMenuControllerGetSelectedItems()),
+        std::vector<QString> { QStringLiteral("c") });
     EXPECT_EQ(controller->selectedRows(), (QList<int> { 0, 1 }));
     controller->menuController().perform(FileContextMenuContoller::Command::selectAction);
     ASSERT_EQ(collection->added.size(), 1u);
@@ -462,7 +468,10 @@ public:
     void setListProxyController(const std::weak_ptr<ListProxyController>&) override { ++proxyAssignments; }
     void reload(bool saveSelection) override { reloads.push_back(saveSelection); }
     void reloadAllColumns() override { ++allColumnReloads; }
-    std::optional<std::vector<ItemRef>> activeColumnSelectedItemsForCollection() const override { return focused; }
+    std::optional<std::vector<ItemRef>> activeColumnSelectedItemsForCollection() const override
+    {
+        return focused;
+    }
     bool rootHasRows() const override { return rows; }
     int numberOfColumns() const override { return columns; }
     bool firstColumnHasSelection() const override { return firstSelected; }

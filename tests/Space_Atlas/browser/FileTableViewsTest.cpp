@@ -111,7 +111,8 @@ TEST(FileTableViewsTest, FilesTableSetsTheSharedCellFlagsOfTheRowBeingDrawn)
         int row;
         bool selected, collected, hiddenOrTrashed;
     };
-    for (const Case& c : { Case { 0, true, false, false }, Case { 1, false, true, false }, Case { 2, false, true, true } }) {
+    for (const Case& c :
+        { Case { 0, true, false, false }, Case { 1, false, true, false }, Case { 2, false, true, true } }) {
         table.setCellDrawingFlags(c.row, c.selected);
         EXPECT_EQ(flags.isSelectedCellDrawing(), c.selected) << c.row;
         EXPECT_EQ(flags.isCollectedItemDrawing(), c.collected) << c.row;

@@ -1,5 +1,5 @@
-#include "Space_Atlas/browser/SegmentButton.h"
 #include "Space_Atlas/browser/SegmentController.h"
+#include "Space_Atlas/browser/SegmentButton.h"
 #include "Space_Atlas/browser/SelectedSegmentView.h"
 
 #include <QApplication>
