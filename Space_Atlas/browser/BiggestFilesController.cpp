@@ -224,6 +224,8 @@ void BiggestFilesController::doUpdateTableByScanning()
 void BiggestFilesController::StopScanning()
 {
     cleanScanningList();
+    m_cellDelegate->setScanning(false);
+    m_tableView->viewport()->update();
 }
 
 // MARK: showing
@@ -286,6 +288,8 @@ void BiggestFilesController::reloadTableWithSaveSelection(bool keep)
 {
     m_saveSelectedIndexes = selectedRows();
     const int before = m_model->rowCount();
+    // The walk's own list has its checkboxes disabled.
+    m_cellDelegate->setScanning(isDisplayScanning());
     m_model->reset();
     m_tableView->selectionModel()->clearSelection();
     m_tableView->viewport()->update();

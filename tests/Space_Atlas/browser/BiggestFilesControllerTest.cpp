@@ -3,6 +3,7 @@
 
 #include "Space_Atlas/browser/BiggestFilesController.h"
 #include "Space_Atlas/browser/BiggestTableView.h"
+#include "Space_Atlas/browser/FileCellDelegate.h"
 #include "Space_Atlas/browser/FileCellView.h"
 #include "Space_Atlas/browser/FileContextMenuContoller.h"
 #include "Space_Atlas/browser/ListProxyController.h"
@@ -146,6 +147,23 @@ TEST_F(BiggestFilesControllerTest, TheWalkFeedsOneListOfAtMostAHundredBiggestFir
     EXPECT_EQ(shown()[1], QStringLiteral("twin-2"));
     EXPECT_EQ(controller->displayFiles()->size(), maxBiggestFiles);
     EXPECT_EQ(controller->getPorogforScan(), 1'001);
+}
+
+TEST_F(BiggestFilesControllerTest, TheWalksOwnListHasItsCheckboxesDisabled)
+{
+    startWalk();
+    offer(file("a", 10));
+    controller->tryUpdateTableByScanning();
+    queue.runDue();
+    auto& cells = static_cast<FileCellDelegate&>(*controller->tableView()->itemDelegate());
+    controller->tableView()->grab();
+    EXPECT_EQ(cells.cell().name(), QStringLiteral("a"));
+    EXPECT_FALSE(cells.cell().isCheckboxEnabled());
+
+    controller->StopScanning();
+    controller->updateWithItem(tree.root);
+    controller->tableView()->grab();
+    EXPECT_TRUE(cells.cell().isCheckboxEnabled());
 }
 
 TEST_F(BiggestFilesControllerTest, ManyOffersInOneTurnMakeOneReloadAndNoneWhileAnotherItemIsShown)
