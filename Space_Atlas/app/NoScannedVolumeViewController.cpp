@@ -145,6 +145,9 @@ NoScannedVolumeViewController::~NoScannedVolumeViewController()
     // The lists' views belong to their controllers, which may outlive this view.
     if (QWidget* list = visibleList())
         list->setParent(nullptr);
+    // The empty pane shown in place of a column browser is this view's own.
+    if (!m_emptyOutline->parentWidget())
+        delete m_emptyOutline;
 }
 
 Scheduler& NoScannedVolumeViewController::scheduler() const
