@@ -3,13 +3,18 @@
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/MainContentContainer.h"
 #include "Space_Atlas/app/MainWindowContentView.h"
+#include "Space_Atlas/app/MainWindowListsDiagram.h"
 #include "Space_Atlas/app/MainWindowRootListener.h"
 #include "Space_Atlas/app/MainWindowScanCommands.h"
+#include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/PanelBackgroudView.h"
 #include "Space_Atlas/app/PanelWidthConstraint.h"
 #include "Space_Atlas/app/RadialScanDiagram.h"
 #include "Space_Atlas/app/ResizePanelView.h"
+#include "Space_Atlas/app/RootFolderColumn.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
+#include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/ListProxyController.h"
 #include "Space_Atlas/diagram/DiagramBackgroundView.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
@@ -17,10 +22,10 @@
 #include "Space_Atlas/scan/FFoldersController.h"
 #include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
 #include "Space_Atlas/scan/RecentsController.h"
+#include "Space_Atlas/scan/ScanningStateObserver.h"
 #include "Space_Atlas/scanning/FilesDraggableView.h"
 #include "Space_Atlas/scanning/PMProgressIndicator.h"
 #include "Space_Atlas/scanning/PSCleanerAlertsManager.h"
-#include "Space_Atlas/scanning/ScanOverviewPanel.h"
 #include "Space_Atlas/scanning/UnsupportedDiskSpaceRecoveryService.h"
 #include "Space_Atlas/scanning/VCGProgressIndicator.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
@@ -57,7 +62,9 @@ MainWindowAssembly::MainWindowAssembly(
     , m_defaults(defaults ? *defaults : platform::UserDefaults::standard())
     , m_scheduler(environment.scheduler ? *environment.scheduler : Scheduler::mainQueue())
     , m_window(std::make_unique<AppMainWindow>())
-    , m_overview(std::make_shared<ScanOverviewPanel>())
+    , m_overview(std::make_shared<NoScannedVolumeViewController>(&m_scheduler))
+    , m_folderColumn(std::make_shared<RootFolderColumn>())
+    , m_listProxy(std::make_shared<ListProxyController>())
     , m_favourites(std::make_shared<FFoldersController>(m_defaults))
     , m_recents(std::make_shared<RecentsController>(m_defaults))
     , m_radialController(std::make_shared<RadialController>())
@@ -76,7 +83,11 @@ MainWindowAssembly::MainWindowAssembly(
     m_purgeableCleaner->setAlerts(std::make_shared<PSCleanerAlertsManager>(m_window.get()));
     m_treeController = std::make_shared<CSTreeController>(std::move(environment));
     m_scanDiagram = std::make_shared<RadialScanDiagram>(m_radialController);
-    m_scanCommands = std::make_shared<MainWindowScanCommands>(m_treeController);
+    auto commands = std::make_shared<MainWindowScanCommands>(m_treeController);
+    commands->setSegmentView(m_overview->segmentView());
+    m_scanCommands = commands;
+    m_listsDiagram
+        = std::make_shared<MainWindowListsDiagram>(m_radialController, m_scanCommands, m_volumesTable);
 }
 
 MainWindowAssembly::~MainWindowAssembly()
@@ -198,12 +209,14 @@ void MainWindowAssembly::awakeFromNib()
     m_resizeHandle->setConstraint(m_sidePanelWidth);
     m_resizeHandle->setDelegate(m_radialController);
 
-    // The overview asks the diagram to scan the row it describes.
-    const std::weak_ptr<RadialController> diagram = m_radialController;
-    m_overview->setScanAction([diagram] {
-        if (const std::shared_ptr<RadialController> controller = diagram.lock())
-            controller->rightPanelStartScanSelectedItem();
-    });
+    // The overview asks the diagram to scan the row it describes and to drill out to a
+    // folder of its path; its lists mirror into the diagram through the proxy.
+    m_overview->setListener(m_listsDiagram);
+    m_overview->setOutlineBrowser(m_folderColumn);
+    m_listProxy->setOutline(m_folderColumn);
+    m_overview->setListProxyController(m_listProxy);
+    BiggestFilesController& biggest = *m_overview->biggestVC();
+    biggest.setRadialController(m_listsDiagram);
 
     // The scan controller.
     CSTreeController& tree = *m_treeController;
@@ -217,8 +230,10 @@ void MainWindowAssembly::awakeFromNib()
     tree.setContentContainer(m_sidePanel);
     tree.setSupportBtnsContainer(m_supportBtnsContainer);
     tree.setNoScannedStateController(m_overview);
+    tree.setBiggestFilesList(m_overview->biggestVC());
     m_dropView->setDelegate(m_treeController);
     tree.awakeFromNib();
+    biggest.setScanningState(tree.scanningStateObserver());
 
     // The window's live resizes and full-screen changes reach the scan controller, as the
     // window's delegate, which pauses the diagram's pulse and selection meanwhile.
@@ -236,7 +251,8 @@ void MainWindowAssembly::awakeFromNib()
         m_window.get());
 
     // The browsing state the diagram records is the scan controller's store.
-    m_rootListener = std::make_shared<MainWindowRootListener>(tree.stateSaverManager(), m_purgeableCleaner);
+    m_rootListener
+        = std::make_shared<MainWindowRootListener>(tree.stateSaverManager(), m_overview, m_purgeableCleaner);
     m_radialController->setRootListener(m_rootListener);
     if (VolumeFolderProtocol* shown = m_radialController->rootItem())
         tree.stateSaverManager()->saveRoot(shown);

@@ -12,7 +12,10 @@ class DiagramScanCommands;
 class FFoldersController;
 class FilesDraggableView;
 class MainContentContainer;
+class ListProxyController;
+class MainWindowListsDiagram;
 class MainWindowRootListener;
+class NoScannedVolumeViewController;
 class PMProgressIndicator;
 class PurgeableSpaceCleaner;
 class PanelWidthConstraint;
@@ -21,7 +24,7 @@ class RadialScanDiagram;
 class RadialView;
 class RecentsController;
 class ResizePanelView;
-class ScanOverviewPanel;
+class RootFolderColumn;
 class Scheduler;
 class VCGProgressIndicator;
 class VolumesTableController;
@@ -33,8 +36,8 @@ class UserDefaults;
 
 // The main window as its interface file would make it: the volume list on the left, the
 // sunburst in the middle with the scan's progress bar and remaining time, spinner and
-// counter above it, the resizable side panel on the right with the overview, the drop area
-// over all of it; and the controllers wired to one another.
+// counter above it, the resizable side panel on the right with the overview and the lists,
+// the drop area over all of it; and the controllers wired to one another.
 class MainWindowAssembly : public QObject {
     Q_OBJECT
 public:
@@ -67,7 +70,9 @@ public:
     RadialView* radialView() const { return m_radialView; }
     DiagramBackgroundView* diagramBackground() const { return m_diagramBackground; }
     WindowLiveResizeWatcher* liveResizeWatcher() const { return m_liveResizeWatcher; }
-    ScanOverviewPanel* overview() const { return m_overview.get(); }
+    NoScannedVolumeViewController* overview() const { return m_overview.get(); }
+    // The active-list proxy of the lists below the diagram.
+    const std::shared_ptr<ListProxyController>& listProxyController() const { return m_listProxy; }
     FilesDraggableView* dropView() const { return m_dropView; }
     MainContentContainer* contentContainer() const { return m_contentContainer; }
     ResizePanelView* resizeHandle() const { return m_resizeHandle; }
@@ -96,7 +101,10 @@ private:
     ResizePanelView* m_resizeHandle = nullptr;
     QWidget* m_sidePanel = nullptr;
     std::shared_ptr<PanelWidthConstraint> m_sidePanelWidth;
-    std::shared_ptr<ScanOverviewPanel> m_overview;
+    std::shared_ptr<NoScannedVolumeViewController> m_overview;
+    std::shared_ptr<RootFolderColumn> m_folderColumn;
+    std::shared_ptr<ListProxyController> m_listProxy;
+    std::shared_ptr<MainWindowListsDiagram> m_listsDiagram;
     WindowLiveResizeWatcher* m_liveResizeWatcher = nullptr;
 
     std::shared_ptr<FFoldersController> m_favourites;

@@ -1,12 +1,14 @@
 #include "Space_Atlas/app/MainWindowRootListener.h"
 
+#include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
 #include "Space_Atlas/viewstate/StateSaverManager.h"
 
-MainWindowRootListener::MainWindowRootListener(
-    std::weak_ptr<StateSaverManager> states, std::weak_ptr<PurgeableSpaceCleaner> cleaner)
+MainWindowRootListener::MainWindowRootListener(std::weak_ptr<StateSaverManager> states,
+    std::weak_ptr<NoScannedVolumeViewController> overview, std::weak_ptr<PurgeableSpaceCleaner> cleaner)
     : m_states(std::move(states))
+    , m_overview(std::move(overview))
     , m_cleaner(std::move(cleaner))
 {
 }
@@ -22,4 +24,15 @@ void MainWindowRootListener::diagramDidTakeRoot(VolumeFolderProtocol* root)
 {
     if (const std::shared_ptr<StateSaverManager> states = m_states.lock())
         states->saveRoot(root);
+    if (const std::shared_ptr<NoScannedVolumeViewController> overview = m_overview.lock())
+        overview->updatePathWithRoot(root);
+}
+
+void MainWindowRootListener::applyRootForLists(FolderSystemItem* folder)
+{
+    const std::shared_ptr<NoScannedVolumeViewController> overview = m_overview.lock();
+    if (!overview)
+        return;
+    const std::shared_ptr<StateSaverManager> states = m_states.lock();
+    overview->setRoot(folder, folder && states ? states->getStateObjectForRoot(folder) : nullptr);
 }

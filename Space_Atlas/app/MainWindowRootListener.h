@@ -4,21 +4,26 @@
 
 #include <memory>
 
+class NoScannedVolumeViewController;
 class PurgeableSpaceCleaner;
 class StateSaverManager;
 
 // What the main window does when the diagram's root changes: the browsing-state store
-// remembers the root of each scan result, and the purgeable-space cleaner refreshes the
-// volumes shown. The lists and the collection join as they come.
+// remembers the root of each scan result, the overview shows the root's path, the lists
+// below it take the root with its browsing state, and the purgeable-space cleaner refreshes
+// the volumes shown.
 class MainWindowRootListener : public DiagramRootListener {
 public:
-    explicit MainWindowRootListener(
-        std::weak_ptr<StateSaverManager> states, std::weak_ptr<PurgeableSpaceCleaner> cleaner = {});
+    explicit MainWindowRootListener(std::weak_ptr<StateSaverManager> states,
+        std::weak_ptr<NoScannedVolumeViewController> overview = {},
+        std::weak_ptr<PurgeableSpaceCleaner> cleaner = {});
 
     void diagramWillShowRoot(VolumeFolderProtocol* root) override;
     void diagramDidTakeRoot(VolumeFolderProtocol* root) override;
+    void applyRootForLists(FolderSystemItem* folder) override;
 
 private:
     std::weak_ptr<StateSaverManager> m_states;
+    std::weak_ptr<NoScannedVolumeViewController> m_overview;
     std::weak_ptr<PurgeableSpaceCleaner> m_cleaner;
 };

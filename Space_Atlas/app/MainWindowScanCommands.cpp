@@ -36,3 +36,9 @@ void MainWindowScanCommands::addFoldersAndScanFirst(const QStringList& paths)
     if (const auto controller = m_controller.lock())
         controller->addFoldersAndScanFirst(paths);
 }
+
+void MainWindowScanCommands::switch2BiggestTable()
+{
+    if (m_segments)
+        m_segments->setSelectedSegment(1);
+}

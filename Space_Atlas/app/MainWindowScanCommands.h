@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Space_Atlas/app/DiagramScanCommands.h"
+#include "Space_Atlas/browser/SegmentController.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -16,10 +19,12 @@ public:
     void startSoftScanHomeFolder(bool softRescan) override;
     void startScanFolder(const QString& path) override;
     void addFoldersAndScanFirst(const QStringList& paths) override;
-    // The lists come later: nothing to switch to yet.
-    void switch2BiggestTable() override { }
+    // The lists' switch that switch2BiggestTable turns to the biggest files.
+    void setSegmentView(SegmentController* segments) { m_segments = segments; }
+    void switch2BiggestTable() override;
     void copy() override { }
 
 private:
     std::weak_ptr<CSTreeController> m_controller;
+    QPointer<SegmentController> m_segments;
 };

@@ -1,11 +1,15 @@
 #include "Space_Atlas/browser/FilesTableView.h"
 
 #include "Space_Atlas/browser/TableViewHighlightController.h"
+#include "Space_Atlas/scan/Utilmod.h"
 
+#include <QDrag>
 #include <QEnterEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 FilesTableView::FilesTableView(QWidget* parent)
     : QTableView(parent)
@@ -23,14 +27,17 @@ FilesTableView::FilesTableView(QWidget* parent)
     viewport()->setMouseTracking(true);
 }
 
+std::shared_ptr<FTViewControllerProtocol> FilesTableView::controller() const
+{
+    return m_FTController ? m_FTController->lock() : nullptr;
+}
+
 int FilesTableView::hiliteRow(int row)
 {
     const int previous = m_mnHilited;
     m_mnHilited = row;
-    if (m_FTController) {
-        if (const auto controller = m_FTController->lock())
-            controller->setHiliteOnRadial(*this);
-    }
+    if (const auto listener = controller())
+        listener->setHiliteOnRadial(*this);
     viewport()->update();
     return previous;
 }
@@ -67,4 +74,77 @@ void FilesTableView::paintEvent(QPaintEvent* event)
     QTableView::paintEvent(event);
     QPainter painter(viewport());
     TableViewHighlightController::drawHoverFrame(painter, *this, m_mnHilited);
+}
+
+bool FilesTableView::isTrashTarget(const QObject* target)
+{
+    for (const QObject* object = target; object; object = object->parent()) {
+        if (object->property(trashTargetProperty).toBool())
+            return true;
+    }
+    return false;
+}
+
+std::unique_ptr<QMimeData> FilesTableView::beginDrag(const QList<int>& rows)
+{
+    const auto listener = controller();
+    if (!listener || rows.isEmpty())
+        return nullptr;
+    std::unique_ptr<QMimeData> pasteboard = listener->writeRowsToPasteboard(rows);
+    if (!pasteboard)
+        return nullptr;
+    m_draggedItems = listener->itemsForRows(rows);
+    m_dragging = true;
+    listener->draggingSessionChanged(true);
+    return pasteboard;
+}
+
+void FilesTableView::endDrag(bool droppedOnTrash)
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    const std::vector<ItemRef> items = std::move(m_draggedItems);
+    m_draggedItems.clear();
+    const auto listener = controller();
+    if (!listener)
+        return;
+    listener->draggingSessionChanged(false);
+    if (droppedOnTrash)
+        listener->removeByDraggedImageInFTView(*this, items);
+}
+
+void FilesTableView::startDrag(Qt::DropActions supportedActions)
+{
+    QList<int> rows;
+    if (selectionModel()) {
+        for (const QModelIndex& index : selectionModel()->selectedRows())
+            rows.append(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    std::unique_ptr<QMimeData> pasteboard = beginDrag(rows);
+    if (!pasteboard)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(pasteboard.release());
+    const Qt::DropAction action = drag->exec(supportedActions, Qt::MoveAction);
+    endDrag(action != Qt::IgnoreAction && isTrashTarget(drag->target()));
+    drag->deleteLater();
+}
+
+void FilesTableView::setCellDrawingFlags(int row, bool selected) const
+{
+    Utilmod& flags = Utilmod::sharedUtil();
+    const auto listener = controller();
+    flags.setSelectedCellDrawing(selected);
+    flags.setCollectedItemDrawing(listener && !listener->availableForDrag(row));
+    flags.setHiddOrTrashedDrawing(listener && listener->isHiddenOrTrashed(row));
+}
+
+void FilesTableView::clearCellDrawingFlags()
+{
+    Utilmod& flags = Utilmod::sharedUtil();
+    flags.setSelectedCellDrawing(false);
+    flags.setCollectedItemDrawing(false);
+    flags.setHiddOrTrashedDrawing(false);
 }

@@ -3,9 +3,13 @@
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/DiagramScanCommands.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
+#include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/PanelWidthConstraint.h"
 #include "Space_Atlas/app/ResizePanelView.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
+#include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/ListProxyController.h"
+#include "Space_Atlas/browser/SegmentController.h"
 #include "Space_Atlas/diagram/DiagramBackgroundView.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
@@ -19,7 +23,6 @@
 #include "Space_Atlas/scanning/AttributedTextField.h"
 #include "Space_Atlas/scanning/FilesDraggableView.h"
 #include "Space_Atlas/scanning/PMProgressIndicator.h"
-#include "Space_Atlas/scanning/ScanOverviewPanel.h"
 #include "Space_Atlas/scanning/VCGProgressIndicator.h"
 #include "Space_Atlas/scanning/VolumeGeneralInfoView.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
@@ -30,6 +33,7 @@
 #include "platform/UserDefaults.h"
 #include "support/TempTree.h"
 
+#include <QAbstractItemView>
 #include <QCursor>
 #include <QTemporaryDir>
 #include <QTest>
@@ -289,3 +293,40 @@ TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)
 }
 
 } // namespace
+
+TEST_F(MainWindowAssemblyTest, AfterAScanTheListsStandBesideTheSunburst)
+{
+    assembly->scanCommands()->startScanFolder(fav);
+    CSTreeController& tree = *assembly->treeController();
+    QTRY_VERIFY_WITH_TIMEOUT(tree.isFinishing(), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(tree.dirwalker()->currentOperation()->isEnded(), 10'000);
+    clock.advance(1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!assembly->overview()->isAnimating(), 3000);
+    QApplication::processEvents();
+
+    NoScannedVolumeViewController& overview = *assembly->overview();
+    ASSERT_TRUE(overview.showsResults());
+    QWidget* folders = overview.visibleList();
+    ASSERT_NE(folders, nullptr);
+    EXPECT_TRUE(folders->isVisible());
+    const auto* folderList = qobject_cast<const QAbstractItemView*>(folders);
+    ASSERT_NE(folderList, nullptr);
+    EXPECT_EQ(folderList->model()->rowCount(), 2) << "big.bin and inner";
+    QWidget& window = *assembly->window();
+    const QRect diagram(assembly->radialView()->mapTo(&window, QPoint()), assembly->radialView()->size());
+    const QRect list(folders->mapTo(&window, QPoint()), folders->size());
+    EXPECT_LE(diagram.right(), list.left());
+    EXPECT_GT(list.height(), 200);
+
+    // The biggest files of the result, biggest first, fed by the walk; the diagram's command
+    // switches to them.
+    assembly->scanCommands()->switch2BiggestTable();
+    EXPECT_EQ(overview.segmentView()->selectedSegment(), 1);
+    EXPECT_EQ(assembly->listProxyController()->activeType(), ActiveControllerType::biggest);
+    const BiggestFilesController& biggest = *overview.biggestVC();
+    EXPECT_EQ(overview.visibleList(), biggest.view());
+    ASSERT_NE(biggest.displayFiles(), nullptr);
+    ASSERT_EQ(biggest.displayFiles()->size(), 2u);
+    EXPECT_EQ(biggest.displayFiles()->front()->name(), QStringLiteral("big.bin"));
+    EXPECT_TRUE(biggest.view()->isVisible());
+}

@@ -1,0 +1,51 @@
+#include "Space_Atlas/app/MainWindowListsDiagram.h"
+
+#include "Space_Atlas/app/DiagramScanCommands.h"
+#include "Space_Atlas/diagram/RadialController.h"
+#include "foundation/FinderReveal.h"
+
+#include <QUrl>
+
+MainWindowListsDiagram::MainWindowListsDiagram(
+    std::weak_ptr<RadialController> diagram, std::weak_ptr<DiagramScanCommands> commands, QWidget* volumeList)
+    : m_diagram(std::move(diagram))
+    , m_commands(std::move(commands))
+    , m_volumeList(volumeList)
+{
+}
+
+void MainWindowListsDiagram::openFileItemsInFinder(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        FinderReveal::revealInFinderColumnWindow(QUrl::fromLocalFile(path));
+}
+
+bool MainWindowListsDiagram::isSelectedScanningRoot() const
+{
+    const std::shared_ptr<RadialController> diagram = m_diagram.lock();
+    return diagram && diagram->isSelectedScanningRoot();
+}
+
+void MainWindowListsDiagram::moveFocusToMenu()
+{
+    if (m_volumeList)
+        m_volumeList->setFocus(Qt::TabFocusReason);
+}
+
+void MainWindowListsDiagram::startScanFolder(const QString& path)
+{
+    if (const std::shared_ptr<DiagramScanCommands> commands = m_commands.lock())
+        commands->startScanFolder(path);
+}
+
+void MainWindowListsDiagram::onPathComponentPressedWithUrl(const QUrl& url)
+{
+    if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
+        diagram->onPathComponentPressedWithUrl(url);
+}
+
+void MainWindowListsDiagram::rightPanelStartScanSelectedItem()
+{
+    if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
+        diagram->rightPanelStartScanSelectedItem();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Space_Atlas/app/NoScannedVolumeViewControllerListener.h"
+#include "Space_Atlas/browser/ListsDiagram.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class DiagramScanCommands;
+class RadialController;
+
+// The diagram's side of the browsing lists and of the overview beside it, in the main
+// window: path clicks and scan requests go to the diagram controller, folder scans to the
+// scan commands, the file manager opens the items' folders, and Tab gives the focus to
+// the volume list.
+class MainWindowListsDiagram : public ListsDiagram, public NoScannedVolumeViewControllerListener {
+public:
+    MainWindowListsDiagram(std::weak_ptr<RadialController> diagram,
+        std::weak_ptr<DiagramScanCommands> commands, QWidget* volumeList);
+
+    // ListsDiagram.
+    void openFileItemsInFinder(const QStringList& paths) override;
+    bool isSelectedScanningRoot() const override;
+    void moveFocusToMenu() override;
+    void startScanFolder(const QString& path) override;
+
+    // NoScannedVolumeViewControllerListener.
+    void onPathComponentPressedWithUrl(const QUrl& url) override;
+    void rightPanelStartScanSelectedItem() override;
+
+private:
+    std::weak_ptr<RadialController> m_diagram;
+    std::weak_ptr<DiagramScanCommands> m_commands;
+    QPointer<QWidget> m_volumeList;
+};

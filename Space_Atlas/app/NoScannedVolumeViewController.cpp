@@ -1,0 +1,409 @@
+#include "Space_Atlas/app/NoScannedVolumeViewController.h"
+
+#include "Space_Atlas/app/ArrowHintView.h"
+#include "Space_Atlas/app/NoScannedVolumeViewControllerListener.h"
+#include "Space_Atlas/app/RootPathBar.h"
+#include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/ListProxyController.h"
+#include "Space_Atlas/browser/OverviewOutlineBrowser.h"
+#include "Space_Atlas/browser/SegmentController.h"
+#include "Space_Atlas/promotion/PromoManager.h"
+#include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/TopLevelItem.h"
+#include "Space_Atlas/scanning/OverviewVolumeViewController.h"
+#include "Space_Atlas/scanning/VolumeGeneralInfoView.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
+#include "Space_Atlas/textkit/FigmaTextStyle.h"
+#include "Space_Atlas/textkit/TextStyleData.h"
+#include "VLCocoaPackage/ColoredView.h"
+#include "VLCocoaPackage/Image.h"
+#include "foundation/Scheduler.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QGridLayout>
+#include <QLabel>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace {
+
+QVBoxLayout* columnLayout(QWidget* owner, QMargins margins, int spacing)
+{
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(margins);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+QGraphicsOpacityEffect* opacityOf(QWidget* view)
+{
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(view->graphicsEffect());
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(view);
+        view->setGraphicsEffect(effect);
+    }
+    return effect;
+}
+
+// A view at alpha 0 is hidden, so that it takes no clicks.
+void setAlpha(QWidget* view, double alpha)
+{
+    opacityOf(view)->setOpacity(alpha);
+    view->setVisible(alpha > 0.0);
+}
+
+QPixmap namedPixmap(const QString& name)
+{
+    const ImagePtr image = Image::named(name);
+    if (!image || image->representations().isEmpty())
+        return {};
+    QImage picture = image->representations().last();
+    picture.setDevicePixelRatio(picture.width() / std::max(1.0, image->size().width()));
+    return QPixmap::fromImage(picture);
+}
+
+} // namespace
+
+NoScannedVolumeViewController::NoScannedVolumeViewController(Scheduler* scheduler, QWidget* parent)
+    : QWidget(parent)
+    , m_scheduler(scheduler)
+    , m_biggestVC(std::make_shared<BiggestFilesController>(scheduler))
+    , m_overviewPage(new QWidget)
+    , m_appNameLabel(new QLabel)
+    , m_digramBackgroundImgView(new QLabel)
+    , m_overviewVC(new OverviewVolumeViewController)
+    , m_resultsPage(new QWidget)
+    , m_topLevelInfoContainer(new VolumeGeneralInfoView)
+    , m_pathContainer(new ColoredView)
+    , m_pathControl(new RootPathBar)
+    , m_segmentController(new SegmentController)
+    , m_filesTopSpacer(new QWidget)
+    , m_filesContainer(new QWidget)
+    , m_filesLayout(columnLayout(m_filesContainer, {}, 0))
+    , m_emptyOutline(new QWidget)
+    , m_arrowView(new ArrowHintView)
+{
+    auto* pages = new QGridLayout(this);
+    pages->setContentsMargins(0, 0, 0, 0);
+
+    // The overview: the program's name over the pie chart, the row's overview panel below.
+    auto* overview = columnLayout(m_overviewPage, QMargins(0, 40, 0, 0), 12);
+    m_appNameLabel->setText(PromoManager::getAppName());
+    m_appNameLabel->setAlignment(Qt::AlignCenter);
+    m_appNameLabel->setFont(FigmaTextStyle(FigmaTextStyle::style26).data().font());
+    QPalette namePalette = m_appNameLabel->palette();
+    namePalette.setColor(QPalette::WindowText, FigmaColor(FigmaColor::text_caption2__78percents_).color());
+    m_appNameLabel->setPalette(namePalette);
+    overview->addWidget(m_appNameLabel);
+    m_digramBackgroundImgView->setAlignment(Qt::AlignCenter);
+    m_digramBackgroundImgView->setPixmap(namedPixmap(QStringLiteral("pie_chart")));
+    overview->addWidget(m_digramBackgroundImgView);
+    overview->addWidget(m_overviewVC, 1);
+    pages->addWidget(m_overviewPage, 0, 0);
+
+    // The results: the header, the root's path, the switch and the visible list.
+    auto* results = columnLayout(m_resultsPage, QMargins(12, 40, 12, 12), 10);
+    m_topLevelInfoContainer->setMinimumHeight(VolumeGeneralInfoView::iconSide);
+    results->addWidget(m_topLevelInfoContainer);
+    auto* pathStrip = static_cast<ColoredView*>(m_pathContainer);
+    QColor strip = FigmaColor(FigmaColor::dark_1__88percents_).color();
+    strip.setAlphaF(strip.alphaF() * 0.68);
+    pathStrip->setBackgroundColor(strip);
+    pathStrip->setCornerRadius(4);
+    columnLayout(m_pathContainer, QMargins(0, 1, 0, 0), 0)->addWidget(m_pathControl);
+    m_pathContainer->setFixedHeight(30);
+    results->addWidget(m_pathContainer);
+    results->addWidget(m_segmentController, 0, Qt::AlignHCenter);
+    m_filesTopSpacer->setFixedHeight(0);
+    results->addWidget(m_filesTopSpacer);
+    results->addWidget(m_filesContainer, 1);
+    results->addWidget(m_arrowView);
+    pages->addWidget(m_resultsPage, 0, 0);
+
+    m_overviewVC->setScanAction([this] {
+        if (const auto listener = m_listener.lock())
+            listener->rightPanelStartScanSelectedItem();
+    });
+    m_pathControl->setOnComponentPressed([this](const QUrl& url) {
+        if (const auto listener = m_listener.lock(); listener && url.isValid())
+            listener->onPathComponentPressedWithUrl(url);
+    });
+    m_segmentController->setOnSegmentSelected([this](int segment) { onSegmentSelected(segment); });
+
+    setStateAlphas(1.0, 0.0);
+    m_filesContainer->hide();
+    setArrowShown(false);
+    showList(m_segmentController->selectedSegment());
+}
+
+NoScannedVolumeViewController::~NoScannedVolumeViewController()
+{
+    if (m_switchAnimation)
+        m_switchAnimation->stop();
+    // The lists' views belong to their controllers, which may outlive this view.
+    if (QWidget* list = visibleList())
+        list->setParent(nullptr);
+    // The empty pane shown in place of a column browser is this view's own.
+    if (!m_emptyOutline->parentWidget())
+        delete m_emptyOutline;
+}
+
+Scheduler& NoScannedVolumeViewController::scheduler() const
+{
+    return m_scheduler ? *m_scheduler : Scheduler::mainQueue();
+}
+
+double NoScannedVolumeViewController::arrowAlpha() const
+{
+    return opacityOf(m_arrowView)->opacity();
+}
+
+// The hint keeps its room while hidden, so that the lists do not move.
+void NoScannedVolumeViewController::setArrowShown(bool shown)
+{
+    opacityOf(m_arrowView)->setOpacity(shown ? 1.0 : 0.0);
+    m_arrowView->setAnimated(shown);
+}
+
+void NoScannedVolumeViewController::applyArrowHintRule()
+{
+    const auto proxy = m_listProxyController.lock();
+    if (!proxy || !m_showsResults)
+        return;
+    setArrowShown(proxy->hasItems() && !proxy->hasSelectedItems());
+}
+
+void NoScannedVolumeViewController::setListener(std::weak_ptr<NoScannedVolumeViewControllerListener> listener)
+{
+    m_listener = std::move(listener);
+}
+
+void NoScannedVolumeViewController::setOutlineBrowser(std::shared_ptr<OverviewOutlineBrowser> browser)
+{
+    m_outlineVC = std::move(browser);
+    if (m_outlineVC) {
+        m_outlineVC->setProposeRootBlock([this](FileSystemItem* item) {
+            const QString path = item ? item->getFullPath() : QString();
+            if (const auto listener = m_listener.lock(); listener && !path.isEmpty())
+                listener->onPathComponentPressedWithUrl(QUrl::fromLocalFile(path));
+        });
+    }
+    if (m_segmentController->selectedSegment() == 0 && visibleList())
+        showList(0);
+}
+
+void NoScannedVolumeViewController::setListProxyController(std::shared_ptr<ListProxyController> proxy)
+{
+    m_listProxyController = proxy;
+    if (!proxy)
+        return;
+    proxy->setListener(WeakReference<ListProxyControllerListener>(this));
+    proxy->setBiggest(m_biggestVC.get());
+    proxy->updateActiveControllerType(m_segmentController->selectedSegment() == 0
+            ? ActiveControllerType::outline
+            : ActiveControllerType::biggest);
+    if (!m_isAnimating)
+        applyArrowHintRule();
+}
+
+QWidget* NoScannedVolumeViewController::visibleList() const
+{
+    return m_filesLayout->count() > 0 ? m_filesLayout->itemAt(0)->widget() : nullptr;
+}
+
+void NoScannedVolumeViewController::installList(QWidget* list)
+{
+    QWidget* shown = visibleList();
+    if (shown == list)
+        return;
+    if (shown) {
+        m_filesLayout->removeWidget(shown);
+        shown->hide();
+        shown->setParent(nullptr);
+    }
+    if (list) {
+        m_filesLayout->addWidget(list);
+        list->show();
+    }
+}
+
+void NoScannedVolumeViewController::showList(int segment)
+{
+    if (segment == 1)
+        installList(m_biggestVC->view());
+    else if (segment == 0)
+        installList(m_outlineVC ? m_outlineVC->view() : m_emptyOutline);
+    if (!m_isAnimating)
+        applyArrowHintRule();
+}
+
+void NoScannedVolumeViewController::onSegmentSelected(int segment)
+{
+    const bool hadFocus = m_biggestVC->isFirstResponder() || (m_outlineVC && m_outlineVC->isFirstResponder());
+    showList(segment);
+    if (segment == 0) {
+        if (m_outlineVC && m_cachedRoot && m_stateObject)
+            m_outlineVC->setWithRoot(m_cachedRoot.get(), m_stateObject);
+        if (m_outlineVC && hadFocus)
+            m_outlineVC->restoreActiveColumnWithMakeActive(true);
+    } else {
+        m_biggestVC->didBecomeVisible(hadFocus);
+    }
+    if (const auto proxy = m_listProxyController.lock())
+        proxy->updateActiveControllerType(
+            segment == 0 ? ActiveControllerType::outline : ActiveControllerType::biggest);
+}
+
+void NoScannedVolumeViewController::setStateAlphas(double overview, double results)
+{
+    setAlpha(m_overviewPage, overview);
+    setAlpha(m_resultsPage, results);
+}
+
+void NoScannedVolumeViewController::updateWithItem(VolumeFolderProtocol* item, bool rescan)
+{
+    if (const auto* row = dynamic_cast<const TopLevelItem*>(item)) {
+        if (m_switchAnimation)
+            m_switchAnimation->stop();
+        m_showsResults = false;
+        setStateAlphas(1.0, 0.0);
+        installList(nullptr);
+        m_filesContainer->hide();
+        setArrowShown(false);
+        m_overviewVC->updateWithItem(*row);
+        return;
+    }
+    if (!item)
+        return;
+    if (rescan) {
+        if (const auto proxy = m_listProxyController.lock())
+            proxy->reloadWithSaveSelection(false);
+    }
+    m_showsResults = true;
+    m_filesContainer->show();
+    if (!m_isAnimating) {
+        setStateAlphas(0.0, 1.0);
+        setArrowShown(true);
+    }
+    showList(m_segmentController->selectedSegment());
+    updatePathWithRoot(item);
+}
+
+void NoScannedVolumeViewController::animateSwitchToScannedStateWithItem(VolumeFolderProtocol* item)
+{
+    showList(m_segmentController->selectedSegment());
+    m_showsResults = true;
+    m_filesContainer->show();
+    updatePathWithRoot(item);
+    m_isAnimating = true;
+    setAlpha(m_resultsPage, 0.0);
+    m_resultsPage->show();
+
+    auto* group = new QParallelAnimationGroup(this);
+    const auto fade = [group](QWidget* view, double to) {
+        auto* animation = new QPropertyAnimation(opacityOf(view), "opacity", group);
+        animation->setDuration(fadeMilliseconds);
+        animation->setEasingCurve(QEasingCurve::InOutQuad);
+        animation->setEndValue(to);
+        group->addAnimation(animation);
+    };
+    fade(m_overviewPage, 0.0);
+    fade(m_resultsPage, 1.0);
+    // The hint fades in last; the switch ends with it.
+    opacityOf(m_arrowView)->setOpacity(0.0);
+    m_arrowView->setAnimated(true);
+    auto* arrow = new QPropertyAnimation(opacityOf(m_arrowView), "opacity", group);
+    arrow->setDuration(arrowFadeMilliseconds);
+    arrow->setEasingCurve(QEasingCurve::InOutQuad);
+    arrow->setEndValue(1.0);
+    group->addAnimation(arrow);
+    // The lists start one container height down and slide up into place.
+    auto* slide = new QVariantAnimation(group);
+    slide->setDuration(slideMilliseconds);
+    slide->setEasingCurve(QEasingCurve::InOutQuad);
+    slide->setStartValue(std::max(0, m_filesContainer->height()));
+    slide->setEndValue(0);
+    connect(slide, &QVariantAnimation::valueChanged, m_filesTopSpacer,
+        [this](const QVariant& value) { m_filesTopSpacer->setFixedHeight(value.toInt()); });
+    group->addAnimation(slide);
+    // The overview slides up out of the panel.
+    auto* out = new QPropertyAnimation(m_overviewPage, "pos", group);
+    out->setDuration(slideMilliseconds);
+    out->setEasingCurve(QEasingCurve::InOutQuad);
+    out->setStartValue(QPoint(0, 0));
+    out->setEndValue(QPoint(0, -m_overviewPage->height()));
+    group->addAnimation(out);
+    const QPointer<NoScannedVolumeViewController> guard = this;
+    connect(group, &QAbstractAnimation::finished, this, [this] {
+        m_filesTopSpacer->setFixedHeight(0);
+        m_isAnimating = false;
+        if (m_showsResults)
+            setStateAlphas(0.0, 1.0);
+        applyArrowHintRule();
+        layout()->invalidate();
+    });
+    if (m_switchAnimation)
+        m_switchAnimation->stop();
+    m_switchAnimation = group;
+    group->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void NoScannedVolumeViewController::refreshItemInfoWithTopLevelItem(const TopLevelItem& row)
+{
+    m_topLevelInfoContainer->configureWith(row);
+}
+
+void NoScannedVolumeViewController::makeActive()
+{
+    if (!m_showsResults)
+        return;
+    if (m_segmentController->selectedSegment() == 0) {
+        if (m_outlineVC)
+            m_outlineVC->restoreActiveColumnWithMakeActive(true);
+    } else {
+        m_biggestVC->didBecomeVisible(true);
+    }
+}
+
+void NoScannedVolumeViewController::setRoot(
+    FolderSystemItem* root, std::shared_ptr<VolumeStateObject> stateObject)
+{
+    const bool sameRoot = root == m_cachedRoot.get();
+    m_cachedRoot = root ? std::static_pointer_cast<FolderSystemItem>(root->ref()) : nullptr;
+    m_stateObject = std::move(stateObject);
+    if (m_outlineVC)
+        m_outlineVC->setWithRoot(root, m_stateObject);
+    const QPointer<NoScannedVolumeViewController> guard = this;
+    scheduler().async([guard] {
+        if (guard)
+            guard->m_biggestVC->updateWithItem(guard->m_cachedRoot.get());
+    });
+    if (sameRoot)
+        return;
+    if (m_segmentController->selectedSegment() == 0) {
+        if (m_outlineVC)
+            m_outlineVC->restoreActiveColumnWithMakeActive(false);
+    } else {
+        m_biggestVC->didBecomeVisible(false);
+    }
+}
+
+void NoScannedVolumeViewController::updatePathWithRoot(VolumeFolderProtocol* root)
+{
+    if (!root)
+        return;
+    auto* folder = dynamic_cast<FolderSystemItem*>(root->getObject());
+    if (!folder)
+        return;
+    FolderSystemItem* top = folder->getTopParent();
+    const QString base = top ? top->getFullPath() : folder->getFullPath();
+    m_pathControl->updateWithUrl(QUrl::fromLocalFile(folder->getFullPath()), QUrl::fromLocalFile(base));
+}
+
+void NoScannedVolumeViewController::listProxyControllerDidChange(ListProxyController&)
+{
+    if (!m_isAnimating)
+        applyArrowHintRule();
+}

@@ -1,0 +1,163 @@
+#include "support/FakeScheduler.h"
+
+#include "Space_Atlas/app/ArrowHintView.h"
+#include "Space_Atlas/app/NoScannedVolumeViewController.h"
+#include "Space_Atlas/app/NoScannedVolumeViewControllerListener.h"
+#include "Space_Atlas/app/RootFolderColumn.h"
+#include "Space_Atlas/app/RootPathBar.h"
+#include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/ListProxyController.h"
+#include "Space_Atlas/browser/SegmentController.h"
+#include "Space_Atlas/scan/FileSystemTree.h"
+#include "Space_Atlas/scan/FolderItem.h"
+#include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scanning/OverviewVolumeViewController.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingListener : public NoScannedVolumeViewControllerListener {
+public:
+    void onPathComponentPressedWithUrl(const QUrl& url) override { pressed.push_back(url); }
+    void rightPanelStartScanSelectedItem() override { ++scanRequests; }
+
+    std::vector<QUrl> pressed;
+    int scanRequests = 0;
+};
+
+// The overview with the folder column and a proxy, over a scanned tree /scan with
+// /scan/docs/deep and files in both.
+struct OverviewControllerTest : ::testing::Test {
+    OverviewControllerTest()
+    {
+        root = FolderSystemItem::initWithPathSizeNoParent(
+            tree->mainArena(), "/scan", nullptr, 0, false, 0, false, false);
+        docs = FolderSystemItem::initWithPathSize("docs", root, 0, false, 0, false, false);
+        deep = FolderSystemItem::initWithPathSize("deep", docs, 0, false, 0, false, false);
+        FileSystemItem::initWithPathSize("big.bin", root, 9'000, 0, false, false);
+        FileSystemItem::initWithPathSize("report.pdf", deep, 4'000, 0, false, false);
+        root->calctotalsizeex();
+
+        overview->setListener(listener);
+        overview->setOutlineBrowser(column);
+        proxy->setOutline(column);
+        overview->setListProxyController(proxy);
+        overview->resize(380, 700);
+        overview->show();
+        QApplication::processEvents();
+    }
+
+    ~OverviewControllerTest() override { overview.reset(); }
+
+    std::shared_ptr<FileSystemTree> tree = FileSystemTree::create();
+    FolderSystemItem* root;
+    FolderSystemItem* docs;
+    FolderSystemItem* deep;
+    FakeScheduler queue;
+    std::shared_ptr<RecordingListener> listener = std::make_shared<RecordingListener>();
+    std::shared_ptr<RootFolderColumn> column = std::make_shared<RootFolderColumn>();
+    std::shared_ptr<ListProxyController> proxy = std::make_shared<ListProxyController>();
+    std::shared_ptr<NoScannedVolumeViewController> overview
+        = std::make_shared<NoScannedVolumeViewController>(&queue);
+};
+
+TEST_F(OverviewControllerTest, ARowNotScannedShowsTheOverviewAndAResultTheListsWithTheRootsPath)
+{
+    const auto row = std::make_shared<FolderItem>(QStringLiteral("/scan"), QStringLiteral("scan"));
+    overview->updateWithItem(row.get(), false);
+    EXPECT_FALSE(overview->showsResults());
+    EXPECT_TRUE(overview->overviewStateView()->isVisible());
+    EXPECT_FALSE(overview->resultsStateView()->isVisible());
+    EXPECT_EQ(overview->visibleList(), nullptr);
+    overview->overviewPanel()->scanAction()();
+    EXPECT_EQ(listener->scanRequests, 1);
+
+    overview->updateWithItem(deep, false);
+    EXPECT_TRUE(overview->showsResults());
+    EXPECT_FALSE(overview->overviewStateView()->isVisible());
+    EXPECT_TRUE(overview->resultsStateView()->isVisible());
+    EXPECT_EQ(overview->visibleList(), column->view());
+    EXPECT_EQ(overview->pathControl()->componentTitles(),
+        (QStringList { QStringLiteral("scan"), QStringLiteral("docs"), QStringLiteral("deep") }));
+    QTest::mouseClick(overview->pathControl()->componentButton(1), Qt::LeftButton);
+    ASSERT_EQ(listener->pressed.size(), 1u);
+    EXPECT_EQ(listener->pressed[0], QUrl::fromLocalFile(QStringLiteral("/scan/docs")));
+
+    // Back to a row without result: at once.
+    overview->updateWithItem(row.get(), false);
+    EXPECT_TRUE(overview->overviewStateView()->isVisible());
+    EXPECT_EQ(overview->visibleList(), nullptr);
+}
+
+TEST_F(OverviewControllerTest, TheFirstScanSwitchesWithAnAnimationThatEndsOnTheResults)
+{
+    const auto row = std::make_shared<FolderItem>(QStringLiteral("/scan"), QStringLiteral("scan"));
+    overview->updateWithItem(row.get(), false);
+    overview->animateSwitchToScannedStateWithItem(root);
+    EXPECT_TRUE(overview->isAnimating());
+    EXPECT_TRUE(overview->showsResults());
+    EXPECT_TRUE(overview->overviewStateView()->isVisible()) << "the overview fades out";
+    QTRY_VERIFY_WITH_TIMEOUT(!overview->isAnimating(), 3000);
+    EXPECT_FALSE(overview->overviewStateView()->isVisible());
+    EXPECT_TRUE(overview->resultsStateView()->isVisible());
+    EXPECT_EQ(overview->visibleList(), column->view());
+}
+
+TEST_F(OverviewControllerTest, TheSwitchShowsTheChosenListAndTellsTheProxy)
+{
+    overview->updateWithItem(root, false);
+    overview->setRoot(root, nullptr);
+    EXPECT_EQ(overview->biggestVC()->displayRoot(), nullptr) << "the list takes the root on the next turn";
+    queue.runDue();
+    EXPECT_EQ(overview->biggestVC()->displayRoot(), root);
+    ASSERT_NE(overview->biggestVC()->displayFiles(), nullptr);
+    EXPECT_EQ(overview->biggestVC()->displayFiles()->front()->name(), QStringLiteral("big.bin"));
+    EXPECT_EQ(column->outlineView()->model()->rowCount(), 2);
+
+    overview->segmentView()->setSelectedSegment(1);
+    EXPECT_EQ(overview->visibleList(), overview->biggestVC()->view());
+    EXPECT_EQ(proxy->activeType(), ActiveControllerType::biggest);
+    EXPECT_TRUE(proxy->hasItems());
+
+    overview->segmentView()->setSelectedSegment(0);
+    EXPECT_EQ(overview->visibleList(), column->view());
+    EXPECT_EQ(proxy->activeType(), ActiveControllerType::outline);
+}
+
+TEST_F(OverviewControllerTest, TheArrowHintShowsWhileTheShownListHasItemsAndNoneIsSelected)
+{
+    const auto row = std::make_shared<FolderItem>(QStringLiteral("/scan"), QStringLiteral("scan"));
+    overview->updateWithItem(row.get(), false);
+    EXPECT_EQ(overview->arrowAlpha(), 0.0);
+
+    overview->updateWithItem(root, false);
+    overview->setRoot(root, nullptr);
+    queue.runDue();
+    EXPECT_EQ(overview->arrowAlpha(), 1.0) << "the folder column lists the root's two children";
+    EXPECT_TRUE(overview->arrowView()->animated());
+
+    overview->segmentView()->setSelectedSegment(1);
+    EXPECT_EQ(overview->arrowAlpha(), 1.0);
+    overview->biggestVC()->selectRows({ 0 });
+    EXPECT_EQ(overview->arrowAlpha(), 0.0);
+    EXPECT_FALSE(overview->arrowView()->animated());
+    overview->biggestVC()->selectRows({});
+    EXPECT_EQ(overview->arrowAlpha(), 1.0);
+
+    // An empty folder: nothing to select, no hint.
+    FolderSystemItem* empty = FolderSystemItem::initWithPathSize("empty", root, 0, false, 0, false, false);
+    overview->setRoot(empty, nullptr);
+    queue.runDue();
+    EXPECT_EQ(overview->arrowAlpha(), 0.0);
+
+    overview->updateWithItem(row.get(), false);
+    EXPECT_EQ(overview->arrowAlpha(), 0.0);
+}
+
+} // namespace
