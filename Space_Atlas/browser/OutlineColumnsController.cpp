@@ -69,6 +69,15 @@ OutlineColumnsController::OutlineColumnsController(Scheduler& scheduler, QWidget
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
 }
 
+std::shared_ptr<OutlineColumnsController> OutlineColumnsController::createShared(Scheduler& scheduler)
+{
+    auto* browser = new OutlineColumnsController(scheduler);
+    return std::shared_ptr<OutlineColumnsController>(
+        browser, [guard = QPointer<OutlineColumnsController>(browser)](OutlineColumnsController*) {
+            delete guard.data();
+        });
+}
+
 OutlineColumnsController::~OutlineColumnsController()
 {
     // Deleting the columns moves the focus; this browser no longer listens by then.
