@@ -49,11 +49,12 @@ OutlineColumnsController::OutlineColumnsController(Scheduler& scheduler, QWidget
 
     // The document view takes the scroll view's height, so the browser scrolls only sideways.
     m_documentView = new QWidget;
-    m_documentView->setAutoFillBackground(false);
     m_stackView = new QHBoxLayout(m_documentView);
     m_stackView->setContentsMargins(0, 0, 0, 0);
     m_stackView->setSpacing(0);
     m_scrollView->setWidget(m_documentView);
+    // Set after setWidget, which turns the fill on: the panel behind shows through the columns.
+    m_documentView->setAutoFillBackground(false);
 
     m_previewView = new QWidget(m_documentView);
     m_previewView->setObjectName(QStringLiteral("previewColumn"));
