@@ -29,7 +29,8 @@ VLSelectionInfoPresenterImpl::VLSelectionInfoPresenterImpl(const VLSelectionInfo
     m_countPresenter.vc()->setMinWidth(layout.rightCounterMinWidth);
     m_sizePresenter.vc()->setInfoDistance(layout.leftContainerInfoDistance);
     m_countPresenter.vc()->setInfoDistance(layout.rightContainerInfoDistance);
-    const AttributedString state = generate(configurator.stateStyle, FilesSizeViewControllerLocalizable::selectedLabel());
+    const AttributedString state
+        = generate(configurator.stateStyle, FilesSizeViewControllerLocalizable::selectedLabel());
     m_sizePresenter.setStateAttributedString(state);
     m_countPresenter.setStateAttributedString(state);
     update();
@@ -121,8 +122,10 @@ void VLSelectionInfoPresenterImpl::update()
     m_sizePresenter.setValueAttributedString(generate(m_configurator.valueStyle, value));
     m_sizePresenter.setMetrixAttributedString(generate(m_configurator.metrixStyle, unit));
 
-    m_countPresenter.setMetrixAttributedString(generate(m_configurator.metrixStyle, m_selectionInfo->countMetrix()));
-    const auto& countStyle = count > 9 && m_configurator.alternativeValueStyle ? m_configurator.alternativeValueStyle
-                                                                                : m_configurator.valueStyle;
+    m_countPresenter.setMetrixAttributedString(
+        generate(m_configurator.metrixStyle, m_selectionInfo->countMetrix()));
+    const auto& countStyle = count > 9 && m_configurator.alternativeValueStyle
+        ? m_configurator.alternativeValueStyle
+        : m_configurator.valueStyle;
     m_countPresenter.setValueAttributedString(generate(countStyle, countText(count, m_maxDisplayableCount)));
 }

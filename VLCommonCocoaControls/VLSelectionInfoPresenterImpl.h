@@ -24,7 +24,8 @@ class VLSelectionInfoPresenterImpl : public SelectionInfoListener,
 public:
     using SizeConverter = std::function<QString(std::int64_t bytes)>;
 
-    static std::shared_ptr<VLSelectionInfoPresenterImpl> create(const VLSelectionInfoUIConfigurator& configurator);
+    static std::shared_ptr<VLSelectionInfoPresenterImpl> create(
+        const VLSelectionInfoUIConfigurator& configurator);
     ~VLSelectionInfoPresenterImpl() override;
 
     // Shows `source` in place of the one shown before, which this presenter stops listening to.

@@ -70,7 +70,8 @@ VLSelectionInfoViewController::VLSelectionInfoViewController(
         QPalette palette = m_separator->palette();
         palette.setColor(QPalette::Window, separator->color);
         m_separator->setPalette(palette);
-        m_separator->setContentsMargins(qRound(separator->leadingDistance), qRound(separator->topDistance), 0, 0);
+        m_separator->setContentsMargins(
+            qRound(separator->leadingDistance), qRound(separator->topDistance), 0, 0);
         m_separator->show();
     }
     auto* stack = new QHBoxLayout(this);

@@ -48,7 +48,8 @@ CollectionDropView::CollectionDropView(QWidget* parent)
 
 const QStringList& CollectionDropView::draggedTypes()
 {
-    static const QStringList types { QStringLiteral("text/uri-list"), QLatin1String(ItemPathsPasteboard::itemDataType) };
+    static const QStringList types { QStringLiteral("text/uri-list"),
+        QLatin1String(ItemPathsPasteboard::itemDataType) };
     return types;
 }
 
@@ -113,7 +114,8 @@ void CollectionDropView::dragEnterEvent(QDragEnterEvent* event)
     if (!carriesDraggedType(*event->mimeData()))
         return event->ignore();
     const Qt::DropAction answer = draggingEntered(*event->mimeData());
-    const Qt::DropAction action = answer == Qt::IgnoreAction ? Qt::IgnoreAction : safeDropAction(event->possibleActions());
+    const Qt::DropAction action
+        = answer == Qt::IgnoreAction ? Qt::IgnoreAction : safeDropAction(event->possibleActions());
     m_answer = action;
     if (action == Qt::IgnoreAction) {
         // Stay the drag's target so that leaving it clears the hover.

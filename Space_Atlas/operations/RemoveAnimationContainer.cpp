@@ -43,14 +43,16 @@ RemoveAnimationContainer::RemoveAnimationContainer(Scheduler* scheduler, QWidget
     : QWidget(parent)
     , m_scheduler(scheduler ? *scheduler : Scheduler::mainQueue())
     , m_resultsAnimationView(new SuccessRemoveResultsAnimationView(this))
-    , m_showDetailsButton(new QPushButton(RemoveListViewControllerLocalizable::showDetailsButtonTitle(), this))
+    , m_showDetailsButton(
+          new QPushButton(RemoveListViewControllerLocalizable::showDetailsButtonTitle(), this))
 {
     m_showDetailsButton->adjustSize();
     m_buttonLayer.setOpacity(1.0);
     m_buttonLayer.setScale(0.0);
     m_fadeLayer.setOpacity(0.0);
     connect(m_showDetailsButton, &QPushButton::clicked, this, &RemoveAnimationContainer::hideResults);
-    connect(&m_buttonLayer.layer(), &AnimationLayer::needsDisplay, this, &RemoveAnimationContainer::applyButtonValues);
+    connect(&m_buttonLayer.layer(), &AnimationLayer::needsDisplay, this,
+        &RemoveAnimationContainer::applyButtonValues);
     connect(&m_fadeLayer.layer(), &AnimationLayer::needsDisplay, this, &RemoveAnimationContainer::applyFade);
 }
 
@@ -131,18 +133,19 @@ bool RemoveAnimationContainer::animateResults(QWidget* contentView, QWidget* des
 
     m_buttonLayer.setOpacity(0.0);
     m_buttonLayer.setScale(buttonDrop);
-    m_buttonLayer.animate(QStringLiteral("transformScaleAnimation"), QStringLiteral("transform"), buttonDrop, 0.0,
-        buttonOffset, buttonDuration);
+    m_buttonLayer.animate(QStringLiteral("transformScaleAnimation"), QStringLiteral("transform"), buttonDrop,
+        0.0, buttonOffset, buttonDuration);
     m_buttonLayer.animate(QStringLiteral("opacityAnimation21"), QStringLiteral("opacity"), QVariant(), 1.0,
         buttonOffset, buttonDuration);
     applyButtonValues();
 
     QList<QPointer<QWidget>> out(viewsToFadeOut.begin(), viewsToFadeOut.end());
     QList<QPointer<QWidget>> in(viewsToFadeIn.begin(), viewsToFadeIn.end());
-    m_scheduler.after(qRound(descriptionOffset * 1000), [this, alive = std::weak_ptr<bool>(m_alive), out, in] {
-        if (alive.lock())
-            fadeViews(out, in);
-    });
+    m_scheduler.after(
+        qRound(descriptionOffset * 1000), [this, alive = std::weak_ptr<bool>(m_alive), out, in] {
+            if (alive.lock())
+                fadeViews(out, in);
+        });
 
     m_resultsAnimationView->showResults(sizeText, messageText, sceneDelay);
 
@@ -154,7 +157,8 @@ bool RemoveAnimationContainer::animateResults(QWidget* contentView, QWidget* des
     return true;
 }
 
-void RemoveAnimationContainer::fadeViews(const QList<QPointer<QWidget>>& out, const QList<QPointer<QWidget>>& in)
+void RemoveAnimationContainer::fadeViews(
+    const QList<QPointer<QWidget>>& out, const QList<QPointer<QWidget>>& in)
 {
     m_fadingOut = out;
     m_fadingIn = in;
@@ -183,8 +187,8 @@ void RemoveAnimationContainer::applyButtonValues()
     const double offset = m_buttonLayer.value(QStringLiteral("transform"));
     setViewOpacity(m_showDetailsButton, opacity);
     const QSize size = m_showDetailsButton->sizeHint();
-    m_showDetailsButton->setGeometry(
-        (width() - size.width()) / 2, height() - size.height() - 24 + qRound(offset), size.width(), size.height());
+    m_showDetailsButton->setGeometry((width() - size.width()) / 2,
+        height() - size.height() - 24 + qRound(offset), size.width(), size.height());
 }
 
 void RemoveAnimationContainer::resizeEvent(QResizeEvent*)

@@ -31,7 +31,10 @@ public:
     SuccessRemoveResultsAnimationView* resultsAnimationView() const { return m_resultsAnimationView; }
     QPushButton* showDetailsButton() const { return m_showDetailsButton; }
     QList<QWidget*> viewsToHide() const;
-    void setHideAnimationCompletion(std::function<void()> completion) { m_hideAnimationCompletion = std::move(completion); }
+    void setHideAnimationCompletion(std::function<void()> completion)
+    {
+        m_hideAnimationCompletion = std::move(completion);
+    }
 
     // Starts the transition over `contentView` and `descriptionView` (both inside this
     // container's parent). False, with nothing shown or hidden, when either view cannot be

@@ -48,11 +48,12 @@ BasicAnimation ResultSceneLayer::basicAnimation(
     return animation;
 }
 
-void ResultSceneLayer::animate(
-    const QString& key, const QString& keyPath, QVariant from, QVariant to, double beginOffset, double duration)
+void ResultSceneLayer::animate(const QString& key, const QString& keyPath, QVariant from, QVariant to,
+    double beginOffset, double duration)
 {
-    m_layer.addAnimation(
-        basicAnimation(keyPath, std::move(from), std::move(to), m_layer.currentTime() + beginOffset, duration), key);
+    m_layer.addAnimation(basicAnimation(keyPath, std::move(from), std::move(to),
+                             m_layer.currentTime() + beginOffset, duration),
+        key);
 }
 
 QRectF ResultSceneLayer::presentationFrame() const
@@ -60,7 +61,8 @@ QRectF ResultSceneLayer::presentationFrame() const
     const double width = value(QStringLiteral("bounds.size.width"));
     const double height = value(QStringLiteral("bounds.size.height"));
     const QPointF position(value(QStringLiteral("position.x")), value(QStringLiteral("position.y")));
-    return QRectF(position.x() - anchorPoint.x() * width, position.y() - anchorPoint.y() * height, width, height);
+    return QRectF(
+        position.x() - anchorPoint.x() * width, position.y() - anchorPoint.y() * height, width, height);
 }
 
 void ResultSceneLayer::paint(QPainter& painter) const
@@ -70,7 +72,8 @@ void ResultSceneLayer::paint(QPainter& painter) const
     if (opacity <= 0.0)
         return;
     const QRectF frame = presentationFrame();
-    const QPointF anchor(frame.x() + anchorPoint.x() * frame.width(), frame.y() + anchorPoint.y() * frame.height());
+    const QPointF anchor(
+        frame.x() + anchorPoint.x() * frame.width(), frame.y() + anchorPoint.y() * frame.height());
     const double scale = value(QStringLiteral("transform"));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -93,7 +96,13 @@ void ResultSceneLayer::paint(QPainter& painter) const
         target.moveCenter(frame.center());
         contents->draw(painter, target);
     }
-    if (!text.string().isEmpty())
-        AttributedTextDrawing::draw(painter, text, frame);
+    if (!text.string().isEmpty()) {
+        // A line taller than its bounds keeps its descenders: it grows about its middle.
+        QRectF textFrame = frame;
+        const double lineHeight = AttributedTextDrawing::size(text).height();
+        if (lineHeight > textFrame.height())
+            textFrame.adjust(0, -(lineHeight - frame.height()) / 2, 0, (lineHeight - frame.height()) / 2);
+        AttributedTextDrawing::draw(painter, text, textFrame);
+    }
     painter.restore();
 }

@@ -48,8 +48,8 @@ public:
     void paint(QPainter& painter) const;
 
     // The animation used for every result animation: ease in and out, filling forwards.
-    static BasicAnimation basicAnimation(const QString& keyPath, QVariant from, QVariant to, double beginTime,
-        double duration);
+    static BasicAnimation basicAnimation(
+        const QString& keyPath, QVariant from, QVariant to, double beginTime, double duration);
 
 private:
     QString m_name;

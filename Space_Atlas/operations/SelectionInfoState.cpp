@@ -19,6 +19,7 @@ void SelectionInfoState::updateSize(std::int64_t bytes, std::int64_t count)
     m_selectedCount = count;
     m_scheduler.async([weakSelf = weak_from_this()] {
         if (const std::shared_ptr<SelectionInfoState> self = weakSelf.lock())
-            self->m_listeners.forEach([](SelectionInfoListener& listener) { listener.onSelectionInfoChanged(); });
+            self->m_listeners.forEach(
+                [](SelectionInfoListener& listener) { listener.onSelectionInfoChanged(); });
     });
 }

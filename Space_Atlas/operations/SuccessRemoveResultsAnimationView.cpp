@@ -73,7 +73,8 @@ ResultSceneLayer& SuccessRemoveResultsAnimationView::addLayer(const QString& nam
     return *m_layers.back();
 }
 
-void SuccessRemoveResultsAnimationView::showResults(const QString& sizeText, const QString& messageText, double delay)
+void SuccessRemoveResultsAnimationView::showResults(
+    const QString& sizeText, const QString& messageText, double delay)
 {
     m_showResultsDelay = delay;
     m_layers.clear();
@@ -82,7 +83,8 @@ void SuccessRemoveResultsAnimationView::showResults(const QString& sizeText, con
     const ImagePtr shadowImage = Image::named(shadowImageName);
     const ImagePtr circleImage = Image::named(circleImageName);
     // The images ship with the program; without them the success line alone tells the result.
-    for (const auto& [image, name] : { std::pair { shadowImage, shadowImageName }, { circleImage, circleImageName } }) {
+    for (const auto& [image, name] :
+        { std::pair { shadowImage, shadowImageName }, { circleImage, circleImageName } }) {
         if (!image) {
             qCWarning(successScene, "Unable to locate image named '%s'; the success scene is skipped",
                 qUtf8Printable(name));
@@ -102,8 +104,10 @@ void SuccessRemoveResultsAnimationView::showResults(const QString& sizeText, con
     shadow.setPosition(W * 0.5, 160);
     shadow.contents = shadowImage;
     shadow.setOpacity(0.46);
-    shadow.animate(QStringLiteral("boundsSizeWidthAnimation1"), widthKey, QVariant(), 800.0, d + 0.829456, 1.851039);
-    shadow.animate(QStringLiteral("boundsSizeHeightAnimation1"), heightKey, QVariant(), 800.0, d + 0.829456, 1.851039);
+    shadow.animate(
+        QStringLiteral("boundsSizeWidthAnimation1"), widthKey, QVariant(), 800.0, d + 0.829456, 1.851039);
+    shadow.animate(
+        QStringLiteral("boundsSizeHeightAnimation1"), heightKey, QVariant(), 800.0, d + 0.829456, 1.851039);
     fade(shadow, QStringLiteral("opacityAnimation15"), 0.999774, 0.829456, 0.0);
 
     ResultSceneLayer& circle = addLayer(QStringLiteral("circle bg"));
@@ -112,10 +116,14 @@ void SuccessRemoveResultsAnimationView::showResults(const QString& sizeText, con
     circle.contents = circleImage;
     circle.setOpacity(0);
     fade(circle, QStringLiteral("opacityAnimation16"), 0.4, 0.761956, 1.0);
-    circle.animate(QStringLiteral("boundsSizeWidthAnimation2"), widthKey, QVariant(), 225.0, d + 0.829456, 0.42087);
-    circle.animate(QStringLiteral("boundsSizeHeightAnimation2"), heightKey, QVariant(), 225.0, d + 0.829456, 0.42087);
-    circle.animate(QStringLiteral("boundsSizeWidthAnimation3"), widthKey, 225.0, 195.0, d + 1.250326, 0.389268);
-    circle.animate(QStringLiteral("boundsSizeHeightAnimation3"), heightKey, 225.0, 195.0, d + 1.250326, 0.389268);
+    circle.animate(
+        QStringLiteral("boundsSizeWidthAnimation2"), widthKey, QVariant(), 225.0, d + 0.829456, 0.42087);
+    circle.animate(
+        QStringLiteral("boundsSizeHeightAnimation2"), heightKey, QVariant(), 225.0, d + 0.829456, 0.42087);
+    circle.animate(
+        QStringLiteral("boundsSizeWidthAnimation3"), widthKey, 225.0, 195.0, d + 1.250326, 0.389268);
+    circle.animate(
+        QStringLiteral("boundsSizeHeightAnimation3"), heightKey, 225.0, 195.0, d + 1.250326, 0.389268);
 
     // The check mark: two rounded bars growing from their anchors.
     auto checkStroke = [this](const QString& name, double x, double y, double rotation) -> ResultSceneLayer& {
@@ -146,7 +154,8 @@ void SuccessRemoveResultsAnimationView::showResults(const QString& sizeText, con
     congratulations.setPosition(1, 285);
     congratulations.anchorPoint = QPointF(0, 0);
     congratulations.setOpacity(0);
-    congratulations.animate(QStringLiteral("positionYAnimation4"), positionYKey, 265.0, 285.0, d + 1.669943, 0.4);
+    congratulations.animate(
+        QStringLiteral("positionYAnimation4"), positionYKey, 265.0, 285.0, d + 1.669943, 0.4);
     fade(congratulations, QStringLiteral("opacityAnimation19"), 0.4, 1.669943, 1.0);
 
     ResultSceneLayer& message = addLayer(QStringLiteral("youJustSuccesfullyRemovedLayer"));

@@ -1,8 +1,8 @@
 #include "Space_Atlas/operations/VLSelectionInfoPresenterImplFactory.h"
 
 #include "Space_Atlas/scan/Geometrics.h"
-#include "Space_Atlas/textkit/TextStyleData.h"
 #include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
+#include "Space_Atlas/textkit/TextStyleData.h"
 #include "VLCommonCocoaControls/VLSelectionInfoPresenterImpl.h"
 
 namespace {
@@ -21,12 +21,14 @@ VLSelectionInfoUIConfigurator VLSelectionInfoPresenterImplFactory::configurator(
     using Alignment = TextStyleApplierGenerator::TextAlignment;
     const FigmaColor callout = FigmaColor::text_callout__56percents_;
     VLSelectionInfoUIConfigurator configurator;
-    configurator.valueStyle = TextStyleApplierGenerator::generateWithFont(FigmaColor(FigmaColor::text_10).color(),
-        TextStyleData::makeFont(QStringLiteral("Azeret Mono"), FigmaFontWeight::medium, 28), 0.38f, std::nullopt,
-        Alignment::Center);
+    configurator.valueStyle
+        = TextStyleApplierGenerator::generateWithFont(FigmaColor(FigmaColor::text_10).color(),
+            TextStyleData::makeFont(QStringLiteral("Azeret Mono"), FigmaFontWeight::medium, 28), 0.38f,
+            std::nullopt, Alignment::Center);
     configurator.metrixStyle
         = TextStyleApplierGenerator::generate(callout, textStyle(12), std::nullopt, Alignment::Left);
-    configurator.stateStyle = TextStyleApplierGenerator::generate(callout, textStyle(16), std::nullopt, Alignment::Left);
+    configurator.stateStyle
+        = TextStyleApplierGenerator::generate(callout, textStyle(16), std::nullopt, Alignment::Left);
     configurator.borderWidth = 1.0;
     configurator.fillColor = FigmaColor(FigmaColor::dark_3__24percents_).color();
     configurator.cornerRadius = 14.0;
@@ -36,10 +38,12 @@ VLSelectionInfoUIConfigurator VLSelectionInfoPresenterImplFactory::configurator(
     return configurator;
 }
 
-std::shared_ptr<VLSelectionInfoPresenterImpl> VLSelectionInfoPresenterImplFactory::generateSelectionInfoPresenter()
+std::shared_ptr<VLSelectionInfoPresenterImpl>
+VLSelectionInfoPresenterImplFactory::generateSelectionInfoPresenter()
 {
     auto presenter = VLSelectionInfoPresenterImpl::create(configurator());
-    presenter->setSizeConverter([](std::int64_t bytes) { return Geometrics::convertToStringFromFileSize(bytes); });
+    presenter->setSizeConverter(
+        [](std::int64_t bytes) { return Geometrics::convertToStringFromFileSize(bytes); });
     presenter->setMaxDisplayableCount(maxDisplayableCount);
     return presenter;
 }

@@ -117,16 +117,21 @@ TEST_P(CollectionDropAcceptance, TakesDropsAsCopyOrLinkNeverMove)
 constexpr Qt::DropActions fileManagerOffer = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
 
 INSTANTIATE_TEST_SUITE_P(Drags, CollectionDropAcceptance,
-    ::testing::Values(DropCase { "ItemsAsCopy", Payload::items, Qt::CopyAction | Qt::MoveAction, false, Qt::CopyAction, true },
-        DropCase { "ItemsAsLink", Payload::items, Qt::MoveAction | Qt::LinkAction, false, Qt::LinkAction, true },
+    ::testing::Values(DropCase { "ItemsAsCopy", Payload::items, Qt::CopyAction | Qt::MoveAction, false,
+                          Qt::CopyAction, true },
+        DropCase {
+            "ItemsAsLink", Payload::items, Qt::MoveAction | Qt::LinkAction, false, Qt::LinkAction, true },
         DropCase { "ItemsOnlyMovable", Payload::items, Qt::MoveAction, false, Qt::IgnoreAction, true },
         // The collection takes only item data: the file manager's drags are refused, yet hover.
-        DropCase { "FolderRefused", Payload::fileManagerFolder, fileManagerOffer, false, Qt::IgnoreAction, true },
+        DropCase {
+            "FolderRefused", Payload::fileManagerFolder, fileManagerOffer, false, Qt::IgnoreAction, true },
         DropCase { "FileRefused", Payload::fileManagerFile, fileManagerOffer, false, Qt::IgnoreAction, true },
         // A collection that took them would still get a copy or a link, never a move.
         DropCase { "FolderAsCopy", Payload::fileManagerFolder, fileManagerOffer, true, Qt::CopyAction, true },
-        DropCase { "FileAsLink", Payload::fileManagerFile, Qt::MoveAction | Qt::LinkAction, true, Qt::LinkAction, true },
-        DropCase { "FolderOnlyMovable", Payload::fileManagerFolder, Qt::MoveAction, true, Qt::IgnoreAction, true },
+        DropCase { "FileAsLink", Payload::fileManagerFile, Qt::MoveAction | Qt::LinkAction, true,
+            Qt::LinkAction, true },
+        DropCase {
+            "FolderOnlyMovable", Payload::fileManagerFolder, Qt::MoveAction, true, Qt::IgnoreAction, true },
         // Types the area never registered do not reach the collection.
         DropCase { "PlainText", Payload::plainText, fileManagerOffer, true, Qt::IgnoreAction, false }),
     [](const auto& info) { return std::string(info.param.name); });
@@ -214,7 +219,8 @@ TEST(DropView, ForwardsEveryStepToTheCollection)
     EXPECT_EQ(collection->exited, 1);
     EXPECT_EQ(collection->performed, 1);
 
-    QDragEnterEvent enter(QPoint(1, 1), Qt::MoveAction | Qt::CopyAction, items.get(), Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(
+        QPoint(1, 1), Qt::MoveAction | Qt::CopyAction, items.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&view, &enter);
     EXPECT_TRUE(enter.isAccepted());
     EXPECT_EQ(enter.dropAction(), Qt::CopyAction);

@@ -32,7 +32,8 @@ TEST(SuccessScene, TimelineAndPlacementInA400PointView)
     SuccessRemoveResultsAnimationView view;
     view.resize(400, 480);
     view.setClock(clock.clock());
-    view.showResults(QStringLiteral("<b>1.5</b> MB"), QStringLiteral("You just successfully removed 3 files"), 0.0);
+    view.showResults(
+        QStringLiteral("<b>1.5</b> MB"), QStringLiteral("You just successfully removed 3 files"), 0.0);
     ASSERT_EQ(view.sceneLayers().size(), 7u);
     const double t0 = *clock.now;
 
@@ -57,10 +58,12 @@ TEST(SuccessScene, TimelineAndPlacementInA400PointView)
 
     // Centred at x = 200; the message line spans from 0, the congratulation line from 1.
     *clock.now = t0 + 3;
-    EXPECT_DOUBLE_EQ(view.sceneLayer(QStringLiteral("shadow dissapearing"))->presentationFrame().center().x(), 200.0);
+    EXPECT_DOUBLE_EQ(
+        view.sceneLayer(QStringLiteral("shadow dissapearing"))->presentationFrame().center().x(), 200.0);
     EXPECT_DOUBLE_EQ(circle->presentationFrame().center().x(), 200.0);
     EXPECT_DOUBLE_EQ(size->presentationFrame().center().x(), 200.0);
-    const QRectF message = view.sceneLayer(QStringLiteral("youJustSuccesfullyRemovedLayer"))->presentationFrame();
+    const QRectF message
+        = view.sceneLayer(QStringLiteral("youJustSuccesfullyRemovedLayer"))->presentationFrame();
     EXPECT_EQ(message.left(), 0.0);
     EXPECT_EQ(message.width(), 400.0);
     EXPECT_EQ(view.sceneLayer(QStringLiteral("congratulations"))->presentationFrame().left(), 1.0);
@@ -116,8 +119,8 @@ struct Sheet {
 TEST(RemoveAnimation, PicturesStandInForTheHiddenViewsAndTheButtonFadesIn)
 {
     Sheet sheet;
-    ASSERT_TRUE(sheet.container->animateResults(sheet.content, sheet.description, {}, {}, QStringLiteral("<b>2</b> MB"),
-        QStringLiteral("You just successfully removed 2 files")));
+    ASSERT_TRUE(sheet.container->animateResults(sheet.content, sheet.description, {}, {},
+        QStringLiteral("<b>2</b> MB"), QStringLiteral("You just successfully removed 2 files")));
     EXPECT_TRUE(sheet.content->isHidden());
     EXPECT_TRUE(sheet.description->isHidden());
     const auto& layers = sheet.container->snapshotLayers();
@@ -143,8 +146,8 @@ TEST(RemoveAnimation, PicturesStandInForTheHiddenViewsAndTheButtonFadesIn)
 TEST(RemoveAnimation, ShowDetailsPressedEarlyRestoresTheViews)
 {
     Sheet sheet;
-    ASSERT_TRUE(sheet.container->animateResults(sheet.content, sheet.description, {}, {}, QStringLiteral("<b>2</b> MB"),
-        QStringLiteral("done")));
+    ASSERT_TRUE(sheet.container->animateResults(
+        sheet.content, sheet.description, {}, {}, QStringLiteral("<b>2</b> MB"), QStringLiteral("done")));
     sheet.container->showDetailsButton()->click();
     EXPECT_FALSE(sheet.content->isHidden());
     EXPECT_FALSE(sheet.description->isHidden());
