@@ -1,0 +1,14 @@
+#pragma once
+
+#include "VLCocoaPackage/HoverCustomButton.h"
+
+// The button that opens the details of a finished removal: the title between 20-point margins over the
+// image "cancelBtn" and its hover, pressed and disabled variants.
+class CancelButton : public HoverCustomButton {
+    Q_OBJECT
+public:
+    explicit CancelButton(QWidget* parent = nullptr);
+
+    CustomButtonStyleModifierPtr styleModifier() const override;
+    CustomButtonStyleModifierPtr styleModifierForState(State state) const override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "VLCocoaPackage/ColoredView.h"
+
+// A separator line in the design's dark separator colour.
+class SeparatorView : public ColoredView {
+    Q_OBJECT
+public:
+    explicit SeparatorView(QWidget* parent = nullptr);
+};

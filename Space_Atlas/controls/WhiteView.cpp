@@ -1,0 +1,7 @@
+#include "Space_Atlas/controls/WhiteView.h"
+
+WhiteView::WhiteView(QWidget* parent)
+    : ColoredView(parent)
+{
+    setBackgroundColor(Qt::white);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "VLCocoaPackage/ColoredView.h"
+
+// A coloured view in white.
+class WhiteView : public ColoredView {
+    Q_OBJECT
+public:
+    explicit WhiteView(QWidget* parent = nullptr);
+};
