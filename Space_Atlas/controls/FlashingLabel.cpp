@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int frameIntervalMs = 16;
+constexpr int flashFrameMs = 16;
 
 QString textOfState(int state)
 {
@@ -38,7 +38,7 @@ FlashingLabel::FlashingLabel(QWidget* parent)
     , m_style(TextStyleApplierGenerator::generate(FigmaColor::text_caption2__78percents_,
           FigmaTextStyle::style24, std::nullopt, TextStyleApplierGenerator::TextAlignment::Center))
 {
-    m_frameTimer.setInterval(frameIntervalMs);
+    m_frameTimer.setInterval(flashFrameMs);
     connect(&m_frameTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
