@@ -1,10 +1,17 @@
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/LaunchArguments.h"
+#include "Space_Atlas/app/MainMenuController.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
+#include "Space_Atlas/app/MainWindowItemCommands.h"
+#include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/PreferencesWC.h"
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "Space_Atlas/app/p1AppDelegate.h"
+#include "Space_Atlas/browser/SegmentController.h"
+#include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/scanning/VolumesTableController.h"
+#include "Space_Atlas/scanning/VolumesTableView.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/textkit/MarkupBridge.h"
 #include "Space_Atlas/texts/AlertsStylesApplyer.h"
@@ -16,6 +23,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLayout>
+#include <QPointer>
 
 namespace {
 
@@ -29,6 +38,26 @@ p1AppDelegate::Hooks launchHooks()
     hooks.preparePromotion = [] { PromoManager::getInstance(); };
     hooks.applyStylesToAlerts = [] { AlertsStylesApplyer().applyStylesToAlers(); };
     return hooks;
+}
+
+// What the main menu's own commands reach in the main window.
+MainMenuController::Targets mainMenuTargets(MainWindowAssembly& mainWindow)
+{
+    MainMenuController::Targets targets;
+    VolumesTableController* volumes = mainWindow.volumesController();
+    targets.scan = [volumes] { volumes->startAction(); };
+    targets.scanCustomFolder = [volumes] { volumes->onChooseFolderPressed(); };
+    targets.showPreferences = [] { PreferencesWC::showPreferences(); };
+    targets.isPreferencesVisible = [] { return PreferencesWC::isVisible(); };
+    targets.quit = [] { QCoreApplication::quit(); };
+    QPointer<SegmentController> segments = mainWindow.overview()->segmentView();
+    targets.selectedSegment = [segments] { return segments ? segments->selectedSegment() : -1; };
+    targets.selectSegment = [segments](int segment) {
+        if (segments)
+            segments->setSelectedSegment(segment);
+    };
+    targets.openHelp = [] { PromoManager::openHelpURL(); };
+    return targets;
 }
 
 } // namespace
@@ -53,12 +82,20 @@ int main(int argc, char** argv)
     mainWindow.awakeFromNib();
     AppMainWindow& window = *mainWindow.window();
 
-    // Until the main menu exists, the Preferences command is its usual key alone.
-    QAction preferences;
-    preferences.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    preferences.setShortcutContext(Qt::ApplicationShortcut);
-    QObject::connect(&preferences, &QAction::triggered, [] { PreferencesWC::showPreferences(); });
-    window.addAction(&preferences);
+    // The diagram's item commands on the desktop, and its context menu's cleaner.
+    const std::shared_ptr<RadialController>& diagram = mainWindow.radialController();
+    const auto itemCommands = std::make_shared<MainWindowItemCommands>(diagram);
+    diagram->setItemCommands(itemCommands);
+    diagram->setPurgeableSpaceCleaner(mainWindow.purgeableSpaceCleaner());
+
+    MainMenuController mainMenu(diagram, mainMenuTargets(mainWindow));
+    VolumesTableController* volumes = mainWindow.volumesController();
+    MainMenuDelegate volumesDelegate;
+    volumesDelegate.canPerformMainMenuAction
+        = [volumes](MainMenuAction action, QAction* item) { return volumes->canPerformMainMenuAction(int(action), item); };
+    volumesDelegate.performMainMenuAction = [volumes](MainMenuAction action) { volumes->performMainMenuAction(int(action)); };
+    mainMenu.awakeFromNib(volumesDelegate);
+    window.layout()->setMenuBar(mainMenu.mainMenu());
 
     p1AppDelegate delegate(launchHooks(), StartScanningInLaunchedAppManager::shared(), Scheduler::mainQueue(),
         platform::UserDefaults::standard(), &SharedServices::shared);
