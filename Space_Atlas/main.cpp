@@ -2,6 +2,7 @@
 #include "Space_Atlas/app/LaunchArguments.h"
 #include "Space_Atlas/app/MainMenuController.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
+#include "Space_Atlas/app/MainWindowFavorites.h"
 #include "Space_Atlas/app/MainWindowItemCommands.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/PreferencesWC.h"
@@ -87,6 +88,8 @@ int main(int argc, char** argv)
     const auto itemCommands = std::make_shared<MainWindowItemCommands>(diagram);
     diagram->setItemCommands(itemCommands);
     diagram->setPurgeableSpaceCleaner(mainWindow.purgeableSpaceCleaner());
+    const auto favorites = std::make_shared<MainWindowFavorites>(mainWindow.treeController());
+    diagram->setFavorites(favorites);
 
     MainMenuController mainMenu(diagram, mainMenuTargets(mainWindow));
     VolumesTableController* volumes = mainWindow.volumesController();
