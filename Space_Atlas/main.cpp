@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLayout>
+#include <QMenuBar>
 #include <QPointer>
 
 namespace {
@@ -98,7 +99,12 @@ int main(int argc, char** argv)
         = [volumes](MainMenuAction action, QAction* item) { return volumes->canPerformMainMenuAction(int(action), item); };
     volumesDelegate.performMainMenuAction = [volumes](MainMenuAction action) { volumes->performMainMenuAction(int(action)); };
     mainMenu.awakeFromNib(volumesDelegate);
-    window.layout()->setMenuBar(mainMenu.mainMenu());
+    // The bar sits on the window's own background, beside its title-bar buttons.
+    QMenuBar* menuBar = mainMenu.mainMenu();
+    menuBar->setStyleSheet(QStringLiteral("QMenuBar { background: transparent; color: palette(bright-text); padding: 16px 0px 0px 84px; }"
+                                          "QMenuBar::item { background: transparent; padding: 4px 10px; }"
+                                          "QMenuBar::item:selected { background: rgba(255, 255, 255, 40); }"));
+    window.contentView()->layout()->setMenuBar(menuBar);
 
     p1AppDelegate delegate(launchHooks(), StartScanningInLaunchedAppManager::shared(), Scheduler::mainQueue(),
         platform::UserDefaults::standard(), &SharedServices::shared);
