@@ -11,9 +11,9 @@
 #include "Space_Atlas/app/p1AppDelegate.h"
 #include "Space_Atlas/browser/SegmentController.h"
 #include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
-#include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/textkit/MarkupBridge.h"
 #include "Space_Atlas/texts/AlertsStylesApplyer.h"
 #include "VLCocoaPackage/WindowBackgroundMover.h"
@@ -95,15 +95,18 @@ int main(int argc, char** argv)
     MainMenuController mainMenu(diagram, mainMenuTargets(mainWindow));
     VolumesTableController* volumes = mainWindow.volumesController();
     MainMenuDelegate volumesDelegate;
-    volumesDelegate.canPerformMainMenuAction
-        = [volumes](MainMenuAction action, QAction* item) { return volumes->canPerformMainMenuAction(int(action), item); };
-    volumesDelegate.performMainMenuAction = [volumes](MainMenuAction action) { volumes->performMainMenuAction(int(action)); };
+    volumesDelegate.canPerformMainMenuAction = [volumes](MainMenuAction action, QAction* item) {
+        return volumes->canPerformMainMenuAction(int(action), item);
+    };
+    volumesDelegate.performMainMenuAction
+        = [volumes](MainMenuAction action) { volumes->performMainMenuAction(int(action)); };
     mainMenu.awakeFromNib(volumesDelegate);
     // The bar sits on the window's own background, beside its title-bar buttons.
     QMenuBar* menuBar = mainMenu.mainMenu();
-    menuBar->setStyleSheet(QStringLiteral("QMenuBar { background: transparent; color: palette(bright-text); padding: 16px 0px 0px 84px; }"
-                                          "QMenuBar::item { background: transparent; padding: 4px 10px; }"
-                                          "QMenuBar::item:selected { background: rgba(255, 255, 255, 40); }"));
+    menuBar->setStyleSheet(QStringLiteral(
+        "QMenuBar { background: transparent; color: palette(bright-text); padding: 16px 0px 0px 84px; }"
+        "QMenuBar::item { background: transparent; padding: 4px 10px; }"
+        "QMenuBar::item:selected { background: rgba(255, 255, 255, 40); }"));
     window.contentView()->layout()->setMenuBar(menuBar);
 
     p1AppDelegate delegate(launchHooks(), StartScanningInLaunchedAppManager::shared(), Scheduler::mainQueue(),

@@ -29,7 +29,8 @@ std::optional<MainMenuAction> routedAction(MainMenuController::Item item)
 
 } // namespace
 
-MainMenuController::MainMenuController(std::weak_ptr<RadialController> diagram, Targets targets, QObject* parent)
+MainMenuController::MainMenuController(
+    std::weak_ptr<RadialController> diagram, Targets targets, QObject* parent)
     : QObject(parent)
     , m_mainMenu(new QMenuBar)
     , m_diagram(std::move(diagram))
@@ -80,12 +81,15 @@ void MainMenuController::awakeFromNib(std::optional<MainMenuDelegate> volumesCon
     addItem(edit, QStringLiteral("Copy"), Item::copy, QKeySequence(Qt::CTRL | Qt::Key_C));
 
     QMenu* view = m_mainMenu->addMenu(QStringLiteral("View"));
-    addItem(view, Text::foldersOutline(), Item::foldersOutline, QKeySequence(Qt::CTRL | Qt::Key_1))->setCheckable(true);
-    addItem(view, Text::biggestFiles(), Item::biggestFiles, QKeySequence(Qt::CTRL | Qt::Key_2))->setCheckable(true);
+    addItem(view, Text::foldersOutline(), Item::foldersOutline, QKeySequence(Qt::CTRL | Qt::Key_1))
+        ->setCheckable(true);
+    addItem(view, Text::biggestFiles(), Item::biggestFiles, QKeySequence(Qt::CTRL | Qt::Key_2))
+        ->setCheckable(true);
 
     QMenu* go = m_mainMenu->addMenu(QStringLiteral("Go"));
     addItem(go, Text::goToParentFolder(), Item::goToParentFolder, QKeySequence(Qt::CTRL | Qt::Key_Up));
-    addItem(go, Text::goToRootFolder(), Item::goToRootFolder, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up));
+    addItem(
+        go, Text::goToRootFolder(), Item::goToRootFolder, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up));
     go->addSeparator();
     addItem(go, Text::addFolderToFavorites(), Item::addFolderFavorites);
 
@@ -103,7 +107,7 @@ void MainMenuController::awakeFromNib(std::optional<MainMenuDelegate> volumesCon
 
     // Titles the localizer does not know stay as given.
     MainMenuLocalizer localizer(PromoManager::getAppName());
-    localizer.localizeWithMenu(m_mainMenu.data(), [](QAction*) { });
+    localizer.localizeWithMenu(m_mainMenu.data(), [](QAction*) {});
 
     for (QMenu* menu : { file, edit, view, go, selected, help }) {
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { validateMenu(menu); });

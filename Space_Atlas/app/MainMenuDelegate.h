@@ -16,6 +16,7 @@ struct MainMenuDelegate {
 
     bool canPerform(MainMenuAction action, QAction* menuItem) const
     {
-        return canPerformMainMenuAction && performMainMenuAction && canPerformMainMenuAction(action, menuItem);
+        return canPerformMainMenuAction && performMainMenuAction
+            && canPerformMainMenuAction(action, menuItem);
     }
 };

@@ -76,8 +76,7 @@ void MainWindowItemCommands::openQuickLookInFinder(const SectorItem& item)
             items.push_back(tree);
         else if (FolderSystemItem* parent = tree->getParent())
             items.push_back(parent->ref());
-    } else if (item.marker() == SectorMarker::Occupied || item.marker() == SectorMarker::Free
-        || item.row()) {
+    } else if (item.marker() == SectorMarker::Occupied || item.marker() == SectorMarker::Free || item.row()) {
         const QString path = diagram->commands().getFullPathForObject(item);
         if (!path.isEmpty())
             paths << path;

@@ -113,7 +113,8 @@ QAction* DiagramContextMenuController::actionFor(Command command) const
 int DiagramContextMenuController::scanningState() const
 {
     auto listener = m_listener.lock();
-    return listener ? listener->contextMenuContollerGetScanningState() : DiagramContextMenuListener::notScanning;
+    return listener ? listener->contextMenuContollerGetScanningState()
+                    : DiagramContextMenuListener::notScanning;
 }
 
 FileSystemItem* DiagramContextMenuController::rootFolderItem() const
@@ -297,7 +298,8 @@ void DiagramContextMenuController::perform(Command command)
         auto root = m_rootItem.lock();
         if (!root || !listener)
             return;
-        FolderSystemItem* target = command == Command::goToParentFolder ? root->getParent() : root->getTopParent();
+        FolderSystemItem* target
+            = command == Command::goToParentFolder ? root->getParent() : root->getTopParent();
         if (target)
             listener->moveUpTo(target);
         return;

@@ -39,13 +39,20 @@ public:
         goToRootFolder,
     };
 
-    explicit DiagramContextMenuController(std::weak_ptr<PurgeableSpaceCleaner> cleaner, QObject* parent = nullptr);
+    explicit DiagramContextMenuController(
+        std::weak_ptr<PurgeableSpaceCleaner> cleaner, QObject* parent = nullptr);
     ~DiagramContextMenuController() override;
 
     QMenu* menu() const { return m_menu.get(); }
 
-    void setCollection(std::weak_ptr<DiagramCollectionActions> collection) { m_collection = std::move(collection); }
-    void setFavoritesController(std::weak_ptr<DiagramFavorites> favorites) { m_favorites = std::move(favorites); }
+    void setCollection(std::weak_ptr<DiagramCollectionActions> collection)
+    {
+        m_collection = std::move(collection);
+    }
+    void setFavoritesController(std::weak_ptr<DiagramFavorites> favorites)
+    {
+        m_favorites = std::move(favorites);
+    }
     void setListener(std::weak_ptr<DiagramContextMenuListener> listener) { m_listener = std::move(listener); }
 
     // Takes the pointed item, the root and the sector, rebuilds the entries and validates them.

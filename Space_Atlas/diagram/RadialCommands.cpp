@@ -140,7 +140,8 @@ bool RadialCommands::dragFromDiagramByPoint(QPointF point)
 
 bool RadialCommands::isItemRemovable(const FileSystemItem* item) const
 {
-    return item && item != rootFolderItem() && !standsForSpace(*item) && item->canPerformWithAction(removeAction);
+    return item && item != rootFolderItem() && !standsForSpace(*item)
+        && item->canPerformWithAction(removeAction);
 }
 
 void RadialCommands::removeDraggedItem(const DragFileInfo& info)
@@ -193,7 +194,8 @@ std::vector<ItemRef> RadialCommands::itemsForAction(int action) const
 {
     std::vector<ItemRef> items;
     const auto take = [&](const ItemRef& item) {
-        if (!item || item.get() == rootFolderItem() || standsForSpace(*item) || !item->canPerformWithAction(action))
+        if (!item || item.get() == rootFolderItem() || standsForSpace(*item)
+            || !item->canPerformWithAction(action))
             return;
         for (const ItemRef& taken : items) {
             if (taken == item)
@@ -223,8 +225,8 @@ FolderSystemItem* RadialCommands::getFolderForAddToFavorite() const
             candidate = root->ref();
     }
     FolderSystemItem* folder = candidate ? candidate->asFolder() : nullptr;
-    if (!folder || !folder->isDir() || folder->isPack() || folder->isTopTrashFlag() || folder->isTopHiddenFlag()
-        || folder->isVol())
+    if (!folder || !folder->isDir() || folder->isPack() || folder->isTopTrashFlag()
+        || folder->isTopHiddenFlag() || folder->isVol())
         return nullptr;
     auto favorites = m_controller.favorites();
     if (!favorites || favorites->isFolderItemFavorite(*folder))
@@ -259,8 +261,8 @@ bool RadialCommands::validateMenuCommand(DiagramMenuCommand command, QAction* it
         const bool collected = pointed && (pointed->isCollected() || pointed->isTopCollected());
         if (item)
             item->setText(collected ? QStringLiteral("Deselect") : QStringLiteral("Select"));
-        return pointed && pointed.get() != rootFolderItem() && !standsForSpace(*pointed) && pointed->isItemSelectable()
-            && !pointed->isParentCollected();
+        return pointed && pointed.get() != rootFolderItem() && !standsForSpace(*pointed)
+            && pointed->isItemSelectable() && !pointed->isParentCollected();
     }
     }
     return false;

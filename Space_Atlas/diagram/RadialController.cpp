@@ -156,7 +156,8 @@ DiagramContextMenuController& RadialController::menuController()
         m_menuController = std::make_unique<DiagramContextMenuController>(m_purgeableCleaner);
         m_menuController->setCollection(m_collectionActions);
         m_menuController->setFavoritesController(m_favorites);
-        m_menuController->setListener(std::static_pointer_cast<DiagramContextMenuListener>(shared_from_this()));
+        m_menuController->setListener(
+            std::static_pointer_cast<DiagramContextMenuListener>(shared_from_this()));
     }
     return *m_menuController;
 }

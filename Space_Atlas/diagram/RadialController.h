@@ -5,10 +5,10 @@
 #include "Space_Atlas/diagram/DiagramContextMenuListener.h"
 #include "Space_Atlas/diagram/RadialCentreImage.h"
 #include "Space_Atlas/diagram/RadialColors.h"
+#include "Space_Atlas/diagram/RadialCommands.h"
 #include "Space_Atlas/diagram/RadialDrillAnimator.h"
 #include "Space_Atlas/diagram/RadialFocusPainter.h"
 #include "Space_Atlas/diagram/RadialGeometry.h"
-#include "Space_Atlas/diagram/RadialCommands.h"
 #include "Space_Atlas/diagram/RadialLayout.h"
 #include "Space_Atlas/diagram/RadialPointerInput.h"
 #include "Space_Atlas/diagram/SectorItem.h"
@@ -275,7 +275,10 @@ public:
     // The context menu, made at first use; the view shows it on a right click.
     DiagramContextMenuController& menuController();
     int contextMenuContollerGetScanningState() const override;
-    std::shared_ptr<VolumeFolderProtocol> contextMenuContollerGetRootDiagramItem() const override { return m_pRoot; }
+    std::shared_ptr<VolumeFolderProtocol> contextMenuContollerGetRootDiagramItem() const override
+    {
+        return m_pRoot;
+    }
     SectorItem contextMenuContollerGetCurrentPointedSector() const override { return m_pCurPointedSector; }
     void contextMenuControllerDidClose() override;
     void showInFinder(const std::vector<SectorItem>& items) override;

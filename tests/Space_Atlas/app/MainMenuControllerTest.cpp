@@ -58,9 +58,11 @@ TEST(MainMenuController, MenusAndTitles)
     QStringList menus;
     for (QAction* action : scene.menu->mainMenu()->actions())
         menus << action->text();
-    EXPECT_EQ(menus, QStringList({ "File", "Edit", "View", "Go", MainMenuControllerLocalizable::selected(), "Help" }));
+    EXPECT_EQ(menus,
+        QStringList({ "File", "Edit", "View", "Go", MainMenuControllerLocalizable::selected(), "Help" }));
     EXPECT_EQ(scene.menu->action(Item::quit)->text(), "Quit " + PromoManager::getAppName());
-    EXPECT_EQ(scene.menu->action(Item::showPreferences)->text(), MainMenuControllerLocalizable::preferences());
+    EXPECT_EQ(
+        scene.menu->action(Item::showPreferences)->text(), MainMenuControllerLocalizable::preferences());
     EXPECT_EQ(scene.menu->action(Item::toFolderCopy)->text(), MainMenuControllerLocalizable::copyToFolder());
     EXPECT_EQ(scene.menu->action(Item::quit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_EQ(scene.menu->action(Item::copy)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -139,8 +141,8 @@ TEST(MainMenuController, CopyPutsTheDiagramsItemOnTheClipboard)
 {
     MenuScene scene;
     const auto tree = FileSystemTree::create();
-    FolderSystemItem* root
-        = FolderSystemItem::initWithPathSizeNoParent(tree->mainArena(), "/data", nullptr, 0, false, 0, false, false);
+    FolderSystemItem* root = FolderSystemItem::initWithPathSizeNoParent(
+        tree->mainArena(), "/data", nullptr, 0, false, 0, false, false);
     scene.diagram->setRoot(RadialController::makeRoot(root), true, true);
     QApplication::clipboard()->clear();
     scene.menu->action(Item::copy)->trigger();

@@ -45,7 +45,10 @@ public:
         return paths.count(folder.getFullPath()) != 0;
     }
     void addFolderToFavorites(const FolderSystemItem& folder) override { paths.insert(folder.getFullPath()); }
-    void removeFolderFromFavorites(const FolderSystemItem& folder) override { paths.erase(folder.getFullPath()); }
+    void removeFolderFromFavorites(const FolderSystemItem& folder) override
+    {
+        paths.erase(folder.getFullPath());
+    }
 };
 
 // A folder "Docs" (600) and a file "movie" (400) under the scanned folder "/data", with every

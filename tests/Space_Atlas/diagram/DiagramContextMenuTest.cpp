@@ -64,7 +64,8 @@ TEST(DiagramContextMenu, EntriesForWhatTheMenuOpensOn)
                 { Command::goToRootFolder, true, false }, { Command::selectDeselect, true, false },
                 { Command::quickRemove, true, false }, { Command::addToFavorite, true, false } } },
         { "the selected volume being scanned",
-            [](CommandScene& scene) { scene.harness.treeController->processing = "/data"; }, CommandScene::onDocs(),
+            [](CommandScene& scene) { scene.harness.treeController->processing = "/data"; },
+            CommandScene::onDocs(),
             { { Command::showInFinder, true, true }, { Command::getInformation, true, true },
                 { Command::quickLook, true, true }, { Command::selectDeselect, true, false },
                 { Command::goToFolder, true, false }, { Command::copyToFolder, true, false } } },
@@ -73,7 +74,8 @@ TEST(DiagramContextMenu, EntriesForWhatTheMenuOpensOn)
             CommandScene::onMovie(),
             { { Command::quickRemove, true, false }, { Command::copyToFolder, true, false },
                 { Command::selectDeselect, true, true } } },
-        { "a hidden file", [](CommandScene& scene) { scene.movie->setHiddenFlag(true); }, CommandScene::onMovie(),
+        { "a hidden file", [](CommandScene& scene) { scene.movie->setHiddenFlag(true); },
+            CommandScene::onMovie(),
             { { Command::copyToFolder, true, true }, { Command::quickRemove, true, false },
                 { Command::moveToFolder, true, false }, { Command::goToFolder, true, false },
                 { Command::addToFavorite, true, false } } },
@@ -96,7 +98,8 @@ TEST(DiagramContextMenu, EntriesForWhatTheMenuOpensOn)
 TEST(DiagramContextMenu, PurgeableSectorShowsItsEntryAndHidesSelect)
 {
     CommandScene scene;
-    SpecialSystemItem* purgeable = DiagramTree::special(scene.tree.root, SpecialSystemItemType::Purgeable, 200);
+    SpecialSystemItem* purgeable
+        = DiagramTree::special(scene.tree.root, SpecialSystemItemType::Purgeable, 200);
     scene.tree.finish();
     scene.controller().setRoot(scene.tree.diagramRoot(), true, true);
     QPointF on;

@@ -33,7 +33,8 @@ TEST(RadialCommands, DragInformationByItem)
     FileSystemItem* secret = DiagramTree::file(scene.docs, "secret", 1);
     scene.docs->setHiddenFlag(true);
     (void)secret;
-    SpecialSystemItem* purgeable = DiagramTree::special(scene.tree.root, SpecialSystemItemType::Purgeable, 10);
+    SpecialSystemItem* purgeable
+        = DiagramTree::special(scene.tree.root, SpecialSystemItemType::Purgeable, 10);
     scene.tree.finish();
     scene.controller().setRoot(scene.tree.diagramRoot(), true, true);
     RadialCommands& commands = scene.controller().commands();
@@ -129,7 +130,8 @@ TEST(RadialCommands, CopyTakesThePointedItemOnlyWhileThePointerIsOverTheDiagram)
     EXPECT_EQ(commands.copyPaths(), QStringList({ "/data/movie" }));
     commands.copy();
     EXPECT_EQ(QApplication::clipboard()->text(), "/data/movie");
-    EXPECT_EQ(ItemPathsPasteboard::read(*QApplication::clipboard()->mimeData(), ItemPathsPasteboard::itemDataType),
+    EXPECT_EQ(
+        ItemPathsPasteboard::read(*QApplication::clipboard()->mimeData(), ItemPathsPasteboard::itemDataType),
         QStringList({ "/data/movie" }));
 
     // The pointer left: the sector hovered before no longer counts.
@@ -140,7 +142,8 @@ TEST(RadialCommands, CopyTakesThePointedItemOnlyWhileThePointerIsOverTheDiagram)
 TEST(RadialCommands, PathOfAnObject)
 {
     CommandScene scene;
-    SpecialSystemItem* purgeable = DiagramTree::special(scene.tree.root, SpecialSystemItemType::Purgeable, 10);
+    SpecialSystemItem* purgeable
+        = DiagramTree::special(scene.tree.root, SpecialSystemItemType::Purgeable, 10);
     const RadialCommands& commands = scene.controller().commands();
     SectorItem special;
     special.setItem(purgeable->ref());
@@ -160,8 +163,8 @@ TEST(RadialCommands, MainMenuFileCommandsNeverActOnASectorHoveredEarlier)
     scene.pointAt(CommandScene::onMovie());
     EXPECT_TRUE(controller.validateMenuCommand(DiagramMenuCommand::removeSelectedFile, nullptr));
     controller.mouseExited();
-    for (const DiagramMenuCommand command :
-        { DiagramMenuCommand::removeSelectedFile, DiagramMenuCommand::moveToFolder, DiagramMenuCommand::copyToFolder }) {
+    for (const DiagramMenuCommand command : { DiagramMenuCommand::removeSelectedFile,
+             DiagramMenuCommand::moveToFolder, DiagramMenuCommand::copyToFolder }) {
         EXPECT_FALSE(controller.validateMenuCommand(command, nullptr));
         controller.performMenuCommand(command);
     }
