@@ -64,13 +64,12 @@ TEST(RadialCommands, DragInformationByItem)
         }
         return SectorItem();
     }();
-    if (!purgeableSector.isEmpty()) {
-        const double middle = purgeableSector.skAngle() + 0.0005;
-        const auto info = commands.getDragFileInfoByPoint(PointerHarness::at(middle, 185));
-        ASSERT_TRUE(info);
-        EXPECT_EQ(info->text, purgeable->getDesc());
-        EXPECT_FALSE(info->removable);
-    }
+    ASSERT_FALSE(purgeableSector.isEmpty());
+    const double middle = purgeableSector.skAngle() + 0.0005;
+    const auto info = commands.getDragFileInfoByPoint(PointerHarness::at(middle, 185));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->text, purgeable->getDesc());
+    EXPECT_FALSE(info->removable);
 
     // While the root is being scanned the rings turn instead.
     scene.harness.treeController->processing = "/data";
