@@ -1,11 +1,19 @@
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/LaunchArguments.h"
+#include "Space_Atlas/app/MainMenuController.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
+#include "Space_Atlas/app/MainWindowFavorites.h"
+#include "Space_Atlas/app/MainWindowItemCommands.h"
+#include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/PreferencesWC.h"
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "Space_Atlas/app/p1AppDelegate.h"
+#include "Space_Atlas/browser/SegmentController.h"
+#include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/promotion/PromoManager.h"
+#include "Space_Atlas/scanning/VolumesTableController.h"
+#include "Space_Atlas/scanning/VolumesTableView.h"
 #include "Space_Atlas/textkit/MarkupBridge.h"
 #include "Space_Atlas/texts/AlertsStylesApplyer.h"
 #include "VLCocoaPackage/WindowBackgroundMover.h"
@@ -16,6 +24,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPointer>
 
 namespace {
 
@@ -29,6 +40,26 @@ p1AppDelegate::Hooks launchHooks()
     hooks.preparePromotion = [] { PromoManager::getInstance(); };
     hooks.applyStylesToAlerts = [] { AlertsStylesApplyer().applyStylesToAlers(); };
     return hooks;
+}
+
+// What the main menu's own commands reach in the main window.
+MainMenuController::Targets mainMenuTargets(MainWindowAssembly& mainWindow)
+{
+    MainMenuController::Targets targets;
+    VolumesTableController* volumes = mainWindow.volumesController();
+    targets.scan = [volumes] { volumes->startAction(); };
+    targets.scanCustomFolder = [volumes] { volumes->onChooseFolderPressed(); };
+    targets.showPreferences = [] { PreferencesWC::showPreferences(); };
+    targets.isPreferencesVisible = [] { return PreferencesWC::isVisible(); };
+    targets.quit = [] { QCoreApplication::quit(); };
+    QPointer<SegmentController> segments = mainWindow.overview()->segmentView();
+    targets.selectedSegment = [segments] { return segments ? segments->selectedSegment() : -1; };
+    targets.selectSegment = [segments](int segment) {
+        if (segments)
+            segments->setSelectedSegment(segment);
+    };
+    targets.openHelp = [] { PromoManager::openHelpURL(); };
+    return targets;
 }
 
 } // namespace
@@ -53,12 +84,30 @@ int main(int argc, char** argv)
     mainWindow.awakeFromNib();
     AppMainWindow& window = *mainWindow.window();
 
-    // Until the main menu exists, the Preferences command is its usual key alone.
-    QAction preferences;
-    preferences.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    preferences.setShortcutContext(Qt::ApplicationShortcut);
-    QObject::connect(&preferences, &QAction::triggered, [] { PreferencesWC::showPreferences(); });
-    window.addAction(&preferences);
+    // The diagram's item commands on the desktop, and its context menu's cleaner.
+    const std::shared_ptr<RadialController>& diagram = mainWindow.radialController();
+    const auto itemCommands = std::make_shared<MainWindowItemCommands>(diagram);
+    diagram->setItemCommands(itemCommands);
+    diagram->setPurgeableSpaceCleaner(mainWindow.purgeableSpaceCleaner());
+    const auto favorites = std::make_shared<MainWindowFavorites>(mainWindow.treeController());
+    diagram->setFavorites(favorites);
+
+    MainMenuController mainMenu(diagram, mainMenuTargets(mainWindow));
+    VolumesTableController* volumes = mainWindow.volumesController();
+    MainMenuDelegate volumesDelegate;
+    volumesDelegate.canPerformMainMenuAction = [volumes](MainMenuAction action, QAction* item) {
+        return volumes->canPerformMainMenuAction(int(action), item);
+    };
+    volumesDelegate.performMainMenuAction
+        = [volumes](MainMenuAction action) { volumes->performMainMenuAction(int(action)); };
+    mainMenu.awakeFromNib(volumesDelegate);
+    // The bar sits on the window's own background, beside its title-bar buttons.
+    QMenuBar* menuBar = mainMenu.mainMenu();
+    menuBar->setStyleSheet(QStringLiteral(
+        "QMenuBar { background: transparent; color: palette(bright-text); padding: 16px 0px 0px 84px; }"
+        "QMenuBar::item { background: transparent; padding: 4px 10px; }"
+        "QMenuBar::item:selected { background: rgba(255, 255, 255, 40); }"));
+    window.contentView()->layout()->setMenuBar(menuBar);
 
     p1AppDelegate delegate(launchHooks(), StartScanningInLaunchedAppManager::shared(), Scheduler::mainQueue(),
         platform::UserDefaults::standard(), &SharedServices::shared);

@@ -1,7 +1,9 @@
 #include "Space_Atlas/diagram/RadialController.h"
 
 #include "Space_Atlas/diagram/AnimView.h"
+#include "Space_Atlas/diagram/DiagramContextMenuController.h"
 #include "Space_Atlas/diagram/DiagramHintPanel.h"
+#include "Space_Atlas/diagram/DiagramItemCommands.h"
 #include "Space_Atlas/diagram/DiagramRootListener.h"
 #include "Space_Atlas/diagram/DiagramTreeController.h"
 #include "Space_Atlas/diagram/RadialHitTester.h"
@@ -124,6 +126,89 @@ void RadialController::setCollection(std::weak_ptr<DiagramCollection> collection
 void RadialController::setItemCommands(std::weak_ptr<DiagramItemCommands> commands)
 {
     m_itemCommands = std::move(commands);
+}
+
+void RadialController::setCollectionActions(std::weak_ptr<DiagramCollectionActions> actions)
+{
+    m_collectionActions = std::move(actions);
+    if (m_menuController)
+        m_menuController->setCollection(m_collectionActions);
+}
+
+void RadialController::setFavorites(std::weak_ptr<DiagramFavorites> favorites)
+{
+    m_favorites = std::move(favorites);
+    if (m_menuController)
+        m_menuController->setFavoritesController(m_favorites);
+}
+
+void RadialController::setPurgeableSpaceCleaner(std::weak_ptr<PurgeableSpaceCleaner> cleaner)
+{
+    m_purgeableCleaner = std::move(cleaner);
+    m_menuController.reset();
+}
+
+// MARK: context menu
+
+DiagramContextMenuController& RadialController::menuController()
+{
+    if (!m_menuController) {
+        m_menuController = std::make_unique<DiagramContextMenuController>(m_purgeableCleaner);
+        m_menuController->setCollection(m_collectionActions);
+        m_menuController->setFavoritesController(m_favorites);
+        m_menuController->setListener(
+            std::static_pointer_cast<DiagramContextMenuListener>(shared_from_this()));
+    }
+    return *m_menuController;
+}
+
+int RadialController::contextMenuContollerGetScanningState() const
+{
+    if (isSelectedScanningRoot())
+        return scanningSelectedVolume;
+    return isProcessingVolume() ? scanningOtherPath : notScanning;
+}
+
+void RadialController::contextMenuControllerDidClose()
+{
+    // Focus and hint follow the pointer again.
+    if (RadialView* view = m_resultsRadialView) {
+        const QPointF point = view->mapFromGlobal(QCursor::pos());
+        if (view->rect().contains(point.toPoint()))
+            operateMouseMoveFromRadialView(point);
+        else
+            mouseExited();
+    }
+}
+
+void RadialController::showInFinder(const std::vector<SectorItem>& items)
+{
+    if (auto commands = itemCommands())
+        commands->openFileItemsInFinder(items);
+}
+
+void RadialController::showInformationFor(const std::vector<SectorItem>& items)
+{
+    if (auto commands = itemCommands())
+        commands->openItemInfoInFinder(items);
+}
+
+void RadialController::showQuickLookFor(const SectorItem& item)
+{
+    if (auto commands = itemCommands())
+        commands->openQuickLookInFinder(item);
+}
+
+void RadialController::moveUpTo(FolderSystemItem* folder)
+{
+    if (folder)
+        startDrillOutAnimation(folder);
+}
+
+void RadialController::goTo(const SectorItem& sector)
+{
+    if (FolderSystemItem* folder = sector.item() ? sector.item()->asFolder() : nullptr)
+        startDrillInAnimation(folder, sector.subLevel(), sector.skAngle());
 }
 
 void RadialController::setPlaySoundSetting(std::function<bool()> playSound)

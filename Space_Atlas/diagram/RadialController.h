@@ -2,8 +2,10 @@
 
 #include "Space_Atlas/diagram/AnimController.h"
 #include "Space_Atlas/diagram/AppMainWindowListener.h"
+#include "Space_Atlas/diagram/DiagramContextMenuListener.h"
 #include "Space_Atlas/diagram/RadialCentreImage.h"
 #include "Space_Atlas/diagram/RadialColors.h"
+#include "Space_Atlas/diagram/RadialCommands.h"
 #include "Space_Atlas/diagram/RadialDrillAnimator.h"
 #include "Space_Atlas/diagram/RadialFocusPainter.h"
 #include "Space_Atlas/diagram/RadialGeometry.h"
@@ -27,6 +29,9 @@
 
 class AnimView;
 class DiagramCollection;
+class DiagramCollectionActions;
+class DiagramContextMenuController;
+class DiagramFavorites;
 class DiagramHintPanel;
 class DiagramItemCommands;
 class DiagramRootListener;
@@ -37,6 +42,7 @@ class QKeyEvent;
 class QPainter;
 class QPropertyAnimation;
 class QUrl;
+class PurgeableSpaceCleaner;
 class QWidget;
 class RadialView;
 class VolumeFolderProtocol;
@@ -61,7 +67,11 @@ class VolumeFolderProtocol;
 //
 // Main thread only. A scan's totals change on the main thread too, between frames, so a
 // frame never reads a half-updated total.
-class RadialController : public QObject, public AppMainWindowListener, public ResizePanelViewDelegate {
+class RadialController : public QObject,
+                         public AppMainWindowListener,
+                         public ResizePanelViewDelegate,
+                         public DiagramContextMenuListener,
+                         public std::enable_shared_from_this<RadialController> {
     Q_OBJECT
 
 public:
@@ -78,6 +88,11 @@ public:
     void setHintPanel(std::weak_ptr<DiagramHintPanel> hintPanel);
     void setCollection(std::weak_ptr<DiagramCollection> collection);
     void setItemCommands(std::weak_ptr<DiagramItemCommands> commands);
+    // The collection's commands and the favourite folders, for the context menu and the
+    // main menu; the purgeable-space cleaner for the context menu.
+    void setCollectionActions(std::weak_ptr<DiagramCollectionActions> actions);
+    void setFavorites(std::weak_ptr<DiagramFavorites> favorites);
+    void setPurgeableSpaceCleaner(std::weak_ptr<PurgeableSpaceCleaner> cleaner);
     // Whether pointing at a new sector plays a sound; the "PlaySound" setting by default.
     void setPlaySoundSetting(std::function<bool()> playSound);
     // Takes the view's bounds as geometry; the view reports its later sizes (viewFrameChanged).
@@ -98,6 +113,7 @@ public:
     void setRoot(std::shared_ptr<VolumeFolderProtocol> root, bool setAnyway, bool withRedraw);
     void setRoot(std::shared_ptr<VolumeFolderProtocol> root);
     VolumeFolderProtocol* rootItem() const { return m_pRoot.get(); }
+    const std::shared_ptr<VolumeFolderProtocol>& rootPointer() const { return m_pRoot; }
     void ReinitRootParams();
     void applyRootForLists();
     void volumeWasRemoved(const QString& path);
@@ -196,15 +212,30 @@ public:
     std::optional<QPointF> getRightPointerOfItemSector(const FileSystemItem* item) const;
 
     // Pointer, called by the view with points in its coordinates (RadialPointerInput).
-    bool LMouseDown(QPointF point) { return m_pointer.LMouseDown(point); }
+    bool LMouseDown(QPointF point)
+    {
+        m_pointerOverDiagram = true;
+        return m_pointer.LMouseDown(point);
+    }
     bool LMouseDragged(QPointF point) { return m_pointer.LMouseDragged(point); }
     // True only when a drill-out was started.
     bool LMouseClick(QPointF point, Qt::KeyboardModifiers modifiers)
     {
         return m_pointer.LMouseClick(point, modifiers);
     }
-    void operateMouseMoveFromRadialView(QPointF point) { m_pointer.operateMouseMoveFromRadialView(point); }
-    void mouseExited() { m_pointer.mouseExited(); }
+    void operateMouseMoveFromRadialView(QPointF point)
+    {
+        m_pointerOverDiagram = true;
+        m_pointer.operateMouseMoveFromRadialView(point);
+    }
+    void mouseExited()
+    {
+        m_pointerOverDiagram = false;
+        m_pointer.mouseExited();
+    }
+    // The pointer is over the diagram view: only then does the pointed sector count for
+    // the main menu's commands.
+    bool isPointerOverDiagram() const { return m_pointerOverDiagram; }
     void hidePanel() { m_pointer.hidePanel(); }
     void didChangeDraggingState(bool dragging) { m_pointer.didChangeDraggingState(dragging); }
     // The pointing step: the sector under the point becomes the pointed one and the hint
@@ -231,6 +262,31 @@ public:
         return m_pointer.appMainWindowWithHandle(event);
     }
 
+    // Copying and dragging out, and the main menu's commands (RadialCommands).
+    RadialCommands& commands() { return m_commands; }
+    void copy() { m_commands.copy(); }
+    bool dragFromDiagramByPoint(QPointF point) { return m_commands.dragFromDiagramByPoint(point); }
+    bool validateMenuCommand(DiagramMenuCommand command, QAction* item)
+    {
+        return m_commands.validateMenuCommand(command, item);
+    }
+    void performMenuCommand(DiagramMenuCommand command) { m_commands.performMenuCommand(command); }
+
+    // The context menu, made at first use; the view shows it on a right click.
+    DiagramContextMenuController& menuController();
+    int contextMenuContollerGetScanningState() const override;
+    std::shared_ptr<VolumeFolderProtocol> contextMenuContollerGetRootDiagramItem() const override
+    {
+        return m_pRoot;
+    }
+    SectorItem contextMenuContollerGetCurrentPointedSector() const override { return m_pCurPointedSector; }
+    void contextMenuControllerDidClose() override;
+    void showInFinder(const std::vector<SectorItem>& items) override;
+    void showInformationFor(const std::vector<SectorItem>& items) override;
+    void showQuickLookFor(const SectorItem& item) override;
+    void moveUpTo(FolderSystemItem* folder) override;
+    void goTo(const SectorItem& sector) override;
+
     // Fields read by the diagram's other operations.
     RadialGeometry geometry() const;
     QPointF center() const { return m_Center; }
@@ -251,6 +307,8 @@ public:
     std::shared_ptr<DiagramHintPanel> hintPanel() const { return m_hintPanel.lock(); }
     std::shared_ptr<DiagramCollection> collection() const { return m_collection.lock(); }
     std::shared_ptr<DiagramItemCommands> itemCommands() const { return m_itemCommands.lock(); }
+    std::shared_ptr<DiagramCollectionActions> collectionActions() const { return m_collectionActions.lock(); }
+    std::shared_ptr<DiagramFavorites> favorites() const { return m_favorites.lock(); }
     // Whether pointing at a new sector plays a sound now.
     bool playsSoundBySelection() const { return m_playSound && m_playSound(); }
 
@@ -291,12 +349,18 @@ private:
     std::weak_ptr<DiagramHintPanel> m_hintPanel;
     std::weak_ptr<DiagramCollection> m_collection;
     std::weak_ptr<DiagramItemCommands> m_itemCommands;
+    std::weak_ptr<DiagramCollectionActions> m_collectionActions;
+    std::weak_ptr<DiagramFavorites> m_favorites;
+    std::weak_ptr<PurgeableSpaceCleaner> m_purgeableCleaner;
+    std::unique_ptr<DiagramContextMenuController> m_menuController;
+    bool m_pointerOverDiagram = false;
     std::function<bool()> m_playSound;
     QPointer<QWidget> bgPanel;
     QPointer<QPropertyAnimation> m_bgPanelAnimation;
     double m_bgPanelAlpha = 1.0;
 
     RadialPointerInput m_pointer { *this };
+    RadialCommands m_commands { *this };
     // Destroyed first: a running drill's animation goes before the fields its frames read.
     RadialDrillAnimator m_drillAnimator { *this };
 };

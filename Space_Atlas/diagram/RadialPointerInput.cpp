@@ -62,9 +62,9 @@ bool RadialPointerInput::LMouseDragged(QPointF point)
 
 bool RadialPointerInput::dragFromDiagramByPoint(QPointF point)
 {
+    // The press's own point names the item: the drag carries what was pressed on.
     (void)point;
-    // Joins here: a press on a file-system item drags it out of the diagram (drag-out).
-    return false;
+    return m_controller.dragFromDiagramByPoint(mPrevMouse);
 }
 
 bool RadialPointerInput::LMouseClick(QPointF point, Qt::KeyboardModifiers modifiers)

@@ -1,8 +1,11 @@
 #include "Space_Atlas/diagram/RadialView.h"
 
 #include "Space_Atlas/diagram/AnimView.h"
+#include "Space_Atlas/diagram/DiagramContextMenuController.h"
 #include "Space_Atlas/diagram/RadialController.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -151,6 +154,19 @@ void RadialView::leaveEvent(QEvent* event)
     if (mController)
         mController->mouseExited();
     QWidget::leaveEvent(event);
+}
+
+void RadialView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!mController) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    // The sector under the click becomes the pointed one, which the menu takes as it opens.
+    mController->operateMouseMoveFromRadialView(event->pos());
+    mController->hidePanel();
+    mController->menuController().menu()->popup(event->globalPos());
+    event->accept();
 }
 
 // MARK: drag source

@@ -718,6 +718,19 @@ void CSTreeController::removeFolderFromFavoriteWithPath(const QString& path)
     fillVolumesTable(false);
 }
 
+bool CSTreeController::isFolderAtPathInFavorite(const QString& path) const
+{
+    return m_mFFoldersController && m_mFFoldersController->getFolderItemByPath(path);
+}
+
+void CSTreeController::addToFavoriteFolderWithPath(const QString& path)
+{
+    if (!m_mFFoldersController || !m_mFFoldersController->addFolderToList(path, true))
+        return;
+    m_mFFoldersController->saveToPreferences();
+    fillVolumesTable(false);
+}
+
 // MARK: volumes
 
 void CSTreeController::mountsChanged()

@@ -132,6 +132,9 @@ public:
     void actionScanFolder() override;
     void actionRemoveFolder();
     void removeFolderFromFavoriteWithPath(const QString& path);
+    // The favourite folders of the volume list: the folder at a path is one, or becomes one.
+    bool isFolderAtPathInFavorite(const QString& path) const;
+    void addToFavoriteFolderWithPath(const QString& path);
 
     // The end of a walk and its access questions; yes when an alert was shown.
     bool showSomeFoldersWereNotScannedAlertForItem(FileSystemItem* item);

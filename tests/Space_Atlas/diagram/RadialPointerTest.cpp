@@ -281,10 +281,11 @@ TEST(RadialPointer, TheViewForwardsPressesDragsAndReleases)
     view.setController(scene.harness.controller);
     RadialController& controller = scene.controller();
 
-    // Press, drag, release: the rings turn and nothing drills.
-    sendMouse(view, QEvent::MouseButtonPress, QPointF(600, 300), Qt::LeftButton);
-    sendMouse(view, QEvent::MouseMove, QPointF(400, 500), Qt::LeftButton);
-    sendMouse(view, QEvent::MouseButtonRelease, QPointF(400, 500), Qt::NoButton);
+    // Press beside the file's empty outer ring (a press on an item drags it out), drag,
+    // release: the rings turn a quarter clockwise and nothing drills.
+    sendMouse(view, QEvent::MouseButtonPress, QPointF(120, 300), Qt::LeftButton);
+    sendMouse(view, QEvent::MouseMove, QPointF(400, 20), Qt::LeftButton);
+    sendMouse(view, QEvent::MouseButtonRelease, QPointF(400, 20), Qt::NoButton);
     EXPECT_NEAR(controller.rotationDegrees(), 0.0, 1e-9);
     EXPECT_FALSE(controller.isDrillAnimating());
     EXPECT_GE(scene.harness.hints->hidden, 1);

@@ -459,3 +459,18 @@ TEST_F(ScanControllerFixture, VolumeSizesAreReadAgainEveryTenSecondsAfterTwenty)
 }
 
 } // namespace
+
+TEST_F(ScanControllerFixture, AFolderBecomesAFavouriteOnceAndIsStoredAndListed)
+{
+    const QString folder = tree.mkdir(QStringLiteral("more"));
+    EXPECT_FALSE(controller->isFolderAtPathInFavorite(folder));
+    controller->addToFavoriteFolderWithPath(folder);
+    controller->addToFavoriteFolderWithPath(folder);
+    EXPECT_TRUE(controller->isFolderAtPathInFavorite(folder));
+    EXPECT_EQ(defaults.stringListForKey(QStringLiteral("FFolders")).value_or(QStringList()).count(folder), 1);
+    EXPECT_NE(rowOf(folder), nullptr);
+
+    controller->removeFolderFromFavoriteWithPath(folder);
+    EXPECT_FALSE(controller->isFolderAtPathInFavorite(folder));
+    EXPECT_EQ(rowOf(folder), nullptr);
+}

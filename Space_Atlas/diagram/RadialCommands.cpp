@@ -1,0 +1,329 @@
+#include "Space_Atlas/diagram/RadialCommands.h"
+
+#include "Space_Atlas/diagram/DiagramCollection.h"
+#include "Space_Atlas/diagram/DiagramCollectionActions.h"
+#include "Space_Atlas/diagram/DiagramFavorites.h"
+#include "Space_Atlas/diagram/DiagramItemCommands.h"
+#include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialView.h"
+#include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/ItemPathsPasteboard.h"
+#include "Space_Atlas/scan/VolumeFolderProtocol.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDrag>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+constexpr int removeAction = 0;
+constexpr int moveAction = 1;
+constexpr int copyAction = 2;
+
+bool standsForSpace(const FileSystemItem& item)
+{
+    return item.isUnscanned() || item.isInaccessible() || item.isPurgeable();
+}
+
+} // namespace
+
+RadialCommands::RadialCommands(RadialController& controller)
+    : m_controller(controller)
+{
+}
+
+bool RadialCommands::writeFilePaths(const QStringList& paths, QMimeData& data)
+{
+    return ItemPathsPasteboard::write(data, ItemPathsPasteboard::itemDataType, paths);
+}
+
+FileSystemItem* RadialCommands::rootFolderItem() const
+{
+    VolumeFolderProtocol* root = m_controller.rootItem();
+    return root ? dynamic_cast<FolderSystemItem*>(root->getObject()) : nullptr;
+}
+
+SectorItem RadialCommands::rootSector() const
+{
+    SectorItem sector;
+    if (FileSystemItem* folder = rootFolderItem())
+        sector.setItem(folder->ref());
+    else if (m_controller.rootItem())
+        sector.setRow(m_controller.rootPointer());
+    return sector;
+}
+
+QString RadialCommands::getFullPathForObject(const SectorItem& sector) const
+{
+    if (sector.marker() != SectorMarker::None) {
+        VolumeFolderProtocol* root = m_controller.rootItem();
+        return root ? root->getFullPath() : QString();
+    }
+    if (const FileSystemItem* item = sector.item().get()) {
+        if (standsForSpace(*item))
+            return item->getParent() ? item->getParent()->getFullPath() : QString();
+        return item->getFullPath();
+    }
+    if (sector.row())
+        return sector.row()->getFullPath();
+    return {};
+}
+
+SectorItem RadialCommands::commandPointedSector() const
+{
+    if (!m_controller.isPointerOverDiagram())
+        return {};
+    return m_controller.pointedSector();
+}
+
+// MARK: drag out
+
+std::optional<DragFileInfo> RadialCommands::getDragFileInfoByPoint(QPointF point) const
+{
+    if (!m_controller.rootItem() || m_controller.isSelectedScanningRoot())
+        return std::nullopt;
+    const SectorItem hit = m_controller.getItemByPoint(point);
+    const ItemRef& item = hit.item();
+    if (!item)
+        return std::nullopt;
+    DragFileInfo info;
+    info.item = item;
+    info.rect = QRectF(point - QPointF(16, 1), QSizeF(32, 2));
+    if (item->isTopHiddenFlag()) {
+        info.text = QStringLiteral("Hidden item ") + item->getFullPath();
+    } else if (item->isTopTrashFlag()) {
+        info.text = QStringLiteral("Trash item ") + item->getFullPath();
+    } else if (standsForSpace(*item)) {
+        info.text = item->getDesc();
+    } else {
+        info.text = item->getFullPath();
+        info.removable = item.get() != rootFolderItem();
+    }
+    return info;
+}
+
+bool RadialCommands::dragFromDiagramByPoint(QPointF point)
+{
+    RadialView* view = m_controller.view();
+    if (!view)
+        return false;
+    const std::optional<DragFileInfo> info = getDragFileInfoByPoint(point);
+    if (!info)
+        return false;
+    auto data = std::make_unique<QMimeData>();
+    if (!writeFilePaths({ info->text }, *data))
+        return false;
+    const QPixmap icon = QFileIconProvider().icon(QFileInfo(info->item->getFullPath())).pixmap(32, 32);
+    view->draggedImageBegan();
+    Qt::DropAction result = Qt::IgnoreAction;
+    if (m_dragStarter) {
+        result = m_dragStarter(data.release(), icon, point);
+    } else {
+        auto* drag = new QDrag(view);
+        drag->setMimeData(data.release());
+        drag->setPixmap(icon);
+        drag->setHotSpot(QPoint(icon.width() / 2, icon.height() / 2));
+        result = drag->exec(RadialView::draggingSourceOperationMaskForLocal(false)
+                | RadialView::draggingSourceOperationMaskForLocal(true),
+            Qt::CopyAction);
+    }
+    view->draggedImageEnded();
+    // The pasteboard carries no file locations, so no Trash of the desktop takes the drag:
+    // a drop never removes anything here. removeDraggedItem is the way for one that does.
+    (void)result;
+    return true;
+}
+
+bool RadialCommands::isItemRemovable(const FileSystemItem* item) const
+{
+    return item && item != rootFolderItem() && !standsForSpace(*item)
+        && item->canPerformWithAction(removeAction);
+}
+
+void RadialCommands::removeDraggedItem(const DragFileInfo& info)
+{
+    if (!info.removable || !isItemRemovable(info.item.get()))
+        return;
+    // The item must still be in the diagram's tree.
+    VolumeFolderProtocol* root = m_controller.rootItem();
+    if (!root || root->getItemByFilePath(info.item->getFullPath()) != info.item.get())
+        return;
+    if (auto actions = m_controller.collectionActions())
+        actions->doDeleteItemsToTrash({ info.item });
+}
+
+// MARK: copy
+
+QStringList RadialCommands::copyPaths() const
+{
+    SectorItem sector = commandPointedSector();
+    if (sector.isEmpty()) {
+        const auto& selected = m_controller.selectedSectors();
+        if (!selected.empty() && selected.front())
+            sector = *selected.front();
+    }
+    if (sector.isEmpty() || sector.marker() != SectorMarker::None)
+        sector = rootSector();
+    QString text;
+    if (const FileSystemItem* item = sector.item().get())
+        text = standsForSpace(*item) ? item->getDesc() : item->getFullPath();
+    else if (sector.row())
+        text = sector.row()->getFullPath();
+    if (text.isEmpty())
+        return {};
+    return { text };
+}
+
+void RadialCommands::copy()
+{
+    const QStringList paths = copyPaths();
+    if (paths.isEmpty())
+        return;
+    auto data = std::make_unique<QMimeData>();
+    if (writeFilePaths(paths, *data))
+        QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+// MARK: main menu
+
+std::vector<ItemRef> RadialCommands::itemsForAction(int action) const
+{
+    std::vector<ItemRef> items;
+    const auto take = [&](const ItemRef& item) {
+        if (!item || item.get() == rootFolderItem() || standsForSpace(*item)
+            || !item->canPerformWithAction(action))
+            return;
+        for (const ItemRef& taken : items) {
+            if (taken == item)
+                return;
+        }
+        items.push_back(item);
+    };
+    take(commandPointedSector().item());
+    for (const auto& sector : m_controller.selectedSectors()) {
+        if (sector)
+            take(sector->item());
+    }
+    return items;
+}
+
+FolderSystemItem* RadialCommands::getFolderForAddToFavorite() const
+{
+    ItemRef candidate = commandPointedSector().item();
+    if (!candidate && commandPointedSector().isEmpty()) {
+        const auto& selected = m_controller.selectedSectors();
+        if (!selected.empty() && selected.front() && selected.front()->item()
+            && selected.front()->item()->asFolder())
+            candidate = selected.front()->item();
+    }
+    if (!candidate && commandPointedSector().isEmpty()) {
+        if (FileSystemItem* root = rootFolderItem())
+            candidate = root->ref();
+    }
+    FolderSystemItem* folder = candidate ? candidate->asFolder() : nullptr;
+    if (!folder || !folder->isDir() || folder->isPack() || folder->isTopTrashFlag()
+        || folder->isTopHiddenFlag() || folder->isVol())
+        return nullptr;
+    auto favorites = m_controller.favorites();
+    if (!favorites || favorites->isFolderItemFavorite(*folder))
+        return nullptr;
+    return folder;
+}
+
+bool RadialCommands::validateMenuCommand(DiagramMenuCommand command, QAction* item)
+{
+    auto collection = m_controller.collection();
+    const bool reviewVisible = collection && collection->isReviewWindowVisible();
+    VolumeFolderProtocol* root = m_controller.rootItem();
+    switch (command) {
+    case DiagramMenuCommand::removeSelectedFile:
+        return !itemsForAction(removeAction).empty();
+    case DiagramMenuCommand::moveToFolder:
+        return !itemsForAction(moveAction).empty();
+    case DiagramMenuCommand::copyToFolder:
+        return !itemsForAction(copyAction).empty();
+    case DiagramMenuCommand::revealInFinder:
+    case DiagramMenuCommand::getInformation:
+    case DiagramMenuCommand::openQuickLook:
+    case DiagramMenuCommand::copy:
+        return root != nullptr;
+    case DiagramMenuCommand::showDiskStructure:
+    case DiagramMenuCommand::moveUpToParentFolder:
+        return !reviewVisible && root && root->getParent();
+    case DiagramMenuCommand::addToFavorite:
+        return !reviewVisible && getFolderForAddToFavorite();
+    case DiagramMenuCommand::selectDeselectCurrentPointedSector: {
+        const ItemRef pointed = commandPointedSector().item();
+        const bool collected = pointed && (pointed->isCollected() || pointed->isTopCollected());
+        if (item)
+            item->setText(collected ? QStringLiteral("Deselect") : QStringLiteral("Select"));
+        return pointed && pointed.get() != rootFolderItem() && !standsForSpace(*pointed)
+            && pointed->isItemSelectable() && !pointed->isParentCollected();
+    }
+    }
+    return false;
+}
+
+void RadialCommands::performMenuCommand(DiagramMenuCommand command)
+{
+    if (!validateMenuCommand(command, nullptr))
+        return;
+    auto actions = m_controller.collectionActions();
+    VolumeFolderProtocol* root = m_controller.rootItem();
+    SectorItem target = commandPointedSector();
+    if (target.isEmpty())
+        target = rootSector();
+    switch (command) {
+    case DiagramMenuCommand::removeSelectedFile:
+        if (actions)
+            actions->doDeleteItemsToTrash(itemsForAction(removeAction));
+        return;
+    case DiagramMenuCommand::moveToFolder:
+        if (actions)
+            actions->doMoveFilesFromArray(itemsForAction(moveAction));
+        return;
+    case DiagramMenuCommand::copyToFolder:
+        if (actions)
+            actions->doCopyFilesToFolderForItems(itemsForAction(copyAction));
+        return;
+    case DiagramMenuCommand::revealInFinder:
+        if (auto commands = m_controller.itemCommands())
+            commands->openFileItemsInFinder({ target });
+        return;
+    case DiagramMenuCommand::getInformation:
+        if (auto commands = m_controller.itemCommands())
+            commands->openItemInfoInFinder({ target });
+        return;
+    case DiagramMenuCommand::openQuickLook:
+        if (auto commands = m_controller.itemCommands())
+            commands->openQuickLookInFinder(target);
+        return;
+    case DiagramMenuCommand::showDiskStructure:
+        m_controller.startDrillOutAnimation(root->getTopParent());
+        return;
+    case DiagramMenuCommand::moveUpToParentFolder:
+        m_controller.startDrillOutAnimation(root->getParent());
+        return;
+    case DiagramMenuCommand::addToFavorite:
+        if (FolderSystemItem* folder = getFolderForAddToFavorite(); folder && m_controller.favorites())
+            m_controller.favorites()->addFolderToFavorites(*folder);
+        return;
+    case DiagramMenuCommand::selectDeselectCurrentPointedSector: {
+        const ItemRef pointed = commandPointedSector().item();
+        if (!actions || !pointed)
+            return;
+        if (pointed->isCollected())
+            actions->removeFromCollection({ pointed });
+        else
+            actions->addToCollection({ pointed });
+        return;
+    }
+    case DiagramMenuCommand::copy:
+        copy();
+        return;
+    }
+}

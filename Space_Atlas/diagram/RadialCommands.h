@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Space_Atlas/diagram/DiagramMenuCommand.h"
+#include "Space_Atlas/diagram/DragFileInfo.h"
+#include "Space_Atlas/diagram/SectorItem.h"
+
+#include <QPixmap>
+#include <QPointF>
+#include <QStringList>
+#include <Qt>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class FolderSystemItem;
+class QAction;
+class QMimeData;
+class RadialController;
+
+// The diagram's commands: copying and dragging items out in the application's path-list
+// pasteboard format, and the main menu's file, diagram and favourite commands. A main-menu
+// command uses the pointed sector only while the pointer is over the diagram, so a sector
+// hovered earlier is never acted on from the menu bar. Main thread only.
+class RadialCommands {
+public:
+    // Runs a drag of `data` with `icon` under the pointer; answers the drop's action. The
+    // desktop's drag by default.
+    using DragStarter = std::function<Qt::DropAction(QMimeData* data, const QPixmap& icon, QPointF point)>;
+
+    explicit RadialCommands(RadialController& controller);
+    RadialCommands(const RadialCommands&) = delete;
+    RadialCommands& operator=(const RadialCommands&) = delete;
+
+    // Puts `paths` in the path-list type and as plain text into `data`; false, and nothing
+    // written, for an empty list.
+    static bool writeFilePaths(const QStringList& paths, QMimeData& data);
+    // The path of an object of the diagram: the markers stand for the root; an item for
+    // unscanned, inaccessible or purgeable space gives its parent's path.
+    QString getFullPathForObject(const SectorItem& sector) const;
+
+    // The sector menu commands may act on: the pointed one while the pointer is over the
+    // diagram, else none.
+    SectorItem commandPointedSector() const;
+
+    // Drag out.
+    std::optional<DragFileInfo> getDragFileInfoByPoint(QPointF point) const;
+    bool dragFromDiagramByPoint(QPointF point);
+    void setDragStarter(DragStarter starter) { m_dragStarter = std::move(starter); }
+    // A drag that ended on the Trash: the item taken at the drag's start goes, when it may
+    // still be removed; never the sector under the pointer now.
+    void removeDraggedItem(const DragFileInfo& info);
+
+    // Copy: the pointed item's path, else the first selected sector's, else the root's; the
+    // descriptive text for an item that stands for space without a path of its own.
+    QStringList copyPaths() const;
+    void copy();
+
+    // Main menu.
+    bool validateMenuCommand(DiagramMenuCommand command, QAction* item);
+    void performMenuCommand(DiagramMenuCommand command);
+    // Selected items (the pointed one first) that accept the collection's action code.
+    std::vector<ItemRef> itemsForAction(int action) const;
+
+private:
+    SectorItem rootSector() const;
+    FileSystemItem* rootFolderItem() const;
+    bool isItemRemovable(const FileSystemItem* item) const;
+    // The folder the favourites command would add, or none.
+    FolderSystemItem* getFolderForAddToFavorite() const;
+
+    RadialController& m_controller;
+    DragStarter m_dragStarter;
+};
