@@ -20,9 +20,6 @@ using Localizable = FileContextMenuContrtollerLocalizable;
 constexpr const char* commandProperty = "diagramCommand";
 
 // The collection's action codes of the remove, move and copy commands.
-constexpr int removeAction = 0;
-constexpr int moveAction = 1;
-constexpr int copyAction = 2;
 
 std::optional<Command> commandOf(const QAction& action)
 {
@@ -188,9 +185,9 @@ bool DiagramContextMenuController::validateMenuItem(QAction& action)
     case Command::copyToFolder: {
         if (state != DiagramContextMenuListener::notScanning)
             return false;
-        const int code = *command == Command::quickRemove ? removeAction
-            : *command == Command::moveToFolder           ? moveAction
-                                                          : copyAction;
+        const int code = *command == Command::quickRemove ? FileSystemItem::removeAction
+            : *command == Command::moveToFolder           ? FileSystemItem::moveAction
+                                                          : FileSystemItem::copyAction;
         if (pointedOther)
             return pointed->canPerformWithAction(code);
         return rootItem && rootItem->getParent() && rootItem->canPerformWithAction(code);
@@ -286,7 +283,7 @@ void DiagramContextMenuController::perform(Command command)
             collection->performMoveToFolderWithItems({ item });
         return;
     case Command::copyToFolder:
-        if (collection && item && item->canPerformWithAction(copyAction))
+        if (collection && item && item->canPerformWithAction(FileSystemItem::copyAction))
             collection->performCopyToFolderWithItems({ item });
         return;
     case Command::goToFolder:

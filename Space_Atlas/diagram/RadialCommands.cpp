@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr int removeAction = 0;
-constexpr int moveAction = 1;
-constexpr int copyAction = 2;
-
 bool standsForSpace(const FileSystemItem& item)
 {
     return item.isUnscanned() || item.isInaccessible() || item.isPurgeable();
@@ -141,7 +137,7 @@ bool RadialCommands::dragFromDiagramByPoint(QPointF point)
 bool RadialCommands::isItemRemovable(const FileSystemItem* item) const
 {
     return item && item != rootFolderItem() && !standsForSpace(*item)
-        && item->canPerformWithAction(removeAction);
+        && item->canPerformWithAction(FileSystemItem::removeAction);
 }
 
 void RadialCommands::removeDraggedItem(const DragFileInfo& info)
@@ -241,11 +237,11 @@ bool RadialCommands::validateMenuCommand(DiagramMenuCommand command, QAction* it
     VolumeFolderProtocol* root = m_controller.rootItem();
     switch (command) {
     case DiagramMenuCommand::removeSelectedFile:
-        return !itemsForAction(removeAction).empty();
+        return !itemsForAction(FileSystemItem::removeAction).empty();
     case DiagramMenuCommand::moveToFolder:
-        return !itemsForAction(moveAction).empty();
+        return !itemsForAction(FileSystemItem::moveAction).empty();
     case DiagramMenuCommand::copyToFolder:
-        return !itemsForAction(copyAction).empty();
+        return !itemsForAction(FileSystemItem::copyAction).empty();
     case DiagramMenuCommand::revealInFinder:
     case DiagramMenuCommand::getInformation:
     case DiagramMenuCommand::openQuickLook:
@@ -280,15 +276,15 @@ void RadialCommands::performMenuCommand(DiagramMenuCommand command)
     switch (command) {
     case DiagramMenuCommand::removeSelectedFile:
         if (actions)
-            actions->doDeleteItemsToTrash(itemsForAction(removeAction));
+            actions->doDeleteItemsToTrash(itemsForAction(FileSystemItem::removeAction));
         return;
     case DiagramMenuCommand::moveToFolder:
         if (actions)
-            actions->doMoveFilesFromArray(itemsForAction(moveAction));
+            actions->doMoveFilesFromArray(itemsForAction(FileSystemItem::moveAction));
         return;
     case DiagramMenuCommand::copyToFolder:
         if (actions)
-            actions->doCopyFilesToFolderForItems(itemsForAction(copyAction));
+            actions->doCopyFilesToFolderForItems(itemsForAction(FileSystemItem::copyAction));
         return;
     case DiagramMenuCommand::revealInFinder:
         if (auto commands = m_controller.itemCommands())

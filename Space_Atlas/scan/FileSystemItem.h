@@ -127,6 +127,9 @@ public:
     SelectionAvailabilityType selectionAvailability() const;
     bool isItemSelectable() const { return selectionAvailability().isSelectable(); }
     bool canPerformWithAction(int action) const;
+    static constexpr int removeAction = 0;
+    static constexpr int moveAction = 1;
+    static constexpr int copyAction = 2;
 
     // Roles.
     bool isDir() const;
