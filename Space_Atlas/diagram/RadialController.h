@@ -39,6 +39,7 @@ class QPropertyAnimation;
 class QUrl;
 class QWidget;
 class RadialView;
+class Scheduler;
 class VolumeFolderProtocol;
 
 // The controller of the sunburst diagram: the root whose contents are drawn, the size one
@@ -80,6 +81,13 @@ public:
     void setItemCommands(std::weak_ptr<DiagramItemCommands> commands);
     // Whether pointing at a new sector plays a sound; the "PlaySound" setting by default.
     void setPlaySoundSetting(std::function<bool()> playSound);
+    // The "ShowHint" and "AllowRemovingHiddenFiles" settings; the settings store by default.
+    void setHintAndHiddenSettings(std::function<bool()> showHint, std::function<bool()> allowRemovingHidden);
+    // The segment of the lower pane (0 column browser, 1 biggest files): only the visible
+    // list's selection is mirrored. Every list is heard while none is set.
+    void setVisibleSegment(std::function<int()> segment);
+    // Runs the retries of a list highlight; the main queue by default.
+    void setScheduler(Scheduler* scheduler);
     // Takes the view's bounds as geometry; the view reports its later sizes (viewFrameChanged).
     void setView(RadialView* view);
     RadialView* view() const;
@@ -158,6 +166,35 @@ public:
     const std::vector<std::shared_ptr<SectorItem>>& selectedSectors() const { return m_pSelectedSectors; }
     void cleanSector();
     void cleanSelectedItems();
+
+    // Selection from the lists. The list a selection comes from.
+    enum class ListSource { ColumnBrowser, BiggestFiles };
+    // Fills `sector` for the item: its own start fraction, on its ring or, when that is not
+    // drawn, on the deepest ring where its branch is; true when it has a place here.
+    bool fillSectorItem(SectorItem& sector, const ItemRef& item) const;
+    // The rows selected in the visible list become the selected sectors.
+    void selectItems(const std::vector<ItemRef>& items, ListSource from);
+    // The row under the pointer in a list becomes the pointed sector, with its hint at the
+    // sector's right edge; a row without place is tried again every half second.
+    void setHiliteOnRadial(const ItemRef& item);
+    const ItemRef& highlightedFileSystemItem() const { return m_highlightedItem; }
+    void recacSelItemsParameters();
+
+    // Collecting from the diagram.
+    bool canObjectBeCollected(const FileSystemItem* item) const;
+    std::vector<ItemRef> itemsToChangeSelection() const;
+    static bool isAllItemsSelectedInArray(const std::vector<ItemRef>& items);
+    void moveToCollection();
+    void selectDeselectCurrentPointedSector();
+    bool canSelectedBeCollected() const;
+    // Which items a file command may take (action: 0 to the Trash, 1 move, 2 copy).
+    bool canPerformCollectionAction(int action, const FileSystemItem* item) const;
+    bool isItemRemovable(const FileSystemItem* item) const { return canPerformCollectionAction(0, item); }
+    bool areSelectedFilesCanPerformAction(int action) const;
+    bool areSelectedFilesRemovable() const { return areSelectedFilesCanPerformAction(0); }
+    // The pointed item, then the selected ones, each once, that may take the action.
+    std::vector<ItemRef> getSelectedItemsForAction(int action) const;
+    std::vector<ItemRef> getSelectedRemovableItems() const { return getSelectedItemsForAction(0); }
 
     // Overlay: the pointed sector and the selected sectors, painted on the selection layer.
     // Each answers whether it drew something.
@@ -292,6 +329,11 @@ private:
     std::weak_ptr<DiagramCollection> m_collection;
     std::weak_ptr<DiagramItemCommands> m_itemCommands;
     std::function<bool()> m_playSound;
+    std::function<bool()> m_showHint;
+    std::function<bool()> m_allowRemovingHidden;
+    std::function<int()> m_visibleSegment;
+    Scheduler* m_scheduler = nullptr;
+    ItemRef m_highlightedItem;
     QPointer<QWidget> bgPanel;
     QPointer<QPropertyAnimation> m_bgPanelAnimation;
     double m_bgPanelAlpha = 1.0;

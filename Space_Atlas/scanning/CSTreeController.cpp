@@ -12,6 +12,7 @@
 #include "Space_Atlas/scan/PathsGenerator.h"
 #include "Space_Atlas/scan/RecentsController.h"
 #include "Space_Atlas/scan/ScanningStateObserver.h"
+#include "Space_Atlas/scan/TopLevelItem.h"
 #include "Space_Atlas/scan/VolumeItem.h"
 #include "Space_Atlas/scanning/ExtraToolsPanelPresenter.h"
 #include "Space_Atlas/scanning/ExtraToolsPanelViewController.h"
@@ -588,6 +589,26 @@ void CSTreeController::walkEnd(bool finished, std::uint64_t walk)
     SavePrefParameters();
     if (m_environment.settings->playSoundOnTheFinishOfScanning())
         platform::Sound::play(finishSoundName);
+}
+
+void CSTreeController::updateAddedItemsToCollection(const QStringList& paths)
+{
+    if (!m_mVolsController || paths.isEmpty())
+        return;
+    for (const VolumesTableController::Entry& entry : m_mVolsController->volumesArray()) {
+        if (const auto* row = std::get_if<std::shared_ptr<TopLevelItem>>(&entry); row && *row)
+            (*row)->updateAddedItemsToCollection(paths);
+    }
+}
+
+void CSTreeController::updateRemovedItemsInCollection(const QStringList& paths)
+{
+    if (!m_mVolsController || paths.isEmpty())
+        return;
+    for (const VolumesTableController::Entry& entry : m_mVolsController->volumesArray()) {
+        if (const auto* row = std::get_if<std::shared_ptr<TopLevelItem>>(&entry); row && *row)
+            (*row)->updateRemovedItemsInCollection(paths);
+    }
 }
 
 // MARK: access questions

@@ -153,6 +153,11 @@ public:
         const std::shared_ptr<VolumeFolderProtocol>& root, const std::shared_ptr<TopLevelItem>& row);
     void updateContent();
 
+    // Items entered or left the collection: every scanned tree of the volume list marks
+    // its items at those paths.
+    void updateAddedItemsToCollection(const QStringList& paths);
+    void updateRemovedItemsInCollection(const QStringList& paths);
+
     // Favourites and recents in the user defaults.
     void initPrefParameters();
     void SavePrefParameters();
