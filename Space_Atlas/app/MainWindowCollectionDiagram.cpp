@@ -67,6 +67,25 @@ bool MainWindowCollectionDiagram::isSelectedScanningRoot() const
     return diagram && diagram->isSelectedScanningRoot();
 }
 
+bool MainWindowCollectionDiagram::updateAllAfterRemovingFiles(const QStringList& paths)
+{
+    const std::shared_ptr<RadialController> diagram = m_diagram.lock();
+    return diagram && diagram->updateAllAfterRemovingFiles(paths);
+}
+
+bool MainWindowCollectionDiagram::updateAllAfterCreatingFiles(
+    const std::vector<CopiedFileItem>& items, const QUrl& folder)
+{
+    const std::shared_ptr<RadialController> diagram = m_diagram.lock();
+    return diagram && diagram->updateAllAfterCreatingFiles(items, folder);
+}
+
+void MainWindowCollectionDiagram::startCutAnimation()
+{
+    if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
+        diagram->startCutAnimation();
+}
+
 bool MainWindowCollectionDiagram::isReviewWindowVisible() const
 {
     const std::shared_ptr<DoCollectionController> collection = m_collection.lock();

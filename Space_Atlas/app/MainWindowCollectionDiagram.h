@@ -35,6 +35,9 @@ public:
     bool isRootScanned() const override;
     bool isProcessingVolume() const override;
     bool isSelectedScanningRoot() const override;
+    bool updateAllAfterRemovingFiles(const QStringList& paths) override;
+    bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>& items, const QUrl& folder) override;
+    void startCutAnimation() override;
 
     // DiagramCollection.
     bool isReviewWindowVisible() const override;

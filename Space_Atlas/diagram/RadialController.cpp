@@ -23,6 +23,7 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QEventLoop>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QPainter>
@@ -268,7 +269,8 @@ void RadialController::ReinitRootParams()
         }
         updateSelection();
         m_dFullRatio = m_bDrawFreeSector ? m_pRoot->getFullRatio() : 1.0;
-        if (!std::isfinite(m_dFullRatio))
+        // An empty or unreadable volume has no share to divide by.
+        if (!std::isfinite(m_dFullRatio) || !(m_dFullRatio > 0.0))
             m_dFullRatio = 1.0;
         initCountOfSublevels();
     } else {
@@ -734,6 +736,126 @@ void RadialController::recacSelItemsParameters()
             ++ring;
         sector->setSubLevel(ring);
     }
+}
+
+// MARK: updates after file operations
+
+bool RadialController::updateAllAfterRemovingFiles(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return false;
+    auto treeController = m_pTreeController.lock();
+    bool rootRemoved = false;
+    if (m_pRoot) {
+        FolderSystemItem* top = m_pRoot->getTopParent();
+        const QString topPath = top ? top->getFullPath() : m_pRoot->getFullPath();
+        if (paths.contains(topPath)) {
+            // The whole scanned tree goes: the diagram and the lists let go of it first, so
+            // nothing keeps pointing into it.
+            rootRemoved = true;
+            m_highlightedItem.reset();
+            setRoot(nullptr);
+        } else if (auto* object = dynamic_cast<FolderSystemItem*>(m_pRoot->getObject());
+                   object && object != top) {
+            // The parent of the highest removed folder on the root's branch becomes the root.
+            FolderSystemItem* newRoot = nullptr;
+            for (FolderSystemItem* folder = object; folder && folder != top; folder = folder->getParent()) {
+                if (paths.contains(folder->getFullPath()))
+                    newRoot = folder->getParent();
+            }
+            if (newRoot)
+                setRoot(makeRoot(newRoot));
+        }
+    }
+    m_pRemovingItems.clear();
+    const bool changed
+        = treeController && treeController->updateAllAfterRemovingFiles(paths, m_pRemovingItems);
+    if (changed && !rootRemoved) {
+        m_pSelectedSectors.clear();
+        cleanSector();
+        ReinitRootParams();
+        setNeedsDisplayRadialViewandSelection();
+    }
+    return changed;
+}
+
+bool RadialController::updateAllAfterCreatingFiles(
+    const std::vector<CopiedFileItem>& items, const QUrl& folder)
+{
+    if (items.empty())
+        return false;
+    auto treeController = m_pTreeController.lock();
+    return treeController && treeController->updateAllAfterCreatingFiles(items, folder, m_pAddingItems);
+}
+
+void RadialController::beginCutAnimation()
+{
+    releaseRDAnimation();
+    m_cutAnimation.reset();
+    QPointer<RadialController> self(this);
+    m_cutAnimation = std::make_unique<RDAnimation>(
+        [self](double value) {
+            if (self)
+                self->updateCutAnimationValue(value);
+        },
+        [self] {
+            if (self)
+                self->stopCutAnimation();
+        });
+    m_cutAnimation->start();
+}
+
+void RadialController::startCutAnimation()
+{
+    beginCutAnimation();
+    QEventLoop loop;
+    QPointer<RDAnimation> animation(m_cutAnimation.get());
+    QObject::connect(animation, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (animation && animation->isAnimating())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void RadialController::updateCutAnimationValue(double value)
+{
+    const double p = std::clamp(std::isfinite(value) ? value : 1.0, 0.0, 1.0);
+    for (const ItemRef& cut : m_pRemovingItems) {
+        FolderSystemItem* parent = cut ? cut->getParent() : nullptr;
+        if (!parent)
+            continue;
+        const std::int64_t before = cut->gettotalsize();
+        cut->setdrawkoef(1.0 - p);
+        parent->decreaseTotalSize(before - cut->gettotalsize());
+    }
+    for (const ItemRef& cut : m_pAddingItems) {
+        FolderSystemItem* parent = cut ? cut->getParent() : nullptr;
+        if (!parent)
+            continue;
+        const std::int64_t before = cut->gettotalsize();
+        cut->setdrawkoef(p);
+        parent->increaseTotalSize(cut->gettotalsize() - before);
+    }
+    if (m_pRoot && m_pRoot->getTheSize() != m_lTotalSize)
+        m_lTotalSize = m_pRoot->getTheSize();
+    setNeedsDisplayRadialViewandSelection();
+}
+
+void RadialController::stopCutAnimation()
+{
+    for (const ItemRef& cut : m_pRemovingItems) {
+        if (FolderSystemItem* parent = cut ? cut->getParent() : nullptr)
+            parent->removeChild(cut.get());
+    }
+    m_pRemovingItems.clear();
+    for (const ItemRef& cut : m_pAddingItems) {
+        if (cut)
+            cut->replaceToSuperItem();
+    }
+    m_pAddingItems.clear();
+    applyRootForLists();
+    setNeedsDisplayRadialViewandSelection();
+    // The animation ends inside its own stop callback: it goes once that has returned.
+    if (m_cutAnimation)
+        m_cutAnimation.release()->deleteLater();
 }
 
 // MARK: collecting from the diagram

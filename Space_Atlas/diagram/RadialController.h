@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/diagram/AnimController.h"
 #include "Space_Atlas/diagram/AppMainWindowListener.h"
+#include "Space_Atlas/diagram/RDAnimation.h"
 #include "Space_Atlas/diagram/RadialCentreImage.h"
 #include "Space_Atlas/diagram/RadialColors.h"
 #include "Space_Atlas/diagram/RadialDrillAnimator.h"
@@ -10,6 +11,7 @@
 #include "Space_Atlas/diagram/RadialLayout.h"
 #include "Space_Atlas/diagram/RadialPointerInput.h"
 #include "Space_Atlas/diagram/SectorItem.h"
+#include "Space_Atlas/scan/CopiedFileItem.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
 #include "VLCocoaPackage/ResizePanelViewDelegate.h"
 
@@ -17,6 +19,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -256,6 +259,19 @@ public:
         return m_pointer.OperateMouseMoveByPoint(point, drawRect);
     }
     bool isItemClickable(const SectorItem& sector) const { return m_pointer.isItemClickable(sector); }
+    // Updates after file operations. The trees follow the removed paths (true when they
+    // changed); a removed root moves up to its parent, and a removed scanned top folder
+    // leaves the diagram and the lists before its tree goes.
+    bool updateAllAfterRemovingFiles(const QStringList& paths);
+    bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>& items, const QUrl& folder);
+    // The one-second cut animation: removed sectors shrink away, created ones grow in. The
+    // call returns when it has ended; user input waits meanwhile.
+    void startCutAnimation();
+    // Starts it without waiting, for a caller that drives or awaits it itself.
+    void beginCutAnimation();
+    RDAnimation* cutAnimation() const { return m_cutAnimation.get(); }
+    void updateCutAnimationValue(double value);
+    void stopCutAnimation();
     // Shows or hides the free space of a volume root.
     void setDrawFreeSector();
     // Kept within one turn either way, however long the user keeps turning.
@@ -333,6 +349,9 @@ private:
     std::function<bool()> m_allowRemovingHidden;
     std::function<int()> m_visibleSegment;
     Scheduler* m_scheduler = nullptr;
+    std::vector<ItemRef> m_pRemovingItems;
+    std::vector<ItemRef> m_pAddingItems;
+    std::unique_ptr<RDAnimation> m_cutAnimation;
     ItemRef m_highlightedItem;
     QPointer<QWidget> bgPanel;
     QPointer<QPropertyAnimation> m_bgPanelAnimation;
