@@ -2,6 +2,8 @@
 
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/MainContentContainer.h"
+#include "Space_Atlas/app/MainWindowCollectionDiagram.h"
+#include "Space_Atlas/app/MainWindowCollectionLists.h"
 #include "Space_Atlas/app/MainWindowContentView.h"
 #include "Space_Atlas/app/MainWindowListsDiagram.h"
 #include "Space_Atlas/app/MainWindowRootListener.h"
@@ -16,9 +18,12 @@
 #include "Space_Atlas/browser/ListProxyController.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
 #include "Space_Atlas/browser/PreviewViewController.h"
+#include "Space_Atlas/browser/SegmentController.h"
 #include "Space_Atlas/diagram/DiagramBackgroundView.h"
+#include "Space_Atlas/diagram/PanelController.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
+#include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/promotion/VCGLink.h"
 #include "Space_Atlas/scan/FFoldersController.h"
 #include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
@@ -222,6 +227,29 @@ void MainWindowAssembly::awakeFromNib()
     m_overview->setListProxyController(m_listProxy);
     BiggestFilesController& biggest = *m_overview->biggestVC();
     biggest.setRadialController(m_listsDiagram);
+
+    // The hint bubble beside the pointed sector; only the visible list's selection shows.
+    m_hintPanel = std::make_shared<PanelController>(m_window.get(), m_radialController.get());
+    m_radialController->setHintPanel(m_hintPanel);
+    m_radialController->setScheduler(&m_scheduler);
+    m_radialController->setVisibleSegment(
+        [segments = QPointer<SegmentController>(m_overview->segmentView())] {
+            return segments ? segments->selectedSegment() : -1;
+        });
+
+    // The collection: the lists' checkboxes and the diagram's Return and clicks fill it, and
+    // it redraws both after a change.
+    m_collection = DoCollectionController::create(m_defaults, {});
+    m_collectionDiagram
+        = std::make_shared<MainWindowCollectionDiagram>(m_radialController, m_treeController, m_listProxy);
+    m_collectionDiagram->setCollection(m_collection);
+    m_collectionLists = std::make_shared<MainWindowCollectionLists>(m_collection, m_listProxy);
+    m_collection->setDiagram(m_collectionDiagram);
+    m_collection->setLists(m_collectionLists);
+    m_radialController->setCollection(m_collectionDiagram);
+    biggest.setDoCollectionController(m_collectionLists);
+    biggest.setSelectionRules(WeakReference<ListsCollection>(m_collectionLists));
+    m_treeController->setCollection(m_collectionDiagram);
 
     // The scan controller.
     CSTreeController& tree = *m_treeController;

@@ -17,6 +17,10 @@ class MainWindowListsDiagram;
 class MainWindowRootListener;
 class NoScannedVolumeViewController;
 class PMProgressIndicator;
+class PanelController;
+class DoCollectionController;
+class MainWindowCollectionDiagram;
+class MainWindowCollectionLists;
 class PurgeableSpaceCleaner;
 class PanelWidthConstraint;
 class RadialController;
@@ -61,6 +65,8 @@ public:
     AppMainWindow* window() const { return m_window.get(); }
     const std::shared_ptr<CSTreeController>& treeController() const { return m_treeController; }
     const std::shared_ptr<RadialController>& radialController() const { return m_radialController; }
+    const std::shared_ptr<PanelController>& hintPanel() const { return m_hintPanel; }
+    const std::shared_ptr<DoCollectionController>& collection() const { return m_collection; }
     const std::shared_ptr<PurgeableSpaceCleaner>& purgeableSpaceCleaner() const { return m_purgeableCleaner; }
     // The scan commands the application delegate sends.
     std::shared_ptr<DiagramScanCommands> scanCommands() const { return m_scanCommands; }
@@ -105,6 +111,12 @@ private:
     std::shared_ptr<OutlineColumnsController> m_columnBrowser;
     std::shared_ptr<ListProxyController> m_listProxy;
     std::shared_ptr<MainWindowListsDiagram> m_listsDiagram;
+    // The diagram's hint bubble over the window.
+    std::shared_ptr<PanelController> m_hintPanel;
+    // The collection of selected items and its bridges to the diagram and the lists.
+    std::shared_ptr<DoCollectionController> m_collection;
+    std::shared_ptr<MainWindowCollectionDiagram> m_collectionDiagram;
+    std::shared_ptr<MainWindowCollectionLists> m_collectionLists;
     WindowLiveResizeWatcher* m_liveResizeWatcher = nullptr;
 
     std::shared_ptr<FFoldersController> m_favourites;

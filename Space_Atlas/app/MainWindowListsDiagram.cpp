@@ -1,17 +1,29 @@
 #include "Space_Atlas/app/MainWindowListsDiagram.h"
 
 #include "Space_Atlas/app/DiagramScanCommands.h"
-#include "Space_Atlas/diagram/RadialController.h"
 #include "foundation/FinderReveal.h"
 
 #include <QUrl>
 
-MainWindowListsDiagram::MainWindowListsDiagram(
-    std::weak_ptr<RadialController> diagram, std::weak_ptr<DiagramScanCommands> commands, QWidget* volumeList)
+MainWindowListsDiagram::MainWindowListsDiagram(std::weak_ptr<RadialController> diagram,
+    std::weak_ptr<DiagramScanCommands> commands, QWidget* volumeList, RadialController::ListSource source)
     : m_diagram(std::move(diagram))
     , m_commands(std::move(commands))
     , m_volumeList(volumeList)
+    , m_source(source)
 {
+}
+
+void MainWindowListsDiagram::selectItems(const std::vector<ItemRef>& items)
+{
+    if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
+        diagram->selectItems(items, m_source);
+}
+
+void MainWindowListsDiagram::setHiliteOnRadial(const ItemRef& item)
+{
+    if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
+        diagram->setHiliteOnRadial(item);
 }
 
 void MainWindowListsDiagram::openFileItemsInFinder(const QStringList& paths)

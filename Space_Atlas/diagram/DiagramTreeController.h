@@ -1,6 +1,13 @@
 #pragma once
 
+#include "Space_Atlas/scan/CopiedFileItem.h"
+#include "Space_Atlas/scan/FileSystemItem.h"
+
 #include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <vector>
 
 // What the diagram asks of the main window's scan controller. The scan controller
 // implements it; the diagram holds it weakly.
@@ -18,4 +25,21 @@ public:
     // on a part of the diagram that stands for unscanned space calls both in turn.
     virtual void stopAction() { }
     virtual void startAction() { }
+    // After files were removed, or copied or moved into `folder`: the trees, recents and
+    // favourites follow; the cut items standing for the changed items go to `resItems`.
+    // True when anything changed.
+    virtual bool updateAllAfterRemovingFiles(const QStringList& paths, std::vector<ItemRef>& resItems)
+    {
+        (void)paths;
+        (void)resItems;
+        return false;
+    }
+    virtual bool updateAllAfterCreatingFiles(
+        const std::vector<CopiedFileItem>& items, const QUrl& folder, std::vector<ItemRef>& resItems)
+    {
+        (void)items;
+        (void)folder;
+        (void)resItems;
+        return false;
+    }
 };

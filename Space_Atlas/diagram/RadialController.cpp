@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/diagram/AnimView.h"
 #include "Space_Atlas/diagram/DiagramContextMenuController.h"
+#include "Space_Atlas/diagram/DiagramCollection.h"
 #include "Space_Atlas/diagram/DiagramHintPanel.h"
 #include "Space_Atlas/diagram/DiagramItemCommands.h"
 #include "Space_Atlas/diagram/DiagramRootListener.h"
@@ -16,12 +17,15 @@
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
+#include "Space_Atlas/scan/VolumeSystemItem.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
 #include "VLCocoaPackage/IsMouseOver.h"
 #include "foundation/DisplayNameCacher.h"
+#include "foundation/Scheduler.h"
 
 #include <QCursor>
 #include <QDir>
+#include <QEventLoop>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QPainter>
@@ -84,6 +88,8 @@ RadialController::RadialController(AnimController::Clock clock, QObject* parent)
     , m_colorTables(RadialColors::Tables::build(
           saturationMin, saturationMax, brightnessMin, brightnessMax, RadialPalette::current().cRootColor1))
     , m_playSound([] { return RateDialogDefaults::standard().playSoundBySelection(); })
+    , m_showHint([] { return RateDialogDefaults::standard().showHintForSelectedItem(); })
+    , m_allowRemovingHidden([] { return RateDialogDefaults::standard().allowRemovingHiddenFiles(); })
 {
 }
 
@@ -216,6 +222,23 @@ void RadialController::setPlaySoundSetting(std::function<bool()> playSound)
     m_playSound = std::move(playSound);
 }
 
+void RadialController::setHintAndHiddenSettings(
+    std::function<bool()> showHint, std::function<bool()> allowRemovingHidden)
+{
+    m_showHint = std::move(showHint);
+    m_allowRemovingHidden = std::move(allowRemovingHidden);
+}
+
+void RadialController::setVisibleSegment(std::function<int()> segment)
+{
+    m_visibleSegment = std::move(segment);
+}
+
+void RadialController::setScheduler(Scheduler* scheduler)
+{
+    m_scheduler = scheduler;
+}
+
 void RadialController::setView(RadialView* view)
 {
     m_resultsRadialView = view;
@@ -331,7 +354,8 @@ void RadialController::ReinitRootParams()
         }
         updateSelection();
         m_dFullRatio = m_bDrawFreeSector ? m_pRoot->getFullRatio() : 1.0;
-        if (!std::isfinite(m_dFullRatio))
+        // An empty or unreadable volume has no share to divide by.
+        if (!std::isfinite(m_dFullRatio) || !(m_dFullRatio > 0.0))
             m_dFullRatio = 1.0;
         initCountOfSublevels();
     } else {
@@ -347,8 +371,9 @@ void RadialController::ReinitRootParams()
     cleanSector();
     cleanSelectedItems();
     m_pointer.refreshAfterRootChange();
-    // Joins here: the item highlighted from a list is highlighted again (selection from the
-    // lists).
+    // The row still highlighted in a list finds its place in the new diagram.
+    if (m_highlightedItem)
+        setHiliteOnRadial(m_highlightedItem);
 }
 
 void RadialController::applyRootForLists()
@@ -546,8 +571,8 @@ void RadialController::hideSelectionDuringLiveResize()
 void RadialController::showSelectionAfterLiveResize()
 {
     m_isLiveResizing = false;
-    // Joins here: the item highlighted in a list is highlighted again (selection from the
-    // lists).
+    if (m_highlightedItem)
+        setHiliteOnRadial(m_highlightedItem);
     updateSelection();
 }
 
@@ -679,6 +704,339 @@ void RadialController::cleanSector()
 void RadialController::cleanSelectedItems()
 {
     m_pSelectedSectors.clear();
+}
+
+// MARK: selection from the lists
+
+bool RadialController::fillSectorItem(SectorItem& sector, const ItemRef& item) const
+{
+    sector.cleanSector();
+    if (!m_pRoot || !item)
+        return false;
+    VolumeFolderProtocol* rootObject = m_pRoot->getObject();
+    if (const FolderSystemItem* folder = item->asFolder(); folder && rootObject && rootObject->isMe(folder)) {
+        sector.setItem(item);
+        return true;
+    }
+    if (m_lTotalSize <= 0)
+        return false;
+    int ring = 1;
+    for (const FolderSystemItem* parent = item->getParent();; parent = parent->getParent()) {
+        if (!parent)
+            return false;
+        if (rootObject && rootObject->isMe(parent))
+            break;
+        ++ring;
+    }
+    sector.setItem(item);
+    const double start = double(getPrevSizesOfItem(*item, m_pRoot.get())) / double(m_lTotalSize);
+    sector.setSkAngle(std::isfinite(start) ? start : 0.0);
+    // Deeper than the rings reach, or inside a folder too thin to draw, the sector sits on
+    // the deepest ring its branch is drawn on, at the item's own start.
+    const FileSystemItem* shown = item.get();
+    while (ring > m_nSubLevels && ring >= 2) {
+        --ring;
+        shown = shown->getParent();
+    }
+    while (ring >= 2 && !CanDrawItem(*shown->getParent(), ring - 1)) {
+        --ring;
+        shown = shown->getParent();
+    }
+    sector.setSubLevel(ring);
+    return true;
+}
+
+void RadialController::selectItems(const std::vector<ItemRef>& items, ListSource from)
+{
+    if (m_visibleSegment) {
+        const int segment = m_visibleSegment();
+        if ((segment == 0 && from != ListSource::ColumnBrowser)
+            || (segment == 1 && from != ListSource::BiggestFiles))
+            return;
+    }
+    m_pSelectedSectors.clear();
+    VolumeFolderProtocol* rootObject = m_pRoot ? m_pRoot->getObject() : nullptr;
+    for (const ItemRef& item : items) {
+        if (!item || !item->getParent())
+            continue;
+        if (const FolderSystemItem* folder = item->asFolder();
+            folder && rootObject && rootObject->isMe(folder))
+            continue;
+        auto sector = std::make_shared<SectorItem>();
+        if (fillSectorItem(*sector, item))
+            m_pSelectedSectors.push_back(std::move(sector));
+    }
+    updateSelection();
+}
+
+void RadialController::setHiliteOnRadial(const ItemRef& item)
+{
+    m_highlightedItem = item;
+    if (m_isLiveResizing)
+        return;
+    const bool placed = fillSectorItem(m_pCurPointedSector, item);
+    updateSelection();
+    if (placed && item && m_showHint && m_showHint()) {
+        const std::optional<QPointF> anchor = getRightPointerOfItemSector(item.get());
+        auto hint = m_hintPanel.lock();
+        if (!anchor || !m_resultsRadialView) {
+            if (hint)
+                hint->hidePanel();
+            return;
+        }
+        if (hint)
+            hint->ShowToolTipforItem(
+                m_pCurPointedSector, m_resultsRadialView->mapToGlobal(anchor->toPoint()), 0.0f);
+        return;
+    }
+    if (auto hint = m_hintPanel.lock())
+        hint->hidePanel();
+    if (!m_highlightedItem)
+        return;
+    // A row outside the shown root may get a place once the root or the sizes change.
+    QPointer<RadialController> self(this);
+    Scheduler& scheduler = m_scheduler ? *m_scheduler : Scheduler::mainQueue();
+    scheduler.after(500, [self] {
+        if (self && self->m_highlightedItem && !self->m_pCurPointedSector.item())
+            self->setHiliteOnRadial(self->m_highlightedItem);
+    });
+}
+
+void RadialController::recacSelItemsParameters()
+{
+    if (!m_pRoot)
+        return;
+    VolumeFolderProtocol* rootObject = m_pRoot->getObject();
+    for (const auto& sector : m_pSelectedSectors) {
+        const FileSystemItem* item = sector ? sector->item().get() : nullptr;
+        if (!item)
+            continue;
+        const double start = m_lTotalSize > 0
+            ? double(getPrevSizesOfItem(*item, m_pRoot.get())) / double(m_lTotalSize)
+            : 0.0;
+        sector->setSkAngle(std::isfinite(start) ? start : 0.0);
+        int ring = 1;
+        for (const FolderSystemItem* parent = item->getParent();
+             parent && !(rootObject && rootObject->isMe(parent)); parent = parent->getParent())
+            ++ring;
+        sector->setSubLevel(ring);
+    }
+}
+
+// MARK: updates after file operations
+
+bool RadialController::updateAllAfterRemovingFiles(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return false;
+    auto treeController = m_pTreeController.lock();
+    bool rootRemoved = false;
+    if (m_pRoot) {
+        FolderSystemItem* top = m_pRoot->getTopParent();
+        const QString topPath = top ? top->getFullPath() : m_pRoot->getFullPath();
+        if (paths.contains(topPath)) {
+            // The whole scanned tree goes: the diagram and the lists let go of it first, so
+            // nothing keeps pointing into it.
+            rootRemoved = true;
+            m_highlightedItem.reset();
+            setRoot(nullptr);
+        } else if (auto* object = dynamic_cast<FolderSystemItem*>(m_pRoot->getObject());
+                   object && object != top) {
+            // The parent of the highest removed folder on the root's branch becomes the root.
+            FolderSystemItem* newRoot = nullptr;
+            for (FolderSystemItem* folder = object; folder && folder != top; folder = folder->getParent()) {
+                if (paths.contains(folder->getFullPath()))
+                    newRoot = folder->getParent();
+            }
+            if (newRoot)
+                setRoot(makeRoot(newRoot));
+        }
+    }
+    m_pRemovingItems.clear();
+    const bool changed
+        = treeController && treeController->updateAllAfterRemovingFiles(paths, m_pRemovingItems);
+    if (changed && !rootRemoved) {
+        m_pSelectedSectors.clear();
+        cleanSector();
+        ReinitRootParams();
+        setNeedsDisplayRadialViewandSelection();
+    }
+    return changed;
+}
+
+bool RadialController::updateAllAfterCreatingFiles(
+    const std::vector<CopiedFileItem>& items, const QUrl& folder)
+{
+    if (items.empty())
+        return false;
+    auto treeController = m_pTreeController.lock();
+    return treeController && treeController->updateAllAfterCreatingFiles(items, folder, m_pAddingItems);
+}
+
+void RadialController::beginCutAnimation()
+{
+    releaseRDAnimation();
+    m_cutAnimation.reset();
+    QPointer<RadialController> self(this);
+    m_cutAnimation = std::make_unique<RDAnimation>(
+        [self](double value) {
+            if (self)
+                self->updateCutAnimationValue(value);
+        },
+        [self] {
+            if (self)
+                self->stopCutAnimation();
+        });
+    m_cutAnimation->start();
+}
+
+void RadialController::startCutAnimation()
+{
+    beginCutAnimation();
+    QEventLoop loop;
+    QPointer<RDAnimation> animation(m_cutAnimation.get());
+    QObject::connect(animation, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (animation && animation->isAnimating())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void RadialController::updateCutAnimationValue(double value)
+{
+    const double p = std::clamp(std::isfinite(value) ? value : 1.0, 0.0, 1.0);
+    for (const ItemRef& cut : m_pRemovingItems) {
+        FolderSystemItem* parent = cut ? cut->getParent() : nullptr;
+        if (!parent)
+            continue;
+        const std::int64_t before = cut->gettotalsize();
+        cut->setdrawkoef(1.0 - p);
+        parent->decreaseTotalSize(before - cut->gettotalsize());
+    }
+    for (const ItemRef& cut : m_pAddingItems) {
+        FolderSystemItem* parent = cut ? cut->getParent() : nullptr;
+        if (!parent)
+            continue;
+        const std::int64_t before = cut->gettotalsize();
+        cut->setdrawkoef(p);
+        parent->increaseTotalSize(cut->gettotalsize() - before);
+    }
+    if (m_pRoot && m_pRoot->getTheSize() != m_lTotalSize)
+        m_lTotalSize = m_pRoot->getTheSize();
+    setNeedsDisplayRadialViewandSelection();
+}
+
+void RadialController::stopCutAnimation()
+{
+    for (const ItemRef& cut : m_pRemovingItems) {
+        if (FolderSystemItem* parent = cut ? cut->getParent() : nullptr)
+            parent->removeChild(cut.get());
+    }
+    m_pRemovingItems.clear();
+    for (const ItemRef& cut : m_pAddingItems) {
+        if (cut)
+            cut->replaceToSuperItem();
+    }
+    m_pAddingItems.clear();
+    applyRootForLists();
+    setNeedsDisplayRadialViewandSelection();
+    // The animation ends inside its own stop callback: it goes once that has returned.
+    if (m_cutAnimation)
+        m_cutAnimation.release()->deleteLater();
+}
+
+// MARK: collecting from the diagram
+
+bool RadialController::canObjectBeCollected(const FileSystemItem* item) const
+{
+    if (m_pRoot && dynamic_cast<VolumeSystemItem*>(m_pRoot->getObject()))
+        return false;
+    if (!item || !item->isItemSelectable() || item->isUnscanned())
+        return false;
+    if (item->isInaccessible() || item->isPurgeable())
+        return false;
+    if (item->isTopHiddenFlag() && !(m_allowRemovingHidden && m_allowRemovingHidden()))
+        return false;
+    return true;
+}
+
+std::vector<ItemRef> RadialController::itemsToChangeSelection() const
+{
+    std::vector<ItemRef> items;
+    auto collection = m_collection.lock();
+    if (!collection)
+        return items;
+    for (ItemRef& item : collection->selectedListItems()) {
+        if (canObjectBeCollected(item.get()))
+            items.push_back(std::move(item));
+    }
+    return items;
+}
+
+bool RadialController::isAllItemsSelectedInArray(const std::vector<ItemRef>& items)
+{
+    return std::ranges::all_of(
+        items, [](const ItemRef& item) { return !item || item->isCollected() || item->isTopCollected(); });
+}
+
+void RadialController::moveToCollection()
+{
+    auto collection = m_collection.lock();
+    if (!collection)
+        return;
+    const std::vector<ItemRef> items = itemsToChangeSelection();
+    if (isAllItemsSelectedInArray(items))
+        collection->removeFromCollectionItems(items);
+    else
+        collection->addItemsToCollection(items);
+}
+
+void RadialController::selectDeselectCurrentPointedSector()
+{
+    const ItemRef item = m_pCurPointedSector.item();
+    auto collection = m_collection.lock();
+    if (!item || !collection || !canObjectBeCollected(item.get()))
+        return;
+    if (item->isCollected())
+        collection->removeFromCollectionItems({ item });
+    else
+        collection->addItemsToCollection({ item });
+}
+
+bool RadialController::canSelectedBeCollected() const
+{
+    return std::ranges::any_of(m_pSelectedSectors,
+        [this](const auto& sector) { return sector && canObjectBeCollected(sector->item().get()); });
+}
+
+bool RadialController::canPerformCollectionAction(int action, const FileSystemItem* item) const
+{
+    if (!item || item->isVol())
+        return false;
+    return item->canPerformWithAction(action) && item->getParent();
+}
+
+bool RadialController::areSelectedFilesCanPerformAction(int action) const
+{
+    if (canPerformCollectionAction(action, m_pCurPointedSector.item().get()))
+        return true;
+    return std::ranges::any_of(m_pSelectedSectors, [this, action](const auto& sector) {
+        return sector && canPerformCollectionAction(action, sector->item().get());
+    });
+}
+
+std::vector<ItemRef> RadialController::getSelectedItemsForAction(int action) const
+{
+    std::vector<ItemRef> items;
+    if (!areSelectedFilesCanPerformAction(action))
+        return items;
+    const ItemRef& pointed = m_pCurPointedSector.item();
+    if (canPerformCollectionAction(action, pointed.get()))
+        items.push_back(pointed);
+    for (const auto& sector : m_pSelectedSectors) {
+        const ItemRef& item = sector ? sector->item() : ItemRef();
+        if (item && item.get() != pointed.get() && canPerformCollectionAction(action, item.get()))
+            items.push_back(item);
+    }
+    return items;
 }
 
 // MARK: overlay

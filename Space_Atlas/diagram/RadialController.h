@@ -3,6 +3,7 @@
 #include "Space_Atlas/diagram/AnimController.h"
 #include "Space_Atlas/diagram/AppMainWindowListener.h"
 #include "Space_Atlas/diagram/DiagramContextMenuListener.h"
+#include "Space_Atlas/diagram/RDAnimation.h"
 #include "Space_Atlas/diagram/RadialCentreImage.h"
 #include "Space_Atlas/diagram/RadialColors.h"
 #include "Space_Atlas/diagram/RadialCommands.h"
@@ -12,6 +13,7 @@
 #include "Space_Atlas/diagram/RadialLayout.h"
 #include "Space_Atlas/diagram/RadialPointerInput.h"
 #include "Space_Atlas/diagram/SectorItem.h"
+#include "Space_Atlas/scan/CopiedFileItem.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
 #include "VLCocoaPackage/ResizePanelViewDelegate.h"
 
@@ -19,6 +21,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -45,6 +48,7 @@ class QUrl;
 class PurgeableSpaceCleaner;
 class QWidget;
 class RadialView;
+class Scheduler;
 class VolumeFolderProtocol;
 
 // The controller of the sunburst diagram: the root whose contents are drawn, the size one
@@ -95,6 +99,13 @@ public:
     void setPurgeableSpaceCleaner(std::weak_ptr<PurgeableSpaceCleaner> cleaner);
     // Whether pointing at a new sector plays a sound; the "PlaySound" setting by default.
     void setPlaySoundSetting(std::function<bool()> playSound);
+    // The "ShowHint" and "AllowRemovingHiddenFiles" settings; the settings store by default.
+    void setHintAndHiddenSettings(std::function<bool()> showHint, std::function<bool()> allowRemovingHidden);
+    // The segment of the lower pane (0 column browser, 1 biggest files): only the visible
+    // list's selection is mirrored. Every list is heard while none is set.
+    void setVisibleSegment(std::function<int()> segment);
+    // Runs the retries of a list highlight; the main queue by default.
+    void setScheduler(Scheduler* scheduler);
     // Takes the view's bounds as geometry; the view reports its later sizes (viewFrameChanged).
     void setView(RadialView* view);
     RadialView* view() const;
@@ -175,6 +186,35 @@ public:
     void cleanSector();
     void cleanSelectedItems();
 
+    // Selection from the lists. The list a selection comes from.
+    enum class ListSource { ColumnBrowser, BiggestFiles };
+    // Fills `sector` for the item: its own start fraction, on its ring or, when that is not
+    // drawn, on the deepest ring where its branch is; true when it has a place here.
+    bool fillSectorItem(SectorItem& sector, const ItemRef& item) const;
+    // The rows selected in the visible list become the selected sectors.
+    void selectItems(const std::vector<ItemRef>& items, ListSource from);
+    // The row under the pointer in a list becomes the pointed sector, with its hint at the
+    // sector's right edge; a row without place is tried again every half second.
+    void setHiliteOnRadial(const ItemRef& item);
+    const ItemRef& highlightedFileSystemItem() const { return m_highlightedItem; }
+    void recacSelItemsParameters();
+
+    // Collecting from the diagram.
+    bool canObjectBeCollected(const FileSystemItem* item) const;
+    std::vector<ItemRef> itemsToChangeSelection() const;
+    static bool isAllItemsSelectedInArray(const std::vector<ItemRef>& items);
+    void moveToCollection();
+    void selectDeselectCurrentPointedSector();
+    bool canSelectedBeCollected() const;
+    // Which items a file command may take (action: 0 to the Trash, 1 move, 2 copy).
+    bool canPerformCollectionAction(int action, const FileSystemItem* item) const;
+    bool isItemRemovable(const FileSystemItem* item) const { return canPerformCollectionAction(0, item); }
+    bool areSelectedFilesCanPerformAction(int action) const;
+    bool areSelectedFilesRemovable() const { return areSelectedFilesCanPerformAction(0); }
+    // The pointed item, then the selected ones, each once, that may take the action.
+    std::vector<ItemRef> getSelectedItemsForAction(int action) const;
+    std::vector<ItemRef> getSelectedRemovableItems() const { return getSelectedItemsForAction(0); }
+
     // Overlay: the pointed sector and the selected sectors, painted on the selection layer.
     // Each answers whether it drew something.
     bool DrawFocusItem(QPainter& painter);
@@ -250,6 +290,19 @@ public:
         return m_pointer.OperateMouseMoveByPoint(point, drawRect);
     }
     bool isItemClickable(const SectorItem& sector) const { return m_pointer.isItemClickable(sector); }
+    // Updates after file operations. The trees follow the removed paths (true when they
+    // changed); a removed root moves up to its parent, and a removed scanned top folder
+    // leaves the diagram and the lists before its tree goes.
+    bool updateAllAfterRemovingFiles(const QStringList& paths);
+    bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>& items, const QUrl& folder);
+    // The one-second cut animation: removed sectors shrink away, created ones grow in. The
+    // call returns when it has ended; user input waits meanwhile.
+    void startCutAnimation();
+    // Starts it without waiting, for a caller that drives or awaits it itself.
+    void beginCutAnimation();
+    RDAnimation* cutAnimation() const { return m_cutAnimation.get(); }
+    void updateCutAnimationValue(double value);
+    void stopCutAnimation();
     // Shows or hides the free space of a volume root.
     void setDrawFreeSector();
     // Kept within one turn either way, however long the user keeps turning.
@@ -355,6 +408,14 @@ private:
     std::unique_ptr<DiagramContextMenuController> m_menuController;
     bool m_pointerOverDiagram = false;
     std::function<bool()> m_playSound;
+    std::function<bool()> m_showHint;
+    std::function<bool()> m_allowRemovingHidden;
+    std::function<int()> m_visibleSegment;
+    Scheduler* m_scheduler = nullptr;
+    std::vector<ItemRef> m_pRemovingItems;
+    std::vector<ItemRef> m_pAddingItems;
+    std::unique_ptr<RDAnimation> m_cutAnimation;
+    ItemRef m_highlightedItem;
     QPointer<QWidget> bgPanel;
     QPointer<QPropertyAnimation> m_bgPanelAnimation;
     double m_bgPanelAlpha = 1.0;

@@ -12,6 +12,7 @@
 #include "Space_Atlas/scan/PathsGenerator.h"
 #include "Space_Atlas/scan/RecentsController.h"
 #include "Space_Atlas/scan/ScanningStateObserver.h"
+#include "Space_Atlas/scan/TopLevelItem.h"
 #include "Space_Atlas/scan/VolumeItem.h"
 #include "Space_Atlas/scanning/ExtraToolsPanelPresenter.h"
 #include "Space_Atlas/scanning/ExtraToolsPanelViewController.h"
@@ -57,6 +58,15 @@ public:
     // A click on the unscanned sector rescans through the same road as the row's buttons.
     void stopAction() override { m_controller.stopAction(); }
     void startAction() override { m_controller.startAction(); }
+    bool updateAllAfterRemovingFiles(const QStringList& paths, std::vector<ItemRef>& resItems) override
+    {
+        return m_controller.updateAllAfterRemovingFiles(paths, resItems);
+    }
+    bool updateAllAfterCreatingFiles(
+        const std::vector<CopiedFileItem>& items, const QUrl& folder, std::vector<ItemRef>& resItems) override
+    {
+        return m_controller.updateAllAfterCreatingFiles(items, folder, resItems);
+    }
 
 private:
     CSTreeController& m_controller;
@@ -588,6 +598,72 @@ void CSTreeController::walkEnd(bool finished, std::uint64_t walk)
     SavePrefParameters();
     if (m_environment.settings->playSoundOnTheFinishOfScanning())
         platform::Sound::play(finishSoundName);
+}
+
+void CSTreeController::updateAddedItemsToCollection(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    if (m_dirwalker) {
+        for (const std::shared_ptr<VolumeItem>& row : m_dirwalker->getVolumesInfo())
+            if (row)
+                row->updateAddedItemsToCollection(paths);
+    }
+    if (m_mRecentsController)
+        m_mRecentsController->updateAddedItemsToCollection(paths);
+    if (m_mFFoldersController)
+        m_mFFoldersController->updateAddedItemsToCollection(paths);
+}
+
+void CSTreeController::updateRemovedItemsInCollection(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    if (m_dirwalker) {
+        for (const std::shared_ptr<VolumeItem>& row : m_dirwalker->getVolumesInfo())
+            if (row)
+                row->updateRemovedItemsInCollection(paths);
+    }
+    if (m_mRecentsController)
+        m_mRecentsController->updateRemovedItemsInCollection(paths);
+    if (m_mFFoldersController)
+        m_mFFoldersController->updateRemovedItemsInCollection(paths);
+}
+
+bool CSTreeController::updateAllAfterRemovingFiles(const QStringList& paths, std::vector<ItemRef>& resItems)
+{
+    bool changed = false;
+    // Each volume row cuts all the removed items out of its scan in one call, so every
+    // cut item is made once.
+    if (m_dirwalker) {
+        for (const std::shared_ptr<VolumeItem>& row : m_dirwalker->getVolumesInfo())
+            changed = (row && row->updateRemovingItemsByPaths(paths, resItems)) || changed;
+    }
+    // The folder lists save themselves when a listed folder was removed.
+    if (m_mRecentsController)
+        changed = m_mRecentsController->updateAllAfterRemovingFiles(paths, resItems) || changed;
+    if (m_mFFoldersController)
+        changed = m_mFFoldersController->updateAllAfterRemovingFiles(paths, resItems) || changed;
+    if (changed)
+        fillVolumesTable(false);
+    return changed;
+}
+
+bool CSTreeController::updateAllAfterCreatingFiles(
+    const std::vector<CopiedFileItem>& items, const QUrl& folder, std::vector<ItemRef>& resItems)
+{
+    bool changed = false;
+    if (m_dirwalker) {
+        for (const std::shared_ptr<VolumeItem>& row : m_dirwalker->getVolumesInfo())
+            changed = (row && row->addFileItems(items, folder, resItems)) || changed;
+    }
+    if (m_mRecentsController)
+        changed = m_mRecentsController->updateAllAfterCreatingFiles(items, folder, resItems) || changed;
+    if (m_mFFoldersController)
+        changed = m_mFFoldersController->updateAllAfterCreatingFiles(items, folder, resItems) || changed;
+    if (changed)
+        fillVolumesTable(false);
+    return changed;
 }
 
 // MARK: access questions

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Space_Atlas/diagram/DiagramTreeController.h"
+#include "Space_Atlas/scan/CopiedFileItem.h"
+#include "Space_Atlas/scan/FileSystemItem.h"
 #include "Space_Atlas/scan/PurgeableSpaceGetOperation.h"
 #include "Space_Atlas/scanning/FilesDraggableViewDelegate.h"
 #include "Space_Atlas/scanning/VolumesTableScanController.h"
@@ -9,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
 
 #include <cstdint>
@@ -155,6 +158,17 @@ public:
     void setRootForRadial(
         const std::shared_ptr<VolumeFolderProtocol>& root, const std::shared_ptr<TopLevelItem>& row);
     void updateContent();
+
+    // Items entered or left the collection: every scanned tree of the volume list marks
+    // its items at those paths.
+    void updateAddedItemsToCollection(const QStringList& paths);
+    void updateRemovedItemsInCollection(const QStringList& paths);
+    // After files were removed, or copied or moved into `folder`: every scanned tree, the
+    // recents and the favourites follow, and the cut items of the changed trees go to
+    // `resItems`. True when anything changed (the volume list is rebuilt then).
+    bool updateAllAfterRemovingFiles(const QStringList& paths, std::vector<ItemRef>& resItems);
+    bool updateAllAfterCreatingFiles(
+        const std::vector<CopiedFileItem>& items, const QUrl& folder, std::vector<ItemRef>& resItems);
 
     // Favourites and recents in the user defaults.
     void initPrefParameters();

@@ -474,3 +474,24 @@ TEST_F(ScanControllerFixture, AFolderBecomesAFavouriteOnceAndIsStoredAndListed)
     EXPECT_FALSE(controller->isFolderAtPathInFavorite(folder));
     EXPECT_EQ(rowOf(folder), nullptr);
 }
+
+TEST_F(ScanControllerFixture, RemovedItemsLeaveEachScanOnceAndFavouritesFollow)
+{
+    select(fav);
+    startAndAwaitReport();
+    finish();
+    std::vector<ItemRef> cut;
+    EXPECT_TRUE(controller->updateAllAfterRemovingFiles(
+        { fav + QStringLiteral("/a.bin"), fav + QStringLiteral("/sub") }, cut));
+    EXPECT_EQ(cut.size(), 2u);
+
+    // Paths no tree knows change nothing.
+    cut.clear();
+    EXPECT_FALSE(controller->updateAllAfterRemovingFiles({ tree.path(QStringLiteral("none")) }, cut));
+    EXPECT_TRUE(cut.empty());
+
+    // A removed favourite leaves the list and the volume list.
+    EXPECT_TRUE(controller->updateAllAfterRemovingFiles({ fav }, cut));
+    EXPECT_EQ(rowOf(fav), nullptr);
+    EXPECT_FALSE(defaults.stringListForKey(QStringLiteral("FFolders"))->contains(fav));
+}

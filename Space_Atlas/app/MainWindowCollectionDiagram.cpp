@@ -1,0 +1,149 @@
+#include "Space_Atlas/app/MainWindowCollectionDiagram.h"
+
+#include "Space_Atlas/browser/ListProxyController.h"
+#include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/operations/DoCollectionController.h"
+#include "Space_Atlas/scan/VolumeFolderProtocol.h"
+#include "Space_Atlas/scanning/CSTreeController.h"
+
+MainWindowCollectionDiagram::MainWindowCollectionDiagram(std::weak_ptr<RadialController> diagram,
+    std::weak_ptr<CSTreeController> trees, std::weak_ptr<ListProxyController> lists)
+    : m_diagram(std::move(diagram))
+    , m_trees(std::move(trees))
+    , m_lists(std::move(lists))
+{
+}
+
+ItemRef MainWindowCollectionDiagram::getItemByFilePath(const QString& path)
+{
+    const std::shared_ptr<RadialController> diagram = m_diagram.lock();
+    return diagram ? diagram->getItemByFilePath(path) : ItemRef();
+}
+
+void MainWindowCollectionDiagram::updateRadialView()
+{
+    if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
+        diagram->setNeedsDisplayRadialViewandSelection();
+}
+
+void MainWindowCollectionDiagram::setNeedsDisplayRadialViewandSelection()
+{
+    updateRadialView();
+}
+
+void MainWindowCollectionDiagram::updateAddedItemsToCollection(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    if (const std::shared_ptr<CSTreeController> trees = m_trees.lock())
+        trees->updateAddedItemsToCollection(paths);
+    updateRadialView();
+}
+
+void MainWindowCollectionDiagram::updateRemovedItemsInCollection(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    if (const std::shared_ptr<CSTreeController> trees = m_trees.lock())
+        trees->updateRemovedItemsInCollection(paths);
+    updateRadialView();
+}
+
+bool MainWindowCollectionDiagram::isRootScanned() const
+{
+    const std::shared_ptr<RadialController> diagram = m_diagram.lock();
+    return diagram && diagram->rootItem() && diagram->rootItem()->isScanned();
+}
+
+bool MainWindowCollectionDiagram::isProcessingVolume() const
+{
+    const std::shared_ptr<RadialController> diagram = m_diagram.lock();
+    return diagram && diagram->isProcessingVolume();
+}
+
+bool MainWindowCollectionDiagram::isSelectedScanningRoot() const
+{
+    const std::shared_ptr<RadialController> diagram = m_diagram.lock();
+    return diagram && diagram->isSelectedScanningRoot();
+}
+
+bool MainWindowCollectionDiagram::updateAllAfterRemovingFiles(const QStringList& paths)
+{
+    const std::shared_ptr<RadialController> diagram = m_diagram.lock();
+    return diagram && diagram->updateAllAfterRemovingFiles(paths);
+}
+
+bool MainWindowCollectionDiagram::updateAllAfterCreatingFiles(
+    const std::vector<CopiedFileItem>& items, const QUrl& folder)
+{
+    const std::shared_ptr<RadialController> diagram = m_diagram.lock();
+    return diagram && diagram->updateAllAfterCreatingFiles(items, folder);
+}
+
+void MainWindowCollectionDiagram::startCutAnimation()
+{
+    if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
+        diagram->startCutAnimation();
+}
+
+bool MainWindowCollectionDiagram::isReviewWindowVisible() const
+{
+    const std::shared_ptr<DoCollectionController> collection = m_collection.lock();
+    return collection && collection->isReviewWindowVisible();
+}
+
+void MainWindowCollectionDiagram::setIsDragging(bool dragging)
+{
+    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
+        collection->setIsDragging(dragging);
+}
+
+bool MainWindowCollectionDiagram::hasItemsToChangeSelection() const
+{
+    const std::shared_ptr<RadialController> diagram = m_diagram.lock();
+    return diagram && !diagram->itemsToChangeSelection().empty();
+}
+
+void MainWindowCollectionDiagram::moveToCollection()
+{
+    if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
+        diagram->moveToCollection();
+}
+
+std::vector<ItemRef> MainWindowCollectionDiagram::selectedListItems() const
+{
+    const std::shared_ptr<ListProxyController> lists = m_lists.lock();
+    if (!lists)
+        return {};
+    return lists->getSelectedItems().value_or(std::vector<ItemRef>());
+}
+
+void MainWindowCollectionDiagram::addItemsToCollection(const std::vector<ItemRef>& items)
+{
+    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
+        collection->addItemsToCollection(items);
+}
+
+void MainWindowCollectionDiagram::removeFromCollectionItems(const std::vector<ItemRef>& items)
+{
+    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
+        collection->removeFromCollectionItems(items);
+}
+
+void MainWindowCollectionDiagram::updateState()
+{
+    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
+        collection->updateState();
+}
+
+bool MainWindowCollectionDiagram::getPathsArray(QStringList& paths) const
+{
+    const std::shared_ptr<DoCollectionController> collection = m_collection.lock();
+    return collection && collection->getPathsArray(paths);
+}
+
+void MainWindowCollectionDiagram::removeChildrenOfFolderItem(FolderSystemItem& folder)
+{
+    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
+        collection->removeChildrenOfFolderItem(&folder);
+}

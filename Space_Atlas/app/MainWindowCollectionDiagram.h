@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Space_Atlas/diagram/DiagramCollection.h"
+#include "Space_Atlas/operations/DoCollectionDiagram.h"
+#include "Space_Atlas/scanning/ScanCollection.h"
+
+#include <memory>
+
+class CSTreeController;
+class DoCollectionController;
+class ListProxyController;
+class RadialController;
+
+// The collection and the diagram in the main window, both ways: the collection redraws
+// the diagram and finds its items, the diagram collects the pointed sector or the visible
+// list's selection. Every tree of the volume list hears which paths were collected, and
+// the scan controller keeps the collection in step with its scans.
+class MainWindowCollectionDiagram : public DoCollectionDiagram,
+                                    public DiagramCollection,
+                                    public ScanCollection {
+public:
+    MainWindowCollectionDiagram(std::weak_ptr<RadialController> diagram,
+        std::weak_ptr<CSTreeController> trees, std::weak_ptr<ListProxyController> lists);
+    void setCollection(std::weak_ptr<DoCollectionController> collection)
+    {
+        m_collection = std::move(collection);
+    }
+
+    // DoCollectionDiagram.
+    ItemRef getItemByFilePath(const QString& path) override;
+    void updateRadialView() override;
+    void setNeedsDisplayRadialViewandSelection() override;
+    void updateAddedItemsToCollection(const QStringList& paths) override;
+    void updateRemovedItemsInCollection(const QStringList& paths) override;
+    bool isRootScanned() const override;
+    bool isProcessingVolume() const override;
+    bool isSelectedScanningRoot() const override;
+    bool updateAllAfterRemovingFiles(const QStringList& paths) override;
+    bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>& items, const QUrl& folder) override;
+    void startCutAnimation() override;
+
+    // DiagramCollection.
+    bool isReviewWindowVisible() const override;
+    void setIsDragging(bool dragging) override;
+    bool hasItemsToChangeSelection() const override;
+    void moveToCollection() override;
+    std::vector<ItemRef> selectedListItems() const override;
+    void addItemsToCollection(const std::vector<ItemRef>& items) override;
+    void removeFromCollectionItems(const std::vector<ItemRef>& items) override;
+
+    // ScanCollection.
+    void updateState() override;
+    bool getPathsArray(QStringList& paths) const override;
+    void removeChildrenOfFolderItem(FolderSystemItem& folder) override;
+
+private:
+    std::weak_ptr<RadialController> m_diagram;
+    std::weak_ptr<CSTreeController> m_trees;
+    std::weak_ptr<ListProxyController> m_lists;
+    std::weak_ptr<DoCollectionController> m_collection;
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Space_Atlas/diagram/DiagramHintPanel.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class HintBubbleView;
+class QGridLayout;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+class RadialController;
+struct RadialHintText;
+
+// The hint bubble of the main window: decides what it says about the pointed sector, fills
+// its name, size and date lines and keeps it beside the pointer. The bubble lies over the
+// parent window and is hidden when the application deactivates or the pointer moves onto a
+// view that closes it.
+class PanelController : public QObject, public DiagramHintPanel {
+    Q_OBJECT
+
+public:
+    static constexpr int minimumWidth = 159;
+    static constexpr int emptyHeight = 30;
+    static constexpr QLatin1StringView closeHintPanelNotification { "performCloseHintPanel" };
+    static constexpr QLatin1StringView applicationIsDeactivatingNotification { "applicationIsDeactivating" };
+
+    // `window2Attach` is the main window, `diagram` the controller whose root the markers
+    // describe.
+    PanelController(QWidget* window2Attach, QPointer<RadialController> diagram, QObject* parent = nullptr);
+    ~PanelController() override;
+
+    // The "ShowHint" and "ForceShowHint" settings, and the number of entries the column
+    // browser lists in a folder that was not scanned; the settings store and 0 by default.
+    void setSettings(std::function<bool()> showHint, std::function<bool()> forceShowHint);
+    void setUnscannedItemsCount(std::function<std::int64_t()> count);
+
+    // DiagramHintPanel.
+    void ShowToolTipforItem(const SectorItem& sector, QPoint screenPoint, float distance) override;
+    void hidePanel() override;
+
+    void showPanel();
+    void setFrameTopLeftPoint(QPoint screenPoint, float distance);
+    // `size` empty hides the size row, a `fullPath` without readable date the date row.
+    void setPathText(
+        const QString& name, const QString& size, const QString& fullPath, const QString& caption);
+
+    bool isShown() const;
+    HintBubbleView* attachedWindow() const;
+    QWidget* viewHintContent() const { return m_content; }
+    QString nameText() const;
+    QString sizeText() const;
+    QString dateText() const;
+    QString sizeCaption() const;
+    bool sizeRowVisible() const;
+    bool dateRowVisible() const;
+
+private:
+    void fill(const RadialHintText& text);
+    QPoint inParent(QPoint screenPoint) const;
+
+    QPointer<QWidget> window2Attach;
+    QPointer<RadialController> m_diagram;
+    std::function<bool()> m_showHint;
+    std::function<bool()> m_forceShowHint;
+    std::function<std::int64_t()> m_unscannedItems;
+    QPoint mPos;
+    float m_distance = 14.0f;
+    QPointer<QWidget> m_content;
+    QVBoxLayout* contentStackView = nullptr;
+    QLabel* mLabelPath = nullptr;
+    QLabel* mLabelSize = nullptr;
+    QLabel* mLabelDate = nullptr;
+    QLabel* captSize = nullptr;
+    QLabel* captDate = nullptr;
+    QPointer<HintBubbleView> m_attachedWindow;
+};
