@@ -40,8 +40,11 @@ QColor figmaColor(int rawValue, QColor fallback)
 
 void setTextColor(QLabel* label, int rawValue)
 {
+    // Inside the outline the label draws in the Text role (its background role is Base).
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, figmaColor(rawValue, palette.color(QPalette::WindowText)));
+    const QColor color = figmaColor(rawValue, palette.color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
     label->setPalette(palette);
 }
 
@@ -70,6 +73,15 @@ OperationItemCellView::OperationItemCellView(QWidget* parent)
     setObjectName(QStringLiteral("OperationItemCellView"));
     setFixedHeight(rowHeight);
     m_checkboxBtn->setObjectName(QStringLiteral("checkboxBtn"));
+    // Rows line up whether or not their checkbox shows.
+    QSizePolicy checkboxPolicy = m_checkboxBtn->sizePolicy();
+    checkboxPolicy.setRetainSizeWhenHidden(true);
+    m_checkboxBtn->setSizePolicy(checkboxPolicy);
+    QPalette checkboxPalette = m_checkboxBtn->palette();
+    checkboxPalette.setColor(QPalette::Base, QColor(0xff, 0xff, 0xff, 0x1f));
+    checkboxPalette.setColor(QPalette::Text, figmaColor(mainTextColor, Qt::white));
+    checkboxPalette.setColor(QPalette::WindowText, figmaColor(mainTextColor, Qt::white));
+    m_checkboxBtn->setPalette(checkboxPalette);
     m_iconImgView->setFixedSize(iconSize, iconSize);
     for (QLabel* label : { m_nameLabel.data(), m_pathLabel.data() }) {
         label->setTextFormat(Qt::PlainText);

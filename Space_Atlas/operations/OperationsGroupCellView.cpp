@@ -62,8 +62,11 @@ OperationsGroupCellView::OperationsGroupCellView(QWidget* parent)
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setTextFormat(Qt::PlainText);
     QPalette palette = m_titleLabel->palette();
-    if (const auto color = FigmaColor::colorForFigmaColor(mainTextColor))
+    // Inside the outline the label draws in the Text role (its background role is Base).
+    if (const auto color = FigmaColor::colorForFigmaColor(mainTextColor)) {
         palette.setColor(QPalette::WindowText, *color);
+        palette.setColor(QPalette::Text, *color);
+    }
     m_titleLabel->setPalette(palette);
     QFont font = m_titleLabel->font();
     font.setBold(true);

@@ -1,7 +1,8 @@
 #include "Space_Atlas/operations/RemoveErrorController.h"
 
 #include "Space_Atlas/textkit/FigmaColor.h"
-#include "Space_Atlas/textkit/MarkupBridge.h"
+#include "VLCommonCocoaControls/PopupWindowBackgroundStyle.h"
+#include "VLCommonCocoaControls/VCGDrawer.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -12,6 +13,7 @@
 namespace {
 constexpr int mainTextColor = 102; // text_main__100percents_
 constexpr qreal cornerRadius = 12.0;
+constexpr QColor popoverBacking(0x1f, 0x23, 0x2e, 0xf5);
 } // namespace
 
 RemoveErrorController::RemoveErrorController(QWidget* parent)
@@ -34,6 +36,11 @@ RemoveErrorController::RemoveErrorController(QWidget* parent)
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_closeButton->setFlat(true);
     m_closeButton->setFixedSize(20, 20);
+    if (const auto color = FigmaColor::colorForFigmaColor(mainTextColor)) {
+        QPalette palette = m_closeButton->palette();
+        palette.setColor(QPalette::ButtonText, *color);
+        m_closeButton->setPalette(palette);
+    }
     connect(m_closeButton, &QPushButton::clicked, this, [this] { close(); });
 
     auto* layout = new QVBoxLayout(this);
@@ -75,12 +82,13 @@ void RemoveErrorController::close()
 
 void RemoveErrorController::paintEvent(QPaintEvent*)
 {
-    // The popup fill behind the text.
+    // The popup fill behind the text, in the popover's rounded shape.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
-    painter.fillPath(shape, palette().color(QPalette::Window));
-    painter.setPen(QPen(palette().color(QPalette::Mid), 0.5));
-    painter.drawPath(shape);
+    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    painter.setClipPath(shape);
+    // The fill image is a light sheen meant over a dark backing; the desktop gives no blur.
+    painter.fillRect(rect(), popoverBacking);
+    VCGDrawer::drawPopupFill(&painter, PopupWindowBackgroundStyle(PopupWindowBackgroundStyle::style_1), rect());
 }

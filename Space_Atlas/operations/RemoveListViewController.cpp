@@ -10,6 +10,7 @@
 #include "Space_Atlas/operations/RemoveListViewControllerDelegate.h"
 #include "Space_Atlas/textkit/FigmaColor.h"
 #include "Space_Atlas/texts/RemoveListViewControllerLocalizable.h"
+#include "VLCommonCocoaControls/VCGDrawer.h"
 #include "foundation/FinderReveal.h"
 #include "foundation/PathText.h"
 #include "foundation/SimpleObservableBoolean.h"
@@ -19,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -29,6 +31,10 @@ namespace {
 constexpr int calloutTextColor = 98; // text_callout__56percents_
 constexpr int optionsBoxColor = 50; // other_5__16percents_
 constexpr int progressSteps = 1000;
+constexpr int bottomBarColor = 19; // dark_3__24percents_
+constexpr int gradientBorderFirstColor = 29; // vcg_stroke_gradientcomponent0
+constexpr int gradientBorderSecondColor = 30; // vcg_stroke_gradientcomponent1
+constexpr int bottomBarHeight = 64;
 
 using Texts = RemoveListViewControllerLocalizable;
 
@@ -151,6 +157,14 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     m_outlineView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_outlineView->setContextMenuPolicy(Qt::CustomContextMenu);
     m_outlineView->setMinimumSize(560, 280);
+    // Rows draw their own background and selection over the sheet's.
+    QPalette outlinePalette = m_outlineView->palette();
+    for (const QPalette::ColorRole role : { QPalette::Base, QPalette::AlternateBase, QPalette::Highlight })
+        outlinePalette.setColor(role, Qt::transparent);
+    m_outlineView->setPalette(outlinePalette);
+    m_outlineView->viewport()->setAutoFillBackground(false);
+    m_outlineView->setAttribute(Qt::WA_Hover, false);
+    m_outlineView->setFocusPolicy(Qt::NoFocus);
     connect(m_outlineView, &QTreeWidget::itemExpanded, this,
         [this](QTreeWidgetItem* row) { onItemExpansionChanged(row, true); });
     connect(m_outlineView, &QTreeWidget::itemCollapsed, this,
@@ -208,7 +222,10 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     successLayout->addWidget(m_successInfoTextField);
     m_successInfoTextContainer->hide();
 
-    auto* bottomBar = new QHBoxLayout;
+    m_bottomBarView = new QWidget(this);
+    m_bottomBarView->setObjectName(QStringLiteral("bottomBarView"));
+    m_bottomBarView->setFixedHeight(bottomBarHeight);
+    auto* bottomBar = new QHBoxLayout(m_bottomBarView);
     bottomBar->setSpacing(12);
     bottomBar->addWidget(m_optionsBox);
     bottomBar->addWidget(m_sizeContainerView);
@@ -218,7 +235,7 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     bottomBar->addWidget(m_closeButton);
     bottomBar->addWidget(m_removeButton);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 20, 0, 20);
+    layout->setContentsMargins(0, 20, 0, 0);
     layout->setSpacing(12);
     auto* top = new QHBoxLayout;
     top->setContentsMargins(24, 0, 24, 0);
@@ -226,10 +243,24 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(m_outlineView, 1);
     bottomBar->setContentsMargins(24, 0, 24, 0);
-    layout->addLayout(bottomBar);
+    layout->addWidget(m_bottomBarView);
 }
 
 RemoveListViewController::~RemoveListViewController() = default;
+
+void RemoveListViewController::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = rect();
+    VCGDrawer::drawImageWithBorder(&painter, QStringLiteral("reviewAndRemoveBakground"), bounds);
+    if (m_bottomBarView)
+        painter.fillRect(m_bottomBarView->geometry(),
+            FigmaColor::colorForFigmaColor(bottomBarColor).value_or(QColor(0xff, 0xff, 0xff, 0x3d)));
+    VCGDrawer::drawGradientBorder(&painter,
+        FigmaColor::colorForFigmaColor(gradientBorderFirstColor).value_or(Qt::transparent),
+        FigmaColor::colorForFigmaColor(gradientBorderSecondColor).value_or(Qt::transparent), bounds);
+}
 
 void RemoveListViewController::setRemoveActionEnable(bool enable)
 {

@@ -82,6 +82,9 @@ public:
     void refreshState();
     void reloadOutline();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     class ModelListener;
     void updateControls();
@@ -100,6 +103,7 @@ private:
     QPointer<QPushButton> m_removeButton;
     QPointer<QPushButton> m_closeButton;
     QPointer<QProgressBar> m_progressBar;
+    QPointer<QWidget> m_bottomBarView;
     QPointer<QWidget> m_sizeContainerView;
     QPointer<QWidget> m_successInfoTextContainer;
     QPointer<QLabel> m_successInfoTextField;

@@ -339,3 +339,42 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(manager.expired());
 }
+
+// The context menu acts on the right-clicked row, the main menu on the selected one; a
+// group row has no location, so neither acts on it.
+TEST_F(ReviewSheetTest, ItemCommandsFollowClickedOrSelectedRow)
+{
+    useRealSheets();
+    const ItemRef a = realFile("a.txt");
+    const ItemRef b = realFile("b.txt");
+    ASSERT_TRUE(collection->addItemsToCollection({ a, b }));
+    diagram->rootScanned = true;
+    collection->actionTypeMenuController().setAction(CollectionAction::remove);
+    RemoveListPresenter* sheet = presenter();
+    ASSERT_TRUE(sheet);
+    QStringList previewed;
+    sheet->setQuickLookHandler([&](const QString& path) { previewed << path; });
+    RemoveListViewController* view = sheet->viewController();
+    QTreeWidget* outline = view->outlineView();
+    ASSERT_EQ(outline->topLevelItemCount(), 2);
+
+    QAction quickLook;
+    quickLook.setData(1);
+    EXPECT_FALSE(sheet->canPerformMainMenuAction(&quickLook));
+    outline->setCurrentItem(outline->topLevelItem(0));
+    view->setClickedRow(outline->topLevelItem(1));
+    EXPECT_TRUE(sheet->canPerformMainMenuAction(&quickLook));
+    sheet->performMainMenuAction(&quickLook);
+    view->performContextAction(
+        RemoveListViewController::ContextMenuType::quickLook, RemoveListViewController::SelectionType::clicked);
+    sheet->performMainMenuAction(3);
+    EXPECT_EQ(previewed, (QStringList { files.path("a.txt"), files.path("b.txt") }));
+
+    view->setClickedRow(nullptr);
+    EXPECT_FALSE(view->itemUrl(RemoveListViewController::SelectionType::clicked));
+    view->removeButton()->click();
+    ASSERT_TRUE(driveToFinish());
+    // A run without failures closes with its main button.
+    view->removeButton()->click();
+    EXPECT_FALSE(collection->operationsManager());
+}
