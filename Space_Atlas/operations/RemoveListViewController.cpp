@@ -262,6 +262,13 @@ void RemoveListViewController::paintEvent(QPaintEvent*)
         FigmaColor::colorForFigmaColor(gradientBorderSecondColor).value_or(Qt::transparent), bounds);
 }
 
+void RemoveListViewController::setActionTypeMenuController(ActionTypeContextMenuController* controller)
+{
+    m_actionTypeMenuController = controller;
+    if (controller)
+        controller->updateActionButtonTitle(m_optionsButton);
+}
+
 void RemoveListViewController::setRemoveActionEnable(bool enable)
 {
     m_isRemoveActionEnable = enable;
@@ -283,6 +290,8 @@ void RemoveListViewController::refreshState()
         return;
     const OperationsManagerState state = m_model->state();
     m_topDescriptionField->setText(topDescription(state, m_model->action()));
+    if (m_actionTypeMenuController)
+        m_actionTypeMenuController->updateActionButtonTitle(m_optionsButton);
     m_state = state;
     updateControls();
 }

@@ -40,10 +40,8 @@ public:
     ~RemoveListViewController() override;
 
     void setDelegate(RemoveListViewControllerDelegate* delegate) { m_delegate = delegate; }
-    void setActionTypeMenuController(ActionTypeContextMenuController* controller)
-    {
-        m_actionTypeMenuController = controller;
-    }
+    // The options button opens its menu and carries its title.
+    void setActionTypeMenuController(ActionTypeContextMenuController* controller);
     // Attaching the model makes the sheet its listener and shows its state and rows.
     void setModelViewRepresentation(std::shared_ptr<OperationsListViewRepresentation> model);
     const std::shared_ptr<OperationsListViewRepresentation>& modelViewRepresentation() const
