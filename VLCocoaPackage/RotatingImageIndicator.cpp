@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int frameIntervalMs = 16;
+constexpr int rotationFrameMs = 16;
 
 } // namespace
 
@@ -16,7 +16,7 @@ RotatingImageIndicator::RotatingImageIndicator(const QString& imageName, QWidget
     , m_image(Image::named(imageName))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_frameTimer.setInterval(frameIntervalMs);
+    m_frameTimer.setInterval(rotationFrameMs);
     connect(&m_frameTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 

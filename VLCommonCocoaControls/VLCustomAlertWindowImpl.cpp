@@ -23,8 +23,8 @@ constexpr std::array<Response, 3> responses { Response::first, Response::second,
 
 // Distances of the layout that no constraint outlet names.
 constexpr qreal contentTrailing = 24;
-constexpr qreal buttonHeight = 28;
-constexpr qreal buttonSpacing = 12;
+constexpr qreal alertButtonHeight = 28;
+constexpr qreal alertButtonSpacing = 12;
 constexpr int minimumCheckboxHeight = 18;
 
 int index(Response response)
@@ -351,15 +351,15 @@ void VLCustomAlertWindowImpl::layoutContent()
         HoverCustomButton* button = responseButton(response);
         if (button) {
             button->setGeometry(
-                QRectF(right - buttonWidth, rowCentre - buttonHeight / 2, buttonWidth, buttonHeight)
+                QRectF(right - buttonWidth, rowCentre - alertButtonHeight / 2, buttonWidth, alertButtonHeight)
                     .toRect());
             if (!button->isHidden())
                 buttonsLeft = right - buttonWidth;
         }
-        right -= buttonWidth + buttonSpacing;
+        right -= buttonWidth + alertButtonSpacing;
     }
     if (m_suppressionButton) {
-        const int room = qMax(0, int(buttonsLeft - buttonSpacing - m_iconLeft));
+        const int room = qMax(0, int(buttonsLeft - alertButtonSpacing - m_iconLeft));
         const int checkboxWidth = qMin(room, m_suppressionButton->sizeHint().width());
         m_suppressionButton->setGeometry(int(m_iconLeft), int(rowTop), checkboxWidth, checkboxHeight);
     }

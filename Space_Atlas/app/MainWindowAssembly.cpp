@@ -11,10 +11,11 @@
 #include "Space_Atlas/app/PanelWidthConstraint.h"
 #include "Space_Atlas/app/RadialScanDiagram.h"
 #include "Space_Atlas/app/ResizePanelView.h"
-#include "Space_Atlas/app/RootFolderColumn.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
 #include "Space_Atlas/browser/ListProxyController.h"
+#include "Space_Atlas/browser/OutlineColumnsController.h"
+#include "Space_Atlas/browser/PreviewViewController.h"
 #include "Space_Atlas/diagram/DiagramBackgroundView.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
@@ -63,7 +64,7 @@ MainWindowAssembly::MainWindowAssembly(
     , m_scheduler(environment.scheduler ? *environment.scheduler : Scheduler::mainQueue())
     , m_window(std::make_unique<AppMainWindow>())
     , m_overview(std::make_shared<NoScannedVolumeViewController>(&m_scheduler))
-    , m_folderColumn(std::make_shared<RootFolderColumn>())
+    , m_columnBrowser(OutlineColumnsController::createShared(m_scheduler))
     , m_listProxy(std::make_shared<ListProxyController>())
     , m_favourites(std::make_shared<FFoldersController>(m_defaults))
     , m_recents(std::make_shared<RecentsController>(m_defaults))
@@ -212,8 +213,12 @@ void MainWindowAssembly::awakeFromNib()
     // The overview asks the diagram to scan the row it describes and to drill out to a
     // folder of its path; its lists mirror into the diagram through the proxy.
     m_overview->setListener(m_listsDiagram);
-    m_overview->setOutlineBrowser(m_folderColumn);
-    m_listProxy->setOutline(m_folderColumn);
+    m_columnBrowser->setRadialController(WeakReference<ListsDiagram>(m_listsDiagram));
+    auto* preview = new PreviewViewController();
+    m_columnBrowser->setPreviewView(
+        preview, [preview](const std::vector<ItemRef>& items) { preview->configureWithItems(items); });
+    m_overview->setOutlineBrowser(m_columnBrowser);
+    m_listProxy->setOutline(m_columnBrowser);
     m_overview->setListProxyController(m_listProxy);
     BiggestFilesController& biggest = *m_overview->biggestVC();
     biggest.setRadialController(m_listsDiagram);

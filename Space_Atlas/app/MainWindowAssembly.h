@@ -24,7 +24,7 @@ class RadialScanDiagram;
 class RadialView;
 class RecentsController;
 class ResizePanelView;
-class RootFolderColumn;
+class OutlineColumnsController;
 class Scheduler;
 class VCGProgressIndicator;
 class VolumesTableController;
@@ -102,7 +102,7 @@ private:
     QWidget* m_sidePanel = nullptr;
     std::shared_ptr<PanelWidthConstraint> m_sidePanelWidth;
     std::shared_ptr<NoScannedVolumeViewController> m_overview;
-    std::shared_ptr<RootFolderColumn> m_folderColumn;
+    std::shared_ptr<OutlineColumnsController> m_columnBrowser;
     std::shared_ptr<ListProxyController> m_listProxy;
     std::shared_ptr<MainWindowListsDiagram> m_listsDiagram;
     WindowLiveResizeWatcher* m_liveResizeWatcher = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Space_Atlas/browser/ActiveControllerType.h"
+#include "Space_Atlas/browser/ActiveListProxy.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
 #include "foundation/WeakReference.h"
 
@@ -16,7 +17,7 @@ class ListProxyOutline;
 // list: the collection and the diagram ask it for the selected items or tell it that the
 // content changed without knowing which list is shown, and it reports every switch of list
 // and every change of selection to one listener, the overview. It holds no list strongly.
-class ListProxyController : public std::enable_shared_from_this<ListProxyController> {
+class ListProxyController : public ActiveListProxy, public std::enable_shared_from_this<ListProxyController> {
 public:
     std::shared_ptr<ListProxyControllerListener> listener() const;
     void setListener(std::optional<WeakReference<ListProxyControllerListener>> listener)
@@ -37,7 +38,7 @@ public:
     // The selected items of the shown list, as the collection takes them; none when nothing
     // is selected.
     std::optional<std::vector<ItemRef>> getSelectedItems() const;
-    void tableViewSelectionDidChange();
+    void tableViewSelectionDidChange() override;
     bool hasItems() const;
     bool hasSelectedItems() const;
 

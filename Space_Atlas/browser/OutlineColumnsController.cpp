@@ -49,11 +49,12 @@ OutlineColumnsController::OutlineColumnsController(Scheduler& scheduler, QWidget
 
     // The document view takes the scroll view's height, so the browser scrolls only sideways.
     m_documentView = new QWidget;
-    m_documentView->setAutoFillBackground(false);
     m_stackView = new QHBoxLayout(m_documentView);
     m_stackView->setContentsMargins(0, 0, 0, 0);
     m_stackView->setSpacing(0);
     m_scrollView->setWidget(m_documentView);
+    // Set after setWidget, which turns the fill on: the panel behind shows through the columns.
+    m_documentView->setAutoFillBackground(false);
 
     m_previewView = new QWidget(m_documentView);
     m_previewView->setObjectName(QStringLiteral("previewColumn"));
@@ -67,6 +68,15 @@ OutlineColumnsController::OutlineColumnsController(Scheduler& scheduler, QWidget
     addColumn(*m_rootVC);
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
+}
+
+std::shared_ptr<OutlineColumnsController> OutlineColumnsController::createShared(Scheduler& scheduler)
+{
+    auto* browser = new OutlineColumnsController(scheduler);
+    return std::shared_ptr<OutlineColumnsController>(
+        browser, [guard = QPointer<OutlineColumnsController>(browser)](OutlineColumnsController*) {
+            delete guard.data();
+        });
 }
 
 OutlineColumnsController::~OutlineColumnsController()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Space_Atlas/browser/ColumnAvailability.h"
+#include "Space_Atlas/browser/ListProxyController.h"
+#include "Space_Atlas/browser/ListProxyOutline.h"
 #include "Space_Atlas/browser/OutlineListControllerListener.h"
 #include "Space_Atlas/browser/OverviewOutlineBrowser.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
@@ -42,7 +44,8 @@ class VolumeStateObject;
 // configurator is handed the items to preview.
 class OutlineColumnsController : public QWidget,
                                  public OutlineListControllerListener,
-                                 public OverviewOutlineBrowser {
+                                 public OverviewOutlineBrowser,
+                                 public ListProxyOutline {
     Q_OBJECT
 public:
     static constexpr int previewFixedWidth = 257;
@@ -53,6 +56,9 @@ public:
     using PreviewConfigurator = std::function<void(const std::vector<ItemRef>& items)>;
 
     explicit OutlineColumnsController(Scheduler& scheduler, QWidget* parent = nullptr);
+    // A browser for holders that share it while the container it is put in owns the widget:
+    // the last holder deletes it only if the container has not already.
+    static std::shared_ptr<OutlineColumnsController> createShared(Scheduler& scheduler);
     ~OutlineColumnsController() override;
 
     // Collaborators. The scan controller, the diagram and the collection are held weakly and
@@ -62,6 +68,10 @@ public:
     void setCollection(std::optional<WeakReference<ListsCollectionActions>> collection);
     void setSelectionRules(std::optional<WeakReference<ListsCollection>> rules);
     void setListProxyController(std::optional<WeakReference<ActiveListProxy>> proxy);
+    void setListProxyController(const std::weak_ptr<ListProxyController>& proxy) override
+    {
+        setListProxyController(WeakReference<ActiveListProxy>(proxy));
+    }
     void setScanningState(std::shared_ptr<ScanningInfoObserver> state);
     void setProposeRootBlock(ProposeRootBlock block) override { m_proposeRootBlock = std::move(block); }
     const ProposeRootBlock& proposeRootBlock() const { return m_proposeRootBlock; }
@@ -84,12 +94,12 @@ public:
     // A scan progress step for `item` (the browser's root): each column refreshes, at most
     // once per 0.7 s.
     void updateDuringTheScanWithItem(FileSystemItem* item);
-    void reload(bool keepSelection);
+    void reload(bool keepSelection) override;
     // Checks every column against the tree and the root: columns whose folder left the tree
     // go, with every column right of them.
-    void reloadAllColumns();
+    void reloadAllColumns() override;
 
-    int numberOfColumns() const { return int(m_columns.size()); }
+    int numberOfColumns() const override { return int(m_columns.size()); }
     OutlineListConrtoller* columnAt(int index) const;
     OutlineListConrtoller* rootVC() const { return m_rootVC; }
     // The first column from the left whose list has the keyboard focus.
@@ -97,9 +107,9 @@ public:
     bool isFirstResponder() const override { return activeColumn() != nullptr; }
     // For the active-list proxy: the focused column's selection as the collection takes it
     // (none without a focused column or a selection), and the state of the first column.
-    std::optional<std::vector<ItemRef>> activeColumnSelectedItemsForCollection() const;
-    bool rootHasRows() const;
-    bool firstColumnHasSelection() const;
+    std::optional<std::vector<ItemRef>> activeColumnSelectedItemsForCollection() const override;
+    bool rootHasRows() const override;
+    bool firstColumnHasSelection() const override;
     // Whether the browser is placed in a container.
     bool isInContainer() const { return parentWidget() != nullptr; }
     int activeColumnIndex() const { return m_activeColumnIndex; }

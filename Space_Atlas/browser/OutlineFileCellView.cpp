@@ -13,13 +13,14 @@
 
 namespace {
 
-constexpr double controlSide = 14;
-constexpr double iconSide = 16;
-constexpr double sizeWidth = 62;
+constexpr double outlineControlSide = 14;
+constexpr double outlineIconSide = 16;
+constexpr double outlineSizeWidth = 62;
 
-QRectF iconRect(const QRectF& bounds)
+QRectF outlineIconRect(const QRectF& bounds)
 {
-    return QRectF(bounds.x() + 31, bounds.center().y() - iconSide / 2, iconSide, iconSide);
+    return QRectF(
+        bounds.x() + 31, bounds.center().y() - outlineIconSide / 2, outlineIconSide, outlineIconSide);
 }
 
 QRectF arrowRect(const QRectF& bounds)
@@ -27,18 +28,19 @@ QRectF arrowRect(const QRectF& bounds)
     return QRectF(bounds.right() - 14, bounds.center().y() - 6, 8, 12);
 }
 
-QRectF sizeRect(const QRectF& bounds)
+QRectF outlineSizeRect(const QRectF& bounds)
 {
-    return QRectF(bounds.right() - 20 - sizeWidth, bounds.y(), sizeWidth, bounds.height());
+    return QRectF(bounds.right() - 20 - outlineSizeWidth, bounds.y(), outlineSizeWidth, bounds.height());
 }
 
-QRectF nameRect(const QRectF& bounds)
+QRectF outlineNameRect(const QRectF& bounds)
 {
     const double left = bounds.x() + 53;
-    return QRectF(left, bounds.y(), std::max(0.0, sizeRect(bounds).left() - 6 - left), bounds.height());
+    return QRectF(
+        left, bounds.y(), std::max(0.0, outlineSizeRect(bounds).left() - 6 - left), bounds.height());
 }
 
-void drawText(
+void drawCellText(
     QPainter& painter, const QRectF& rect, const QString& text, FigmaColor color, Qt::Alignment alignment)
 {
     const QFont font = FigmaTextStyle(FigmaTextStyle::style24).data().font();
@@ -98,7 +100,8 @@ void OutlineFileCellView::updateCheckboxEnabling()
 
 QRectF OutlineFileCellView::controlRect(const QRectF& bounds)
 {
-    return QRectF(bounds.x() + 9, bounds.center().y() - controlSide / 2, controlSide, controlSide);
+    return QRectF(
+        bounds.x() + 9, bounds.center().y() - outlineControlSide / 2, outlineControlSide, outlineControlSide);
 }
 
 void OutlineFileCellView::paint(
@@ -122,9 +125,11 @@ void OutlineFileCellView::paint(
 
     const double outerOpacity = painter.opacity();
     painter.setOpacity(outerOpacity * contentsAlpha());
-    m_icon.paint(&painter, iconRect(bounds).toAlignedRect());
-    drawText(painter, nameRect(bounds), m_title, FigmaColor::text_caption1__92percents_, Qt::AlignLeft);
-    drawText(painter, sizeRect(bounds), m_sizeText, FileSizeLevel::colorForSize(m_size), Qt::AlignRight);
+    m_icon.paint(&painter, outlineIconRect(bounds).toAlignedRect());
+    drawCellText(
+        painter, outlineNameRect(bounds), m_title, FigmaColor::text_caption1__92percents_, Qt::AlignLeft);
+    drawCellText(
+        painter, outlineSizeRect(bounds), m_sizeText, FileSizeLevel::colorForSize(m_size), Qt::AlignRight);
     painter.setOpacity(outerOpacity);
 
     if (m_disclosureShown)

@@ -10,7 +10,7 @@ double steadySeconds()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-constexpr int deepestCount = 13;
+constexpr int deepestAnimatedCount = 13;
 
 } // namespace
 
@@ -40,8 +40,8 @@ int AnimController::checkNewLevels(int proposed)
 {
     if (mLastCheckLevels == 0 || proposed <= mLastCheckLevels)
         return proposed;
-    if (mLastCheckLevels > deepestCount - 1)
-        return deepestCount;
+    if (mLastCheckLevels > deepestAnimatedCount - 1)
+        return deepestAnimatedCount;
     const double now = m_clock();
     if (now - mLastTick >= 1.0) {
         ++mLastCheckLevels;

@@ -23,7 +23,7 @@ constexpr double discShadowBlur = 5.0;
 // Room for outlines and antialiasing around a sector's exact bounds.
 constexpr double boundsMargin = 2.0;
 
-QColor withAlpha(QColor color, double alpha)
+QColor withOpacity(QColor color, double alpha)
 {
     color.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
     return color;
@@ -171,7 +171,7 @@ void RadialPainter::paintSector(
     const QPainterPath path = sectorOutline(k, start, width);
     painter.fillPath(path, RadialColors::sectorFill(flag, start, width, k, m_alpha, m_tables, m_palette));
     strokeHairline(
-        painter, path, hairlinePen(withAlpha(m_palette.cLineColor, m_alpha), sectorLineWidth, painter));
+        painter, path, hairlinePen(withOpacity(m_palette.cLineColor, m_alpha), sectorLineWidth, painter));
 }
 
 int RadialPainter::occupiedSweepPieces(double width)
@@ -196,7 +196,7 @@ void RadialPainter::paintOccupiedSector(
     const float hueSpan = notScannedFolderRoot ? 1.0f : 0.8f;
     const float saturation = m_tables.saturationAt(3);
     const float brightness = m_tables.brightnessAt(RadialRingTable::rowCount - 1);
-    const QColor line = withAlpha(m_palette.cLineColor, m_alpha * 0.1);
+    const QColor line = withOpacity(m_palette.cLineColor, m_alpha * 0.1);
     for (int index = 0; index < pieces; ++index) {
         const double pieceStart = start + index * piece;
         const QPainterPath path = sectorOutline(k, pieceStart, piece);

@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/operations/ActionTypeContextMenuControllerListener.h"
 #include "Space_Atlas/operations/CollectionAccessProtocol.h"
+#include "Space_Atlas/operations/CollectionProtocol.h"
 #include "Space_Atlas/operations/DoCollectionViewState.h"
 #include "Space_Atlas/operations/OperationsManager.h"
 
@@ -42,6 +43,7 @@ class UserDefaults;
 // results back into the list and the tree. Main thread only.
 class DoCollectionController : public ActionTypeContextMenuControllerListener,
                                public CollectionAccessProtocol,
+                               public CollectionProtocol,
                                public std::enable_shared_from_this<DoCollectionController> {
     struct Private { };
 
@@ -191,9 +193,9 @@ public:
     bool writeFilePaths(const QStringList& paths, QMimeData& pasteboard) const;
 
     // Dragging over the drop area.
-    Qt::DropAction draggingEntered(const QMimeData& pasteboard);
-    void draggingExited() { m_highlighted = false; }
-    bool performDragOperation(const QMimeData& pasteboard);
+    Qt::DropAction draggingEntered(const QMimeData& pasteboard) override;
+    void draggingExited() override { m_highlighted = false; }
+    bool performDragOperation(const QMimeData& pasteboard) override;
     bool shouldDrawHighLite() const { return m_highlighted; }
 
     // State of the views around the list.

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::uint64_t int64Max = std::uint64_t(std::numeric_limits<std::int64_t>::max());
 
-std::int64_t signedBytes(std::uint64_t bytes)
+std::int64_t asSignedBytes(std::uint64_t bytes)
 {
     return std::int64_t(std::min(bytes, int64Max));
 }
@@ -152,7 +152,7 @@ void DiskSpaceRecoveryOperation::didFinishDiskSpaceRecovery()
     const std::uint64_t current = m_environment.estimate(m_volumeUrl);
     // Signed: an estimate that rose above the amount at the start means nothing was freed
     // yet, never a huge freed amount.
-    const std::int64_t freed = signedBytes(m_initialPurgeableSpace) - signedBytes(current);
+    const std::int64_t freed = asSignedBytes(m_initialPurgeableSpace) - asSignedBytes(current);
     if (freed <= 0) {
         pollLater();
         return;

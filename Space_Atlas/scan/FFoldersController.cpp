@@ -6,8 +6,8 @@
 
 namespace {
 
-const QString foldersKey = QStringLiteral("FFolders");
-const QString subKey = QStringLiteral("FFolder");
+const QString favouritesKey = QStringLiteral("FFolders");
+const QString favouriteKey = QStringLiteral("FFolder");
 
 } // namespace
 
@@ -18,7 +18,7 @@ FFoldersController::FFoldersController(platform::UserDefaults& defaults)
 
 bool FFoldersController::initFromPreferences()
 {
-    const bool loaded = initListFromPreferences(QString(), foldersKey, subKey);
+    const bool loaded = initListFromPreferences(QString(), favouritesKey, favouriteKey);
     if (loaded)
         addFolderToList(QDir::homePath(), true);
     return loaded;
@@ -46,5 +46,5 @@ void FFoldersController::initFolderListByDefault()
 
 bool FFoldersController::saveToPreferences()
 {
-    return saveListToPreferences(QString(), foldersKey, subKey);
+    return saveListToPreferences(QString(), favouritesKey, favouriteKey);
 }

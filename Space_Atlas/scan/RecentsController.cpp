@@ -6,8 +6,8 @@
 
 namespace {
 
-const QString foldersKey = QStringLiteral("Recents");
-const QString subKey = QStringLiteral("Recent");
+const QString recentsKey = QStringLiteral("Recents");
+const QString recentKey = QStringLiteral("Recent");
 
 } // namespace
 
@@ -20,12 +20,12 @@ RecentsController::RecentsController(
 
 bool RecentsController::initFromPreferences()
 {
-    return initListFromPreferences(QString(), foldersKey, subKey);
+    return initListFromPreferences(QString(), recentsKey, recentKey);
 }
 
 bool RecentsController::saveToPreferences()
 {
-    return saveListToPreferences(QString(), foldersKey, subKey);
+    return saveListToPreferences(QString(), recentsKey, recentKey);
 }
 
 RecentsController::FolderItemPtr RecentsController::addFolderToList(const QString& path, bool check)

@@ -19,7 +19,7 @@ namespace {
 constexpr std::size_t kFullBatch = 4096;
 constexpr std::size_t kAskBatch = 256;
 
-QByteArrayView viewOf(std::string_view bytes)
+QByteArrayView nameBytes(std::string_view bytes)
 {
     return { bytes.data(), qsizetype(bytes.size()) };
 }
@@ -230,7 +230,7 @@ void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderReading&
             return;
         }
         FileSystemItem* item = FileSystemItem::initWithPathSizeNoParent(
-            *m_arena, viewOf(name), parent, size, 0, hidden, cloud);
+            *m_arena, nameBytes(name), parent, size, 0, hidden, cloud);
         m_batch.items.push_back(item);
         return;
     }
@@ -248,7 +248,7 @@ void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderReading&
     sub.item = parent; // inside a package everything adds to the package
     if (!reading.insidePackage) {
         sub.item = FolderSystemItem::initWithPathSizeNoParent(
-            *m_arena, viewOf(name), parent, 0, PackageNames::hasPackageSuffix(name), 0, hidden, cloud);
+            *m_arena, nameBytes(name), parent, 0, PackageNames::hasPackageSuffix(name), 0, hidden, cloud);
         sub.ownItem = true;
         m_batch.items.push_back(sub.item);
     }

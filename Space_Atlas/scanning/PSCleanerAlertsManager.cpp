@@ -17,7 +17,7 @@ namespace {
 
 using Texts = PSCleanerAlertsManagerLocalizable;
 
-QString sizeText(std::uint64_t bytes)
+QString byteCountText(std::uint64_t bytes)
 {
     return Geometrics::convertToStringFromFileSize(std::int64_t(
         std::min<std::uint64_t>(bytes, std::uint64_t(std::numeric_limits<std::int64_t>::max()))));
@@ -76,7 +76,7 @@ void PSCleanerAlertsManager::showConfirmAlertIfNeed(
         = m_environment.appName.isEmpty() ? PromoManager::getAppName() : m_environment.appName;
     const std::shared_ptr<VLAlert> alert = makeAlert(Texts::pscaShowConfirmAlertIfNeedM(),
         Texts::pscaShowConfirmAlertIfNeedIWithAppName(
-            appName, sizeText(size), DisplayNameCacher::fileManagerDisplayName(volumePath)));
+            appName, byteCountText(size), DisplayNameCacher::fileManagerDisplayName(volumePath)));
     alert->addButtonWithTitle(Texts::pscaShowConfirmAlertIfNeedFreeUp());
     alert->addButtonWithTitle(Texts::pscaShowConfirmAlertIfNeedCancel());
     alert->setShowsSuppressionButton(true);
@@ -96,8 +96,8 @@ void PSCleanerAlertsManager::showConfirmAlertIfNeed(
 
 void PSCleanerAlertsManager::showRecoveryResult(std::uint64_t freedSize)
 {
-    makeAlert(
-        Texts::pscaShowRecoveryReseltTitleFor(sizeText(freedSize)), Texts::pscaShowRecoveryReseltMessage())
+    makeAlert(Texts::pscaShowRecoveryReseltTitleFor(byteCountText(freedSize)),
+        Texts::pscaShowRecoveryReseltMessage())
         ->beginSheetModalForWindow(m_window, nullptr);
 }
 

@@ -31,7 +31,7 @@ QString capitalizedWords(const QString& text)
     return result;
 }
 
-QString sizeText(std::int64_t bytes)
+QString fileSizeText(std::int64_t bytes)
 {
     return Geometrics::convertToStringFromFileSize(bytes);
 }
@@ -84,8 +84,8 @@ std::vector<ItemParameter> informationParameters(
         const std::optional<MountedVolumes::Sizes> read = sizes ? sizes(row.getPath()) : std::nullopt;
         if (!read)
             return rows;
-        rows.push_back({ Texts::capacityPrameterName(), sizeText(read->total), std::nullopt });
-        rows.push_back({ Texts::availablePrameterName(), sizeText(read->available), std::nullopt });
+        rows.push_back({ Texts::capacityPrameterName(), fileSizeText(read->total), std::nullopt });
+        rows.push_back({ Texts::availablePrameterName(), fileSizeText(read->available), std::nullopt });
         const std::optional<QString> type = volume->DAVolumeKind();
         rows.push_back({ Texts::typePrameterName(), type && !type->isEmpty() ? type->toUpper() : unknown,
             std::nullopt });

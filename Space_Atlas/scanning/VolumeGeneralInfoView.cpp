@@ -15,7 +15,7 @@
 
 namespace {
 
-QString sizeText(std::int64_t bytes)
+QString shownSize(std::int64_t bytes)
 {
     return Geometrics::convertToStringFromFileSize(std::max<std::int64_t>(bytes, 0));
 }
@@ -59,10 +59,10 @@ void VolumeGeneralInfoView::configureWith(const TopLevelItem& item)
     if (const auto* volume = dynamic_cast<const VolumeSystemItem*>(root.get())) {
         sizeMarkup
             = NoScannedVolumeViewControllerLocalizable::volumeAvailableSizeLabelWithAvailabelSizeString(
-                sizeText(volume->getVolAvailableSize()), sizeText(volume->getVolSize()));
+                shownSize(volume->getVolAvailableSize()), shownSize(volume->getVolSize()));
     } else {
         sizeMarkup = NoScannedVolumeViewControllerLocalizable::folderSizeLabelWithSizeString(
-            sizeText(item.calculateTotalSize()));
+            shownSize(item.calculateTotalSize()));
     }
     m_sizeLabel->setAttributedStringValue(
         VolumeListText::styledMarkup(sizeMarkup, FigmaColor::text_caption2__78percents_,

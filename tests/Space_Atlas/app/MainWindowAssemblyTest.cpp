@@ -8,7 +8,10 @@
 #include "Space_Atlas/app/ResizePanelView.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/FolderOutlineView.h"
 #include "Space_Atlas/browser/ListProxyController.h"
+#include "Space_Atlas/browser/OutlineColumnsController.h"
+#include "Space_Atlas/browser/OutlineListConrtoller.h"
 #include "Space_Atlas/browser/SegmentController.h"
 #include "Space_Atlas/diagram/DiagramBackgroundView.h"
 #include "Space_Atlas/diagram/RadialController.h"
@@ -309,9 +312,10 @@ TEST_F(MainWindowAssemblyTest, AfterAScanTheListsStandBesideTheSunburst)
     QWidget* folders = overview.visibleList();
     ASSERT_NE(folders, nullptr);
     EXPECT_TRUE(folders->isVisible());
-    const auto* folderList = qobject_cast<const QAbstractItemView*>(folders);
-    ASSERT_NE(folderList, nullptr);
-    EXPECT_EQ(folderList->model()->rowCount(), 2) << "big.bin and inner";
+    const auto* browser = qobject_cast<const OutlineColumnsController*>(folders);
+    ASSERT_NE(browser, nullptr) << "the column browser";
+    ASSERT_NE(browser->rootVC(), nullptr);
+    EXPECT_EQ(browser->rootVC()->outlineView().model()->rowCount(), 2) << "big.bin and inner";
     QWidget& window = *assembly->window();
     const QRect diagram(assembly->radialView()->mapTo(&window, QPoint()), assembly->radialView()->size());
     const QRect list(folders->mapTo(&window, QPoint()), folders->size());

@@ -3,10 +3,12 @@
 #include "Space_Atlas/app/ArrowHintView.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/NoScannedVolumeViewControllerListener.h"
-#include "Space_Atlas/app/RootFolderColumn.h"
 #include "Space_Atlas/app/RootPathBar.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/FolderOutlineView.h"
 #include "Space_Atlas/browser/ListProxyController.h"
+#include "Space_Atlas/browser/OutlineListConrtoller.h"
+#include "Space_Atlas/browser/OutlineColumnsController.h"
 #include "Space_Atlas/browser/SegmentController.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderItem.h"
@@ -61,7 +63,7 @@ struct OverviewControllerTest : ::testing::Test {
     FolderSystemItem* deep;
     FakeScheduler queue;
     std::shared_ptr<RecordingListener> listener = std::make_shared<RecordingListener>();
-    std::shared_ptr<RootFolderColumn> column = std::make_shared<RootFolderColumn>();
+    std::shared_ptr<OutlineColumnsController> column = OutlineColumnsController::createShared(queue);
     std::shared_ptr<ListProxyController> proxy = std::make_shared<ListProxyController>();
     std::shared_ptr<NoScannedVolumeViewController> overview
         = std::make_shared<NoScannedVolumeViewController>(&queue);
@@ -118,7 +120,7 @@ TEST_F(OverviewControllerTest, TheSwitchShowsTheChosenListAndTellsTheProxy)
     EXPECT_EQ(overview->biggestVC()->displayRoot(), root);
     ASSERT_NE(overview->biggestVC()->displayFiles(), nullptr);
     EXPECT_EQ(overview->biggestVC()->displayFiles()->front()->name(), QStringLiteral("big.bin"));
-    EXPECT_EQ(column->outlineView()->model()->rowCount(), 2);
+    EXPECT_EQ(column->rootVC()->outlineView().model()->rowCount(), 2);
 
     overview->segmentView()->setSelectedSegment(1);
     EXPECT_EQ(overview->visibleList(), overview->biggestVC()->view());

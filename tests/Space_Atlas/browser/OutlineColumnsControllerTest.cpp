@@ -347,6 +347,8 @@ TEST_F(OutlineColumnsControllerTest, GrabbedBrowserShowsColumnsSideBySideThenThe
     const QPoint inRow = first.outlineView().viewport()->mapTo(&window, selectedRow.center());
     EXPECT_NE(image.pixelColor(inRow.x() - 60, inRow.y()),
         image.pixelColor(inRow.x() - 60, inRow.y() + selectedRow.height()));
+    // Below the rows the panel behind shows through: the browser paints no background of its own.
+    EXPECT_EQ(image.pixelColor(20, window.height() - 5), QColor(0x20, 0x22, 0x2a));
 }
 
 TEST_F(OutlineColumnsControllerTest, ArrowKeysMoveTheKeyboardFocusBetweenColumns)
