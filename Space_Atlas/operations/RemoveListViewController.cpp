@@ -7,7 +7,9 @@
 #include "Space_Atlas/operations/OperationsGroupCellView.h"
 #include "Space_Atlas/operations/OperationsListViewRepresentation.h"
 #include "Space_Atlas/operations/OperationsListViewRepresentationListener.h"
+#include "Space_Atlas/operations/RemoveAnimationContainer.h"
 #include "Space_Atlas/operations/RemoveListViewControllerDelegate.h"
+#include "Space_Atlas/scan/Geometrics.h"
 #include "Space_Atlas/textkit/FigmaColor.h"
 #include "Space_Atlas/texts/RemoveListViewControllerLocalizable.h"
 #include "VLCommonCocoaControls/VCGDrawer.h"
@@ -37,6 +39,7 @@ constexpr int gradientBorderSecondColor = 30; // vcg_stroke_gradientcomponent1
 constexpr int bottomBarHeight = 64;
 
 using Texts = RemoveListViewControllerLocalizable;
+using Kind = OperationsManagerState::Kind;
 
 QString topDescription(const OperationsManagerState& state, CollectionAction action)
 {
@@ -269,6 +272,42 @@ void RemoveListViewController::setActionTypeMenuController(ActionTypeContextMenu
         controller->updateActionButtonTitle(m_optionsButton);
 }
 
+void RemoveListViewController::showSuccessAnimation(
+    std::int64_t successCount, std::int64_t removedSize, CollectionAction action)
+{
+    // Once per sheet.
+    if (m_animationPlayed)
+        return;
+    m_animationPlayed = true;
+    m_animationContainer = new RemoveAnimationContainer(nullptr, this);
+    m_animationContainer->setGeometry(rect());
+    m_animationContainer->raise();
+    m_animationContainer->show();
+    m_animationContainer->setHideAnimationCompletion([weakSelf = QPointer<RemoveListViewController>(this)] {
+        if (weakSelf && !weakSelf->m_successInfoTextField->text().isEmpty())
+            weakSelf->m_successInfoTextContainer->show();
+    });
+    QString sizeText = Geometrics::convertToStringFromFileSize(std::max<std::int64_t>(removedSize, 0));
+    const QStringList parts = sizeText.split(u' ');
+    if (parts.size() == 2)
+        sizeText = QStringLiteral("<b>") + parts[0] + QStringLiteral("</b> ") + parts[1];
+    const QString countText = action == CollectionAction::remove ? Texts::successfulyRemovedItems(successCount)
+        : action == CollectionAction::move                       ? Texts::successfulyMovedItems(successCount)
+                                                                 : Texts::successfulyCopiedItems(successCount);
+    if (!m_animationContainer->animateResults(m_outlineView, m_topDescriptionField, {}, {}, sizeText, countText)) {
+        // Nothing to picture (no window yet): the results show as they are.
+        m_animationContainer->deleteLater();
+        m_animationContainer = nullptr;
+    }
+}
+
+void RemoveListViewController::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_animationContainer)
+        m_animationContainer->setGeometry(rect());
+}
+
 void RemoveListViewController::setRemoveActionEnable(bool enable)
 {
     m_isRemoveActionEnable = enable;
@@ -289,6 +328,9 @@ void RemoveListViewController::refreshState()
     if (!m_model)
         return;
     const OperationsManagerState state = m_model->state();
+    const bool runEnded = m_state && m_state->kind != Kind::completed && state.kind == Kind::completed;
+    if (runEnded && state.failedCount == 0)
+        showSuccessAnimation(state.successCount, state.removedSize, m_model->action());
     m_topDescriptionField->setText(topDescription(state, m_model->action()));
     if (m_actionTypeMenuController)
         m_actionTypeMenuController->updateActionButtonTitle(m_optionsButton);
@@ -355,7 +397,8 @@ void RemoveListViewController::updateControls()
             m_closeButton->hide();
             const QString line = successLine();
             m_successInfoTextField->setText(line);
-            m_successInfoTextContainer->setVisible(!line.isEmpty());
+            // While the result animation shows, the line waits for its "Show details".
+            m_successInfoTextContainer->setVisible(!line.isEmpty() && !m_animationContainer);
         }
         m_isProcessing->setValue(false);
         break;

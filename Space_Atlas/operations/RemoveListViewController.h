@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Space_Atlas/operations/CollectionAction.h"
 #include "Space_Atlas/operations/OperationsManagerState.h"
+#include "Space_Atlas/operations/RemoveAnimationContainer.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -64,6 +66,8 @@ public:
     QWidget* successInfoTextContainer() const { return m_successInfoTextContainer; }
     QLabel* successInfoTextField() const { return m_successInfoTextField; }
     QMenu* contextMenu() const { return m_contextMenu; }
+    // The result animation, made once, after the first run without failures.
+    RemoveAnimationContainer* animationContainer() const { return m_animationContainer; }
 
     // The outline's item of a row; null for no row.
     std::shared_ptr<OperationsListItem> itemForRow(const QTreeWidgetItem* row) const;
@@ -82,6 +86,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     class ModelListener;
@@ -92,6 +97,7 @@ private:
     void showContextMenu(const QPoint& position);
     void updateRowSelection();
     QString successLine() const;
+    void showSuccessAnimation(std::int64_t successCount, std::int64_t removedSize, CollectionAction action);
 
     RemoveListViewControllerDelegate* m_delegate = nullptr;
     QPointer<QLabel> m_topDescriptionField;
@@ -106,6 +112,8 @@ private:
     QPointer<QWidget> m_successInfoTextContainer;
     QPointer<QLabel> m_successInfoTextField;
     QPointer<QMenu> m_contextMenu;
+    QPointer<RemoveAnimationContainer> m_animationContainer;
+    bool m_animationPlayed = false;
     ActionTypeContextMenuController* m_actionTypeMenuController = nullptr;
     std::shared_ptr<OperationsListViewRepresentation> m_model;
     std::shared_ptr<OperationsListViewRepresentationListener> m_modelListener;

@@ -5,6 +5,7 @@
 #include "Space_Atlas/operations/OperationsGroup.h"
 #include "Space_Atlas/operations/OperationsGroupCellView.h"
 #include "Space_Atlas/operations/OperationsListViewRepresentation.h"
+#include "Space_Atlas/operations/RemoveAnimationContainer.h"
 #include "Space_Atlas/operations/RemoveErrorController.h"
 #include "Space_Atlas/operations/RemoveErrorPopover.h"
 #include "Space_Atlas/operations/RemoveListPresenter.h"
@@ -142,6 +143,9 @@ TEST_F(ReviewSheetTest, SuccessLineByActionAndFolder)
     model->setAction(CollectionAction::copy);
     model->setState(OperationsManagerState::completed(3, 30, 0));
     EXPECT_EQ(sheet.successInfoTextField()->text(), Texts::copiedItemsCountInfoWithCount(3, "Target"));
+    ASSERT_TRUE(sheet.animationContainer());
+    EXPECT_TRUE(sheet.successInfoTextContainer()->isHidden());
+    sheet.animationContainer()->hideResults();
     EXPECT_FALSE(sheet.successInfoTextContainer()->isHidden());
 
     model->setState(OperationsManagerState::completed(2, 20, 1));
@@ -331,6 +335,12 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     EXPECT_EQ(view->topDescriptionField()->text(), Texts::removalSuccessfullyCompletedLabel());
     EXPECT_EQ(view->removeButton()->text(), Texts::closeButtonTitle());
     EXPECT_TRUE(view->closeButton()->isHidden());
+    // The result animation plays over the sheet; the success line waits for "Show details".
+    ASSERT_TRUE(view->animationContainer());
+    EXPECT_TRUE(view->successInfoTextContainer()->isHidden());
+    view->animationContainer()->hideResults();
+    EXPECT_FALSE(view->successInfoTextContainer()->isHidden());
+    EXPECT_EQ(view->successInfoTextField()->text(), Texts::removedItemsCountInfoWithCount(2));
 
     const std::weak_ptr<OperationsManager> manager = collection->operationsManager();
     view->removeButton()->click();
