@@ -18,9 +18,9 @@ namespace {
 
 constexpr int fileManagerTimeoutMs = 5000;
 
-// Asks the file manager for `method` with one file URI; runs `fallback` when no file
-// manager answers.
-void callFileManager(const QString& method, const QUrl& item, std::function<void()> fallback)
+// Asks the file manager for `method` with file URIs; runs `fallback` when no file manager
+// answers.
+void callFileManager(const QString& method, const QList<QUrl>& items, std::function<void()> fallback)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -30,7 +30,10 @@ void callFileManager(const QString& method, const QUrl& item, std::function<void
     QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
         QStringLiteral("/org/freedesktop/FileManager1"), QStringLiteral("org.freedesktop.FileManager1"),
         method);
-    message << QStringList { item.toString(QUrl::FullyEncoded) } << QString();
+    QStringList uris;
+    for (const QUrl& item : items)
+        uris << item.toString(QUrl::FullyEncoded);
+    message << uris << QString();
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, fileManagerTimeoutMs));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
         [fallback = std::move(fallback)](QDBusPendingCallWatcher* finished) {
@@ -38,6 +41,17 @@ void callFileManager(const QString& method, const QUrl& item, std::function<void
                 fallback();
             finished->deleteLater();
         });
+}
+
+void callFileManager(const QString& method, const QUrl& item, std::function<void()> fallback)
+{
+    callFileManager(method, QList<QUrl> { item }, std::move(fallback));
+}
+
+bool isOpenableFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && !isFilePackageAtPath(path) && info.isReadable();
 }
 
 } // namespace
@@ -62,6 +76,43 @@ void revealInFinderColumnWindow(const QUrl& fileURL)
     }
     const QUrl parent = QUrl::fromLocalFile(PathText::stringByDeletingLastPathComponent(path));
     callFileManager(QStringLiteral("ShowItems"), item, [parent] { QDesktopServices::openUrl(parent); });
+}
+
+void revealInFinderUrls(const QList<QUrl>& fileURLs)
+{
+    QList<QUrl> selection;
+    QList<QUrl> folders;
+    for (const QUrl& url : fileURLs) {
+        if (!url.isLocalFile())
+            continue;
+        const QUrl item = QUrl::fromLocalFile(url.toLocalFile());
+        if (isOpenableFolder(item.toLocalFile()))
+            folders << item;
+        else if (!selection.contains(item))
+            selection << item;
+    }
+    if (!selection.isEmpty()) {
+        const QUrl parent
+            = QUrl::fromLocalFile(PathText::stringByDeletingLastPathComponent(selection.first().toLocalFile()));
+        callFileManager(QStringLiteral("ShowItems"), selection, [parent] { QDesktopServices::openUrl(parent); });
+    }
+    for (const QUrl& folder : folders)
+        revealInFinderColumnWindow(folder);
+}
+
+void openFolderInFileManager(const QUrl& folderURL)
+{
+    if (!folderURL.isLocalFile())
+        return;
+    const QUrl folder = QUrl::fromLocalFile(folderURL.toLocalFile());
+    callFileManager(QStringLiteral("ShowFolders"), folder, [folder] { QDesktopServices::openUrl(folder); });
+}
+
+void showItemProperties(const QUrl& fileURL)
+{
+    if (!fileURL.isLocalFile())
+        return;
+    callFileManager(QStringLiteral("ShowItemProperties"), QUrl::fromLocalFile(fileURL.toLocalFile()), [] { });
 }
 
 } // namespace FinderReveal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -11,6 +12,18 @@ namespace FinderReveal {
 // folder, or the item's parent, is opened through the desktop's URL handler. Returns at
 // once; the file manager answers on the main thread's event loop.
 void revealInFinderColumnWindow(const QUrl& fileURL);
+
+// Shows several items at once: the readable folders that are not packages each open in a
+// window of their own, after the rest (files, packages, unreadable folders, missing
+// items), which are selected together once, duplicates falling together.
+void revealInFinderUrls(const QList<QUrl>& fileURLs);
+
+// Opens a folder (the Trash's, a destination) in the file manager.
+void openFolderInFileManager(const QUrl& folderURL);
+
+// The file manager's properties window of one item (ShowItemProperties). Without a file
+// manager on the bus nothing happens.
+void showItemProperties(const QUrl& fileURL);
 
 // A folder shown as a single item, recognised by its name (".app", ".bundle", ...).
 bool isFilePackageAtPath(const QString& path);

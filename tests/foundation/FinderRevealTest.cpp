@@ -28,6 +28,10 @@ public Q_SLOTS:
     {
         calls << "ShowFolders " + uris.join(u' ');
     }
+    Q_SCRIPTABLE void ShowItemProperties(const QStringList& uris, const QString&)
+    {
+        calls << "ShowItemProperties " + uris.join(u' ');
+    }
 };
 
 // Catches what would otherwise go to the desktop's URL opener.
@@ -93,6 +97,36 @@ TEST_F(FinderRevealTest, FoldersOpenFilesAndPackagesAreSelected)
     EXPECT_EQ(fileManager.calls[1], "ShowItems " + QUrl::fromLocalFile(package).toString(QUrl::FullyEncoded));
     EXPECT_EQ(fileManager.calls[2], "ShowItems " + QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded));
     EXPECT_TRUE(fileManager.calls[0].contains(QStringLiteral("%22hi%22")));
+    EXPECT_TRUE(catcher.opened.isEmpty());
+}
+
+// Several items: the rest is selected at once, duplicates falling together, then each
+// readable folder opens a window of its own, as often as it was given.
+TEST_F(FinderRevealTest, ListSelectsTheRestOnceThenOpensEachReadableFolder)
+{
+    startFileManager();
+    const auto uri = [](const QString& path) { return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded); };
+    const QString file = tree.file(QStringLiteral("a.txt"), 1);
+    const QString folder = tree.mkdir(QStringLiteral("folder"));
+    const QString package = tree.mkdir(QStringLiteral("Tool.app"));
+    const QString missing = tree.path(QStringLiteral("gone.txt"));
+
+    FinderReveal::revealInFinderUrls({ QUrl::fromLocalFile(file), QUrl::fromLocalFile(folder),
+        QUrl::fromLocalFile(package), QUrl::fromLocalFile(file), QUrl::fromLocalFile(missing),
+        QUrl::fromLocalFile(folder) });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fileManager.calls.size() == 3; }, 5000))
+        << fileManager.calls.size();
+    const QStringList selected { uri(file), uri(package), uri(missing) };
+    EXPECT_EQ(fileManager.calls[0], "ShowItems " + selected.join(u' '));
+    EXPECT_EQ(fileManager.calls[1], "ShowFolders " + uri(folder));
+    EXPECT_EQ(fileManager.calls[2], "ShowFolders " + uri(folder));
+
+    FinderReveal::revealInFinderUrls({});
+    FinderReveal::showItemProperties(QUrl::fromLocalFile(file));
+    FinderReveal::openFolderInFileManager(QUrl::fromLocalFile(folder));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fileManager.calls.size() == 5; }, 5000));
+    EXPECT_EQ(fileManager.calls[3], "ShowItemProperties " + uri(file));
+    EXPECT_EQ(fileManager.calls[4], "ShowFolders " + uri(folder));
     EXPECT_TRUE(catcher.opened.isEmpty());
 }
 

@@ -1,0 +1,152 @@
+#include "Space_Atlas/operations/RemoveListPresenter.h"
+
+#include "Space_Atlas/operations/ActionTypeContextMenuController.h"
+#include "Space_Atlas/operations/OperationsManager.h"
+#include "Space_Atlas/operations/RemoveListViewController.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QVBoxLayout>
+
+namespace {
+// The main menu's item commands.
+constexpr int showInFinderCode = 0;
+constexpr int quickLookCode = 1;
+constexpr int getInfoCode = 2;
+} // namespace
+
+RemoveListPresenter::RemoveListPresenter(std::shared_ptr<OperationsManager> model,
+    ActionTypeContextMenuController* actionTypeMenuController, QWidget* hostWindow)
+    : m_model(std::move(model))
+    , m_actionTypeMenuController(actionTypeMenuController)
+    , m_hostWindow(hostWindow)
+    , m_vc(new RemoveListViewController)
+{
+    m_vc->setDelegate(this);
+    m_vc->setModelViewRepresentation(m_model ? m_model->getViewRepresentation() : nullptr);
+    m_vc->setActionTypeMenuController(actionTypeMenuController);
+}
+
+std::function<std::shared_ptr<ReviewSheetPresenter>(
+    const std::shared_ptr<OperationsManager>&, ActionTypeContextMenuController&)>
+RemoveListPresenter::factoryFor(QWidget* hostWindow, QuickLookHandler quickLook)
+{
+    return [host = QPointer<QWidget>(hostWindow), quickLook = std::move(quickLook)](
+               const std::shared_ptr<OperationsManager>& manager,
+               ActionTypeContextMenuController& actionMenu) -> std::shared_ptr<ReviewSheetPresenter> {
+        if (!host)
+            return nullptr;
+        auto presenter = std::make_shared<RemoveListPresenter>(manager, &actionMenu, host);
+        presenter->setQuickLookHandler(quickLook);
+        return presenter;
+    };
+}
+
+RemoveListPresenter::~RemoveListPresenter()
+{
+    if (m_vc)
+        m_vc->setDelegate(nullptr);
+    m_dismissed = nullptr;
+    // The presenter may go from inside one of the sheet's own button presses.
+    if (m_sheet) {
+        m_sheet->disconnect();
+        m_sheet->hide();
+        m_sheet->deleteLater();
+    } else if (m_vc) {
+        m_vc->deleteLater();
+    }
+}
+
+bool RemoveListPresenter::presentAsSheet(std::function<void()> dismissed)
+{
+    if (!m_hostWindow || m_sheet || !m_vc)
+        return false;
+    m_dismissed = std::move(dismissed);
+    m_sheet = new QDialog(m_hostWindow->window(), Qt::Sheet);
+    m_sheet->setObjectName(QStringLiteral("RemoveListSheet"));
+    m_sheet->setWindowModality(Qt::WindowModal);
+    auto* layout = new QVBoxLayout(m_sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_vc);
+    // Escape and the window's close button are the Cancel button: refused while a run goes on.
+    QObject::connect(m_sheet, &QDialog::rejected, m_sheet, [this] {
+        if (m_sheet && m_model && m_model->isBusy()) {
+            m_sheet->show();
+            return;
+        }
+        dismissSheet();
+    });
+    m_sheet->resize(720, 520);
+    m_sheet->show();
+    return true;
+}
+
+bool RemoveListPresenter::isVisible() const
+{
+    return m_sheet && m_sheet->isVisible();
+}
+
+void RemoveListPresenter::changeActionTypeTo(CollectionAction action)
+{
+    if (m_actionTypeMenuController)
+        m_actionTypeMenuController->setAction(action);
+}
+
+void RemoveListPresenter::startOperation()
+{
+    if (m_model)
+        m_model->start();
+}
+
+bool RemoveListPresenter::canPerformMainMenuAction(QAction*)
+{
+    return m_vc && m_vc->itemUrl(RemoveListViewController::SelectionType::selected).has_value();
+}
+
+void RemoveListPresenter::performMainMenuAction(QAction* menuItem)
+{
+    bool isCode = false;
+    const int code = menuItem ? menuItem->data().toInt(&isCode) : -1;
+    performMainMenuAction(isCode ? code : -1);
+}
+
+void RemoveListPresenter::performMainMenuAction(int code)
+{
+    using Type = RemoveListViewController::ContextMenuType;
+    if (!m_vc)
+        return;
+    const Type type = code == showInFinderCode ? Type::showInFinder
+        : code == quickLookCode                ? Type::quickLook
+        : code == getInfoCode                  ? Type::getInfo
+                                               : Type::none;
+    m_vc->performContextAction(type, RemoveListViewController::SelectionType::selected);
+}
+
+void RemoveListPresenter::dismissSheet()
+{
+    if (!m_sheet)
+        return;
+    QDialog* sheet = m_sheet;
+    m_sheet->disconnect(m_sheet);
+    sheet->hide();
+    // The collection lets this presenter go from here.
+    if (auto dismissed = std::exchange(m_dismissed, nullptr))
+        dismissed();
+}
+
+void RemoveListPresenter::removeListViewControllerDidPressClose(RemoveListViewController&)
+{
+    dismissSheet();
+}
+
+void RemoveListPresenter::removeListViewControllerDidPressMainButton(RemoveListViewController&)
+{
+    startOperation();
+}
+
+void RemoveListPresenter::removeListViewControllerWantsQuickLookFor(
+    RemoveListViewController&, const QString& path)
+{
+    if (m_quickLook)
+        m_quickLook(path);
+}

@@ -1,0 +1,560 @@
+#include "Space_Atlas/operations/RemoveListViewController.h"
+
+#include "Space_Atlas/operations/ActionTypeContextMenuController.h"
+#include "Space_Atlas/operations/OperationItem.h"
+#include "Space_Atlas/operations/OperationItemCellView.h"
+#include "Space_Atlas/operations/OperationsGroup.h"
+#include "Space_Atlas/operations/OperationsGroupCellView.h"
+#include "Space_Atlas/operations/OperationsListViewRepresentation.h"
+#include "Space_Atlas/operations/OperationsListViewRepresentationListener.h"
+#include "Space_Atlas/operations/RemoveAnimationContainer.h"
+#include "Space_Atlas/operations/RemoveListViewControllerDelegate.h"
+#include "Space_Atlas/scan/Geometrics.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
+#include "Space_Atlas/texts/RemoveListViewControllerLocalizable.h"
+#include "VLCommonCocoaControls/VCGDrawer.h"
+#include "foundation/FinderReveal.h"
+#include "foundation/PathText.h"
+#include "foundation/SimpleObservableBoolean.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int calloutTextColor = 98; // text_callout__56percents_
+constexpr int optionsBoxColor = 50; // other_5__16percents_
+constexpr int progressSteps = 1000;
+constexpr int bottomBarColor = 19; // dark_3__24percents_
+constexpr int gradientBorderFirstColor = 29; // vcg_stroke_gradientcomponent0
+constexpr int gradientBorderSecondColor = 30; // vcg_stroke_gradientcomponent1
+constexpr int bottomBarHeight = 64;
+
+using Texts = RemoveListViewControllerLocalizable;
+using Kind = OperationsManagerState::Kind;
+
+QString topDescription(const OperationsManagerState& state, CollectionAction action)
+{
+    switch (state.kind) {
+    case OperationsManagerState::Kind::review:
+        switch (action) {
+        case CollectionAction::remove:
+            return Texts::reviewAndComfirmRemovalSelectedItems();
+        case CollectionAction::move:
+            return Texts::reviewAndComfirmMoveSelectedItems();
+        case CollectionAction::copy:
+            return Texts::reviewAndComfirmCopySelectedItems();
+        }
+        break;
+    case OperationsManagerState::Kind::inProgress:
+        switch (action) {
+        case CollectionAction::remove:
+            return Texts::removingSelectedItemsLabel();
+        case CollectionAction::move:
+            return Texts::movingSelectedItemsLabel();
+        case CollectionAction::copy:
+            return Texts::copyingSelectedItemsLabel();
+        }
+        break;
+    case OperationsManagerState::Kind::completed:
+        if (state.failedCount < 1) {
+            switch (action) {
+            case CollectionAction::remove:
+                return Texts::removalSuccessfullyCompletedLabel();
+            case CollectionAction::move:
+                return Texts::moveSuccessfullyCompletedLabel();
+            case CollectionAction::copy:
+                return Texts::copySuccessfullyCompletedLabel();
+            }
+        }
+        switch (action) {
+        case CollectionAction::remove:
+            return Texts::removalCompletedWithErrorsLabel();
+        case CollectionAction::move:
+            return Texts::moveCompletedWithErrorsLabel();
+        case CollectionAction::copy:
+            return Texts::copyCompletedWithErrorsLabel();
+        }
+        break;
+    }
+    return {};
+}
+
+QString mainButtonTitle(const OperationsManagerState& state, CollectionAction action)
+{
+    if (state.kind == OperationsManagerState::Kind::completed)
+        return state.failedCount < 1 ? Texts::closeButtonTitle() : Texts::retryButtonTitle();
+    switch (action) {
+    case CollectionAction::remove:
+        return Texts::removeButtonTitle();
+    case CollectionAction::move:
+        return Texts::moveToFolderButtonTitle();
+    case CollectionAction::copy:
+        return Texts::copyToFolderButtonTitle();
+    }
+    return {};
+}
+
+} // namespace
+
+class RemoveListViewController::ModelListener : public OperationsListViewRepresentationListener {
+public:
+    explicit ModelListener(RemoveListViewController* controller)
+        : m_controller(controller)
+    {
+    }
+    void representationStateChanged() override
+    {
+        if (m_controller)
+            m_controller->refreshState();
+    }
+    void representationItemsChanged() override
+    {
+        if (m_controller)
+            m_controller->reloadOutline();
+    }
+
+private:
+    QPointer<RemoveListViewController> m_controller;
+};
+
+RemoveListViewController::RemoveListViewController(QWidget* parent)
+    : QWidget(parent)
+    , m_topDescriptionField(new QLabel(this))
+    , m_outlineView(new QTreeWidget(this))
+    , m_optionsBox(new QFrame(this))
+    , m_optionsButton(new QPushButton(m_optionsBox))
+    , m_removeButton(new QPushButton(this))
+    , m_closeButton(new QPushButton(this))
+    , m_progressBar(new QProgressBar(this))
+    , m_sizeContainerView(new QWidget(this))
+    , m_successInfoTextContainer(new QWidget(this))
+    , m_successInfoTextField(new QLabel(m_successInfoTextContainer))
+    , m_modelListener(std::make_shared<ModelListener>(this))
+    , m_isProcessing(std::make_shared<SimpleObservableBoolean>(false))
+{
+    setObjectName(QStringLiteral("RemoveListViewController"));
+    m_topDescriptionField->setObjectName(QStringLiteral("topDescriptionField"));
+    m_topDescriptionField->setTextFormat(Qt::PlainText);
+    if (const auto color = FigmaColor::colorForFigmaColor(calloutTextColor)) {
+        QPalette palette = m_topDescriptionField->palette();
+        palette.setColor(QPalette::WindowText, *color);
+        m_topDescriptionField->setPalette(palette);
+    }
+
+    m_outlineView->setObjectName(QStringLiteral("outlineView"));
+    m_outlineView->setColumnCount(1);
+    m_outlineView->setHeaderHidden(true);
+    // The group cells carry their own arrow.
+    m_outlineView->setRootIsDecorated(false);
+    m_outlineView->setIndentation(0);
+    m_outlineView->setFrameShape(QFrame::NoFrame);
+    m_outlineView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_outlineView->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_outlineView->setMinimumSize(560, 280);
+    // Rows draw their own background and selection over the sheet's.
+    QPalette outlinePalette = m_outlineView->palette();
+    for (const QPalette::ColorRole role : { QPalette::Base, QPalette::AlternateBase, QPalette::Highlight })
+        outlinePalette.setColor(role, Qt::transparent);
+    m_outlineView->setPalette(outlinePalette);
+    m_outlineView->viewport()->setAutoFillBackground(false);
+    m_outlineView->setAttribute(Qt::WA_Hover, false);
+    m_outlineView->setFocusPolicy(Qt::NoFocus);
+    connect(m_outlineView, &QTreeWidget::itemExpanded, this,
+        [this](QTreeWidgetItem* row) { onItemExpansionChanged(row, true); });
+    connect(m_outlineView, &QTreeWidget::itemCollapsed, this,
+        [this](QTreeWidgetItem* row) { onItemExpansionChanged(row, false); });
+    connect(m_outlineView, &QTreeWidget::itemSelectionChanged, this, [this] { updateRowSelection(); });
+    connect(m_outlineView, &QTreeWidget::customContextMenuRequested, this,
+        [this](const QPoint& position) { showContextMenu(position); });
+
+    m_contextMenu = new QMenu(this);
+    const auto addMenuItem = [this](const QString& title, ContextMenuType type) {
+        QAction* action = m_contextMenu->addAction(title);
+        connect(action, &QAction::triggered, this,
+            [this, type] { performContextAction(type, SelectionType::clicked); });
+    };
+    addMenuItem(tr("Show in File Manager"), ContextMenuType::showInFinder);
+    addMenuItem(tr("Get Information"), ContextMenuType::getInfo);
+    addMenuItem(tr("Quick Look"), ContextMenuType::quickLook);
+
+    m_optionsBox->setObjectName(QStringLiteral("optionsBox"));
+    m_optionsBox->setAutoFillBackground(true);
+    if (const auto color = FigmaColor::colorForFigmaColor(optionsBoxColor)) {
+        QPalette palette = m_optionsBox->palette();
+        palette.setColor(QPalette::Window, *color);
+        m_optionsBox->setPalette(palette);
+    }
+    m_optionsButton->setObjectName(QStringLiteral("optionsButton"));
+    m_optionsButton->setText(QStringLiteral("…"));
+    auto* optionsLayout = new QHBoxLayout(m_optionsBox);
+    optionsLayout->setContentsMargins(4, 4, 4, 4);
+    optionsLayout->addWidget(m_optionsButton);
+    connect(m_optionsButton, &QPushButton::clicked, this, [this] {
+        if (m_actionTypeMenuController)
+            m_actionTypeMenuController->showContextMenuForView(m_optionsButton);
+    });
+
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    m_progressBar->setRange(0, progressSteps);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->hide();
+    m_removeButton->setObjectName(QStringLiteral("removeButton"));
+    m_removeButton->setDefault(true);
+    connect(m_removeButton, &QPushButton::clicked, this, [this] { onMainButtonPressed(); });
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_closeButton->setText(Texts::cancelButtonTitle());
+    connect(m_closeButton, &QPushButton::clicked, this, [this] { onCloseButtonPressed(); });
+
+    m_sizeContainerView->setObjectName(QStringLiteral("sizeContainerView"));
+    new QHBoxLayout(m_sizeContainerView);
+    m_sizeContainerView->layout()->setContentsMargins(0, 0, 0, 0);
+    m_successInfoTextContainer->setObjectName(QStringLiteral("successInfoTextContainer"));
+    m_successInfoTextField->setObjectName(QStringLiteral("successInfoTextField"));
+    m_successInfoTextField->setTextFormat(Qt::RichText);
+    auto* successLayout = new QHBoxLayout(m_successInfoTextContainer);
+    successLayout->setContentsMargins(0, 0, 0, 0);
+    successLayout->addWidget(m_successInfoTextField);
+    m_successInfoTextContainer->hide();
+
+    m_bottomBarView = new QWidget(this);
+    m_bottomBarView->setObjectName(QStringLiteral("bottomBarView"));
+    m_bottomBarView->setFixedHeight(bottomBarHeight);
+    auto* bottomBar = new QHBoxLayout(m_bottomBarView);
+    bottomBar->setSpacing(12);
+    bottomBar->addWidget(m_optionsBox);
+    bottomBar->addWidget(m_sizeContainerView);
+    bottomBar->addWidget(m_successInfoTextContainer);
+    bottomBar->addWidget(m_progressBar, 1);
+    bottomBar->addStretch();
+    bottomBar->addWidget(m_closeButton);
+    bottomBar->addWidget(m_removeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 20, 0, 0);
+    layout->setSpacing(12);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(24, 0, 24, 0);
+    top->addWidget(m_topDescriptionField);
+    layout->addLayout(top);
+    layout->addWidget(m_outlineView, 1);
+    bottomBar->setContentsMargins(24, 0, 24, 0);
+    layout->addWidget(m_bottomBarView);
+}
+
+RemoveListViewController::~RemoveListViewController() = default;
+
+void RemoveListViewController::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = rect();
+    VCGDrawer::drawImageWithBorder(&painter, QStringLiteral("reviewAndRemoveBakground"), bounds);
+    if (m_bottomBarView)
+        painter.fillRect(m_bottomBarView->geometry(),
+            FigmaColor::colorForFigmaColor(bottomBarColor).value_or(QColor(0xff, 0xff, 0xff, 0x3d)));
+    VCGDrawer::drawGradientBorder(&painter,
+        FigmaColor::colorForFigmaColor(gradientBorderFirstColor).value_or(Qt::transparent),
+        FigmaColor::colorForFigmaColor(gradientBorderSecondColor).value_or(Qt::transparent), bounds);
+}
+
+void RemoveListViewController::setActionTypeMenuController(ActionTypeContextMenuController* controller)
+{
+    m_actionTypeMenuController = controller;
+    if (controller)
+        controller->updateActionButtonTitle(m_optionsButton);
+}
+
+void RemoveListViewController::showSuccessAnimation(
+    std::int64_t successCount, std::int64_t removedSize, CollectionAction action)
+{
+    // Once per sheet.
+    if (m_animationPlayed)
+        return;
+    m_animationPlayed = true;
+    m_animationContainer = new RemoveAnimationContainer(nullptr, this);
+    m_animationContainer->setGeometry(rect());
+    m_animationContainer->raise();
+    m_animationContainer->show();
+    m_animationContainer->setHideAnimationCompletion([weakSelf = QPointer<RemoveListViewController>(this)] {
+        if (weakSelf && !weakSelf->m_successInfoTextField->text().isEmpty())
+            weakSelf->m_successInfoTextContainer->show();
+    });
+    QString sizeText = Geometrics::convertToStringFromFileSize(std::max<std::int64_t>(removedSize, 0));
+    const QStringList parts = sizeText.split(u' ');
+    if (parts.size() == 2)
+        sizeText = QStringLiteral("<b>") + parts[0] + QStringLiteral("</b> ") + parts[1];
+    const QString countText = action == CollectionAction::remove ? Texts::successfulyRemovedItems(successCount)
+        : action == CollectionAction::move                       ? Texts::successfulyMovedItems(successCount)
+                                                                 : Texts::successfulyCopiedItems(successCount);
+    if (!m_animationContainer->animateResults(m_outlineView, m_topDescriptionField, {}, {}, sizeText, countText)) {
+        // Nothing to picture (no window yet): the results show as they are.
+        m_animationContainer->deleteLater();
+        m_animationContainer = nullptr;
+    }
+}
+
+void RemoveListViewController::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_animationContainer)
+        m_animationContainer->setGeometry(rect());
+}
+
+void RemoveListViewController::setRemoveActionEnable(bool enable)
+{
+    m_isRemoveActionEnable = enable;
+    updateControls();
+}
+
+void RemoveListViewController::setModelViewRepresentation(std::shared_ptr<OperationsListViewRepresentation> model)
+{
+    m_model = std::move(model);
+    if (m_model)
+        m_model->setListener(m_modelListener);
+    refreshState();
+    reloadOutline();
+}
+
+void RemoveListViewController::refreshState()
+{
+    if (!m_model)
+        return;
+    const OperationsManagerState state = m_model->state();
+    const bool runEnded = m_state && m_state->kind != Kind::completed && state.kind == Kind::completed;
+    if (runEnded && state.failedCount == 0)
+        showSuccessAnimation(state.successCount, state.removedSize, m_model->action());
+    m_topDescriptionField->setText(topDescription(state, m_model->action()));
+    if (m_actionTypeMenuController)
+        m_actionTypeMenuController->updateActionButtonTitle(m_optionsButton);
+    m_state = state;
+    updateControls();
+}
+
+QString RemoveListViewController::successLine() const
+{
+    if (!m_model || !m_state)
+        return {};
+    const auto& folder = m_model->destinationFolder();
+    const QString folderName = folder ? PathText::lastPathComponent(folder->toLocalFile()) : QString();
+    if (folderName.isEmpty())
+        return {};
+    switch (m_model->action()) {
+    case CollectionAction::remove:
+        return Texts::removedItemsCountInfoWithCount(m_state->successCount);
+    case CollectionAction::move:
+        return Texts::movedItemsCountInfoWithCount(m_state->successCount, folderName);
+    case CollectionAction::copy:
+        return Texts::copiedItemsCountInfoWithCount(m_state->successCount, folderName);
+    }
+    return {};
+}
+
+void RemoveListViewController::updateControls()
+{
+    if (!m_state || !m_model)
+        return;
+    const OperationsManagerState& state = *m_state;
+    m_removeButton->setText(mainButtonTitle(state, m_model->action()));
+    m_mainButtonCloses = false;
+    switch (state.kind) {
+    case OperationsManagerState::Kind::review:
+        m_isProcessing->setValue(false);
+        m_progressBar->hide();
+        m_removeButton->setEnabled(m_isRemoveActionEnable);
+        m_closeButton->setEnabled(true);
+        m_closeButton->show();
+        m_optionsBox->show();
+        m_optionsButton->setEnabled(true);
+        break;
+    case OperationsManagerState::Kind::inProgress:
+        m_isProcessing->setValue(true);
+        m_progressBar->show();
+        m_progressBar->setValue(static_cast<int>(std::clamp(state.progress, 0.0, 1.0) * progressSteps));
+        m_removeButton->setEnabled(false);
+        m_closeButton->setEnabled(false);
+        m_optionsButton->setEnabled(false);
+        break;
+    case OperationsManagerState::Kind::completed:
+        m_progressBar->hide();
+        m_optionsBox->hide();
+        if (state.failedCount > 0) {
+            m_removeButton->setEnabled(m_isRemoveActionEnable);
+            m_closeButton->setEnabled(true);
+            m_closeButton->show();
+            m_successInfoTextField->clear();
+            m_successInfoTextContainer->hide();
+        } else {
+            m_removeButton->setEnabled(true);
+            m_mainButtonCloses = true;
+            m_closeButton->hide();
+            const QString line = successLine();
+            m_successInfoTextField->setText(line);
+            // While the result animation shows, the line waits for its "Show details".
+            m_successInfoTextContainer->setVisible(!line.isEmpty() && !m_animationContainer);
+        }
+        m_isProcessing->setValue(false);
+        break;
+    }
+}
+
+void RemoveListViewController::onMainButtonPressed()
+{
+    if (!m_delegate)
+        return;
+    if (m_mainButtonCloses)
+        m_delegate->removeListViewControllerDidPressClose(*this);
+    else
+        m_delegate->removeListViewControllerDidPressMainButton(*this);
+}
+
+void RemoveListViewController::onCloseButtonPressed()
+{
+    if (m_delegate)
+        m_delegate->removeListViewControllerDidPressClose(*this);
+}
+
+void RemoveListViewController::onShowInFinderPressed()
+{
+    if (!m_model || !m_model->destinationFolder() || !window())
+        return;
+    const QUrl folder = *m_model->destinationFolder();
+    if (m_model->action() == CollectionAction::remove)
+        FinderReveal::openFolderInFileManager(folder);
+    else
+        FinderReveal::revealInFinderColumnWindow(folder);
+}
+
+void RemoveListViewController::reloadOutline()
+{
+    m_reloading = true;
+    m_clickedRow = nullptr;
+    m_outlineView->clear();
+    m_rowItems.clear();
+    if (m_model) {
+        const std::size_t count = m_model->numberOfChildren(nullptr);
+        for (std::size_t index = 0; index < count; ++index)
+            addRow(m_model->child(index, nullptr), nullptr);
+        // The groups keep the expansion the user gave them.
+        for (int index = 0; index < m_outlineView->topLevelItemCount(); ++index) {
+            QTreeWidgetItem* row = m_outlineView->topLevelItem(index);
+            if (const auto group = std::dynamic_pointer_cast<OperationsGroup>(itemForRow(row)))
+                row->setExpanded(group->isExpanded());
+        }
+    }
+    m_reloading = false;
+}
+
+void RemoveListViewController::addRow(const std::shared_ptr<OperationsListItem>& item, QTreeWidgetItem* parent)
+{
+    if (!item)
+        return;
+    auto* row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_outlineView);
+    m_rowItems.emplace(row, item);
+    if (const auto group = std::dynamic_pointer_cast<OperationsGroup>(item)) {
+        row->setSizeHint(0, QSize(-1, OperationsGroupCellView::rowHeight));
+        auto* cell = new OperationsGroupCellView;
+        cell->configure(group);
+        cell->setListener([this](const std::shared_ptr<OperationsGroup>& pressed) {
+            groupCellDidPressExpandButton(pressed);
+        });
+        m_outlineView->setItemWidget(row, 0, cell);
+        const std::size_t count = m_model->numberOfChildren(group.get());
+        for (std::size_t index = 0; index < count; ++index)
+            addRow(m_model->child(index, group.get()), row);
+        return;
+    }
+    row->setSizeHint(0, QSize(-1, OperationItemCellView::rowHeight));
+    if (const auto displayItem = std::dynamic_pointer_cast<OperationDisplayItem>(item)) {
+        auto* cell = new OperationItemCellView;
+        cell->setProcessing(m_isProcessing);
+        cell->configure(displayItem);
+        m_outlineView->setItemWidget(row, 0, cell);
+    }
+}
+
+std::shared_ptr<OperationsListItem> RemoveListViewController::itemForRow(const QTreeWidgetItem* row) const
+{
+    const auto found = m_rowItems.find(row);
+    return found == m_rowItems.end() ? nullptr : found->second;
+}
+
+void RemoveListViewController::groupCellDidPressExpandButton(const std::shared_ptr<OperationsGroup>& group)
+{
+    for (const auto& [row, item] : m_rowItems) {
+        if (item == group) {
+            // The group's flag follows when the outline reports the change.
+            const_cast<QTreeWidgetItem*>(row)->setExpanded(!group->isExpanded());
+            return;
+        }
+    }
+}
+
+void RemoveListViewController::onItemExpansionChanged(QTreeWidgetItem* row, bool expanded)
+{
+    if (m_reloading)
+        return;
+    if (const auto group = std::dynamic_pointer_cast<OperationsGroup>(itemForRow(row)))
+        group->setExpanded(expanded);
+}
+
+void RemoveListViewController::updateRowSelection()
+{
+    const QList<QTreeWidgetItem*> selected = m_outlineView->selectedItems();
+    for (const auto& [row, item] : m_rowItems) {
+        QWidget* cell = m_outlineView->itemWidget(const_cast<QTreeWidgetItem*>(row), 0);
+        const bool isSelected = selected.contains(const_cast<QTreeWidgetItem*>(row));
+        if (auto* itemCell = qobject_cast<OperationItemCellView*>(cell))
+            itemCell->setRowSelected(isSelected);
+        else if (auto* groupCell = qobject_cast<OperationsGroupCellView*>(cell))
+            groupCell->setRowSelected(isSelected);
+    }
+}
+
+std::optional<QUrl> RemoveListViewController::itemUrl(SelectionType selection) const
+{
+    const QTreeWidgetItem* row
+        = selection == SelectionType::clicked ? m_clickedRow : m_outlineView->currentItem();
+    if (selection == SelectionType::selected && row && !row->isSelected())
+        row = nullptr;
+    const auto item = std::dynamic_pointer_cast<OperationItem>(itemForRow(row));
+    return item ? item->currentUrl() : std::nullopt;
+}
+
+void RemoveListViewController::showContextMenu(const QPoint& position)
+{
+    m_clickedRow = m_outlineView->itemAt(position);
+    const bool enabled = itemUrl(SelectionType::clicked).has_value();
+    for (QAction* action : m_contextMenu->actions())
+        action->setEnabled(enabled);
+    m_contextMenu->popup(m_outlineView->viewport()->mapToGlobal(position));
+}
+
+void RemoveListViewController::performContextAction(ContextMenuType type, SelectionType selection)
+{
+    const std::optional<QUrl> url = itemUrl(selection);
+    if (!url)
+        return;
+    switch (type) {
+    case ContextMenuType::showInFinder:
+        if (window())
+            FinderReveal::revealInFinderColumnWindow(*url);
+        break;
+    case ContextMenuType::getInfo:
+        FinderReveal::showItemProperties(*url);
+        break;
+    case ContextMenuType::quickLook:
+        if (m_delegate)
+            m_delegate->removeListViewControllerWantsQuickLookFor(*this, url->toLocalFile());
+        break;
+    case ContextMenuType::none:
+        break;
+    }
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "Space_Atlas/operations/CollectionAction.h"
+#include "Space_Atlas/operations/OperationsManagerState.h"
+#include "Space_Atlas/operations/RemoveAnimationContainer.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+class ActionTypeContextMenuController;
+class OperationsGroup;
+class OperationsListItem;
+class OperationsListViewRepresentation;
+class OperationsListViewRepresentationListener;
+class QTreeWidgetItem;
+class RemoveListViewControllerDelegate;
+class SimpleObservableBoolean;
+
+// The content of the review and result sheet: the top line, the outline of the command's
+// items (flat, or grouped after a mixed run), the options box with the action button, the
+// progress bar, the main button (Remove, Move to Folder..., Copy to Folder..., Retry, Close),
+// the Cancel button and the success line. It redraws itself from its list model, whose
+// listener it is. Main thread only.
+class RemoveListViewController : public QWidget {
+    Q_OBJECT
+public:
+    enum class ContextMenuType { getInfo, quickLook, showInFinder, none };
+    enum class SelectionType { selected, clicked };
+
+    explicit RemoveListViewController(QWidget* parent = nullptr);
+    ~RemoveListViewController() override;
+
+    void setDelegate(RemoveListViewControllerDelegate* delegate) { m_delegate = delegate; }
+    // The options button opens its menu and carries its title.
+    void setActionTypeMenuController(ActionTypeContextMenuController* controller);
+    // Attaching the model makes the sheet its listener and shows its state and rows.
+    void setModelViewRepresentation(std::shared_ptr<OperationsListViewRepresentation> model);
+    const std::shared_ptr<OperationsListViewRepresentation>& modelViewRepresentation() const
+    {
+        return m_model;
+    }
+    const std::optional<OperationsManagerState>& state() const { return m_state; }
+    const std::shared_ptr<SimpleObservableBoolean>& isProcessing() const { return m_isProcessing; }
+    bool isRemoveActionEnable() const { return m_isRemoveActionEnable; }
+    void setRemoveActionEnable(bool enable);
+
+    QLabel* topDescriptionField() const { return m_topDescriptionField; }
+    QTreeWidget* outlineView() const { return m_outlineView; }
+    QFrame* optionsBox() const { return m_optionsBox; }
+    QPushButton* optionsButton() const { return m_optionsButton; }
+    QPushButton* removeButton() const { return m_removeButton; }
+    QPushButton* closeButton() const { return m_closeButton; }
+    QProgressBar* progressBar() const { return m_progressBar; }
+    QWidget* sizeContainerView() const { return m_sizeContainerView; }
+    QWidget* successInfoTextContainer() const { return m_successInfoTextContainer; }
+    QLabel* successInfoTextField() const { return m_successInfoTextField; }
+    QMenu* contextMenu() const { return m_contextMenu; }
+    // The result animation, made once, after the first run without failures.
+    RemoveAnimationContainer* animationContainer() const { return m_animationContainer; }
+
+    // The outline's item of a row; null for no row.
+    std::shared_ptr<OperationsListItem> itemForRow(const QTreeWidgetItem* row) const;
+    // The current location of the item in the selected or last right-clicked row.
+    std::optional<QUrl> itemUrl(SelectionType selection) const;
+    void performContextAction(ContextMenuType type, SelectionType selection);
+    // Marks the row whose context menu is shown (the menu acts on it).
+    void setClickedRow(QTreeWidgetItem* row) { m_clickedRow = row; }
+    // Opens the command's destination in the file manager.
+    void onShowInFinderPressed();
+    void onMainButtonPressed();
+    void onCloseButtonPressed();
+
+    void refreshState();
+    void reloadOutline();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class ModelListener;
+    void updateControls();
+    void groupCellDidPressExpandButton(const std::shared_ptr<OperationsGroup>& group);
+    void onItemExpansionChanged(QTreeWidgetItem* row, bool expanded);
+    void addRow(const std::shared_ptr<OperationsListItem>& item, QTreeWidgetItem* parent);
+    void showContextMenu(const QPoint& position);
+    void updateRowSelection();
+    QString successLine() const;
+    void showSuccessAnimation(std::int64_t successCount, std::int64_t removedSize, CollectionAction action);
+
+    RemoveListViewControllerDelegate* m_delegate = nullptr;
+    QPointer<QLabel> m_topDescriptionField;
+    QPointer<QTreeWidget> m_outlineView;
+    QPointer<QFrame> m_optionsBox;
+    QPointer<QPushButton> m_optionsButton;
+    QPointer<QPushButton> m_removeButton;
+    QPointer<QPushButton> m_closeButton;
+    QPointer<QProgressBar> m_progressBar;
+    QPointer<QWidget> m_bottomBarView;
+    QPointer<QWidget> m_sizeContainerView;
+    QPointer<QWidget> m_successInfoTextContainer;
+    QPointer<QLabel> m_successInfoTextField;
+    QPointer<QMenu> m_contextMenu;
+    QPointer<RemoveAnimationContainer> m_animationContainer;
+    bool m_animationPlayed = false;
+    ActionTypeContextMenuController* m_actionTypeMenuController = nullptr;
+    std::shared_ptr<OperationsListViewRepresentation> m_model;
+    std::shared_ptr<OperationsListViewRepresentationListener> m_modelListener;
+    std::optional<OperationsManagerState> m_state;
+    bool m_isRemoveActionEnable = true;
+    // After a run without failures the main button closes the sheet.
+    bool m_mainButtonCloses = false;
+    std::shared_ptr<SimpleObservableBoolean> m_isProcessing;
+    std::unordered_map<const QTreeWidgetItem*, std::shared_ptr<OperationsListItem>> m_rowItems;
+    QTreeWidgetItem* m_clickedRow = nullptr;
+    bool m_reloading = false;
+};
