@@ -24,6 +24,7 @@
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
+#include "Space_Atlas/operations/RemoveListPresenter.h"
 #include "Space_Atlas/promotion/VCGLink.h"
 #include "Space_Atlas/scan/FFoldersController.h"
 #include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
@@ -246,6 +247,8 @@ void MainWindowAssembly::awakeFromNib()
     m_collectionLists = std::make_shared<MainWindowCollectionLists>(m_collection, m_listProxy);
     m_collection->setDiagram(m_collectionDiagram);
     m_collection->setLists(m_collectionLists);
+    // Review, progress and per-item results show in a sheet over the main window.
+    m_collection->setReviewSheetFactory(RemoveListPresenter::factoryFor(m_window.get()));
     m_radialController->setCollection(m_collectionDiagram);
     biggest.setDoCollectionController(m_collectionLists);
     biggest.setSelectionRules(WeakReference<ListsCollection>(m_collectionLists));

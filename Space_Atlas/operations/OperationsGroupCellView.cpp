@@ -15,12 +15,12 @@ namespace {
 
 constexpr int groupColor = 19; // dark_3__24percents_
 constexpr int selectedGroupColor = 23; // dark_select
-constexpr int mainTextColor = 102; // text_main__100percents_
-constexpr int sideInset = 24;
-constexpr int verticalInset = 2;
-constexpr qreal cornerRadius = 8.0;
+constexpr int groupTextColor = 102; // text_main__100percents_
+constexpr int groupSideInset = 24;
+constexpr int groupVerticalInset = 2;
+constexpr qreal groupCornerRadius = 8.0;
 
-QIcon namedIcon(const QString& name)
+QIcon groupIcon(const QString& name)
 {
     const ImagePtr image = Image::named(name);
     QIcon icon;
@@ -58,12 +58,12 @@ OperationsGroupCellView::OperationsGroupCellView(QWidget* parent)
     setFixedHeight(rowHeight);
     m_expandBtn->setObjectName(QStringLiteral("expandBtn"));
     m_expandBtn->setAutoRaise(true);
-    m_expandBtn->setIcon(namedIcon(QStringLiteral("arrowDown")));
+    m_expandBtn->setIcon(groupIcon(QStringLiteral("arrowDown")));
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setTextFormat(Qt::PlainText);
     QPalette palette = m_titleLabel->palette();
     // Inside the outline the label draws in the Text role (its background role is Base).
-    if (const auto color = FigmaColor::colorForFigmaColor(mainTextColor)) {
+    if (const auto color = FigmaColor::colorForFigmaColor(groupTextColor)) {
         palette.setColor(QPalette::WindowText, *color);
         palette.setColor(QPalette::Text, *color);
     }
@@ -73,7 +73,8 @@ OperationsGroupCellView::OperationsGroupCellView(QWidget* parent)
     m_titleLabel->setFont(font);
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(sideInset + 8, verticalInset, sideInset + 8, verticalInset);
+    layout->setContentsMargins(
+        groupSideInset + 8, groupVerticalInset, groupSideInset + 8, groupVerticalInset);
     layout->setSpacing(6);
     layout->addWidget(m_expandBtn);
     layout->addWidget(m_titleLabel, 1);
@@ -112,7 +113,7 @@ void OperationsGroupCellView::groupExpandedStateChanged()
     if (!group)
         return;
     const QString name = group->isExpanded() ? QStringLiteral("arrowDown") : QStringLiteral("arrowRight");
-    m_expandBtn->setIcon(namedIcon(name));
+    m_expandBtn->setIcon(groupIcon(name));
     m_expandBtn->setProperty("arrowImage", name);
 }
 
@@ -121,11 +122,12 @@ void OperationsGroupCellView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // Rounded at the top corners only.
-    const QRectF panel = QRectF(rect()).adjusted(sideInset, verticalInset, -sideInset, -verticalInset);
+    const QRectF panel
+        = QRectF(rect()).adjusted(groupSideInset, groupVerticalInset, -groupSideInset, -groupVerticalInset);
     QPainterPath shape;
     shape.setFillRule(Qt::WindingFill);
-    shape.addRoundedRect(panel, cornerRadius, cornerRadius);
-    shape.addRect(panel.adjusted(0, cornerRadius, 0, 0));
+    shape.addRoundedRect(panel, groupCornerRadius, groupCornerRadius);
+    shape.addRect(panel.adjusted(0, groupCornerRadius, 0, 0));
     const int colorValue = m_rowSelected ? selectedGroupColor : groupColor;
     painter.fillPath(shape.simplified(),
         FigmaColor::colorForFigmaColor(colorValue).value_or(QColor(0xff, 0xff, 0xff, 0x3d)));

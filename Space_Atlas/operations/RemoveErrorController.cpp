@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int mainTextColor = 102; // text_main__100percents_
-constexpr qreal cornerRadius = 12.0;
+constexpr int popoverTextColor = 102; // text_main__100percents_
+constexpr qreal popoverCornerRadius = 12.0;
 constexpr QColor popoverBacking(0x1f, 0x23, 0x2e, 0xf5);
 } // namespace
 
@@ -28,7 +28,7 @@ RemoveErrorController::RemoveErrorController(QWidget* parent)
     m_descriptionTextField->setTextFormat(Qt::PlainText);
     m_descriptionTextField->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_descriptionTextField->setFixedWidth(narrowWidth);
-    if (const auto color = FigmaColor::colorForFigmaColor(mainTextColor)) {
+    if (const auto color = FigmaColor::colorForFigmaColor(popoverTextColor)) {
         QPalette palette = m_descriptionTextField->palette();
         palette.setColor(QPalette::WindowText, *color);
         m_descriptionTextField->setPalette(palette);
@@ -36,7 +36,7 @@ RemoveErrorController::RemoveErrorController(QWidget* parent)
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_closeButton->setFlat(true);
     m_closeButton->setFixedSize(20, 20);
-    if (const auto color = FigmaColor::colorForFigmaColor(mainTextColor)) {
+    if (const auto color = FigmaColor::colorForFigmaColor(popoverTextColor)) {
         QPalette palette = m_closeButton->palette();
         palette.setColor(QPalette::ButtonText, *color);
         m_closeButton->setPalette(palette);
@@ -86,9 +86,10 @@ void RemoveErrorController::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    shape.addRoundedRect(QRectF(rect()), popoverCornerRadius, popoverCornerRadius);
     painter.setClipPath(shape);
     // The fill image is a light sheen meant over a dark backing; the desktop gives no blur.
     painter.fillRect(rect(), popoverBacking);
-    VCGDrawer::drawPopupFill(&painter, PopupWindowBackgroundStyle(PopupWindowBackgroundStyle::style_1), rect());
+    VCGDrawer::drawPopupFill(
+        &painter, PopupWindowBackgroundStyle(PopupWindowBackgroundStyle::style_1), rect());
 }

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int calloutTextColor = 98; // text_callout__56percents_
+constexpr int sheetCalloutTextColor = 98; // text_callout__56percents_
 constexpr int optionsBoxColor = 50; // other_5__16percents_
 constexpr int progressSteps = 1000;
 constexpr int bottomBarColor = 19; // dark_3__24percents_
@@ -38,7 +38,7 @@ constexpr int gradientBorderFirstColor = 29; // vcg_stroke_gradientcomponent0
 constexpr int gradientBorderSecondColor = 30; // vcg_stroke_gradientcomponent1
 constexpr int bottomBarHeight = 64;
 
-using Texts = RemoveListViewControllerLocalizable;
+using SheetTexts = RemoveListViewControllerLocalizable;
 using Kind = OperationsManagerState::Kind;
 
 QString topDescription(const OperationsManagerState& state, CollectionAction action)
@@ -47,41 +47,41 @@ QString topDescription(const OperationsManagerState& state, CollectionAction act
     case OperationsManagerState::Kind::review:
         switch (action) {
         case CollectionAction::remove:
-            return Texts::reviewAndComfirmRemovalSelectedItems();
+            return SheetTexts::reviewAndComfirmRemovalSelectedItems();
         case CollectionAction::move:
-            return Texts::reviewAndComfirmMoveSelectedItems();
+            return SheetTexts::reviewAndComfirmMoveSelectedItems();
         case CollectionAction::copy:
-            return Texts::reviewAndComfirmCopySelectedItems();
+            return SheetTexts::reviewAndComfirmCopySelectedItems();
         }
         break;
     case OperationsManagerState::Kind::inProgress:
         switch (action) {
         case CollectionAction::remove:
-            return Texts::removingSelectedItemsLabel();
+            return SheetTexts::removingSelectedItemsLabel();
         case CollectionAction::move:
-            return Texts::movingSelectedItemsLabel();
+            return SheetTexts::movingSelectedItemsLabel();
         case CollectionAction::copy:
-            return Texts::copyingSelectedItemsLabel();
+            return SheetTexts::copyingSelectedItemsLabel();
         }
         break;
     case OperationsManagerState::Kind::completed:
         if (state.failedCount < 1) {
             switch (action) {
             case CollectionAction::remove:
-                return Texts::removalSuccessfullyCompletedLabel();
+                return SheetTexts::removalSuccessfullyCompletedLabel();
             case CollectionAction::move:
-                return Texts::moveSuccessfullyCompletedLabel();
+                return SheetTexts::moveSuccessfullyCompletedLabel();
             case CollectionAction::copy:
-                return Texts::copySuccessfullyCompletedLabel();
+                return SheetTexts::copySuccessfullyCompletedLabel();
             }
         }
         switch (action) {
         case CollectionAction::remove:
-            return Texts::removalCompletedWithErrorsLabel();
+            return SheetTexts::removalCompletedWithErrorsLabel();
         case CollectionAction::move:
-            return Texts::moveCompletedWithErrorsLabel();
+            return SheetTexts::moveCompletedWithErrorsLabel();
         case CollectionAction::copy:
-            return Texts::copyCompletedWithErrorsLabel();
+            return SheetTexts::copyCompletedWithErrorsLabel();
         }
         break;
     }
@@ -91,14 +91,14 @@ QString topDescription(const OperationsManagerState& state, CollectionAction act
 QString mainButtonTitle(const OperationsManagerState& state, CollectionAction action)
 {
     if (state.kind == OperationsManagerState::Kind::completed)
-        return state.failedCount < 1 ? Texts::closeButtonTitle() : Texts::retryButtonTitle();
+        return state.failedCount < 1 ? SheetTexts::closeButtonTitle() : SheetTexts::retryButtonTitle();
     switch (action) {
     case CollectionAction::remove:
-        return Texts::removeButtonTitle();
+        return SheetTexts::removeButtonTitle();
     case CollectionAction::move:
-        return Texts::moveToFolderButtonTitle();
+        return SheetTexts::moveToFolderButtonTitle();
     case CollectionAction::copy:
-        return Texts::copyToFolderButtonTitle();
+        return SheetTexts::copyToFolderButtonTitle();
     }
     return {};
 }
@@ -144,7 +144,7 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     setObjectName(QStringLiteral("RemoveListViewController"));
     m_topDescriptionField->setObjectName(QStringLiteral("topDescriptionField"));
     m_topDescriptionField->setTextFormat(Qt::PlainText);
-    if (const auto color = FigmaColor::colorForFigmaColor(calloutTextColor)) {
+    if (const auto color = FigmaColor::colorForFigmaColor(sheetCalloutTextColor)) {
         QPalette palette = m_topDescriptionField->palette();
         palette.setColor(QPalette::WindowText, *color);
         m_topDescriptionField->setPalette(palette);
@@ -211,7 +211,7 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     m_removeButton->setDefault(true);
     connect(m_removeButton, &QPushButton::clicked, this, [this] { onMainButtonPressed(); });
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
-    m_closeButton->setText(Texts::cancelButtonTitle());
+    m_closeButton->setText(SheetTexts::cancelButtonTitle());
     connect(m_closeButton, &QPushButton::clicked, this, [this] { onCloseButtonPressed(); });
 
     m_sizeContainerView->setObjectName(QStringLiteral("sizeContainerView"));
@@ -291,10 +291,12 @@ void RemoveListViewController::showSuccessAnimation(
     const QStringList parts = sizeText.split(u' ');
     if (parts.size() == 2)
         sizeText = QStringLiteral("<b>") + parts[0] + QStringLiteral("</b> ") + parts[1];
-    const QString countText = action == CollectionAction::remove ? Texts::successfulyRemovedItems(successCount)
-        : action == CollectionAction::move                       ? Texts::successfulyMovedItems(successCount)
-                                                                 : Texts::successfulyCopiedItems(successCount);
-    if (!m_animationContainer->animateResults(m_outlineView, m_topDescriptionField, {}, {}, sizeText, countText)) {
+    const QString countText = action == CollectionAction::remove
+        ? SheetTexts::successfulyRemovedItems(successCount)
+        : action == CollectionAction::move ? SheetTexts::successfulyMovedItems(successCount)
+                                           : SheetTexts::successfulyCopiedItems(successCount);
+    if (!m_animationContainer->animateResults(
+            m_outlineView, m_topDescriptionField, {}, {}, sizeText, countText)) {
         // Nothing to picture (no window yet): the results show as they are.
         m_animationContainer->deleteLater();
         m_animationContainer = nullptr;
@@ -314,7 +316,8 @@ void RemoveListViewController::setRemoveActionEnable(bool enable)
     updateControls();
 }
 
-void RemoveListViewController::setModelViewRepresentation(std::shared_ptr<OperationsListViewRepresentation> model)
+void RemoveListViewController::setModelViewRepresentation(
+    std::shared_ptr<OperationsListViewRepresentation> model)
 {
     m_model = std::move(model);
     if (m_model)
@@ -348,11 +351,11 @@ QString RemoveListViewController::successLine() const
         return {};
     switch (m_model->action()) {
     case CollectionAction::remove:
-        return Texts::removedItemsCountInfoWithCount(m_state->successCount);
+        return SheetTexts::removedItemsCountInfoWithCount(m_state->successCount);
     case CollectionAction::move:
-        return Texts::movedItemsCountInfoWithCount(m_state->successCount, folderName);
+        return SheetTexts::movedItemsCountInfoWithCount(m_state->successCount, folderName);
     case CollectionAction::copy:
-        return Texts::copiedItemsCountInfoWithCount(m_state->successCount, folderName);
+        return SheetTexts::copiedItemsCountInfoWithCount(m_state->successCount, folderName);
     }
     return {};
 }
@@ -452,7 +455,8 @@ void RemoveListViewController::reloadOutline()
     m_reloading = false;
 }
 
-void RemoveListViewController::addRow(const std::shared_ptr<OperationsListItem>& item, QTreeWidgetItem* parent)
+void RemoveListViewController::addRow(
+    const std::shared_ptr<OperationsListItem>& item, QTreeWidgetItem* parent)
 {
     if (!item)
         return;
