@@ -47,10 +47,15 @@ QGraphicsOpacityEffect* opacityOf(QWidget* view)
     return effect;
 }
 
-// A view at alpha 0 is hidden, so that it takes no clicks.
+// A view at alpha 0 is hidden, so that it takes no clicks. A fully opaque view drops its
+// effect: an effect paints the whole page (the lists included) through an offscreen copy on
+// every repaint, and one around the arrow hint's own effect makes the two fight over the painter.
 void setAlpha(QWidget* view, double alpha)
 {
-    opacityOf(view)->setOpacity(alpha);
+    if (alpha >= 1.0)
+        view->setGraphicsEffect(nullptr);
+    else
+        opacityOf(view)->setOpacity(alpha);
     view->setVisible(alpha > 0.0);
 }
 

@@ -26,7 +26,7 @@ public:
     virtual void stopAction() { }
     virtual void startAction() { }
     // After files were removed, or copied or moved into `folder`: the trees, recents and
-    // favourites follow; the cut items standing for the changed items go to `resItems`.
+    // favourites follow; the cut items the diagram animates away are added to `resItems`.
     // True when anything changed.
     virtual bool updateAllAfterRemovingFiles(const QStringList& paths, std::vector<ItemRef>& resItems)
     {

@@ -47,7 +47,8 @@ public:
 
     static std::optional<QImage> snapshotImage(QWidget* view);
 
-    // The pictures standing in for the hidden views: "Image Layer" above "review and confirm".
+    // Snapshots of the hidden views, drawn while the result plays: "Image Layer" above
+    // "review and confirm".
     const std::vector<std::unique_ptr<ResultSceneLayer>>& snapshotLayers() const { return m_layers; }
     // The button's animated values: "transform" (vertical offset) and "opacity".
     const ResultSceneLayer& buttonLayer() const { return m_buttonLayer; }

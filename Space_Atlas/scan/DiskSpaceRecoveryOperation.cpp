@@ -3,6 +3,7 @@
 #include "Space_Atlas/scan/DiskSpaceRecoveryOperationListener.h"
 #include "Space_Atlas/scan/DiskSpaceRecoveryService.h"
 #include "Space_Atlas/scan/PurgeableSpaceAlerts.h"
+#include "Space_Atlas/scan/Utilmod.h"
 #include "foundation/Scheduler.h"
 #include "platform/MainQueue.h"
 #include "platform/SerialQueue.h"
@@ -13,13 +14,6 @@
 #include <limits>
 
 namespace {
-
-constexpr std::uint64_t int64Max = std::uint64_t(std::numeric_limits<std::int64_t>::max());
-
-std::int64_t asSignedBytes(std::uint64_t bytes)
-{
-    return std::int64_t(std::min(bytes, int64Max));
-}
 
 // What work on the operation's queue holds is let go on the main thread: the last owner of
 // the operation (or of its owner) must never be the queue's own thread, which the
@@ -152,7 +146,7 @@ void DiskSpaceRecoveryOperation::didFinishDiskSpaceRecovery()
     const std::uint64_t current = m_environment.estimate(m_volumeUrl);
     // Signed: an estimate that rose above the amount at the start means nothing was freed
     // yet, never a huge freed amount.
-    const std::int64_t freed = asSignedBytes(m_initialPurgeableSpace) - asSignedBytes(current);
+    const std::int64_t freed = Utilmod::signedBytes(m_initialPurgeableSpace) - Utilmod::signedBytes(current);
     if (freed <= 0) {
         pollLater();
         return;

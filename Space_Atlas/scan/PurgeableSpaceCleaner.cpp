@@ -5,6 +5,7 @@
 #include "Space_Atlas/scan/PurgeableSpaceCleanerListener.h"
 #include "Space_Atlas/scan/RecoveryResultObject.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
+#include "Space_Atlas/scan/Utilmod.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
 #include "foundation/Scheduler.h"
 #include "platform/MainQueue.h"
@@ -24,12 +25,6 @@ VolumeSystemItem* volumeRootOf(FileSystemItem* item)
         return nullptr;
     FolderSystemItem* top = item->getTopParent();
     return top && top->isVol() ? static_cast<VolumeSystemItem*>(top) : nullptr;
-}
-
-std::int64_t signedBytes(std::uint64_t bytes)
-{
-    return std::int64_t(
-        std::min<std::uint64_t>(bytes, std::uint64_t(std::numeric_limits<std::int64_t>::max())));
 }
 
 std::shared_ptr<SpecialSystemItem> specialRef(FileSystemItem* item)
@@ -188,7 +183,7 @@ void PurgeableSpaceCleaner::updateNextVolume()
 void PurgeableSpaceCleaner::readingEnded(const std::weak_ptr<FileSystemItem>& weakItem, std::uint64_t value)
 {
     if (const std::shared_ptr<SpecialSystemItem> item = specialRef(weakItem.lock().get())) {
-        auto result = std::make_shared<RecoveryResultObject>(item, signedBytes(value), [] {});
+        auto result = std::make_shared<RecoveryResultObject>(item, Utilmod::signedBytes(value), [] {});
         const std::shared_ptr<PurgeableSpaceCleanerListener> listener = m_listener.lock();
         if (listener && listener->purgeableSpaceCleanerRequestItemForSelectedVolume() == item.get())
             listener->purgeableSpaceCleanerNotifyAboutPerformRecovery(std::move(result));
@@ -287,8 +282,8 @@ void PurgeableSpaceCleaner::recoveryDidFreeSpaceWithCurrentPurgeableSpace(
             completion();
             return;
         }
-        auto result
-            = std::make_shared<RecoveryResultObject>(item, signedBytes(currentPurgeableSpace), completion);
+        auto result = std::make_shared<RecoveryResultObject>(
+            item, Utilmod::signedBytes(currentPurgeableSpace), completion);
         if (const std::shared_ptr<PurgeableSpaceCleanerListener> listener = self->m_listener.lock()) {
             listener->purgeableSpaceCleanerNotifyAboutPerformRecovery(std::move(result));
             return;

@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -152,4 +154,10 @@ QString Utilmod::joinedPath(const QString& folder, const QString& name)
     if (folder.isEmpty() || folder.endsWith(u'/'))
         return folder + name;
     return folder + u'/' + name;
+}
+
+std::int64_t Utilmod::signedBytes(std::uint64_t bytes)
+{
+    return std::int64_t(
+        std::min<std::uint64_t>(bytes, std::uint64_t(std::numeric_limits<std::int64_t>::max())));
 }

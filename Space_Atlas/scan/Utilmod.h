@@ -75,6 +75,9 @@ public:
     static QStringList pathComponents(const QString& path);
     // `name` inside `folder`, with one slash between them.
     static QString joinedPath(const QString& folder, const QString& name);
+    // An unsigned byte count (as the purgeable-space readings come) as a signed one, capped
+    // at the largest signed value instead of wrapping to a negative size.
+    static std::int64_t signedBytes(std::uint64_t bytes);
 
     // Proposes a free name for `fileName` copied into `folder`: the name itself, else
     // "base 2.ext", "base 3.ext", ... skipping names that exist in the folder (a dangling

@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/scan/Geometrics.h"
+#include "Space_Atlas/scan/Utilmod.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
 #include "Space_Atlas/textkit/StylerEscaping.h"
 #include "Space_Atlas/texts/ActionTypeContextMenuControllerLocalizable.h"
@@ -19,8 +20,7 @@ using Texts = PSCleanerAlertsManagerLocalizable;
 
 QString byteCountText(std::uint64_t bytes)
 {
-    return Geometrics::convertToStringFromFileSize(std::int64_t(
-        std::min<std::uint64_t>(bytes, std::uint64_t(std::numeric_limits<std::int64_t>::max()))));
+    return Geometrics::convertToStringFromFileSize(Utilmod::signedBytes(bytes));
 }
 
 // The title of the collection action's main button ("Review & Remove").

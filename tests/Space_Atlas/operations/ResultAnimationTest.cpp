@@ -116,7 +116,7 @@ struct Sheet {
     }
 };
 
-TEST(RemoveAnimation, PicturesStandInForTheHiddenViewsAndTheButtonFadesIn)
+TEST(RemoveAnimation, SnapshotsOfTheHiddenViewsPlayAndTheButtonFadesIn)
 {
     Sheet sheet;
     ASSERT_TRUE(sheet.container->animateResults(sheet.content, sheet.description, {}, {},
