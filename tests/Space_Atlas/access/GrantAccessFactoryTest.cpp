@@ -15,10 +15,22 @@
 
 namespace {
 
+// The Trash lies under XDG_DATA_HOME, which the test run shares with the Trash tests running
+// beside this one: each home gets its own while it lives.
+struct DataHomeInside {
+    QByteArray saved = qgetenv("XDG_DATA_HOME");
+    explicit DataHomeInside(const QString& home)
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/.local/share"));
+    }
+    ~DataHomeInside() { qputenv("XDG_DATA_HOME", saved); }
+};
+
 // A home with Downloads, Desktop and Documents; no Trash and no mail folder.
 struct TempHome {
     QTemporaryDir folder;
     QString home = folder.path();
+    DataHomeInside dataHome { home };
     PathsGenerator paths { QStringLiteral("someone"), home };
 
     TempHome()
