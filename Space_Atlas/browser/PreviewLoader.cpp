@@ -3,17 +3,20 @@
 #include "Space_Atlas/browser/PreviewIcons.h"
 #include "Space_Atlas/browser/PreviewThumbnails.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QThreadPool>
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <optional>
 
 namespace {
 
-// Threads shared by every loader; each loader keeps to its own width of maxConcurrent. Never
-// deleted: queued work may outlive every loader, and the threads end with the process.
+// Threads shared by every loader; each loader keeps to its own width of maxConcurrent. Queued
+// work may outlive every loader, so the application waits for it as it goes down: a thumbnail
+// still drawing while Qt's globals are torn down would crash the exit.
 QThreadPool& previewThreads()
 {
     static QThreadPool* pool = [] {
@@ -21,6 +24,14 @@ QThreadPool& previewThreads()
         made->setMaxThreadCount(4 * PreviewLoader::maxConcurrent);
         return made;
     }();
+    // Post routines run once per application object, so each new one gets the wait again.
+    static std::atomic<bool> waitRegistered = false;
+    if (QCoreApplication::instance() && !waitRegistered.exchange(true)) {
+        qAddPostRoutine([] {
+            pool->waitForDone();
+            waitRegistered = false;
+        });
+    }
     return *pool;
 }
 
