@@ -90,6 +90,7 @@ NoScannedVolumeViewController::NoScannedVolumeViewController(Scheduler* schedule
     , m_filesLayout(columnLayout(m_filesContainer, {}, 0))
     , m_emptyOutline(new QWidget)
     , m_arrowView(new ArrowAnimationController(m_filesContainer))
+    , m_arrowStrip(new QWidget)
 {
     auto* pages = new QGridLayout(this);
     pages->setContentsMargins(0, 0, 0, 0);
@@ -127,8 +128,11 @@ NoScannedVolumeViewController::NoScannedVolumeViewController(Scheduler* schedule
     m_filesTopSpacer->setFixedHeight(0);
     results->addWidget(m_filesTopSpacer);
     results->addWidget(m_filesContainer, 1);
-    // The hint lies over the lists; it never takes clicks.
+    m_arrowStrip->setFixedHeight(m_arrowView->sizeHint().height() + 8);
+    m_arrowStrip->hide();
+    results->addWidget(m_arrowStrip);
     m_filesContainer->installEventFilter(this);
+    m_arrowStrip->installEventFilter(this);
     pages->addWidget(m_resultsPage, 0, 0);
 
     m_overviewVC->setScanAction([this] {
@@ -169,16 +173,30 @@ double NoScannedVolumeViewController::arrowAlpha() const
 
 bool NoScannedVolumeViewController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_filesContainer && event->type() == QEvent::Resize)
+    if ((watched == m_filesContainer || watched == m_arrowStrip) && event->type() == QEvent::Resize)
         placeArrowView();
     return QWidget::eventFilter(watched, event);
 }
 
-// From the left offset to the container's right edge, over its whole height.
+bool NoScannedVolumeViewController::arrowViewIsBesideLists() const
+{
+    return m_filesContainer->width() - arrowLeft >= m_arrowView->sizeHint().width();
+}
+
+// Beside the lists: from the left offset to the container's right edge, over its whole
+// height, the arrows pointing at the first column. Else the whole strip under the lists.
 void NoScannedVolumeViewController::placeArrowView()
 {
-    m_arrowView->setGeometry(
-        arrowLeft, 0, std::max(0, m_filesContainer->width() - arrowLeft), m_filesContainer->height());
+    const bool beside = arrowViewIsBesideLists();
+    QWidget* host = beside ? m_filesContainer : m_arrowStrip;
+    m_arrowStrip->setVisible(!beside);
+    if (m_arrowView->parentWidget() != host) {
+        m_arrowView->setParent(host);
+        m_arrowView->show();
+    }
+    m_arrowView->setGeometry(beside
+            ? QRect(arrowLeft, 0, m_filesContainer->width() - arrowLeft, m_filesContainer->height())
+            : m_arrowStrip->rect());
     m_arrowView->raise();
 }
 

@@ -31,8 +31,9 @@ class VolumeStateObject;
 // the diagram's root, the switch between the column browser and the biggest-files list, and
 // the chosen list below them. The first scan of a row switches with an animation (the
 // overview fades and slides out while the lists slide up); every other switch is immediate.
-// Over the lists, right of the first column, an arrow hint asks for a selection while the
-// shown list has items and none is selected.
+// Beside the lists' first column an arrow hint asks for a selection while the shown list
+// has items and none is selected; when the panel is too narrow for it there, it takes a
+// strip of its own under the lists.
 class NoScannedVolumeViewController : public QWidget,
                                       public ScanOverview,
                                       public ListProxyControllerListener {
@@ -68,6 +69,8 @@ public:
     bool showsResults() const { return m_showsResults; }
     bool isAnimating() const { return m_isAnimating; }
     ArrowAnimationController* arrowView() const { return m_arrowView; }
+    // Whether the hint lies over the lists right of their first column (else under them).
+    bool arrowViewIsBesideLists() const;
     // The hint's alpha: 1 while the active list has items and none is selected.
     double arrowAlpha() const;
     // The list that fills the files container now, null when none.
@@ -125,5 +128,6 @@ private:
     QVBoxLayout* m_filesLayout;
     QWidget* m_emptyOutline;
     ArrowAnimationController* m_arrowView;
+    QWidget* m_arrowStrip;
     QPointer<QAbstractAnimation> m_switchAnimation;
 };

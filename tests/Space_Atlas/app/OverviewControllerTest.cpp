@@ -166,4 +166,41 @@ TEST_F(OverviewControllerTest, TheArrowHintShowsWhileTheShownListHasItemsAndNone
     EXPECT_EQ(overview->arrowAlpha(), 0.0);
 }
 
+TEST_F(OverviewControllerTest, TheHintLiesBesideTheFirstColumnWhenThereIsRoomElseUnderTheLists)
+{
+    overview->updateWithItem(root, false);
+    overview->setRoot(root, nullptr);
+    queue.runDue();
+    QApplication::processEvents();
+    ASSERT_EQ(overview->arrowAlpha(), 1.0);
+    const auto frameOf
+        = [&](QWidget* view) { return QRect(view->mapTo(overview.get(), QPoint()), view->size()); };
+
+    // 380 wide: no room right of the first column.
+    EXPECT_FALSE(overview->arrowViewIsBesideLists());
+    QRect hint = frameOf(overview->arrowView());
+    QRect lists = frameOf(overview->filesContainer());
+    EXPECT_GT(hint.top(), lists.bottom());
+    EXPECT_EQ(hint.width(), lists.width());
+    // What a person sees: the light arrows in the strip.
+    const QImage image = overview->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    bool arrowDrawn = false;
+    for (int y = hint.top(); y < hint.top() + ArrowAnimationView::arrowHeight && !arrowDrawn; ++y)
+        for (int x = hint.left(); x <= hint.right() && !arrowDrawn; ++x)
+            arrowDrawn = image.pixelColor(int(x * ratio), int(y * ratio)).lightness() > 180;
+    EXPECT_TRUE(arrowDrawn);
+
+    overview->resize(900, 700);
+    QApplication::processEvents();
+    EXPECT_TRUE(overview->arrowViewIsBesideLists());
+    hint = frameOf(overview->arrowView());
+    lists = frameOf(overview->filesContainer());
+    EXPECT_EQ(hint.left(), lists.left() + NoScannedVolumeViewController::arrowLeft);
+    EXPECT_EQ(hint.right(), lists.right());
+    EXPECT_EQ(hint.top(), lists.top());
+    EXPECT_EQ(hint.height(), lists.height());
+    EXPECT_TRUE(overview->arrowView()->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
 } // namespace
