@@ -86,6 +86,19 @@ void MainWindowCollectionDiagram::startCutAnimation()
         diagram->startCutAnimation();
 }
 
+void MainWindowCollectionDiagram::doCollectionDidChangeOperationStateTo(
+    DoCollectionCurrentOperationState state)
+{
+    if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
+        diagram->doCollectionDidChangeOperationStateTo(int(state));
+}
+
+void MainWindowCollectionDiagram::onCollectionWillShowReviewWindow()
+{
+    if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
+        diagram->onCollectionWillShowReviewWindow();
+}
+
 bool MainWindowCollectionDiagram::isReviewWindowVisible() const
 {
     const std::shared_ptr<DoCollectionController> collection = m_collection.lock();

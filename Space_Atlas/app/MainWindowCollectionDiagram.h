@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Space_Atlas/diagram/DiagramCollection.h"
+#include "Space_Atlas/operations/DoCollectionCurrentOperationListener.h"
 #include "Space_Atlas/operations/DoCollectionDiagram.h"
 #include "Space_Atlas/scanning/ScanCollection.h"
 
@@ -14,8 +15,10 @@ class RadialController;
 // The collection and the diagram in the main window, both ways: the collection redraws
 // the diagram and finds its items, the diagram collects the pointed sector or the visible
 // list's selection. Every tree of the volume list hears which paths were collected, and
-// the scan controller keeps the collection in step with its scans.
+// the scan controller keeps the collection in step with its scans. The diagram's status
+// label follows the collection's running command.
 class MainWindowCollectionDiagram : public DoCollectionDiagram,
+                                    public DoCollectionCurrentOperationListener,
                                     public DiagramCollection,
                                     public ScanCollection {
 public:
@@ -38,6 +41,10 @@ public:
     bool updateAllAfterRemovingFiles(const QStringList& paths) override;
     bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>& items, const QUrl& folder) override;
     void startCutAnimation() override;
+
+    // DoCollectionCurrentOperationListener.
+    void doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState state) override;
+    void onCollectionWillShowReviewWindow() override;
 
     // DiagramCollection.
     bool isReviewWindowVisible() const override;
