@@ -266,6 +266,7 @@ void MainWindowAssembly::awakeFromNib()
     // Review, progress and per-item results show in a sheet over the main window.
     m_collection->setReviewSheetFactory(RemoveListPresenter::factoryFor(m_window.get()));
     m_radialController->setCollection(m_collectionDiagram);
+    m_radialController->setCollectionActions(m_collectionDiagram);
     biggest.setDoCollectionController(m_collectionLists);
     biggest.setSelectionRules(WeakReference<ListsCollection>(m_collectionLists));
     m_treeController->setCollection(m_collectionDiagram);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Space_Atlas/diagram/DiagramCollection.h"
+#include "Space_Atlas/diagram/DiagramCollectionActions.h"
 #include "Space_Atlas/operations/DoCollectionCurrentOperationListener.h"
 #include "Space_Atlas/operations/DoCollectionDiagram.h"
 #include "Space_Atlas/scanning/ScanCollection.h"
@@ -16,10 +17,12 @@ class RadialController;
 // the diagram and finds its items, the diagram collects the pointed sector or the visible
 // list's selection. Every tree of the volume list hears which paths were collected, and
 // the scan controller keeps the collection in step with its scans. The diagram's status
-// label follows the collection's running command.
+// label follows the collection's running command, and the diagram's context menu hands
+// its items to the collection's commands.
 class MainWindowCollectionDiagram : public DoCollectionDiagram,
                                     public DoCollectionCurrentOperationListener,
                                     public DiagramCollection,
+                                    public DiagramCollectionActions,
                                     public ScanCollection {
 public:
     MainWindowCollectionDiagram(std::weak_ptr<RadialController> diagram,
@@ -54,6 +57,16 @@ public:
     std::vector<ItemRef> selectedListItems() const override;
     void addItemsToCollection(const std::vector<ItemRef>& items) override;
     void removeFromCollectionItems(const std::vector<ItemRef>& items) override;
+
+    // DiagramCollectionActions.
+    void addToCollection(const std::vector<ItemRef>& items) override;
+    void removeFromCollection(const std::vector<ItemRef>& items) override;
+    void perfromRemoveWithItems(const std::vector<ItemRef>& items) override;
+    void performMoveToFolderWithItems(const std::vector<ItemRef>& items) override;
+    void performCopyToFolderWithItems(const std::vector<ItemRef>& items) override;
+    void doDeleteItemsToTrash(const std::vector<ItemRef>& items) override;
+    void doMoveFilesFromArray(const std::vector<ItemRef>& items) override;
+    void doCopyFilesToFolderForItems(const std::vector<ItemRef>& items) override;
 
     // ScanCollection.
     void updateState() override;
