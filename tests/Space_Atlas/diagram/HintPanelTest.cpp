@@ -8,6 +8,7 @@
 #include "platform/NotificationCenter.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -139,6 +140,10 @@ TEST(HintPanel, TheBubbleSitsBesideThePointerWithNameSizeAndDate)
     EXPECT_EQ(frame.left(), pointer.x() + 14);
     EXPECT_LE(std::abs(frame.center().y() - pointer.y()), 1);
     EXPECT_GE(scene.panel.viewHintContent()->width(), PanelController::minimumWidth);
+    // What the person sees: the dark bubble right of the pointer, nothing left of it.
+    const QImage shot = scene.window.grab().toImage();
+    EXPECT_LT(qGray(shot.pixel(pointer.x() + 40, pointer.y())), 100);
+    EXPECT_GT(qGray(shot.pixel(pointer.x() - 20, pointer.y())), 150);
 
     // A file that is not on disk: no date row, the bubble 14 points higher than its stack.
     scene.panel.ShowToolTipforItem(sectorOf(file), scene.window.mapToGlobal(QPoint(300, 200)), 14.0f);
