@@ -341,6 +341,8 @@ void RadialController::setRoot(std::shared_ptr<VolumeFolderProtocol> root, bool 
     // A drill-in cut short makes its target the root before `root` replaces it.
     if (setAnyway && isDrillAnimating())
         stopDrillAnimation();
+    // A free space still opening or closing belongs to the root that goes; its flag is set.
+    m_freeSectorAnimation.reset();
     m_pRoot = std::move(root);
     if (auto listener = rootListener())
         listener->diagramDidTakeRoot(m_pRoot.get());

@@ -239,12 +239,17 @@ public:
     // Drill into folder F, clicked on ring k at start fraction s.
     void startDrillInAnimation(FolderSystemItem* folder, int subLevel, double skAngle)
     {
+        m_freeSectorAnimation.reset();
         m_drillAnimator.startDrillInAnimation(folder, subLevel, skAngle);
     }
     // Drill into a child of the root from ring 1.
     void startDrillInAnumation(FolderSystemItem* folder);
     // Drill out to an ancestor; at once, without animation, when it is none of the root's.
-    void startDrillOutAnimation(FolderSystemItem* target) { m_drillAnimator.startDrillOutAnimation(target); }
+    void startDrillOutAnimation(FolderSystemItem* target)
+    {
+        m_freeSectorAnimation.reset();
+        m_drillAnimator.startDrillOutAnimation(target);
+    }
     void updateDrillAnimationValue(double value) { m_drillAnimator.updateDrillAnimationValue(value); }
     void stopDrillAnimation() { m_drillAnimator.stopDrillAnimation(); }
     const RadialDrillState& drillState() const { return m_drillAnimator.state(); }

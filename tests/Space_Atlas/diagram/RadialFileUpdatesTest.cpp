@@ -126,6 +126,16 @@ TEST(RadialFileUpdates, TheFreeSectorOpensAndClosesOverOneSecond)
     EXPECT_FALSE(controller.drawFreeSector());
     EXPECT_DOUBLE_EQ(controller.fullRatio(), 1.0);
     EXPECT_EQ(controller.totalSize(), 400);
+
+    // Another root ends the animation: its frames never touch the new root.
+    controller.setDrawFreeSector();
+    DiagramTree folder("/data");
+    DiagramTree::file(folder.root, "f", 700);
+    folder.finish();
+    controller.setRoot(folder.diagramRoot());
+    EXPECT_EQ(controller.freeSectorAnimation(), nullptr);
+    EXPECT_EQ(controller.totalSize(), 700);
+    EXPECT_TRUE(volume.volume()->useFreeSector());
 }
 
 TEST(RadialFileUpdates, AVolumeWithoutCapacityKeepsTheFullTurnWhileItsFreeSectorToggles)
