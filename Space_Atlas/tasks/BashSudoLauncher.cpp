@@ -1,13 +1,58 @@
 #include "Space_Atlas/tasks/BashSudoLauncher.h"
 
+#include "Space_Atlas/tasks/BashScript.h"
+#include "Space_Atlas/tasks/BashTaskLocalizable.h"
+#include "Space_Atlas/tasks/BashTasksManager.h"
+#include "Space_Atlas/tasks/PkexecRootHelperStarter.h"
 #include "Space_Atlas/tasks/RootHelperProtocol.h"
+#include "Space_Atlas/tasks/RootHelperScript.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
-BashSudoLauncher::BashSudoLauncher(std::unique_ptr<RootHelperElevator> elevator, QObject* parent)
+#include <cerrno>
+
+BashSudoLauncher::BashSudoLauncher(std::unique_ptr<RootHelperStarter> starter, QObject* parent)
     : QObject(parent)
-    , m_elevator(std::move(elevator))
+    , m_starter(std::move(starter))
 {
+}
+
+void BashSudoLauncher::installOnSharedManager()
+{
+    auto launcher = std::make_shared<BashSudoLauncher>(std::make_unique<PkexecRootHelperStarter>());
+    QObject::connect(
+        qApp, &QCoreApplication::aboutToQuit, launcher.get(), [raw = launcher.get()] { raw->stop(); });
+    BashTasksManager::shared()->setElevator(std::move(launcher));
+}
+
+void BashSudoLauncher::enqueueInvocation(BashTaskStartInvocation invocation)
+{
+    const auto* script = dynamic_cast<const RootHelperScript*>(invocation.script.get());
+    if (!script) {
+        BashTaskError error = BashTaskError::posix(EOPNOTSUPP);
+        error.localizedDescription = BashTaskLocalizable::administratorRightsUnavailable();
+        invocation.finish({ false, false, QList<BashTaskError> { error } });
+        return;
+    }
+    RootHelperRequest request = script->rootHelperRequest();
+    const QStringList paths = request.paths;
+    enqueueRequest(
+        std::move(request), [invocation = std::move(invocation), paths](const RootHelperAnswer& answer) {
+            BashTaskExecutionResult result;
+            result.taskPerformed = answer.performed;
+            QList<BashTaskError> errors;
+            for (qsizetype i = 0; i < answer.errors.size() && i < paths.size(); ++i) {
+                if (answer.errors[i] == 0)
+                    continue;
+                BashTaskError error = BashTaskError::posix(answer.errors[i]);
+                error.localizedDescription = paths[i] + QStringLiteral(": ") + error.localizedDescription;
+                errors.append(error);
+            }
+            if (!errors.isEmpty())
+                result.errors = errors;
+            invocation.finish(result);
+        });
 }
 
 BashSudoLauncher::~BashSudoLauncher()
@@ -15,7 +60,7 @@ BashSudoLauncher::~BashSudoLauncher()
     stop();
 }
 
-void BashSudoLauncher::enqueueInvocation(RootHelperRequest request, Completion completion)
+void BashSudoLauncher::enqueueRequest(RootHelperRequest request, Completion completion)
 {
     QMetaObject::invokeMethod(
         this,
@@ -47,7 +92,7 @@ void BashSudoLauncher::startHelper()
     auto* helper = new QProcess(this);
     m_helper = helper;
     m_output.clear();
-    m_elevator->prepare(*helper);
+    m_starter->prepare(*helper);
     helper->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(helper, &QProcess::readyReadStandardOutput, this, [this, helper] {
         if (helper == m_helper)

@@ -1,16 +1,16 @@
-#include "Space_Atlas/tasks/PkexecRootHelperElevator.h"
+#include "Space_Atlas/tasks/PkexecRootHelperStarter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 
-void PkexecRootHelperElevator::prepare(QProcess& process)
+void PkexecRootHelperStarter::prepare(QProcess& process)
 {
     process.setProgram(QStringLiteral("pkexec"));
     process.setArguments({ helperPath() });
 }
 
-QString PkexecRootHelperElevator::helperPath()
+QString PkexecRootHelperStarter::helperPath()
 {
     const QString installed = QStringLiteral(SPACE_ATLAS_ROOT_HELPER_INSTALLED);
     if (QFileInfo(installed).isExecutable())
