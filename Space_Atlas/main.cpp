@@ -14,6 +14,7 @@
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
+#include "Space_Atlas/tasks/BashSudoLauncher.h"
 #include "Space_Atlas/textkit/MarkupBridge.h"
 #include "Space_Atlas/texts/AlertsStylesApplyer.h"
 #include "VLCocoaPackage/WindowBackgroundMover.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(PromoManager::getAppName());
     QApplication::setDesktopFileName(QStringLiteral("space-atlas"));
     platform::Sound::setSink(std::make_shared<platform::SystemSoundSink>(QStringLiteral(":/sounds")));
+    // Removals that need root's rights go to the root helper, behind one pkexec prompt.
+    BashSudoLauncher::installOnSharedManager();
 
     const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::decode(argc, argv));
     arguments.apply(StartScanningInLaunchedAppManager::shared(), &SharedServices::shared);

@@ -1,0 +1,188 @@
+#include "Space_Atlas/tasks/BashSudoLauncher.h"
+
+#include "Space_Atlas/tasks/BashScript.h"
+#include "Space_Atlas/tasks/BashTaskLocalizable.h"
+#include "Space_Atlas/tasks/BashTasksManager.h"
+#include "Space_Atlas/tasks/PkexecRootHelperStarter.h"
+#include "Space_Atlas/tasks/RootHelperProtocol.h"
+#include "Space_Atlas/tasks/RootHelperScript.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <cerrno>
+
+BashSudoLauncher::BashSudoLauncher(std::unique_ptr<RootHelperStarter> starter, QObject* parent)
+    : QObject(parent)
+    , m_starter(std::move(starter))
+{
+}
+
+void BashSudoLauncher::installOnSharedManager()
+{
+    auto launcher = std::make_shared<BashSudoLauncher>(std::make_unique<PkexecRootHelperStarter>());
+    QObject::connect(
+        qApp, &QCoreApplication::aboutToQuit, launcher.get(), [raw = launcher.get()] { raw->stop(); });
+    BashTasksManager::shared()->setElevator(std::move(launcher));
+}
+
+void BashSudoLauncher::enqueueInvocation(BashTaskStartInvocation invocation)
+{
+    const auto* script = dynamic_cast<const RootHelperScript*>(invocation.script.get());
+    if (!script) {
+        BashTaskError error = BashTaskError::posix(EOPNOTSUPP);
+        error.localizedDescription = BashTaskLocalizable::administratorRightsUnavailable();
+        invocation.finish({ false, false, QList<BashTaskError> { error } });
+        return;
+    }
+    RootHelperRequest request = script->rootHelperRequest();
+    const QStringList paths = request.paths;
+    enqueueRequest(
+        std::move(request), [invocation = std::move(invocation), paths](const RootHelperAnswer& answer) {
+            BashTaskExecutionResult result;
+            result.taskPerformed = answer.performed;
+            QList<BashTaskError> errors;
+            for (qsizetype i = 0; i < answer.errors.size() && i < paths.size(); ++i) {
+                if (answer.errors[i] == 0)
+                    continue;
+                BashTaskError error = BashTaskError::posix(answer.errors[i]);
+                error.localizedDescription = paths[i] + QStringLiteral(": ") + error.localizedDescription;
+                errors.append(error);
+            }
+            if (!errors.isEmpty())
+                result.errors = errors;
+            invocation.finish(result);
+        });
+}
+
+BashSudoLauncher::~BashSudoLauncher()
+{
+    stop();
+}
+
+void BashSudoLauncher::enqueueRequest(RootHelperRequest request, Completion completion)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, request = std::move(request), completion = std::move(completion)]() mutable {
+            m_queue.push_back(Task { 0, std::move(request), std::move(completion) });
+            runNextTask();
+        },
+        Qt::QueuedConnection);
+}
+
+void BashSudoLauncher::runNextTask()
+{
+    if (m_stopped || m_currentTask || m_queue.empty())
+        return;
+    m_currentTask = std::move(m_queue.front());
+    m_queue.pop_front();
+    m_currentTask->id = m_nextId++;
+    m_currentFinishing = false;
+    if (!m_started) {
+        m_started = true;
+        startHelper();
+    }
+    if (m_helper)
+        m_helper->write(RootHelperProtocol::encodeRequest(m_currentTask->id, m_currentTask->request));
+}
+
+void BashSudoLauncher::startHelper()
+{
+    auto* helper = new QProcess(this);
+    m_helper = helper;
+    m_output.clear();
+    m_starter->prepare(*helper);
+    helper->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(helper, &QProcess::readyReadStandardOutput, this, [this, helper] {
+        if (helper == m_helper)
+            readAnswers();
+    });
+    connect(helper, &QProcess::finished, this, [this, helper] { helperDidFinish(helper); });
+    connect(helper, &QProcess::errorOccurred, this, [this, helper](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            helperDidFinish(helper);
+    });
+    helper->start();
+}
+
+void BashSudoLauncher::readAnswers()
+{
+    m_output += m_helper->readAllStandardOutput();
+    for (;;) {
+        bool malformed = false;
+        const std::optional<RootHelperProtocol::Answer> answer
+            = RootHelperProtocol::takeAnswer(m_output, malformed);
+        if (malformed) {
+            // A helper that answers out of form is not trusted with the next task.
+            m_helper->kill();
+            return;
+        }
+        if (!answer)
+            return;
+        if (m_currentTask && !m_currentFinishing && answer->id == m_currentTask->id)
+            finishCurrentTask(RootHelperAnswer { true, answer->errors });
+    }
+}
+
+void BashSudoLauncher::helperDidFinish(QProcess* helper)
+{
+    if (helper != m_helper)
+        return;
+    // An answer written just before the end still counts.
+    readAnswers();
+    m_helper = nullptr;
+    m_output.clear();
+    helper->deleteLater();
+
+    std::deque<Task> waiting;
+    waiting.swap(m_queue);
+    for (Task& task : waiting) {
+        QMetaObject::invokeMethod(
+            this,
+            [completion = std::move(task.completion)] {
+                if (completion)
+                    completion(RootHelperAnswer {});
+            },
+            Qt::QueuedConnection);
+    }
+    finishCurrentTask(RootHelperAnswer {});
+    m_started = false;
+}
+
+void BashSudoLauncher::finishCurrentTask(const RootHelperAnswer& answer)
+{
+    if (!m_currentTask || m_currentFinishing)
+        return;
+    m_currentFinishing = true;
+    QMetaObject::invokeMethod(
+        this, [this, answer] { completeCurrentTask(answer); }, Qt::QueuedConnection);
+}
+
+void BashSudoLauncher::completeCurrentTask(const RootHelperAnswer& answer)
+{
+    if (m_currentTask && m_currentTask->completion)
+        m_currentTask->completion(answer);
+    // The next task goes out only after this completion has returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_currentTask.reset();
+            m_currentFinishing = false;
+            runNextTask();
+        },
+        Qt::QueuedConnection);
+}
+
+void BashSudoLauncher::stop()
+{
+    m_stopped = true;
+    QProcess* helper = m_helper;
+    if (!helper)
+        return;
+    helper->closeWriteChannel();
+    if (!helper->waitForFinished(1000)) {
+        helper->kill();
+        helper->waitForFinished(1000);
+    }
+}

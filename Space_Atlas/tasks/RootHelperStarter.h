@@ -1,0 +1,13 @@
+#pragma once
+
+class QProcess;
+
+// Sets up the process that runs the root helper with root's rights: pkexec in the application,
+// the helper started directly (or a refusal) in the tests. A start that ends with status 126 or
+// 127 was refused or cancelled at the prompt.
+class RootHelperStarter {
+public:
+    virtual ~RootHelperStarter() = default;
+    // Sets the program, arguments and environment of `process`; called once per start.
+    virtual void prepare(QProcess& process) = 0;
+};
