@@ -1,3 +1,4 @@
+#include "Space_Atlas/app/AnalyticsCenterService.h"
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/LaunchArguments.h"
 #include "Space_Atlas/app/MainMenuController.h"
@@ -74,6 +75,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(PromoManager::getAppName());
     QApplication::setDesktopFileName(QStringLiteral("space-atlas"));
     platform::Sound::setSink(std::make_shared<platform::SystemSoundSink>(QStringLiteral(":/sounds")));
+
+    SharedServices::Factories services;
+    services.makeAnalyticsService = &AnalyticsCenterService::make;
+    SharedServices::installFactories(std::move(services));
 
     const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::decode(argc, argv));
     arguments.apply(StartScanningInLaunchedAppManager::shared(), &SharedServices::shared);
