@@ -7,11 +7,13 @@
 #include "Space_Atlas/app/MainWindowItemCommands.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/PreferencesWC.h"
+#include "Space_Atlas/app/RateManagerService.h"
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "Space_Atlas/app/p1AppDelegate.h"
 #include "Space_Atlas/browser/SegmentController.h"
 #include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
@@ -78,6 +80,7 @@ int main(int argc, char** argv)
 
     SharedServices::Factories services;
     services.makeAnalyticsService = &AnalyticsCenterService::make;
+    services.makeRateService = &RateManagerService::make;
     SharedServices::installFactories(std::move(services));
 
     const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::decode(argc, argv));
@@ -96,6 +99,14 @@ int main(int argc, char** argv)
     diagram->setPurgeableSpaceCleaner(mainWindow.purgeableSpaceCleaner());
     const auto favorites = std::make_shared<MainWindowFavorites>(mainWindow.treeController());
     diagram->setFavorites(favorites);
+
+    // Every finished removal goes to the rate manager, which may offer its pages over the window.
+    OperationsManager::Services operations;
+    operations.removalReport = [target = QPointer<QWidget>(&window)](bool success, bool containsRegularFiles) {
+        if (target)
+            SharedServices::shared().rate().onRemoveCompleted(success, false, containsRegularFiles, target, true);
+    };
+    mainWindow.collection()->setOperationsServices(std::move(operations));
 
     MainMenuController mainMenu(diagram, mainMenuTargets(mainWindow));
     VolumesTableController* volumes = mainWindow.volumesController();
