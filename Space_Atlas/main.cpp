@@ -15,11 +15,13 @@
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/promotion/PromoManager.h"
+#include "Space_Atlas/promotion/PromoSettings.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
 #include "Space_Atlas/textkit/MarkupBridge.h"
 #include "Space_Atlas/texts/AlertsStylesApplyer.h"
 #include "VLCocoaPackage/WindowBackgroundMover.h"
+#include "VelmoraRate/StarRateWindowController.h"
 #include "foundation/Scheduler.h"
 #include "platform/ProcessLimits.h"
 #include "platform/Sound.h"
@@ -42,6 +44,13 @@ p1AppDelegate::Hooks launchHooks()
         = [](QWidget* window) { WindowBackgroundMover::setMovableByWindowBackground(window, true); };
     hooks.preparePromotion = [] { PromoManager::getInstance(); };
     hooks.applyStylesToAlerts = [] { AlertsStylesApplyer().applyStylesToAlers(); };
+    // The older rating dialog's controller; its window is made only when asked for.
+    hooks.createRateWindowController = [] {
+        RateDialogView::Environment environment = StarRateWindowController::standardEnvironment();
+        environment.storeRatingPage = PromoSettings::getRateTheAppLink().value_or(QUrl());
+        environment.appName = PromoManager::getAppName();
+        StarRateWindowController::sharedInstance(std::move(environment));
+    };
     return hooks;
 }
 

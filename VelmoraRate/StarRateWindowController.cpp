@@ -6,19 +6,23 @@
 #include <QDesktopServices>
 #include <QVBoxLayout>
 
+RateDialogView::Environment StarRateWindowController::standardEnvironment()
+{
+    static RateDialogUserDefaults defaults(platform::UserDefaults::standard());
+    RateDialogView::Environment environment;
+    environment.defaults = &defaults;
+    environment.scheduler = &Scheduler::mainQueue();
+    environment.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    environment.appName = Bundle::mainBundle().bundleName().value_or(QString());
+    return environment;
+}
+
 StarRateWindowController& StarRateWindowController::sharedInstance(
     std::optional<RateDialogView::Environment> environment)
 {
     static StarRateWindowController* controller = [&] {
-        if (!environment) {
-            static RateDialogUserDefaults defaults(platform::UserDefaults::standard());
-            environment.emplace();
-            environment->defaults = &defaults;
-            environment->scheduler = &Scheduler::mainQueue();
-            environment->openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-            environment->appName = Bundle::mainBundle().bundleName().value_or(QString());
-        }
-        return new StarRateWindowController(std::move(*environment)); // lives until the program ends
+        // Lives until the program ends.
+        return new StarRateWindowController(environment ? std::move(*environment) : standardEnvironment());
     }();
     return *controller;
 }

@@ -7,6 +7,8 @@
 // Owns the older rating window, made only when first asked for.
 class StarRateWindowController {
 public:
+    // The standard defaults, the main queue, the desktop's opener and the bundle's name.
+    static RateDialogView::Environment standardEnvironment();
     // The one controller; the first call decides its environment (the standard one when none).
     static StarRateWindowController& sharedInstance(std::optional<RateDialogView::Environment> environment = {});
 
