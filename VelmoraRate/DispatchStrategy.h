@@ -14,5 +14,8 @@ public:
 // Submits the work and returns at once.
 class RealDispatchStrategy : public DispatchStrategy {
 public:
-    void dispatch(platform::SerialQueue& queue, std::function<void()> work) override { queue.async(std::move(work)); }
+    void dispatch(platform::SerialQueue& queue, std::function<void()> work) override
+    {
+        queue.async(std::move(work));
+    }
 };

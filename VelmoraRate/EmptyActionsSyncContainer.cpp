@@ -4,8 +4,8 @@
 #include "VelmoraRate/TimeSource.h"
 #include "VelmoraRate/VersionSource.h"
 
-EmptyActionsSyncContainer::EmptyActionsSyncContainer(const QString& filePath, const QString& name, qint64 limit,
-    std::shared_ptr<TimeSource> timeSource, std::shared_ptr<VersionSource> versionSource,
+EmptyActionsSyncContainer::EmptyActionsSyncContainer(const QString& filePath, const QString& name,
+    qint64 limit, std::shared_ptr<TimeSource> timeSource, std::shared_ptr<VersionSource> versionSource,
     std::shared_ptr<DispatchStrategy> dispatchStrategy)
     : m_queue("EmptyActionsSyncContainer." + name.toStdString())
     , m_storage(CodableStorage<Collection>::load(filePath, Collection(limit)))

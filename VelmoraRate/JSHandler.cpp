@@ -70,9 +70,9 @@ bool JSHandler::shouldDisplay(const QByteArray& script, const QVariantList& argu
         list.setProperty(quint32(index), engine.toScriptValue(arguments[index]));
     // A thrown value of any kind, not only an error object, must read as no: the call runs
     // inside a catch that reports whether it returned.
-    const QJSValue guard = engine.evaluate(QStringLiteral(
-        "(function (f, a) { try { return { returned: true, value: f.apply(null, a) }; }"
-        " catch (e) { return { returned: false }; } })"));
+    const QJSValue guard = engine.evaluate(
+        QStringLiteral("(function (f, a) { try { return { returned: true, value: f.apply(null, a) }; }"
+                       " catch (e) { return { returned: false }; } })"));
     if (watchdog.fired() || !guard.isCallable())
         return false;
     const QJSValue outcome = guard.call({ function, list });

@@ -11,11 +11,12 @@
 
 QString KeyedEmptyActionsSyncContainers::escapedFileName(const QString& name)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(name, QByteArrayLiteral("-_"), QByteArrayLiteral(".~")));
+    return QString::fromLatin1(
+        QUrl::toPercentEncoding(name, QByteArrayLiteral("-_"), QByteArrayLiteral(".~")));
 }
 
-KeyedEmptyActionsSyncContainers::KeyedEmptyActionsSyncContainers(QString folder, QString identifier, qint64 limit,
-    std::shared_ptr<TimeSource> timeSource, std::shared_ptr<VersionSource> versionSource,
+KeyedEmptyActionsSyncContainers::KeyedEmptyActionsSyncContainers(QString folder, QString identifier,
+    qint64 limit, std::shared_ptr<TimeSource> timeSource, std::shared_ptr<VersionSource> versionSource,
     std::shared_ptr<DispatchStrategy> dispatchStrategy)
     : m_folder(std::move(folder))
     , m_identifier(std::move(identifier))
@@ -24,8 +25,8 @@ KeyedEmptyActionsSyncContainers::KeyedEmptyActionsSyncContainers(QString folder,
     , m_versionSource(std::move(versionSource))
     , m_dispatchStrategy(std::move(dispatchStrategy))
     , m_keysQueue("KeyedEmptyActionsSyncContainers." + m_identifier.toStdString())
-    , m_keysFilePath(QDir(m_folder).filePath(
-          QStringLiteral("KeyedEmptyActionsSyncContainers.") + escapedFileName(m_identifier) + QStringLiteral(".logs")))
+    , m_keysFilePath(QDir(m_folder).filePath(QStringLiteral("KeyedEmptyActionsSyncContainers.")
+          + escapedFileName(m_identifier) + QStringLiteral(".logs")))
 {
     m_keysQueue.async([this] { loadKeys(); });
 }
@@ -92,8 +93,8 @@ EmptyActionsSyncContainer* KeyedEmptyActionsSyncContainers::container(const QStr
     m_keysQueue.sync([&] { listed = registerKey(key); });
     if (!listed)
         return nullptr;
-    auto made = std::make_unique<EmptyActionsSyncContainer>(
-        path, m_identifier + QLatin1Char('-') + key, m_limit, m_timeSource, m_versionSource, m_dispatchStrategy);
+    auto made = std::make_unique<EmptyActionsSyncContainer>(path, m_identifier + QLatin1Char('-') + key,
+        m_limit, m_timeSource, m_versionSource, m_dispatchStrategy);
     EmptyActionsSyncContainer* result = made.get();
     m_containers.emplace(key, std::move(made));
     return result;

@@ -13,7 +13,8 @@
 RateDialogView::RateDialogView(Environment environment, QWidget* parent)
     : QWidget(parent)
     , m_environment(std::move(environment))
-    , m_pDeservesLabel(new QLabel(tr("Does %1 #version# deserve five stars?").arg(m_environment.appName), this))
+    , m_pDeservesLabel(
+          new QLabel(tr("Does %1 #version# deserve five stars?").arg(m_environment.appName), this))
 {
     auto* column = new QVBoxLayout(this);
     m_pDeservesLabel->setAlignment(Qt::AlignCenter);
@@ -64,7 +65,8 @@ void RateDialogView::fillStarButton(RateStarButton* button, int starsCount)
         return;
     const bool gold = own <= starsCount;
     m_gold[std::size_t(own - 1)] = gold;
-    button->setIcon(QIcon(gold ? QStringLiteral(":/images/star_gold.svg") : QStringLiteral(":/images/star_silver.svg")));
+    button->setIcon(
+        QIcon(gold ? QStringLiteral(":/images/star_gold.svg") : QStringLiteral(":/images/star_silver.svg")));
 }
 
 void RateDialogView::fillStars(int starsCount)

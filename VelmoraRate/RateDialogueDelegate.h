@@ -10,5 +10,7 @@ class RateUniversalHTMLLoader;
 class RateDialogueDelegate {
 public:
     virtual ~RateDialogueDelegate() = default;
-    virtual void onDialogueAction(const QString& action, const std::shared_ptr<RateUniversalHTMLLoader>& loader) = 0;
+    virtual void onDialogueAction(
+        const QString& action, const std::shared_ptr<RateUniversalHTMLLoader>& loader)
+        = 0;
 };

@@ -16,8 +16,8 @@ RateHTMLPresenterImp::RateHTMLPresenterImp(
 {
 }
 
-bool RateHTMLPresenterImp::showHTML(
-    const std::shared_ptr<RateUniversalHTMLLoader>& loader, QWidget* contextWindow, std::function<void()> ended)
+bool RateHTMLPresenterImp::showHTML(const std::shared_ptr<RateUniversalHTMLLoader>& loader,
+    QWidget* contextWindow, std::function<void()> ended)
 {
     QWidget* parent = contextWindow ? contextWindow : m_sheetParent.data();
     if (!parent && m_mainWindow)
@@ -26,19 +26,21 @@ bool RateHTMLPresenterImp::showHTML(
         return false;
     const std::optional<QString> path = loader->pathToHTML();
     if (!path) {
-        qWarning().noquote() << "App tried to present html for " + loader->typeIdentifier() + ", but file not found";
+        qWarning().noquote() << "App tried to present html for " + loader->typeIdentifier()
+                + ", but file not found";
         return false;
     }
     if (!QFileInfo(*path).isFile()) {
-        qWarning().noquote() << "App tried to present html for " + loader->typeIdentifier() + ", but file at path \""
-                + *path + "\" does not exist";
+        qWarning().noquote() << "App tried to present html for " + loader->typeIdentifier()
+                + ", but file at path \"" + *path + "\" does not exist";
         return false;
     }
     m_sheetParent = parent;
     m_pageWindow.setDelegate(weak_from_this());
     QPointer<QWidget> target(parent);
     std::weak_ptr<RateUniversalHTMLLoader> weakLoader = loader;
-    m_scheduler.async([this, self = weak_from_this(), target, weakLoader, ended = std::move(ended)]() mutable {
+    m_scheduler.async([this, self = weak_from_this(), target, weakLoader,
+                          ended = std::move(ended)]() mutable {
         if (!self.lock())
             return;
         m_pageWindow.setLoader(weakLoader);

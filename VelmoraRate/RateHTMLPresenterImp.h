@@ -18,14 +18,15 @@ class RateHTMLPresenterImp : public RateHTMLPresenter,
 public:
     static constexpr int sheetDelayMilliseconds = 1000;
 
-    RateHTMLPresenterImp(std::function<QWidget*()> mainWindow, Scheduler& scheduler,
-        RateWindowController& pageWindow);
+    RateHTMLPresenterImp(
+        std::function<QWidget*()> mainWindow, Scheduler& scheduler, RateWindowController& pageWindow);
 
     WeakDelegates<RateHTMLPresenterListener>& listeners() override { return m_listeners; }
     bool showHTML(const std::shared_ptr<RateUniversalHTMLLoader>& loader, QWidget* contextWindow,
         std::function<void()> ended = {}) override;
     void hideHTML() override;
-    void onDialogueAction(const QString& action, const std::shared_ptr<RateUniversalHTMLLoader>& loader) override;
+    void onDialogueAction(
+        const QString& action, const std::shared_ptr<RateUniversalHTMLLoader>& loader) override;
 
     QWidget* sheetParent() const { return m_sheetParent; }
 

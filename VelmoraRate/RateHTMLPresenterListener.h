@@ -10,5 +10,6 @@ class RateUniversalHTMLLoader;
 class RateHTMLPresenterListener {
 public:
     virtual ~RateHTMLPresenterListener() = default;
-    virtual void onPageAction(const QString& action, const std::shared_ptr<RateUniversalHTMLLoader>& loader) = 0;
+    virtual void onPageAction(const QString& action, const std::shared_ptr<RateUniversalHTMLLoader>& loader)
+        = 0;
 };

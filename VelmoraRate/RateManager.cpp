@@ -68,8 +68,8 @@ void RateManager::onRecoveryUsed()
     m_analyticsManager->recoveryActions().add();
 }
 
-void RateManager::onRemoveCompleted(
-    bool success, bool containsPL, bool containsRegularFiles, QWidget* contextWindow, bool canAutoShowInTheContext)
+void RateManager::onRemoveCompleted(bool success, bool containsPL, bool containsRegularFiles,
+    QWidget* contextWindow, bool canAutoShowInTheContext)
 {
     m_analyticsManager->addRemoveAction(success, containsPL, containsRegularFiles);
     if (!canAutoShowInTheContext)
@@ -80,8 +80,8 @@ void RateManager::onRemoveCompleted(
     QPointer<QWidget> window(contextWindow);
     QThreadPool::globalInstance()->start([self = shared_from_this(), path = *script, window] {
         const bool show = self->m_decompressor
-            && RateShowRule::evaluate(
-                path, *self->m_decompressor, *self->m_analyticsManager, self->m_parts.jsHandler, *self->m_parts.timeSource);
+            && RateShowRule::evaluate(path, *self->m_decompressor, *self->m_analyticsManager,
+                self->m_parts.jsHandler, *self->m_parts.timeSource);
         self->handleDecision(show, window);
     });
 }
@@ -92,12 +92,14 @@ void RateManager::handleDecision(bool show, QPointer<QWidget> contextWindow)
         m_busy = false;
         return;
     }
-    platform::MainQueue::async([self = shared_from_this(), contextWindow] { self->presentInitialPage(contextWindow); });
+    platform::MainQueue::async(
+        [self = shared_from_this(), contextWindow] { self->presentInitialPage(contextWindow); });
 }
 
 void RateManager::presentInitialPage(QWidget* contextWindow)
 {
-    const std::shared_ptr<RateUniversalHTMLLoader> loader = loaderForWindow(m_factory->initialWindowIdentifier());
+    const std::shared_ptr<RateUniversalHTMLLoader> loader
+        = loaderForWindow(m_factory->initialWindowIdentifier());
     const bool shown = m_parts.presenter->showHTML(loader, contextWindow, [weak = weak_from_this()] {
         if (const std::shared_ptr<RateManager> self = weak.lock())
             self->m_busy = false;

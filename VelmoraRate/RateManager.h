@@ -39,7 +39,10 @@ public:
     RateManager(Private, std::shared_ptr<RateManagerFactory> factory, Parts parts);
     ~RateManager() override;
 
-    void setContactUsPresenter(std::function<void()> presenter) { m_contactUsPresenter = std::move(presenter); }
+    void setContactUsPresenter(std::function<void()> presenter)
+    {
+        m_contactUsPresenter = std::move(presenter);
+    }
     const std::function<void()>& contactUsPresenter() const { return m_contactUsPresenter; }
 
     void onRemoveCompleted(bool success, bool containsPL, bool containsRegularFiles, QWidget* contextWindow,

@@ -36,7 +36,8 @@ void RatePageBrowser::activateLink(const QString& href)
 
 void RatePageBrowser::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QString href = event->button() == Qt::LeftButton ? anchorAt(event->position().toPoint()) : QString();
+    const QString href
+        = event->button() == Qt::LeftButton ? anchorAt(event->position().toPoint()) : QString();
     if (href.isEmpty()) {
         QTextBrowser::mouseReleaseEvent(event);
         return;

@@ -17,7 +17,8 @@ RateWindowController& RateWindowController::shared()
 
 RateWindowController::RateWindowController(UrlOpener openUrl)
     : m_window(new QWidget(nullptr, Qt::FramelessWindowHint | Qt::Dialog))
-    , m_openUrl(openUrl ? std::move(openUrl) : UrlOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }))
+    , m_openUrl(
+          openUrl ? std::move(openUrl) : UrlOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }))
 {
     auto* layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -77,14 +78,17 @@ void RateWindowController::decidePolicyForLink(const QString& href)
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("file")) {
         // Another page of the same folder only.
-        const QString folder = QFileInfo(m_loader.lock() ? m_loader.lock()->pathToHTML().value_or(QString()) : QString())
-                                   .canonicalPath();
+        const QString folder
+            = QFileInfo(m_loader.lock() ? m_loader.lock()->pathToHTML().value_or(QString()) : QString())
+                  .canonicalPath();
         const QString target = QFileInfo(url.toLocalFile()).canonicalFilePath();
         QFile file(target);
-        if (!folder.isEmpty() && target.startsWith(folder + QLatin1Char('/')) && file.open(QIODevice::ReadOnly))
+        if (!folder.isEmpty() && target.startsWith(folder + QLatin1Char('/'))
+            && file.open(QIODevice::ReadOnly))
             m_browser->setHtml(QString::fromUtf8(file.readAll()));
         return;
     }
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")
+        || scheme == QLatin1String("mailto"))
         m_openUrl(url);
 }

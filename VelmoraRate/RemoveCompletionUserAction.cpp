@@ -5,8 +5,8 @@
 QJsonObject RemoveCompletionUserAction::toJson() const
 {
     return { { QStringLiteral("success"), success }, { QStringLiteral("containsPL"), containsPL },
-        { QStringLiteral("containsRegularFiles"), containsRegularFiles }, { QStringLiteral("timeStamp"), timeStamp },
-        { QStringLiteral("version"), version } };
+        { QStringLiteral("containsRegularFiles"), containsRegularFiles },
+        { QStringLiteral("timeStamp"), timeStamp }, { QStringLiteral("version"), version } };
 }
 
 std::optional<RemoveCompletionUserAction> RemoveCompletionUserAction::fromJson(const QJsonObject& object)
@@ -24,6 +24,6 @@ std::optional<RemoveCompletionUserAction> RemoveCompletionUserAction::fromJson(c
 QVariantMap RemoveCompletionUserAction::toDictionary() const
 {
     return { { QStringLiteral("success"), success }, { QStringLiteral("containsPL"), containsPL },
-        { QStringLiteral("containsRegularFiles"), containsRegularFiles }, { QStringLiteral("timeStamp"), timeStamp },
-        { QStringLiteral("version"), version } };
+        { QStringLiteral("containsRegularFiles"), containsRegularFiles },
+        { QStringLiteral("timeStamp"), timeStamp }, { QStringLiteral("version"), version } };
 }

@@ -24,7 +24,8 @@ void RemoveUserActionsCollection::add(const RemoveCompletionUserAction& record)
 
 QJsonObject RemoveUserActionsCollection::toJson() const
 {
-    return { { QStringLiteral("successCount"), m_successCount }, { QStringLiteral("containsPL"), m_containsPL },
+    return { { QStringLiteral("successCount"), m_successCount },
+        { QStringLiteral("containsPL"), m_containsPL },
         { QStringLiteral("containsRegularFiles"), m_containsRegularFiles },
         { QStringLiteral("lastFailTimeStamp"), RateJson::nullable(m_lastFailTimeStamp) },
         { QStringLiteral("timesSinceLastFail"), RateJson::nullable(m_timesSinceLastFail) },
@@ -49,7 +50,8 @@ std::optional<RemoveUserActionsCollection> RemoveUserActionsCollection::fromJson
     collection.m_lastFailTimeStamp = RateJson::number(object, QStringLiteral("lastFailTimeStamp"));
     collection.m_timesSinceLastFail = RateJson::integer(object, QStringLiteral("timesSinceLastFail"));
     collection.m_lastPLRemovalTimeStamp = RateJson::number(object, QStringLiteral("lastPLRemovalTimeStamp"));
-    collection.m_timesSinceLastPLRemoval = RateJson::integer(object, QStringLiteral("timesSinceLastPLRemoval"));
+    collection.m_timesSinceLastPLRemoval
+        = RateJson::integer(object, QStringLiteral("timesSinceLastPLRemoval"));
     return collection;
 }
 

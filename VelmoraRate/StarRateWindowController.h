@@ -10,7 +10,8 @@ public:
     // The standard defaults, the main queue, the desktop's opener and the bundle's name.
     static RateDialogView::Environment standardEnvironment();
     // The one controller; the first call decides its environment (the standard one when none).
-    static StarRateWindowController& sharedInstance(std::optional<RateDialogView::Environment> environment = {});
+    static StarRateWindowController& sharedInstance(
+        std::optional<RateDialogView::Environment> environment = {});
 
     explicit StarRateWindowController(RateDialogView::Environment environment);
     ~StarRateWindowController();

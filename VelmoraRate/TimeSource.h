@@ -12,5 +12,8 @@ public:
 // The system clock.
 class RealTimeSource : public TimeSource {
 public:
-    double timeIntervalSince1970() const override { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
+    double timeIntervalSince1970() const override
+    {
+        return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+    }
 };

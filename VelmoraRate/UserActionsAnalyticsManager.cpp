@@ -20,12 +20,14 @@ UserActionsAnalyticsManager::UserActionsAnalyticsManager(const QString& folder,
     , m_dispatchStrategy(std::move(dispatchStrategy))
     , m_removeActionsQueue("removeActions")
     , m_removeActions(CodableStorage<RemoveUserActionsCollection>::load(
-          QDir(folder).filePath(QStringLiteral("removed.logs")), RemoveUserActionsCollection(userActionsLimit)))
+          QDir(folder).filePath(QStringLiteral("removed.logs")),
+          RemoveUserActionsCollection(userActionsLimit)))
     , m_recoveryActions(QDir(folder).filePath(QStringLiteral("recovery.logs")), QStringLiteral("recovery"),
           userActionsLimit, m_timeSource, m_versionSource, m_dispatchStrategy)
     , m_launchActions(QDir(folder).filePath(QStringLiteral("launch.logs")), QStringLiteral("launch"),
           userActionsLimit, m_timeSource, m_versionSource, m_dispatchStrategy)
-    , m_rateActions(folder, rateLogIdentifier, userActionsLimit, m_timeSource, m_versionSource, m_dispatchStrategy)
+    , m_rateActions(
+          folder, rateLogIdentifier, userActionsLimit, m_timeSource, m_versionSource, m_dispatchStrategy)
 {
 }
 

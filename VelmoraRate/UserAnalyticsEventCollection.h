@@ -59,7 +59,8 @@ public:
         UserAnalyticsEventCollection collection(*limit);
         collection.m_count = *count;
         for (const QJsonValue& value : actions.toArray()) {
-            std::optional<Record> record = value.isObject() ? Record::fromJson(value.toObject()) : std::nullopt;
+            std::optional<Record> record
+                = value.isObject() ? Record::fromJson(value.toObject()) : std::nullopt;
             if (!record)
                 return std::nullopt;
             collection.m_lastActions.push_back(std::move(*record));

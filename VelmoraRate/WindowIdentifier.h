@@ -11,8 +11,8 @@ enum class WindowIdentifier { likeDislike, complaint, rate, rateFour };
 
 namespace WindowIdentifiers {
 
-inline constexpr std::array<WindowIdentifier, 4> all { WindowIdentifier::likeDislike, WindowIdentifier::complaint,
-    WindowIdentifier::rate, WindowIdentifier::rateFour };
+inline constexpr std::array<WindowIdentifier, 4> all { WindowIdentifier::likeDislike,
+    WindowIdentifier::complaint, WindowIdentifier::rate, WindowIdentifier::rateFour };
 
 inline QString rawValue(WindowIdentifier identifier)
 {

@@ -5,8 +5,8 @@
 #include "analytics/VLGoogleAnalyticsSender.h"
 
 std::unique_ptr<AnalyticsSenderManager> AnalyticsSenderFactory::makeSender(AnalyticsServiceType type,
-    std::shared_ptr<VLAnalyticsDataSource> dataSource, std::shared_ptr<AnalyticsSessionsManager> sessionManager,
-    const AnalyticsTransport& transport)
+    std::shared_ptr<VLAnalyticsDataSource> dataSource,
+    std::shared_ptr<AnalyticsSessionsManager> sessionManager, const AnalyticsTransport& transport)
 {
     switch (type) {
     case AnalyticsServiceType::webAnalytics:

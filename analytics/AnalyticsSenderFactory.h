@@ -13,6 +13,6 @@ class VLAnalyticsDataSource;
 class AnalyticsSenderFactory {
 public:
     static std::unique_ptr<AnalyticsSenderManager> makeSender(AnalyticsServiceType type,
-        std::shared_ptr<VLAnalyticsDataSource> dataSource, std::shared_ptr<AnalyticsSessionsManager> sessionManager,
-        const AnalyticsTransport& transport);
+        std::shared_ptr<VLAnalyticsDataSource> dataSource,
+        std::shared_ptr<AnalyticsSessionsManager> sessionManager, const AnalyticsTransport& transport);
 };

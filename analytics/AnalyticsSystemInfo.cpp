@@ -7,7 +7,10 @@
 QString AnalyticsSystemInfo::systemVersion()
 {
     const QVersionNumber version = QVersionNumber::fromString(QSysInfo::kernelVersion());
-    return QStringLiteral("%1.%2.%3").arg(version.majorVersion()).arg(version.minorVersion()).arg(version.microVersion());
+    return QStringLiteral("%1.%2.%3")
+        .arg(version.majorVersion())
+        .arg(version.minorVersion())
+        .arg(version.microVersion());
 }
 
 QString AnalyticsSystemInfo::preferredLanguage()

@@ -16,7 +16,8 @@ bool AnalyticsWebGetter::get(const QUrl& url)
 {
     const QString scheme = url.scheme();
     const bool loopback = QHostAddress(url.host()).isLoopback();
-    if (scheme != QLatin1String("https") && !(m_allowLoopbackHttp && loopback && scheme == QLatin1String("http")))
+    if (scheme != QLatin1String("https")
+        && !(m_allowLoopbackHttp && loopback && scheme == QLatin1String("http")))
         return false;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);

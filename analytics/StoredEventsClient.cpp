@@ -15,8 +15,8 @@ StoredEventsClient::StoredEventsClient(QString storePath)
 
 StoredEventsClient& StoredEventsClient::shared()
 {
-    static StoredEventsClient client(
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/analytics-events.jsonl"));
+    static StoredEventsClient client(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/analytics-events.jsonl"));
     return client;
 }
 
@@ -27,7 +27,8 @@ void StoredEventsClient::logEvent(const QString& name, const QMap<QString, QStri
     QJsonObject propertyObject;
     for (auto it = properties.begin(); it != properties.end(); ++it)
         propertyObject.insert(it.key(), it.value());
-    const QJsonObject entry { { QStringLiteral("event"), name }, { QStringLiteral("properties"), propertyObject },
+    const QJsonObject entry { { QStringLiteral("event"), name },
+        { QStringLiteral("properties"), propertyObject },
         { QStringLiteral("time"), QDateTime::currentMSecsSinceEpoch() },
         { QStringLiteral("session"), m_trackSessionEvents } };
     QDir().mkpath(QFileInfo(m_storePath).absolutePath());

@@ -4,7 +4,8 @@
 #include "analytics/AnalyticsSessionsManager.h"
 #include "analytics/VLAnalyticsDataSource.h"
 
-VLAnalyticsManager::VLAnalyticsManager(std::weak_ptr<VLAnalyticsDataSource> dataSource, AnalyticsTransport transport)
+VLAnalyticsManager::VLAnalyticsManager(
+    std::weak_ptr<VLAnalyticsDataSource> dataSource, AnalyticsTransport transport)
     : m_dataSource(std::move(dataSource))
     , m_transport(std::move(transport))
 {
@@ -17,8 +18,8 @@ void VLAnalyticsManager::notifyOfEvent(const VLAnalyticsEventData& data, int ser
     const std::optional<AnalyticsServiceType> type = analyticsServiceType(service);
     if (!dataSource || !sessionManager || !type)
         return;
-    const std::unique_ptr<AnalyticsSenderManager> sender
-        = AnalyticsSenderFactory::makeSender(*type, std::move(dataSource), std::move(sessionManager), m_transport);
+    const std::unique_ptr<AnalyticsSenderManager> sender = AnalyticsSenderFactory::makeSender(
+        *type, std::move(dataSource), std::move(sessionManager), m_transport);
     sender->send(VLAnalyticsEvent { data, false });
 }
 

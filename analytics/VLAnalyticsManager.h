@@ -22,7 +22,8 @@ public:
 
     // `service` is the raw value of a service type; another value sends nothing.
     void notifyOfEvent(const VLAnalyticsEventData& data, int service);
-    void notifyOfEvent(std::optional<QString> action, QString category, std::optional<QString> label, int service);
+    void notifyOfEvent(
+        std::optional<QString> action, QString category, std::optional<QString> label, int service);
     // A "Launch" event with the way of starting as its action and the label or "NA".
     void sendLaunch(LaunchOption option, std::optional<QString> label, int service);
 

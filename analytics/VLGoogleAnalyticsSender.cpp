@@ -32,7 +32,8 @@ VLGooglePayload VLGoogleAnalyticsSender::payload(const VLAnalyticsEvent& event) 
     query.append(QStringLiteral("cd2"), defaults.daysOfUsage());
     query.append(QStringLiteral("cd3"), defaults.daysFromPreviousStart());
     query.append(QStringLiteral("cd5"), AnalyticsSystemInfo::systemVersion());
-    query.append(QStringLiteral("cd6"), source.isTidySuite() ? QStringLiteral("Suite") : QStringLiteral("Single"));
+    query.append(
+        QStringLiteral("cd6"), source.isTidySuite() ? QStringLiteral("Suite") : QStringLiteral("Single"));
     query.append(QStringLiteral("cd7"), source.appVersionWithBuild());
     query.append(QStringLiteral("cd9"), source.clientID());
     query.append(QStringLiteral("cd10"), source.disguisedHUUID().value_or(QStringLiteral("NA")));

@@ -31,7 +31,8 @@ QUrl RateManagerFactoryImp::feedUrlFor(const QString& fullId)
 std::shared_ptr<RateUniversalHTMLLoader> RateManagerFactoryImp::makeLoader(const QString& identifier)
 {
     const QString fullId = identifier;
-    return std::make_shared<RateUniversalHTMLLoaderImp>(identifier, fullId, feedUrlFor(fullId), applicationFolder());
+    return std::make_shared<RateUniversalHTMLLoaderImp>(
+        identifier, fullId, feedUrlFor(fullId), applicationFolder());
 }
 
 QWidget* RateManagerFactoryImp::mainWindow() const

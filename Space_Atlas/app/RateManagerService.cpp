@@ -10,7 +10,8 @@ RateManagerService::RateManagerService(std::shared_ptr<RateManager> manager)
 
 std::shared_ptr<SharedServices::RateService> RateManagerService::make()
 {
-    return std::make_shared<RateManagerService>(RateManager::create(std::make_shared<RateManagerFactoryImp>()));
+    return std::make_shared<RateManagerService>(
+        RateManager::create(std::make_shared<RateManagerFactoryImp>()));
 }
 
 void RateManagerService::setContactUsPresenter(std::function<void()> presenter)
@@ -23,8 +24,9 @@ void RateManagerService::onDidFinishLaunch()
     m_manager->onDidFinishLaunch();
 }
 
-void RateManagerService::onRemoveCompleted(
-    bool success, bool containsPL, bool containsRegularFiles, QWidget* contextWindow, bool canAutoShowInTheContext)
+void RateManagerService::onRemoveCompleted(bool success, bool containsPL, bool containsRegularFiles,
+    QWidget* contextWindow, bool canAutoShowInTheContext)
 {
-    m_manager->onRemoveCompleted(success, containsPL, containsRegularFiles, contextWindow, canAutoShowInTheContext);
+    m_manager->onRemoveCompleted(
+        success, containsPL, containsRegularFiles, contextWindow, canAutoShowInTheContext);
 }

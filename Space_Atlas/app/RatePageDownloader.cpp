@@ -55,8 +55,8 @@ std::optional<RatePageDownloader::Content> RatePageDownloader::buildContentData(
     const qint64 version = installedVersion();
     if (version > 0) {
         const QString page = QDir(m_settings.cacheFolder)
-                                 .filePath(m_settings.folderPrefix + QString::number(version) + QLatin1Char('/')
-                                     + m_settings.fileNameToLoad);
+                                 .filePath(m_settings.folderPrefix + QString::number(version)
+                                     + QLatin1Char('/') + m_settings.fileNameToLoad);
         if (QFileInfo(page).isFile()) {
             const QSize size(int(m_defaults.integerForKey(key(QStringLiteral("width")), 0)),
                 int(m_defaults.integerForKey(key(QStringLiteral("height")), 0)));
@@ -68,7 +68,8 @@ std::optional<RatePageDownloader::Content> RatePageDownloader::buildContentData(
 
 std::optional<RatePageDownloader::Content> RatePageDownloader::embeddedContent() const
 {
-    const QString folder = QDir(m_settings.cacheFolder).filePath(m_settings.folderPrefix + QStringLiteral("0"));
+    const QString folder
+        = QDir(m_settings.cacheFolder).filePath(m_settings.folderPrefix + QStringLiteral("0"));
     const QString page = QDir(folder).filePath(m_settings.fileNameToLoad);
     if (!QFileInfo(page).isFile()) {
         QFile embedded(m_settings.embeddedPage);
@@ -92,12 +93,13 @@ void RatePageDownloader::refresh(std::function<void()> done)
         return;
     }
     m_defaults.setInteger(key(QStringLiteral("lastCheck")), now);
-    m_fetch(m_settings.feedUrl, [this, alive = std::weak_ptr<bool>(m_alive), done](std::optional<QByteArray> bytes) {
-        if (alive.lock())
-            onFeed(bytes, done);
-        else if (done)
-            done();
-    });
+    m_fetch(m_settings.feedUrl,
+        [this, alive = std::weak_ptr<bool>(m_alive), done](std::optional<QByteArray> bytes) {
+            if (alive.lock())
+                onFeed(bytes, done);
+            else if (done)
+                done();
+        });
 }
 
 void RatePageDownloader::onFeed(const std::optional<QByteArray>& bytes, const std::function<void()>& done)
@@ -105,17 +107,19 @@ void RatePageDownloader::onFeed(const std::optional<QByteArray>& bytes, const st
     const std::optional<Feed> feed = bytes ? parseFeed(*bytes) : std::nullopt;
     // Only the feed's own host serves the content.
     if (!feed || feed->version <= installedVersion() || feed->url.host() != m_settings.feedUrl.host()
-        || feed->url.scheme() != m_settings.feedUrl.scheme() || feed->url.port() != m_settings.feedUrl.port()) {
+        || feed->url.scheme() != m_settings.feedUrl.scheme()
+        || feed->url.port() != m_settings.feedUrl.port()) {
         if (done)
             done();
         return;
     }
-    m_fetch(feed->url, [this, alive = std::weak_ptr<bool>(m_alive), feed = *feed, done](std::optional<QByteArray> content) {
-        if (alive.lock())
-            onContent(feed, content);
-        if (done)
-            done();
-    });
+    m_fetch(feed->url,
+        [this, alive = std::weak_ptr<bool>(m_alive), feed = *feed, done](std::optional<QByteArray> content) {
+            if (alive.lock())
+                onContent(feed, content);
+            if (done)
+                done();
+        });
 }
 
 void RatePageDownloader::onContent(const Feed& feed, const std::optional<QByteArray>& bytes)
@@ -139,7 +143,8 @@ bool RatePageDownloader::install(qint64 version, const QMap<QString, QByteArray>
 {
     if (!QDir().mkpath(m_settings.cacheFolder))
         return false;
-    const QString target = QDir(m_settings.cacheFolder).filePath(m_settings.folderPrefix + QString::number(version));
+    const QString target
+        = QDir(m_settings.cacheFolder).filePath(m_settings.folderPrefix + QString::number(version));
     if (QFileInfo::exists(target))
         return QFileInfo(QDir(target).filePath(m_settings.fileNameToLoad)).isFile();
     QTemporaryDir temporary(QDir(m_settings.cacheFolder).filePath(QStringLiteral(".incoming-XXXXXX")));
@@ -216,7 +221,8 @@ std::optional<QMap<QString, QByteArray>> RatePageDownloader::unpackArchive(const
 {
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(archive.constData(), zip_uint64_t(archive.size()), 0, &error);
+    zip_source_t* source
+        = zip_source_buffer_create(archive.constData(), zip_uint64_t(archive.size()), 0, &error);
     if (!source) {
         zip_error_fini(&error);
         return std::nullopt;

@@ -54,8 +54,8 @@ public:
     using Unpacker = std::function<std::optional<QByteArray>(const QByteArray&)>;
     using Clock = std::function<qint64()>; // seconds since 1970
 
-    RatePageDownloader(Settings settings, platform::UserDefaults& defaults, Fetcher fetch, Unpacker unpack,
-        Clock now);
+    RatePageDownloader(
+        Settings settings, platform::UserDefaults& defaults, Fetcher fetch, Unpacker unpack, Clock now);
 
     // The page in place (a downloaded version, else the application's own), or none.
     std::optional<Content> buildContentData() const;

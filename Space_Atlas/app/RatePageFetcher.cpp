@@ -29,10 +29,11 @@ void RatePageFetcher::fetch(const QUrl& url, std::function<void(std::optional<QB
     request.setTransferTimeout(60000);
     QNetworkReply* reply = m_network->get(request);
     auto shared = std::make_shared<std::function<void(std::optional<QByteArray>)>>(std::move(answer));
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, max = m_maxBytes](qint64 received, qint64) {
-        if (received > max)
-            reply->abort();
-    });
+    connect(
+        reply, &QNetworkReply::downloadProgress, reply, [reply, max = m_maxBytes](qint64 received, qint64) {
+            if (received > max)
+                reply->abort();
+        });
     connect(reply, &QNetworkReply::finished, this, [reply, shared, max = m_maxBytes] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

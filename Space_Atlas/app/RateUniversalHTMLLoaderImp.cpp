@@ -20,7 +20,8 @@ RateUniversalHTMLLoaderImp::RateUniversalHTMLLoaderImp(
     QString typeIdentifier, QString fullId, const QUrl& feed, const QString& cacheFolder)
     : RateUniversalHTMLLoaderImp(typeIdentifier, fullId, nullptr)
 {
-    static RatePageFetcher* fetcher = new RatePageFetcher(RatePageDownloader::maxDownloadBytes); // lives until the program ends
+    static RatePageFetcher* fetcher
+        = new RatePageFetcher(RatePageDownloader::maxDownloadBytes); // lives until the program ends
     m_downloader = std::make_unique<RatePageDownloader>(
         settingsFor(m_fullId, feed, cacheFolder), platform::UserDefaults::standard(),
         [](const QUrl& url, std::function<void(std::optional<QByteArray>)> answer) {

@@ -9,11 +9,14 @@
 // promotion directory, kept in the application's folder, the application's own page until then.
 class RateUniversalHTMLLoaderImp : public RateUniversalHTMLLoader {
 public:
-    RateUniversalHTMLLoaderImp(QString typeIdentifier, QString fullId, std::unique_ptr<RatePageDownloader> downloader);
+    RateUniversalHTMLLoaderImp(
+        QString typeIdentifier, QString fullId, std::unique_ptr<RatePageDownloader> downloader);
     // With the standard defaults and a fetcher of its own; starts a refresh.
-    RateUniversalHTMLLoaderImp(QString typeIdentifier, QString fullId, const QUrl& feed, const QString& cacheFolder);
+    RateUniversalHTMLLoaderImp(
+        QString typeIdentifier, QString fullId, const QUrl& feed, const QString& cacheFolder);
 
-    static RatePageDownloader::Settings settingsFor(const QString& fullId, const QUrl& feed, const QString& cacheFolder);
+    static RatePageDownloader::Settings settingsFor(
+        const QString& fullId, const QUrl& feed, const QString& cacheFolder);
 
     std::optional<QString> pathToHTML() const override;
     QSize htmlSize() const override;

@@ -17,8 +17,9 @@ std::optional<QString> configuratorSetting(const QString& value)
 std::shared_ptr<VLAnalyticsDataSource> VLAnalyticsDataSourceConfigurator::makeDataSource()
 {
     return std::make_shared<VLAnalyticsDataSource>(SuiteMamanger::isTidySuite(),
-        configuratorSetting(QStringLiteral(SPACE_ATLAS_ANALYTICS_TRACKING_ID)), bool(SPACE_ATLAS_ANALYTICS_SENDING),
-        configuratorSetting(QStringLiteral(SPACE_ATLAS_ANALYTICS_EVENTS_KEY)), BundleSubIDManager::currentSubId(),
-        QStringLiteral("VolumeCartographer"),
+        configuratorSetting(QStringLiteral(SPACE_ATLAS_ANALYTICS_TRACKING_ID)),
+        bool(SPACE_ATLAS_ANALYTICS_SENDING),
+        configuratorSetting(QStringLiteral(SPACE_ATLAS_ANALYTICS_EVENTS_KEY)),
+        BundleSubIDManager::currentSubId(), QStringLiteral("VolumeCartographer"),
         std::make_shared<AnalyticsDefaults>(platform::UserDefaults::standard()));
 }

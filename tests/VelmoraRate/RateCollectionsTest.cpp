@@ -96,7 +96,8 @@ TEST(RateCollectionsTest, RemovalLogJsonAndDictionaryForms)
 
     const QVariantMap dictionary = log.toDictionary();
     EXPECT_EQ(dictionary.keys(),
-        QStringList({ "actions", "containsPL", "containsRegularFiles", "count", "first", "limit", "successCount" }));
+        QStringList(
+            { "actions", "containsPL", "containsRegularFiles", "count", "first", "limit", "successCount" }));
     EXPECT_EQ(dictionary["actions"].toList().first().toMap()["success"], true);
 
     // Read back: equal, also after a null becomes a value.
@@ -118,27 +119,36 @@ TEST(RateCollectionsTest, WhatReadsAndWhatDoesNot)
     const Case collections[] = {
         { "without first", R"({"lastActions": [], "count": 0, "limit": 100})", true },
         { "null first", R"({"lastActions": [], "count": 0, "limit": 100, "first": null})", true },
-        { "with first", QString(R"({"lastActions": [%1], "count": 1, "limit": 100, "first": %1})").arg(record), true },
+        { "with first",
+            QString(R"({"lastActions": [%1], "count": 1, "limit": 100, "first": %1})").arg(record), true },
         { "without count", R"({"lastActions": [], "limit": 100})", false },
         { "fractional count", R"({"lastActions": [], "count": 1.5, "limit": 100})", false },
         { "limit 0", R"({"lastActions": [], "count": 0, "limit": 0})", false },
         { "limit -3", R"({"lastActions": [], "count": 0, "limit": -3})", false },
-        { "bad record", R"({"lastActions": [{"timeStamp": "x", "version": "1"}], "count": 1, "limit": 100})", false },
+        { "bad record", R"({"lastActions": [{"timeStamp": "x", "version": "1"}], "count": 1, "limit": 100})",
+            false },
     };
     for (const Case& c : collections)
         EXPECT_EQ(EmptyCollection::fromJson(parsed(c.json)).has_value(), c.reads) << c.what;
 
     const QString super = R"("super": {"lastActions": [], "count": 0, "limit": 100})";
     const Case removals[] = {
-        { "counters and super", QString(R"({"successCount": 0, "containsPL": 0, "containsRegularFiles": 0, %1})").arg(super), true },
+        { "counters and super",
+            QString(R"({"successCount": 0, "containsPL": 0, "containsRegularFiles": 0, %1})").arg(super),
+            true },
         { "malformed optionals",
-            QString(R"({"successCount": 0, "containsPL": 0, "containsRegularFiles": 0, "timesSinceLastFail": "x",
-                "lastFailTimeStamp": null, %1})").arg(super), true },
+            QString(
+                R"({"successCount": 0, "containsPL": 0, "containsRegularFiles": 0, "timesSinceLastFail": "x",
+                "lastFailTimeStamp": null, %1})")
+                .arg(super),
+            true },
         { "without super", R"({"successCount": 0, "containsPL": 0, "containsRegularFiles": 0})", false },
-        { "without successCount", QString(R"({"containsPL": 0, "containsRegularFiles": 0, %1})").arg(super), false },
+        { "without successCount", QString(R"({"containsPL": 0, "containsRegularFiles": 0, %1})").arg(super),
+            false },
     };
     for (const Case& c : removals) {
-        const std::optional<RemoveUserActionsCollection> read = RemoveUserActionsCollection::fromJson(parsed(c.json));
+        const std::optional<RemoveUserActionsCollection> read
+            = RemoveUserActionsCollection::fromJson(parsed(c.json));
         EXPECT_EQ(read.has_value(), c.reads) << c.what;
         if (read)
             EXPECT_EQ(read->timesSinceLastFail(), std::nullopt) << c.what;
@@ -156,7 +166,8 @@ TEST(RateCollectionsTest, StorageLoadsDefaultsAndSavesIntoANewFolder)
     ASSERT_TRUE(storage.save());
     EXPECT_EQ(CodableStorage<EmptyCollection>::load(path, EmptyCollection(7)).content().count(), 1);
 
-    for (const QByteArray& bad : { QByteArray("Encoding was failed"), QByteArray("[1, 2]"), QByteArray("{\"lastActions\": [], \"count\": 3, \"limit\": 0}") }) {
+    for (const QByteArray& bad : { QByteArray("Encoding was failed"), QByteArray("[1, 2]"),
+             QByteArray("{\"lastActions\": [], \"count\": 3, \"limit\": 0}") }) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bad);

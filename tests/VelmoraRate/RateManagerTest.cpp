@@ -48,7 +48,10 @@ struct TestFactory : RateManagerFactory {
     }
     WindowIdentifier initialWindowIdentifier() const override { return WindowIdentifier::rate; }
     QList<WindowIdentifier> preloadedWindowIdentifiers() const override { return { WindowIdentifier::rate }; }
-    std::shared_ptr<RateDataDecompressor> decompressor() const override { return std::make_shared<PlainDecompressor>(); }
+    std::shared_ptr<RateDataDecompressor> decompressor() const override
+    {
+        return std::make_shared<PlainDecompressor>();
+    }
     QString privateAnalyticsDirectory() const override { return folder + "/Usage"; }
     QWidget* mainWindow() const override { return window; }
 };
@@ -111,7 +114,13 @@ struct RateManagerTest : ::testing::Test {
     }
     qint64 logged(const QString& key)
     {
-        return manager->analyticsManager().rateActions().allDictionaries().value(key).toMap().value("count").toLongLong();
+        return manager->analyticsManager()
+            .rateActions()
+            .allDictionaries()
+            .value(key)
+            .toMap()
+            .value("count")
+            .toLongLong();
     }
     void runSheet()
     {
@@ -200,7 +209,8 @@ TEST_F(RateManagerTest, PageActionsFollowTheTableWithTheirCaseKept)
     // The person clicks the link.
     QTextCursor link = pages.browser()->document()->find("Like it");
     ASSERT_FALSE(link.isNull());
-    QTest::mouseClick(pages.browser()->viewport(), Qt::LeftButton, {}, pages.browser()->cursorRect(link).center() - QPoint(8, 0));
+    QTest::mouseClick(pages.browser()->viewport(), Qt::LeftButton, {},
+        pages.browser()->cursorRect(link).center() - QPoint(8, 0));
     EXPECT_EQ(logged("in-action_in_likeFour"), 1);
     EXPECT_EQ(logged("in-action_in_likefour"), 0);
     runSheet();
@@ -214,7 +224,8 @@ TEST_F(RateManagerTest, PageActionsFollowTheTableWithTheirCaseKept)
     const struct {
         const char* page;
         const char* action;
-    } actions[] = { { "cm", "action_cm_contactus" }, { "rt", "close" }, { "cm", "action_cm_close" }, { "xx", "close" } };
+    } actions[] = { { "cm", "action_cm_contactus" }, { "rt", "close" }, { "cm", "action_cm_close" },
+        { "xx", "close" } };
     for (const auto& a : actions) {
         auto loader = std::make_shared<PageLoader>();
         loader->type = a.page;
@@ -248,12 +259,14 @@ TEST_F(RateManagerTest, LinksOfAPage)
     pages.decidePolicyForLink("mailto:support@example.com");
     pages.decidePolicyForLink("javascript:alert(1)");
     pages.decidePolicyForLink("ftp://example.com/x");
-    EXPECT_EQ(opened, QList<QUrl>({ QUrl("https://store.example/review"), QUrl("mailto:support@example.com") }));
+    EXPECT_EQ(
+        opened, QList<QUrl>({ QUrl("https://store.example/review"), QUrl("mailto:support@example.com") }));
     pages.decidePolicyForLink(QUrl::fromLocalFile(folder.filePath("elsewhere.html")).toString());
     EXPECT_FALSE(pages.browser()->toPlainText().contains("elsewhere"));
     pages.decidePolicyForLink(QUrl::fromLocalFile(folder.filePath("rt/other.html")).toString());
     EXPECT_TRUE(pages.browser()->toPlainText().contains("other page"));
-    EXPECT_FALSE(pages.browser()->loadResource(QTextDocument::ImageResource, QUrl("../outside.png")).isValid());
+    EXPECT_FALSE(
+        pages.browser()->loadResource(QTextDocument::ImageResource, QUrl("../outside.png")).isValid());
     EXPECT_TRUE(pages.browser()->loadResource(QTextDocument::HtmlResource, QUrl("other.html")).isValid());
 
     pages.setLoader(std::weak_ptr<RateUniversalHTMLLoader>());

@@ -55,7 +55,9 @@ TEST(JSHandlerTest, AnswersByJavaScriptTruthAndFailuresAreNo)
         { "throw 1; function later() { return true; } var shouldDisplay = later;", false },
         { "var shouldDisplay = function() { return true; }; throw 1;", true },
         { "this is not JavaScript", false },
-        { "function shouldDisplay() { return typeof require === 'undefined' && typeof qsTr === 'undefined'; }", true },
+        { "function shouldDisplay() { return typeof require === 'undefined' && typeof qsTr === 'undefined'; "
+          "}",
+            true },
     };
     const JSHandler handler;
     for (const Case& c : table)
@@ -120,8 +122,10 @@ TEST(RateShowRuleTest, EncodedRulesAndWhatStopsThem)
         { "not encoded", "function shouldDisplay() { return true; }", false },
     };
     for (const Case& c : table)
-        EXPECT_EQ(RateShowRule::evaluate(writeRule(f.folder.path(), c.file), codec, *manager, handler, *f.clock),
+        EXPECT_EQ(
+            RateShowRule::evaluate(writeRule(f.folder.path(), c.file), codec, *manager, handler, *f.clock),
             c.show)
             << c.what;
-    EXPECT_FALSE(RateShowRule::evaluate(f.folder.filePath("missing.cer"), codec, *manager, handler, *f.clock));
+    EXPECT_FALSE(
+        RateShowRule::evaluate(f.folder.filePath("missing.cer"), codec, *manager, handler, *f.clock));
 }

@@ -14,7 +14,8 @@ struct RateDialogFixture {
     QTemporaryDir folder;
     platform::UserDefaults store { folder.filePath("defaults.json") };
     QDateTime now = QDateTime(QDate(2026, 5, 1), QTime(12, 0), Qt::UTC);
-    Bundle bundle { QVariantMap { { "CFBundleVersion", "3.1.2" }, { "CFBundleIdentifier", "com.velmora.spaceatlas" } } };
+    Bundle bundle { QVariantMap {
+        { "CFBundleVersion", "3.1.2" }, { "CFBundleIdentifier", "com.velmora.spaceatlas" } } };
     RateDialogUserDefaults defaults { store, bundle, [this] { return now; } };
 };
 
@@ -32,7 +33,8 @@ TEST(RateDialogUserDefaultsTest, FirstScanAndVersion)
     EXPECT_EQ(f.defaults.getRateDialogLastShowDate(), QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
 
     EXPECT_EQ(f.defaults.getAppVersion(), "3.1");
-    EXPECT_EQ(RateDialogUserDefaults(f.store, Bundle(QVariantMap { { "CFBundleVersion", "120" } })).getAppVersion(),
+    EXPECT_EQ(
+        RateDialogUserDefaults(f.store, Bundle(QVariantMap { { "CFBundleVersion", "120" } })).getAppVersion(),
         "120");
     EXPECT_EQ(RateDialogUserDefaults(f.store, Bundle(QVariantMap())).getAppVersion(), "");
 }
@@ -152,7 +154,8 @@ TEST_F(StarDialogTest, ThreeStarsWriteToSupportAndFourOpenTheStore)
     const QUrlQuery query(mail);
     EXPECT_EQ(query.queryItemValue("Subject", QUrl::FullyDecoded), "Space Atlas Concern");
     const QString body = query.queryItemValue("body", QUrl::FullyDecoded);
-    EXPECT_TRUE(body.startsWith("\n\nSent from:Space Atlas v3.1.2\ncom.velmora.spaceatlas\n")) << body.toStdString();
+    EXPECT_TRUE(body.startsWith("\n\nSent from:Space Atlas v3.1.2\ncom.velmora.spaceatlas\n"))
+        << body.toStdString();
     EXPECT_TRUE(f.defaults.isUserRate());
 
     f.store.removeObjectForKey(RateDialogUserDefaults::isUsedKey);

@@ -26,7 +26,8 @@ struct SendersTest : ::testing::Test {
     VLGoogleAnalyticsSender web(const std::shared_ptr<VLAnalyticsDataSource>& source)
     {
         return VLGoogleAnalyticsSender(
-            source, sessions(source), [this](const QUrl& url) { gets.append(url); }, "https://collect.example");
+            source, sessions(source), [this](const QUrl& url) { gets.append(url); },
+            "https://collect.example");
     }
     EventsClientAnalyticsManager events(const std::shared_ptr<VLAnalyticsDataSource>& source)
     {
@@ -55,11 +56,12 @@ TEST_F(SendersTest, QueryParametersInOrderWithLettersAndDigitsOnlyUnescaped)
     EXPECT_EQ(url.host(), "collect.example");
     EXPECT_EQ(url.path(), "/collect");
     EXPECT_EQ(keysOf(url.query(QUrl::FullyEncoded)),
-        QStringList({ "v", "tid", "cid", "ds", "an", "av", "ul", "cd1", "cd2", "cd3", "cd5", "cd6", "cd7", "cd9",
-            "cd10", "t", "ec", "ea", "el", "z" }));
+        QStringList({ "v", "tid", "cid", "ds", "an", "av", "ul", "cd1", "cd2", "cd3", "cd5", "cd6", "cd7",
+            "cd9", "cd10", "t", "ec", "ea", "el", "z" }));
     // The query as built; the address form may show the unreserved marks unescaped, which
     // means the same to a server.
-    const QString query = web(source).payload({ { "Launch", QString("QB"), QString("a b&c-d.e_f~g/é") }, false }).data();
+    const QString query
+        = web(source).payload({ { "Launch", QString("QB"), QString("a b&c-d.e_f~g/é") }, false }).data();
     EXPECT_TRUE(QUrlQuery(url).queryItemValue("el", QUrl::FullyDecoded) == "a b&c-d.e_f~g/é");
     EXPECT_TRUE(query.startsWith("v=1&tid=UA%2D1234567%2D8&cid="));
     EXPECT_TRUE(query.contains("&an=Space%20Atlas&av=2%2E3&"));
@@ -68,7 +70,8 @@ TEST_F(SendersTest, QueryParametersInOrderWithLettersAndDigitsOnlyUnescaped)
     EXPECT_TRUE(query.contains("&t=event&ec=Launch&ea=QB&el=a%20b%26c%2Dd%2Ee%5Ff%7Eg%2F%C3%A9"));
     EXPECT_TRUE(query.contains(QString("&cd10=") + *source->disguisedHUUID() + "&"));
     EXPECT_TRUE(query.contains("&cd9=" + QUrl::toPercentEncoding(source->clientID(), {}, "-") + "&cd10="));
-    EXPECT_TRUE(query.contains("&cd5=" + QUrl::toPercentEncoding(AnalyticsSystemInfo::systemVersion(), {}, ".") + "&"));
+    EXPECT_TRUE(query.contains(
+        "&cd5=" + QUrl::toPercentEncoding(AnalyticsSystemInfo::systemVersion(), {}, ".") + "&"));
 
     web(source).send({ { "1stLaunch", std::nullopt, std::nullopt }, false });
     ASSERT_EQ(gets.size(), 2);
@@ -114,7 +117,8 @@ TEST_F(SendersTest, TheSendingTest)
 TEST_F(SendersTest, WithoutASessionsManagerNothingGoes)
 {
     auto source = f.dataSource(true);
-    VLGoogleAnalyticsSender sender(source, nullptr, [this](const QUrl& url) { gets.append(url); }, "https://c.example");
+    VLGoogleAnalyticsSender sender(
+        source, nullptr, [this](const QUrl& url) { gets.append(url); }, "https://c.example");
     sender.send({ { "Launch", std::nullopt, std::nullopt }, true });
     EventsClientAnalyticsManager logger(source, nullptr, [this] { return &client; });
     logger.send({ { "Launch", std::nullopt, std::nullopt }, true });
@@ -132,8 +136,8 @@ TEST_F(SendersTest, EventsClientProperties)
     const auto& logged = client.logged.first();
     EXPECT_EQ(logged.name, "Launch");
     EXPECT_EQ(logged.properties.keys(),
-        QStringList({ "Action", "AppName", "AppVersion", "DaysFromPrevStart", "DaysUsage", "Environment", "Label",
-            "Launcher", "SeansID", "Sign", "SubID", "UserID", "macOSVersion" }));
+        QStringList({ "Action", "AppName", "AppVersion", "DaysFromPrevStart", "DaysUsage", "Environment",
+            "Label", "Launcher", "SeansID", "Sign", "SubID", "UserID", "macOSVersion" }));
     EXPECT_EQ(logged.properties["Action"], "NA");
     EXPECT_EQ(logged.properties["Label"], "NA");
     EXPECT_EQ(logged.properties["Launcher"], "QB");
@@ -159,8 +163,10 @@ TEST_F(SendersTest, TheEventsClientIsReachedOnlyAfterTheTest)
 TEST_F(SendersTest, ATransportWithoutPartsMakesNullSenders)
 {
     auto source = f.dataSource(true);
-    for (const AnalyticsServiceType type : { AnalyticsServiceType::webAnalytics, AnalyticsServiceType::eventsClient }) {
-        auto sender = AnalyticsSenderFactory::makeSender(type, source, sessions(source), AnalyticsTransport());
+    for (const AnalyticsServiceType type :
+        { AnalyticsServiceType::webAnalytics, AnalyticsServiceType::eventsClient }) {
+        auto sender
+            = AnalyticsSenderFactory::makeSender(type, source, sessions(source), AnalyticsTransport());
         sender->send({ { "Launch", std::nullopt, std::nullopt }, true });
     }
     EXPECT_TRUE(gets.isEmpty());

@@ -20,12 +20,13 @@ struct AnalyticsTestFixture {
 
     static Bundle bundle()
     {
-        return Bundle(QVariantMap { { "CFBundleName", "Space Atlas" }, { "CFBundleShortVersionString", "2.3" },
-            { "CFBundleVersion", "245" } });
+        return Bundle(QVariantMap { { "CFBundleName", "Space Atlas" },
+            { "CFBundleShortVersionString", "2.3" }, { "CFBundleVersion", "245" } });
     }
 
     std::shared_ptr<VLAnalyticsDataSource> dataSource(bool sendEvents,
-        std::optional<QString> trackingId = QString("UA-1234567-8"), std::optional<QString> eventsKey = QString("k"))
+        std::optional<QString> trackingId = QString("UA-1234567-8"),
+        std::optional<QString> eventsKey = QString("k"))
     {
         return std::make_shared<VLAnalyticsDataSource>(false, trackingId, sendEvents, eventsKey, std::nullopt,
             "VolumeCartographer", defaults, bundle(), QString("0123456789abcdef0123456789abcdef"));

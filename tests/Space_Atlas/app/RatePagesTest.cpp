@@ -37,7 +37,8 @@ QByteArray ratePagesZip(const QList<QPair<QString, QByteArray>>& entries)
     std::vector<QByteArray> kept;
     for (const auto& [name, bytes] : entries) {
         kept.push_back(bytes);
-        zip_source_t* entry = zip_source_buffer(archive, kept.back().constData(), zip_uint64_t(bytes.size()), 0);
+        zip_source_t* entry
+            = zip_source_buffer(archive, kept.back().constData(), zip_uint64_t(bytes.size()), 0);
         zip_file_add(archive, name.toUtf8().constData(), entry, ZIP_FL_ENC_UTF_8);
     }
     zip_close(archive);
@@ -74,11 +75,12 @@ struct DownloaderFixture {
 
     RatePageDownloader downloader()
     {
-        return RatePageDownloader(RateUniversalHTMLLoaderImp::settingsFor("rt", QUrl(feed), folder.filePath("app")),
-            defaults,
+        return RatePageDownloader(
+            RateUniversalHTMLLoaderImp::settingsFor("rt", QUrl(feed), folder.filePath("app")), defaults,
             [this](const QUrl& url, std::function<void(std::optional<QByteArray>)> answer) {
                 reads.append(url.toString());
-                answer(served.contains(url.toString()) ? std::optional<QByteArray>(served[url.toString()]) : std::nullopt);
+                answer(served.contains(url.toString()) ? std::optional<QByteArray>(served[url.toString()])
+                                                       : std::nullopt);
             },
             [](const QByteArray& data) {
                 return DataDecompressor::decompressSignedData(data, testsupport::testSigningPublicKey());
@@ -183,15 +185,18 @@ TEST(RatePagesTest, BadContentLeavesTheOldContent)
     };
     const Case table[] = {
         { "not signed", feedXml(3, three), ratePagesZip({ { "rate.html", "x" } }) },
-        { "signed by another key",
-            feedXml(3, three),
-            DataCompressor::compressAndSignData(ratePagesZip({ { "rate.html", "x" } }), QByteArray(32, 'k')).value() },
+        { "signed by another key", feedXml(3, three),
+            DataCompressor::compressAndSignData(ratePagesZip({ { "rate.html", "x" } }), QByteArray(32, 'k'))
+                .value() },
         { "not a zip", feedXml(3, three), testsupport::signedPackedForTests("not a zip") },
         { "leaves its folder", feedXml(3, three),
-            testsupport::signedPackedForTests(ratePagesZip({ { "rate.html", "x" }, { "../evil.html", "x" } })) },
+            testsupport::signedPackedForTests(
+                ratePagesZip({ { "rate.html", "x" }, { "../evil.html", "x" } })) },
         { "absolute entry", feedXml(3, three),
-            testsupport::signedPackedForTests(ratePagesZip({ { "rate.html", "x" }, { "/tmp/evil.html", "x" } })) },
-        { "no page", feedXml(3, three), testsupport::signedPackedForTests(ratePagesZip({ { "other.html", "x" } })) },
+            testsupport::signedPackedForTests(
+                ratePagesZip({ { "rate.html", "x" }, { "/tmp/evil.html", "x" } })) },
+        { "no page", feedXml(3, three),
+            testsupport::signedPackedForTests(ratePagesZip({ { "other.html", "x" } })) },
         { "another host", feedXml(3, "https://elsewhere.example/rt-3.pack"), f.page("x") },
         { "plain http", feedXml(3, "http://download.example/promo/rate/rt-3.pack"), f.page("x") },
         { "a declaration", "<!DOCTYPE rate [<!ENTITY e \"x\">]>" + feedXml(3, three), f.page("x") },
@@ -210,7 +215,9 @@ TEST(RatePagesTest, BadContentLeavesTheOldContent)
     }
     EXPECT_FALSE(QFile::exists(f.folder.filePath("evil.html")));
     EXPECT_FALSE(QDir(f.folder.filePath("app")).exists("Rate_rt_v3"));
-    EXPECT_TRUE(QDir(f.folder.filePath("app")).entryList(QStringList("*incoming*"), QDir::AllEntries | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(f.folder.filePath("app"))
+                    .entryList(QStringList("*incoming*"), QDir::AllEntries | QDir::Hidden)
+                    .isEmpty());
 }
 
 TEST(RatePagesTest, FeedAddressAndLoaderSettings)
@@ -218,7 +225,8 @@ TEST(RatePagesTest, FeedAddressAndLoaderSettings)
     const QUrl feed = RateManagerFactoryImp::feedUrlFor("in");
     EXPECT_EQ(feed.scheme(), "https");
     EXPECT_TRUE(feed.path().endsWith("/rate/in-info.xml")) << feed.toString().toStdString();
-    const RatePageDownloader::Settings settings = RateUniversalHTMLLoaderImp::settingsFor("in", feed, "/cache");
+    const RatePageDownloader::Settings settings
+        = RateUniversalHTMLLoaderImp::settingsFor("in", feed, "/cache");
     EXPECT_EQ(settings.keysPrefix, "PROMO_MANAGER:gearloftin");
     EXPECT_EQ(settings.folderPrefix, "Rate_in_v");
     EXPECT_EQ(settings.secondsBetweenUpdate, 86400);
