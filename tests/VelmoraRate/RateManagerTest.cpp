@@ -3,6 +3,7 @@
 #include "VLCocoaPackage/Tabs.h"
 #include "VelmoraRate/LoadersContainer.h"
 #include "VelmoraRate/RateHTMLPresenterImp.h"
+#include "VelmoraRate/RateLocale.h"
 #include "VelmoraRate/RateManager.h"
 #include "VelmoraRate/RateManagerFactory.h"
 #include "VelmoraRate/RatePageBrowser.h"
@@ -271,4 +272,12 @@ TEST_F(RateManagerTest, LinksOfAPage)
 
     pages.setLoader(std::weak_ptr<RateUniversalHTMLLoader>());
     EXPECT_TRUE(pages.browser()->toPlainText().contains("Oops. Something broken..."));
+}
+
+TEST(RateLocaleTest, LanguageAndRegionThenLanguage)
+{
+    EXPECT_EQ(RateLocale::identifiersToBeIteratedByHTMLDownloader({ "en-US", "de" }),
+        QStringList({ "en_US", "en", "de" }));
+    EXPECT_EQ(RateLocale::identifiersToBeIteratedByHTMLDownloader({ "zh-Hant-TW", "es-419", "C", "", "de", "de" }),
+        QStringList({ "zh_TW", "zh", "es_419", "es", "de", "de" }));
 }
