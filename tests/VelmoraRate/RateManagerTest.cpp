@@ -184,6 +184,13 @@ TEST_F(RateManagerTest, TheRuleSeesTheRemovalAndThePageShowsOverTheMainWindowASe
     EXPECT_TRUE(pages.window()->isVisible());
     EXPECT_EQ(Tabs::vl_topSheet(&mainWindow), pages.window());
     EXPECT_EQ(pages.window()->size(), QSize(400, 200));
+    // The page's words are drawn: dark pixels on the light page.
+    const QImage shot = pages.window()->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            dark += qGray(shot.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 50);
     // The second removal neither asked nor showed: one show is logged.
     EXPECT_EQ(manager->analyticsManager().removeDictionary()["count"], 2);
     EXPECT_EQ(logged("rt"), 1);
