@@ -1,3 +1,4 @@
+#include "Space_Atlas/app/AnalyticsCenterService.h"
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/LaunchArguments.h"
 #include "Space_Atlas/app/MainMenuController.h"
@@ -6,18 +7,22 @@
 #include "Space_Atlas/app/MainWindowItemCommands.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/PreferencesWC.h"
+#include "Space_Atlas/app/RateManagerService.h"
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "Space_Atlas/app/p1AppDelegate.h"
 #include "Space_Atlas/browser/SegmentController.h"
 #include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/promotion/PromoManager.h"
+#include "Space_Atlas/promotion/PromoSettings.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
 #include "Space_Atlas/tasks/BashSudoLauncher.h"
 #include "Space_Atlas/textkit/MarkupBridge.h"
 #include "Space_Atlas/texts/AlertsStylesApplyer.h"
 #include "VLCocoaPackage/WindowBackgroundMover.h"
+#include "VelmoraRate/StarRateWindowController.h"
 #include "foundation/Scheduler.h"
 #include "platform/ProcessLimits.h"
 #include "platform/Sound.h"
@@ -40,6 +45,13 @@ p1AppDelegate::Hooks launchHooks()
         = [](QWidget* window) { WindowBackgroundMover::setMovableByWindowBackground(window, true); };
     hooks.preparePromotion = [] { PromoManager::getInstance(); };
     hooks.applyStylesToAlerts = [] { AlertsStylesApplyer().applyStylesToAlers(); };
+    // The older rating dialog's controller; its window is made only when asked for.
+    hooks.createRateWindowController = [] {
+        RateDialogView::Environment environment = StarRateWindowController::standardEnvironment();
+        environment.storeRatingPage = PromoSettings::getRateTheAppLink().value_or(QUrl());
+        environment.appName = PromoManager::getAppName();
+        StarRateWindowController::sharedInstance(std::move(environment));
+    };
     return hooks;
 }
 
@@ -78,6 +90,11 @@ int main(int argc, char** argv)
     // Removals that need root's rights go to the root helper, behind one pkexec prompt.
     BashSudoLauncher::installOnSharedManager();
 
+    SharedServices::Factories services;
+    services.makeAnalyticsService = &AnalyticsCenterService::make;
+    services.makeRateService = &RateManagerService::make;
+    SharedServices::installFactories(std::move(services));
+
     const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::decode(argc, argv));
     arguments.apply(StartScanningInLaunchedAppManager::shared(), &SharedServices::shared);
 
@@ -94,6 +111,14 @@ int main(int argc, char** argv)
     diagram->setPurgeableSpaceCleaner(mainWindow.purgeableSpaceCleaner());
     const auto favorites = std::make_shared<MainWindowFavorites>(mainWindow.treeController());
     diagram->setFavorites(favorites);
+
+    // Every finished removal goes to the rate manager, which may offer its pages over the window.
+    OperationsManager::Services operations;
+    operations.removalReport = [target = QPointer<QWidget>(&window)](bool success, bool containsRegularFiles) {
+        if (target)
+            SharedServices::shared().rate().onRemoveCompleted(success, false, containsRegularFiles, target, true);
+    };
+    mainWindow.collection()->setOperationsServices(std::move(operations));
 
     MainMenuController mainMenu(diagram, mainMenuTargets(mainWindow));
     VolumesTableController* volumes = mainWindow.volumesController();

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 // The application-wide holder of the two long-lived services: the analytics centre and
 // the rate manager, created together on first use and kept until the program ends.
 //
@@ -26,6 +28,11 @@ public:
         virtual void setContactUsPresenter(std::function<void()> presenter) = 0;
         // Records one launch in the usage logs.
         virtual void onDidFinishLaunch() = 0;
+        // Records a finished removal; may offer the rate pages over the window.
+        virtual void onRemoveCompleted(bool /*success*/, bool /*containsPL*/, bool /*containsRegularFiles*/,
+            QWidget* /*contextWindow*/, bool /*canAutoShowInTheContext*/)
+        {
+        }
     };
 
     struct Factories {

@@ -217,5 +217,7 @@ void OperationsManager::operationPerformerDidCompleteItems(
             collection->operationModelDidFinishWithUI(self->m_performingWithUI);
         if (self->m_services.completionReport)
             self->m_services.completionReport(failedCount == 0, !self->m_items.empty());
+        if (self->m_services.removalReport && self->m_action == CollectionAction::remove)
+            self->m_services.removalReport(failedCount == 0, !self->m_items.empty());
     });
 }

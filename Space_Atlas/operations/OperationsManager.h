@@ -46,6 +46,7 @@ public:
         std::shared_ptr<OperationPerformerBuilder> performerBuilder; // the real performers when none
         AlertFactory alertFactory; // the application's alerts when none
         CompletionReport completionReport; // nobody is told when none
+        CompletionReport removalReport; // the same, after removals only
     };
 
     static std::shared_ptr<OperationsManager> create(const std::vector<ItemRef>& items,

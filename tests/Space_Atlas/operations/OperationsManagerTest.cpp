@@ -116,6 +116,7 @@ struct ManagerFixture : ::testing::Test {
     std::shared_ptr<ScriptedBuilder> builder = std::make_shared<ScriptedBuilder>();
     std::shared_ptr<AnsweringAlert::Script> alerts = std::make_shared<AnsweringAlert::Script>();
     std::vector<std::pair<bool, bool>> reports;
+    std::vector<std::pair<bool, bool>> removalReports;
 
     // The recorded alerts hold their script.
     ~ManagerFixture() override { alerts->shown.clear(); }
@@ -130,6 +131,8 @@ struct ManagerFixture : ::testing::Test {
         services.alertFactory = AnsweringAlert::factory(alerts);
         services.completionReport
             = [this](bool success, bool regular) { reports.emplace_back(success, regular); };
+        services.removalReport
+            = [this](bool success, bool regular) { removalReports.emplace_back(success, regular); };
         return OperationsManager::create(refs, action, collection, services);
     }
 };
@@ -179,6 +182,24 @@ TEST_F(ManagerFixture, CompletionCountsResultsAndTellsTheCollectionInOrder)
     EXPECT_EQ(collection->lastRemoved, QStringList { "/data/gone" });
     EXPECT_TRUE(command->performingWithUI());
     EXPECT_EQ(reports, (std::vector<std::pair<bool, bool>> { { false, true } }));
+}
+
+// Only removals reach the removal report, a failed one too.
+TEST_F(ManagerFixture, TheRemovalReportHearsOfRemovalsOnly)
+{
+    for (const CollectionAction action : { CollectionAction::copy, CollectionAction::move, CollectionAction::remove }) {
+        const auto command = manager({ "/data/a" }, action);
+        command->performOperationsWithUI(false);
+        ASSERT_TRUE(builder->last);
+        ScriptedPerformer& performer = *builder->last;
+        const auto items = performer.items;
+        items[0]->updateState(OperationResult::failed(VLError::error(5)));
+        performer.reportFromQueue([&](OperationPerformerListener& listener) {
+            listener.operationPerformerDidCompleteItems(items, {}, {});
+        });
+    }
+    EXPECT_EQ(reports.size(), 3u);
+    EXPECT_EQ(removalReports, (std::vector<std::pair<bool, bool>> { { false, true } }));
 }
 
 TEST_F(ManagerFixture, MissingDestinationEndsInTheAlertAndReview)

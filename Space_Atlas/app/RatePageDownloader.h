@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QSize>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace platform {
+class UserDefaults;
+}
+
+// Keeps one rate page current: reads the page's feed at most once per interval, and when the
+// feed names a newer version fetches its content from the feed's own host, checks and unpacks
+// it in memory (signed packed data holding a zip of the page's folder; no entry may leave the
+// folder, and entries and sizes are capped), writes it to a temporary folder and renames that
+// into place. Until a version is in place the page is the application's own, copied to a real
+// file. A bad feed, content, signature or archive leaves what was there.
+class RatePageDownloader {
+public:
+    static constexpr qsizetype maxDownloadBytes = 16 * 1024 * 1024;
+    static constexpr int maxEntries = 64;
+    static constexpr qsizetype maxEntryBytes = 8 * 1024 * 1024;
+    static constexpr qsizetype maxUnpackedBytes = 24 * 1024 * 1024;
+
+    struct Settings {
+        QString keysPrefix; // of its values in the user defaults
+        QUrl feedUrl;
+        QString cacheFolder; // the versions' folders; none keeps nothing
+        QString folderPrefix; // a version's folder: this and the version number
+        QString embeddedPage = QStringLiteral(":/rate/rate.html");
+        QSize embeddedSize { 760, 361 };
+        qint64 secondsBetweenUpdate = 86400;
+        QString fileNameToLoad = QStringLiteral("rate.html");
+    };
+    struct Feed {
+        qint64 version = 0;
+        qint64 majorVersion = 0;
+        QUrl url;
+        QSize size;
+        QString data;
+    };
+    struct Content {
+        QString htmlPath;
+        QSize contentSize;
+    };
+    // Reads an address and answers its bytes, or none; may answer later on the main thread.
+    using Fetcher = std::function<void(const QUrl&, std::function<void(std::optional<QByteArray>)>)>;
+    // Checks and unpacks downloaded content.
+    using Unpacker = std::function<std::optional<QByteArray>(const QByteArray&)>;
+    using Clock = std::function<qint64()>; // seconds since 1970
+
+    RatePageDownloader(
+        Settings settings, platform::UserDefaults& defaults, Fetcher fetch, Unpacker unpack, Clock now);
+
+    // The page in place (a downloaded version, else the application's own), or none.
+    std::optional<Content> buildContentData() const;
+    // Reads the feed unless it was read within the interval; `done` runs when this round ends.
+    void refresh(std::function<void()> done = {});
+
+    static std::optional<Feed> parseFeed(const QByteArray& xml);
+    // The files of a zip archive by their relative paths; none when any entry is unsafe or too big.
+    static std::optional<QMap<QString, QByteArray>> unpackArchive(const QByteArray& archive);
+    qint64 installedVersion() const;
+
+private:
+    void onFeed(const std::optional<QByteArray>& bytes, const std::function<void()>& done);
+    void onContent(const Feed& feed, const std::optional<QByteArray>& bytes);
+    bool install(qint64 version, const QMap<QString, QByteArray>& files) const;
+    std::optional<Content> embeddedContent() const;
+    QString key(const QString& name) const { return m_settings.keysPrefix + name; }
+
+    Settings m_settings;
+    platform::UserDefaults& m_defaults;
+    Fetcher m_fetch;
+    Unpacker m_unpack;
+    Clock m_now;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};

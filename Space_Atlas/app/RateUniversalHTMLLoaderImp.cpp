@@ -1,0 +1,66 @@
+#include "Space_Atlas/app/RateUniversalHTMLLoaderImp.h"
+
+#include "Space_Atlas/app/RatePageFetcher.h"
+#include "Space_Atlas/tasks/DataDecompressor.h"
+#include "platform/UserDefaults.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+RateUniversalHTMLLoaderImp::RateUniversalHTMLLoaderImp(
+    QString typeIdentifier, QString fullId, std::unique_ptr<RatePageDownloader> downloader)
+    : m_typeIdentifier(std::move(typeIdentifier))
+    , m_fullId(std::move(fullId))
+    , m_downloader(std::move(downloader))
+{
+}
+
+RateUniversalHTMLLoaderImp::RateUniversalHTMLLoaderImp(
+    QString typeIdentifier, QString fullId, const QUrl& feed, const QString& cacheFolder)
+    : RateUniversalHTMLLoaderImp(typeIdentifier, fullId, nullptr)
+{
+    static RatePageFetcher* fetcher
+        = new RatePageFetcher(RatePageDownloader::maxDownloadBytes); // lives until the program ends
+    m_downloader = std::make_unique<RatePageDownloader>(
+        settingsFor(m_fullId, feed, cacheFolder), platform::UserDefaults::standard(),
+        [](const QUrl& url, std::function<void(std::optional<QByteArray>)> answer) {
+            fetcher->fetch(url, std::move(answer));
+        },
+        [](const QByteArray& data) { return DataDecompressor::decompressSignedData(data); },
+        [] { return QDateTime::currentSecsSinceEpoch(); });
+    m_downloader->refresh();
+}
+
+RatePageDownloader::Settings RateUniversalHTMLLoaderImp::settingsFor(
+    const QString& fullId, const QUrl& feed, const QString& cacheFolder)
+{
+    RatePageDownloader::Settings settings;
+    settings.keysPrefix = QStringLiteral("PROMO_MANAGER:gearloft") + fullId;
+    settings.feedUrl = feed;
+    settings.cacheFolder = cacheFolder;
+    settings.folderPrefix = QStringLiteral("Rate_") + fullId + QStringLiteral("_v");
+    return settings;
+}
+
+std::optional<QString> RateUniversalHTMLLoaderImp::pathToHTML() const
+{
+    const std::optional<RatePageDownloader::Content> content = m_downloader->buildContentData();
+    if (!content)
+        return std::nullopt;
+    return content->htmlPath;
+}
+
+QSize RateUniversalHTMLLoaderImp::htmlSize() const
+{
+    const std::optional<RatePageDownloader::Content> content = m_downloader->buildContentData();
+    return content ? content->contentSize : QSize(0, 0);
+}
+
+std::optional<QString> RateUniversalHTMLLoaderImp::pathToJS() const
+{
+    const std::optional<QString> page = pathToHTML();
+    if (!page)
+        return std::nullopt;
+    return QFileInfo(*page).absoluteDir().filePath(QStringLiteral("rate.cer"));
+}

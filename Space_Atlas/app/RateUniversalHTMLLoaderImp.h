@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Space_Atlas/app/RatePageDownloader.h"
+#include "VelmoraRate/RateUniversalHTMLLoader.h"
+
+#include <memory>
+
+// A rate page's loader: its content comes from a downloader fed by "rate/<id>-info.xml" of the
+// promotion directory, kept in the application's folder, the application's own page until then.
+class RateUniversalHTMLLoaderImp : public RateUniversalHTMLLoader {
+public:
+    RateUniversalHTMLLoaderImp(
+        QString typeIdentifier, QString fullId, std::unique_ptr<RatePageDownloader> downloader);
+    // With the standard defaults and a fetcher of its own; starts a refresh.
+    RateUniversalHTMLLoaderImp(
+        QString typeIdentifier, QString fullId, const QUrl& feed, const QString& cacheFolder);
+
+    static RatePageDownloader::Settings settingsFor(
+        const QString& fullId, const QUrl& feed, const QString& cacheFolder);
+
+    std::optional<QString> pathToHTML() const override;
+    QSize htmlSize() const override;
+    std::optional<QString> pathToJS() const override;
+    QString typeIdentifier() const override { return m_typeIdentifier; }
+    const QString& fullId() const { return m_fullId; }
+    RatePageDownloader& downloader() const { return *m_downloader; }
+
+private:
+    QString m_typeIdentifier;
+    QString m_fullId;
+    std::unique_ptr<RatePageDownloader> m_downloader;
+};

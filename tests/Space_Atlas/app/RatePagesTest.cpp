@@ -1,0 +1,272 @@
+#include "Space_Atlas/app/RateDataDecompressorImp.h"
+#include "Space_Atlas/app/RateManagerFactoryImp.h"
+#include "Space_Atlas/app/RatePageDownloader.h"
+#include "Space_Atlas/app/RatePageFetcher.h"
+#include "Space_Atlas/app/RateUniversalHTMLLoaderImp.h"
+#include "Space_Atlas/tasks/DataDecompressor.h"
+#include "VelmoraRate/DispatchStrategy.h"
+#include "VelmoraRate/JSHandler.h"
+#include "VelmoraRate/RateShowRule.h"
+#include "VelmoraRate/TimeSource.h"
+#include "VelmoraRate/UserActionsAnalyticsManager.h"
+#include "VelmoraRate/VersionSource.h"
+#include "platform/UserDefaults.h"
+#include "support/TestDataSigning.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+namespace {
+
+QByteArray ratePagesZip(const QList<QPair<QString, QByteArray>>& entries)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* archive = zip_open_from_source(source, ZIP_TRUNCATE, &error);
+    zip_source_keep(source);
+    std::vector<QByteArray> kept;
+    for (const auto& [name, bytes] : entries) {
+        kept.push_back(bytes);
+        zip_source_t* entry
+            = zip_source_buffer(archive, kept.back().constData(), zip_uint64_t(bytes.size()), 0);
+        zip_file_add(archive, name.toUtf8().constData(), entry, ZIP_FL_ENC_UTF_8);
+    }
+    zip_close(archive);
+    zip_source_open(source);
+    zip_source_seek(source, 0, SEEK_END);
+    const zip_int64_t size = zip_source_tell(source);
+    zip_source_seek(source, 0, SEEK_SET);
+    QByteArray result(qsizetype(size), Qt::Uninitialized);
+    zip_source_read(source, result.data(), zip_uint64_t(size));
+    zip_source_close(source);
+    zip_source_free(source);
+    zip_error_fini(&error);
+    return result;
+}
+
+QByteArray feedXml(qint64 version, const QString& url)
+{
+    return QString("<?xml version=\"1.0\"?><rate><version>%1</version><majorVersion>1</majorVersion>"
+                   "<url>%2</url><width>500</width><height>300</height><data>x</data></rate>")
+        .arg(version)
+        .arg(url)
+        .toUtf8();
+}
+
+// A downloader over a table of addresses, counting the reads.
+struct DownloaderFixture {
+    QTemporaryDir folder;
+    platform::UserDefaults defaults { folder.filePath("defaults.json") };
+    QHash<QString, QByteArray> served;
+    QStringList reads;
+    qint64 now = 1'700'000'000;
+    const QString feed = "https://download.example/promo/rate/rt-info.xml";
+    const QString content = "https://download.example/promo/rate/rt-2.pack";
+
+    RatePageDownloader downloader()
+    {
+        return RatePageDownloader(
+            RateUniversalHTMLLoaderImp::settingsFor("rt", QUrl(feed), folder.filePath("app")), defaults,
+            [this](const QUrl& url, std::function<void(std::optional<QByteArray>)> answer) {
+                reads.append(url.toString());
+                answer(served.contains(url.toString()) ? std::optional<QByteArray>(served[url.toString()])
+                                                       : std::nullopt);
+            },
+            [](const QByteArray& data) {
+                return DataDecompressor::decompressSignedData(data, testsupport::testSigningPublicKey());
+            },
+            [this] { return now; });
+    }
+    QByteArray page(const QByteArray& html)
+    {
+        return testsupport::signedPackedForTests(ratePagesZip({ { "rate.html", html },
+            { "rate.cer", testsupport::signedPackedForTests("function shouldDisplay() { return true; }") },
+            { "img/star.svg", "<svg/>" } }));
+    }
+};
+
+} // namespace
+
+TEST(RatePagesTest, RulesEncodedWithTheCodecsTestKey)
+{
+    QTemporaryDir folder;
+    UserActionsAnalyticsManager logs(folder.filePath("Usage"), std::make_shared<RealTimeSource>(),
+        std::make_shared<RealDispatchStrategy>(), std::make_shared<VersionSourceImp>());
+    const RateDataDecompressorImp codec(testsupport::testSigningPublicKey());
+    const RealTimeSource clock;
+    struct Case {
+        const char* what;
+        QByteArray rule;
+        bool show;
+    };
+    const Case table[] = {
+        { "true", "function shouldDisplay(logs, now) { return true; }", true },
+        { "zero", "function shouldDisplay() { return 0; }", false },
+        { "throw", "function shouldDisplay() { throw new Error('no'); }", false },
+        { "endless loop", "function shouldDisplay() { for (;;) {} }", false },
+        { "no function", "var shouldShow = true;", false },
+    };
+    for (const Case& c : table) {
+        const QString path = folder.filePath("rate.cer");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(testsupport::signedPackedForTests(c.rule));
+        file.close();
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(RateShowRule::evaluate(path, codec, logs, JSHandler(), clock), c.show) << c.what;
+        EXPECT_LT(timer.elapsed(), 5000) << c.what;
+    }
+    // The application's own key refuses what the test key signed.
+    const QString path = folder.filePath("rate.cer");
+    EXPECT_FALSE(RateShowRule::evaluate(path, RateDataDecompressorImp(), logs, JSHandler(), clock));
+}
+
+TEST(RatePagesTest, TheApplicationsOwnPageUntilAVersionIsInPlace)
+{
+    DownloaderFixture f;
+    RatePageDownloader downloader = f.downloader();
+    const std::optional<RatePageDownloader::Content> content = downloader.buildContentData();
+    ASSERT_TRUE(content);
+    EXPECT_TRUE(QFileInfo(content->htmlPath).isFile());
+    EXPECT_TRUE(content->htmlPath.endsWith("/Rate_rt_v0/rate.html"));
+    EXPECT_EQ(content->contentSize, QSize(760, 361));
+}
+
+TEST(RatePagesTest, FeedAtMostOnceADayAndNewerVersionsOnly)
+{
+    DownloaderFixture f;
+    f.served[f.feed] = feedXml(2, f.content);
+    f.served[f.content] = f.page("<p>version two</p>");
+    RatePageDownloader downloader = f.downloader();
+    downloader.refresh();
+    EXPECT_EQ(f.reads, QStringList({ f.feed, f.content }));
+    ASSERT_EQ(downloader.installedVersion(), 2);
+    const auto content = downloader.buildContentData();
+    EXPECT_TRUE(content->htmlPath.endsWith("/Rate_rt_v2/rate.html"));
+    EXPECT_EQ(content->contentSize, QSize(500, 300));
+    EXPECT_TRUE(QFile::exists(QFileInfo(content->htmlPath).dir().filePath("rate.cer")));
+    EXPECT_TRUE(QFile::exists(QFileInfo(content->htmlPath).dir().filePath("img/star.svg")));
+
+    f.now += 86399;
+    downloader.refresh();
+    EXPECT_EQ(f.reads.size(), 2);
+    f.now += 1;
+    downloader.refresh(); // the same version: the content is not read again
+    EXPECT_EQ(f.reads, QStringList({ f.feed, f.content, f.feed }));
+
+    RateUniversalHTMLLoaderImp loader("rt", "rt", std::make_unique<RatePageDownloader>(f.downloader()));
+    EXPECT_EQ(QFileInfo(*loader.pathToJS()).fileName(), "rate.cer");
+    EXPECT_EQ(QFileInfo(*loader.pathToJS()).dir(), QFileInfo(*loader.pathToHTML()).dir());
+}
+
+TEST(RatePagesTest, BadContentLeavesTheOldContent)
+{
+    DownloaderFixture f;
+    f.served[f.feed] = feedXml(2, f.content);
+    f.served[f.content] = f.page("<p>two</p>");
+    f.downloader().refresh();
+    ASSERT_EQ(f.downloader().installedVersion(), 2);
+    const QString three = "https://download.example/promo/rate/rt-3.pack";
+    struct Case {
+        const char* what;
+        QByteArray feed;
+        QByteArray content;
+    };
+    const Case table[] = {
+        { "not signed", feedXml(3, three), ratePagesZip({ { "rate.html", "x" } }) },
+        { "signed by another key", feedXml(3, three),
+            DataCompressor::compressAndSignData(ratePagesZip({ { "rate.html", "x" } }), QByteArray(32, 'k'))
+                .value() },
+        { "not a zip", feedXml(3, three), testsupport::signedPackedForTests("not a zip") },
+        { "leaves its folder", feedXml(3, three),
+            testsupport::signedPackedForTests(
+                ratePagesZip({ { "rate.html", "x" }, { "../evil.html", "x" } })) },
+        { "absolute entry", feedXml(3, three),
+            testsupport::signedPackedForTests(
+                ratePagesZip({ { "rate.html", "x" }, { "/tmp/evil.html", "x" } })) },
+        { "no page", feedXml(3, three),
+            testsupport::signedPackedForTests(ratePagesZip({ { "other.html", "x" } })) },
+        { "another host", feedXml(3, "https://elsewhere.example/rt-3.pack"), f.page("x") },
+        { "plain http", feedXml(3, "http://download.example/promo/rate/rt-3.pack"), f.page("x") },
+        { "a declaration", "<!DOCTYPE rate [<!ENTITY e \"x\">]>" + feedXml(3, three), f.page("x") },
+        { "another root", "<news><version>3</version><url>" + three.toUtf8() + "</url></news>", f.page("x") },
+    };
+    for (const Case& c : table) {
+        f.now += 86400;
+        f.served[f.feed] = c.feed;
+        f.served[three] = c.content;
+        f.served["https://elsewhere.example/rt-3.pack"] = c.content;
+        f.served["http://download.example/promo/rate/rt-3.pack"] = c.content;
+        RatePageDownloader downloader = f.downloader();
+        downloader.refresh();
+        EXPECT_EQ(downloader.installedVersion(), 2) << c.what;
+        EXPECT_TRUE(downloader.buildContentData()->htmlPath.endsWith("/Rate_rt_v2/rate.html")) << c.what;
+    }
+    EXPECT_FALSE(QFile::exists(f.folder.filePath("evil.html")));
+    EXPECT_FALSE(QDir(f.folder.filePath("app")).exists("Rate_rt_v3"));
+    EXPECT_TRUE(QDir(f.folder.filePath("app"))
+                    .entryList(QStringList("*incoming*"), QDir::AllEntries | QDir::Hidden)
+                    .isEmpty());
+}
+
+TEST(RatePagesTest, FeedAddressAndLoaderSettings)
+{
+    const QUrl feed = RateManagerFactoryImp::feedUrlFor("in");
+    EXPECT_EQ(feed.scheme(), "https");
+    EXPECT_TRUE(feed.path().endsWith("/rate/in-info.xml")) << feed.toString().toStdString();
+    const RatePageDownloader::Settings settings
+        = RateUniversalHTMLLoaderImp::settingsFor("in", feed, "/cache");
+    EXPECT_EQ(settings.keysPrefix, "PROMO_MANAGER:gearloftin");
+    EXPECT_EQ(settings.folderPrefix, "Rate_in_v");
+    EXPECT_EQ(settings.secondsBetweenUpdate, 86400);
+    EXPECT_EQ(settings.embeddedSize, QSize(760, 361));
+}
+
+TEST(RatePagesTest, TheFetcherOverALoopbackServer)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QByteArray body = feedXml(1, "http://127.0.0.1/x");
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [socket, body] {
+            if (!socket->readAll().contains("\r\n\r\n"))
+                return;
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
+                + "\r\nConnection: close\r\n\r\n" + body);
+            socket->disconnectFromHost();
+        });
+    });
+    const QUrl url(QString("http://127.0.0.1:%1/rate/rt-info.xml").arg(server.serverPort()));
+    std::optional<std::optional<QByteArray>> strict;
+    RatePageFetcher(1024).fetch(url, [&](std::optional<QByteArray> bytes) { strict = bytes; });
+    ASSERT_TRUE(strict);
+    EXPECT_FALSE(*strict);
+
+    std::optional<std::optional<QByteArray>> answer;
+    std::optional<std::optional<QByteArray>> capped;
+    RatePageFetcher fetcher(1024, true);
+    fetcher.fetch(url, [&](std::optional<QByteArray> bytes) { answer = bytes; });
+    RatePageFetcher small(16, true);
+    small.fetch(url, [&](std::optional<QByteArray> bytes) { capped = bytes; });
+    QElapsedTimer timer;
+    timer.start();
+    while ((!answer || !capped) && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(answer && *answer);
+    EXPECT_EQ(**answer, body);
+    EXPECT_EQ(RatePageDownloader::parseFeed(**answer)->version, 1);
+    ASSERT_TRUE(capped);
+    EXPECT_FALSE(*capped);
+}
