@@ -42,6 +42,8 @@ std::shared_ptr<ChildProcess> AppleScriptsManager2::startSeparateTask(const QStr
     if (arguments.size() != 4 || !arguments[1].isEmpty())
         return nullptr;
     int error = 0;
-    // The script is a file and its path one argument: no text ever passes through a shell string.
-    return ChildProcess::start(QStringLiteral("/bin/bash"), { arguments[0] }, arguments[3], &error);
+    // The script is a file and its path one argument after "--": no text ever passes through a
+    // shell string, and no path is read as an option.
+    return ChildProcess::start(
+        QStringLiteral("/bin/bash"), { QStringLiteral("--"), arguments[0] }, arguments[3], &error);
 }

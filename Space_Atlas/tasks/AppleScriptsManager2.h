@@ -12,7 +12,7 @@ struct ScriptExecutionParameters;
 
 // Calls the handler "action" of a known script. The separate-task handler takes four
 // arguments (script path, "adm" or empty, prompt text, output path), starts
-// `/bin/bash <script path>` as the user with its standard output and standard error in the
+// `/bin/bash -- <script path>` as the user with its standard output and standard error in the
 // output file, and answers the child at once. It starts nothing with administrator rights:
 // those tasks go to the task manager's elevator before they reach it.
 class AppleScriptsManager2 {

@@ -13,4 +13,8 @@ public:
     // buildScript() may run off the main thread.
     virtual bool allowBackgroundBuild() const = 0;
     virtual QString buildScript() const = 0;
+    // False for texts made of commands this system lacks (AppleScript through osascript, the
+    // other system's file and preference tools): such a task ends with a "not supported"
+    // error instead of running them.
+    virtual bool runsOnThisSystem() const { return true; }
 };

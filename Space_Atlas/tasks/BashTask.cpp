@@ -3,6 +3,7 @@
 #include "Space_Atlas/tasks/BashScript.h"
 #include "Space_Atlas/tasks/BashTaskFactory.h"
 #include "Space_Atlas/tasks/BashTaskListener.h"
+#include "Space_Atlas/tasks/BashTaskLocalizable.h"
 #include "Space_Atlas/tasks/BuildBashScriptText.h"
 #include "platform/MainQueue.h"
 
@@ -97,6 +98,13 @@ QString BashTask::shellScriptFolderURL() const
 
 void BashTask::writeScriptAndLaunch(const QString& text)
 {
+    if (!m_script->runsOnThisSystem()) {
+        const BashTaskError unsupported { QString::fromLatin1(BashTaskError::posixDomain), ENOTSUP,
+            BashTaskLocalizable::notSupportedOnThisSystem() };
+        handleResult({ false, false, QList<BashTaskError> { unsupported } });
+        finishExecution();
+        return;
+    }
     int error = 0;
     const QString folder = bashTaskMakeFolder(&error);
     if (!folder.isEmpty()) {

@@ -10,7 +10,12 @@
 // output path, which the background finish reads after polling has stopped, is touched on the
 // main thread only.
 struct BashTaskAppleScriptStart::Run {
-    std::shared_ptr<BashTasksManager> manager;
+    explicit Run(Scheduler& scheduler)
+        : scheduler(scheduler)
+    {
+    }
+
+    Scheduler& scheduler;
     std::shared_ptr<ChildProcess> child;
     QString outputPath;
     std::function<void(const BashTaskExecutionResult&)> resultHandler;
@@ -22,11 +27,16 @@ struct BashTaskAppleScriptStart::Run {
 void BashTaskAppleScriptStart::startWithInvocation(BashTaskStartInvocation invocation)
 {
     if (invocation.parameters.useAdminPrivileges) {
-        m_manager->elevate(std::move(invocation));
+        BashTasksManager::elevate(m_manager, std::move(invocation));
         return;
     }
-    auto run = std::make_shared<Run>();
-    run->manager = m_manager;
+    const std::shared_ptr<BashTasksManager> manager = m_manager.lock();
+    if (!manager) {
+        // The manager and its scheduler are gone: the script was never started.
+        invocation.finish({});
+        return;
+    }
+    auto run = std::make_shared<Run>(manager->scheduler());
     run->outputPath = invocation.parameters.outputPath;
     run->resultHandler = std::move(invocation.resultHandler);
     run->executionCompletion = std::move(invocation.executionCompletion);
@@ -40,7 +50,7 @@ void BashTaskAppleScriptStart::startWithInvocation(BashTaskStartInvocation invoc
 void BashTaskAppleScriptStart::handleScriptReply(
     const std::shared_ptr<Run>& run, bool success, std::shared_ptr<ChildProcess> child)
 {
-    Scheduler& scheduler = run->manager->scheduler();
+    Scheduler& scheduler = run->scheduler;
     // The time-out counts from the start of the process, not from the task's.
     if (run->timeout)
         run->timeoutStart = scheduler.nowMilliseconds();
@@ -55,7 +65,7 @@ void BashTaskAppleScriptStart::pollProcess(const std::shared_ptr<Run>& run)
         BashTaskQueues::background([run] { finishWithOutput(run); });
         return;
     }
-    Scheduler& scheduler = run->manager->scheduler();
+    Scheduler& scheduler = run->scheduler;
     if (run->timeout && run->timeoutStart
         && double(scheduler.nowMilliseconds() - *run->timeoutStart) > *run->timeout * 1000.0) {
         run->timeoutStart.reset();

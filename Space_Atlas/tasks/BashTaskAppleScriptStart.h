@@ -18,7 +18,8 @@ class BashTaskAppleScriptStart : public BashTaskStartBehaviour {
 public:
     static constexpr int pollIntervalMilliseconds = 500;
 
-    explicit BashTaskAppleScriptStart(std::shared_ptr<BashTasksManager> manager)
+    // Held weakly: the manager's elevator may keep invocations, which hold their tasks.
+    explicit BashTaskAppleScriptStart(std::weak_ptr<BashTasksManager> manager)
         : m_manager(std::move(manager))
     {
     }
@@ -33,5 +34,5 @@ private:
     static void finishWithOutput(const std::shared_ptr<Run>& run);
     static void deliverResult(const std::shared_ptr<Run>& run, const BashTaskExecutionResult& result);
 
-    std::shared_ptr<BashTasksManager> m_manager;
+    std::weak_ptr<BashTasksManager> m_manager;
 };

@@ -4,5 +4,5 @@
 
 void BashTaskSudoShellStart::startWithInvocation(BashTaskStartInvocation invocation)
 {
-    m_manager->elevate(std::move(invocation));
+    BashTasksManager::elevate(m_manager, std::move(invocation));
 }

@@ -10,8 +10,8 @@ class BashTasksManager;
 // one authentication.
 class BashTaskSudoShellStart : public BashTaskStartBehaviour {
 public:
-    // The manager outlives its running tasks: a task leaves it only when it has finished.
-    explicit BashTaskSudoShellStart(std::shared_ptr<BashTasksManager> manager)
+    // Held weakly: the manager's elevator may keep invocations, which hold their tasks.
+    explicit BashTaskSudoShellStart(std::weak_ptr<BashTasksManager> manager)
         : m_manager(std::move(manager))
     {
     }
@@ -19,5 +19,5 @@ public:
     void startWithInvocation(BashTaskStartInvocation invocation) override;
 
 private:
-    std::shared_ptr<BashTasksManager> m_manager;
+    std::weak_ptr<BashTasksManager> m_manager;
 };

@@ -54,9 +54,11 @@ std::shared_ptr<BashTaskElevator> BashTasksManager::elevator() const
     return m_elevator;
 }
 
-void BashTasksManager::elevate(BashTaskStartInvocation invocation)
+void BashTasksManager::elevate(
+    const std::weak_ptr<BashTasksManager>& manager, BashTaskStartInvocation invocation)
 {
-    if (const std::shared_ptr<BashTaskElevator> elevator = this->elevator()) {
+    const std::shared_ptr<BashTasksManager> owner = manager.lock();
+    if (const std::shared_ptr<BashTaskElevator> elevator = owner ? owner->elevator() : nullptr) {
         elevator->enqueueInvocation(std::move(invocation));
         return;
     }

@@ -30,8 +30,9 @@ public:
     // and an error that says so.
     void setElevator(std::shared_ptr<BashTaskElevator> elevator);
     std::shared_ptr<BashTaskElevator> elevator() const;
-    // Hands a task that needs administrator rights to the elevator.
-    void elevate(BashTaskStartInvocation invocation);
+    // Hands a task that needs administrator rights to the elevator of `manager`; without a
+    // manager or an elevator the task ends with taskPerformed false and an error.
+    static void elevate(const std::weak_ptr<BashTasksManager>& manager, BashTaskStartInvocation invocation);
 
     Scheduler& scheduler() const { return m_scheduler; }
 

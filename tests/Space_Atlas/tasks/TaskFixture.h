@@ -52,7 +52,7 @@ private:
     std::vector<BashTaskStartInvocation> m_invocations;
 };
 
-// Records the results one task's completion gets, and its listener's calls.
+// The results one task's completion gets.
 struct TaskRecord {
     QList<BashTaskExecutionResult> results;
 };
