@@ -9,7 +9,7 @@
 namespace {
 
 // Containers in the pane's design points: tab strip, applications list, lock.
-constexpr std::array<QRectF, 3> helpLayoutContainerRects { QRectF(170, -4, 96, 96), QRectF(196, 112, 160, 160),
+constexpr std::array<QRectF, 3> helpLayoutContainerRects { QRectF(206, 4, 88, 88), QRectF(196, 112, 160, 160),
     QRectF(4, 196, 128, 128) };
 // Shadow kinds of the first, second and third container.
 constexpr std::array<int, 3> helpLayoutShadowKinds { 0, 2, 1 };

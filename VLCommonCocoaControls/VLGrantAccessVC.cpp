@@ -67,6 +67,9 @@ VLGrantAccessVC::VLGrantAccessVC(QWidget* parent)
     , m_logoViewContainer(new QWidget(m_logoBackgroundView))
 {
     m_noAccessNeededField->hide();
+    // The title sits over the button's background image.
+    m_actionBtn->setImagePosition(CustomButton::ImagePosition::ImageOverlaps);
+    m_actionBtn->setFocusPolicy(Qt::NoFocus);
     m_actionBtn->awakeFromNib();
     connect(m_instructionBtn, &QAbstractButton::clicked, this, &VLGrantAccessVC::linkButtonPressed);
     connect(m_actionBtn, &QAbstractButton::clicked, this, &VLGrantAccessVC::actionButtonPressed);

@@ -1,4 +1,6 @@
+#include "Space_Atlas/access/DraggableLogoView.h"
 #include "Space_Atlas/access/GrantAccessFactory.h"
+#include "Space_Atlas/promotion/VCGLink.h"
 #include "VLCocoaPackage/Tabs.h"
 #include "VLCocoaPackage/WindowWithCustomControls.h"
 #include "VLCommonCocoaControls/AttributedTextLabel.h"
@@ -8,12 +10,16 @@
 #include "VLCommonCocoaControls/GAMagnifiedContainer.h"
 #include "VLCommonCocoaControls/GAThirdStep.h"
 #include "VLCommonCocoaControls/GrantAccessHelpViewController.h"
+#include "VLCommonCocoaControls/GASectionsTable.h"
 #include "VLCommonCocoaControls/GrantFDAccessViewFacade.h"
+#include "VLCommonCocoaControls/VLCustomLinkButton.h"
 #include "VLCommonCocoaControls/VLGrantAccessWC.h"
 #include "support/FakeScheduler.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QMimeData>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -51,8 +57,15 @@ TEST(GrantAccessView, TheLayoutTableInGrabbedSizes)
         EXPECT_EQ(right.width() - view->titleField()->geometry().right() - 1, test.titleTrailing) << test.granted;
         EXPECT_EQ(view->actionBtn()->isVisibleTo(view.get()), test.buttonShown);
         EXPECT_TRUE(view->descriptionField()->isVisibleTo(view.get()));
-        if (test.buttonShown)
+        if (test.buttonShown) {
             EXPECT_EQ(view->actionBtn()->width(), 298);
+            // The title is drawn over the button's image.
+            const QImage button = view->actionBtn()->grab().toImage();
+            int light = 0;
+            for (int x = 0; x < button.width(); ++x)
+                light += QColor(button.pixel(x, button.height() / 2)).lightness() > 200;
+            EXPECT_GT(light, 5);
+        }
     }
     const auto window = GrantAccessFactory::layoutConfigurator(GrantAccessUIType::window, true);
     EXPECT_EQ(window.rightContainerWidth, 335);
@@ -104,6 +117,72 @@ TEST(GrantAccessView, TheActionButtonOpensTheHelpPageAfterAFifthOfASecond)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened.front().toString().contains("http"));
     GrantAccessFactory::setHelpPageOpener([](const QUrl&) { });
+}
+
+TEST(GrantAccessView, TheInstructionLinkOpensTheFullDiskAccessHelpPage)
+{
+    QList<QUrl> opened;
+    VLGrantAccessVC::setUrlOpener([&opened](const QUrl& url) { opened << url; });
+    const auto view = grantAccessView(false);
+    QTest::mouseClick(view->instructionBtn(), Qt::LeftButton);
+    EXPECT_EQ(opened, QList<QUrl> { *VCGLink(VCGLink::fullDiskAccessHelp).url() });
+
+    VLGrantAccessVC::Configurator config = *view->configurator();
+    config.linkBtnURL = std::nullopt;
+    view->setConfigurator(config);
+    view->linkButtonPressed();
+    EXPECT_EQ(opened.size(), 1);
+    VLGrantAccessVC::setUrlOpener([](const QUrl&) { });
+}
+
+namespace {
+
+struct DragListener : QObject, DraggableLogoViewListener {
+    int granted = 0;
+    void accessGrantedAfterDrag() override { ++granted; }
+};
+
+} // namespace
+
+TEST(DraggableLogo, CarriesTheProgramAndTellsOnlyAGrantedAccess)
+{
+    bool access = false;
+    int tests = 0;
+    DraggableLogoView logo(nullptr, [&] {
+        ++tests;
+        return access;
+    });
+    const std::unique_ptr<QMimeData> data(logo.makeMimeData());
+    EXPECT_EQ(data->urls(), QList<QUrl> { QUrl::fromLocalFile(QCoreApplication::applicationFilePath()) });
+
+    logo.notifyIfAccessGranted();
+    access = true;
+    logo.notifyIfAccessGranted();
+    EXPECT_EQ(tests, 2);
+    DragListener listener;
+    logo.setListener(WeakReference<DraggableLogoViewListener>(&listener));
+    access = false;
+    logo.notifyIfAccessGranted();
+    EXPECT_EQ(listener.granted, 0);
+    access = true;
+    logo.notifyIfAccessGranted();
+    EXPECT_EQ(listener.granted, 1);
+}
+
+TEST(GrantAccessHelpPicture, TheSectionsListKeepsFullDiskAccessSelected)
+{
+    GASectionsTable table;
+    table.resize(118, 189);
+    QTest::mouseClick(&table, Qt::LeftButton, {}, QPoint(30, 10));
+    EXPECT_EQ(table.selectedRowIndex(), 4);
+    EXPECT_EQ(GASectionsTable::name(GASectionsTable::typeOfRow(4)), "Full Disk Access");
+    EXPECT_EQ(GASectionsTable::iconName(GASectionsTable::Type::filesAndFolders), "pref_ga_sections_input_folder");
+    // The selected row is painted in the selection colour.
+    const QImage pixels = table.grab().toImage();
+    EXPECT_EQ(QColor(pixels.pixel(110, int(4.5 * GASectionsTable::rowHeight))).rgb(),
+        QColor::fromRgbF(0.43359375f, 0.578125f, 0.87890625f).rgb());
+    EXPECT_NE(QColor(pixels.pixel(110, int(1.5 * GASectionsTable::rowHeight))).rgb(),
+        QColor::fromRgbF(0.43359375f, 0.578125f, 0.87890625f).rgb());
 }
 
 TEST(GrantAccessHelpPicture, StepsInsetsAndScale)
