@@ -22,7 +22,8 @@ void GAFirstStep::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // The window's tab strip fills the upper half.
-    painter.fillRect(QRectF(0, 0, width(), height() / 2.0), QColor::fromRgbF(0.921875f, 0.90234375f, 0.90234375f));
+    painter.fillRect(
+        QRectF(0, 0, width(), height() / 2.0), QColor::fromRgbF(0.921875f, 0.90234375f, 0.90234375f));
     painter.fillRect(QRectF(0, height() / 2.0, width(), height() / 2.0), GAStyles::lightBackgroundColor());
     painter.setFont(GAStyles::systemFont(8 * k, this));
     const QRectF tab(6 * k, height() / 2.0 - 9 * k, width() - 12 * k, 16 * k);

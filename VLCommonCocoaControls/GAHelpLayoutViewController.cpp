@@ -71,7 +71,8 @@ void GAHelpLayoutViewController::layoutContainers()
     const qreal k = m_designScale;
     for (std::size_t index = 0; index < m_containers.size(); ++index) {
         const QRectF design = helpLayoutContainerRects[index];
-        const QRect frame = QRectF(design.x() * k, design.y() * k, design.width() * k, design.height() * k).toRect();
+        const QRect frame
+            = QRectF(design.x() * k, design.y() * k, design.width() * k, design.height() * k).toRect();
         m_containers[index]->setGeometry(frame);
         if (m_views[index]) {
             m_views[index]->setGeometry(m_containers[index]->rect());
@@ -99,7 +100,8 @@ void GAHelpLayoutViewController::paintEvent(QPaintEvent*)
         if (kind == 0)
             path.translate(path.width() / 2, path.height() / 2);
         else if (kind == 1)
-            path.translate((m_containers[index]->width() - path.width()) / 2, (m_containers[index]->height() - path.height()) / 2);
+            path.translate((m_containers[index]->width() - path.width()) / 2,
+                (m_containers[index]->height() - path.height()) / 2);
         QColor shadow = GAStyles::stepShadowColor();
         constexpr int steps = 8;
         const qreal blur = 32 * k;

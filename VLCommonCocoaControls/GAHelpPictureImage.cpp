@@ -5,7 +5,8 @@
 ImagePtr helpPictureImage(const QString& name)
 {
     for (const char* suffix : { ".svg", ".png" }) {
-        if (ImagePtr image = Image::fromFile(QStringLiteral(":/VLCommonCocoaControls/images/") + name + QLatin1String(suffix), name))
+        if (ImagePtr image = Image::fromFile(
+                QStringLiteral(":/VLCommonCocoaControls/images/") + name + QLatin1String(suffix), name))
             return image;
     }
     if (ImagePtr image = Image::named(name))

@@ -123,7 +123,7 @@ void GAMagnifiedContainer::layoutContent()
         const qreal k = m_designScale;
         const int contentWidth = qRound(m_config.contentWidth * k);
         const int top = qRound(m_config.contentTopSpace * k);
-        m_content->setGeometry(
-            (side - contentWidth) / 2 - qRound(m_config.contentRightSpace * k), top, contentWidth, side - top);
+        m_content->setGeometry((side - contentWidth) / 2 - qRound(m_config.contentRightSpace * k), top,
+            contentWidth, side - top);
     }
 }

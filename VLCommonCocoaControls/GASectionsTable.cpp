@@ -19,7 +19,8 @@ struct SectionsTableRow {
 const std::array<SectionsTableRow, GASectionsTable::rowCount>& sectionsTableRows()
 {
     static const std::array<SectionsTableRow, GASectionsTable::rowCount> rows { {
-        { "GAHV_sectionsTableMicrophone", "Microphone", "pref_ga_sections_microphone", QColor(0xF0, 0x5A, 0x5A) },
+        { "GAHV_sectionsTableMicrophone", "Microphone", "pref_ga_sections_microphone",
+            QColor(0xF0, 0x5A, 0x5A) },
         { "GAHV_sectionsTableSpeechRecognition", "Speech Recognition", "pref_ga_sections_speech_recognition",
             QColor(0x8E, 0x8E, 0x93) },
         { "GAHV_sectionsTableAccessibility", "Accessibility", "pref_ga_sections_accessibility",
@@ -81,7 +82,8 @@ void GASectionsTable::paintEvent(QPaintEvent*)
         painter.setBrush(sectionsTableRows()[std::size_t(index)].glyph);
         painter.drawRoundedRect(glyph, 2.5 * k, 2.5 * k);
         painter.setPen(selected ? GAStyles::selectedSectionTextColor() : GAStyles::textColor());
-        painter.drawText(row.adjusted(20 * k, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, name(typeOfRow(index)));
+        painter.drawText(
+            row.adjusted(20 * k, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, name(typeOfRow(index)));
     }
 }
 

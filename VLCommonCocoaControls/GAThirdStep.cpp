@@ -27,8 +27,9 @@ void GAThirdStep::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(box, 3 * k, 3 * k);
     QPen tick(Qt::white, 2 * k, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(tick);
-    painter.drawPolyline(QPolygonF({ QPointF(box.left() + 3.5 * k, box.center().y()),
-        QPointF(box.left() + 6 * k, box.bottom() - 4 * k), QPointF(box.right() - 3.5 * k, box.top() + 4 * k) }));
+    painter.drawPolyline(QPolygonF(
+        { QPointF(box.left() + 3.5 * k, box.center().y()), QPointF(box.left() + 6 * k, box.bottom() - 4 * k),
+            QPointF(box.right() - 3.5 * k, box.top() + 4 * k) }));
 
     // The icon with its soft shadow below it.
     const QRectF icon(box.right() + 8 * k, row.center().y() - 11 * k, 22 * k, 22 * k);

@@ -61,11 +61,14 @@ void GrantAccessHelpViewController::showSteps()
     auto* third = new GAThirdStep;
     third->setConfig({ m_config.appName, m_config.appIcon });
     third->applyConfig();
-    m_firstHelp->applyConfig({ new GAFirstStep, GAMagnifiedContainerTopContentType::label, 1, 74, 0, 0, 2, 14 });
-    m_secondHelp->applyConfig({ new GASecondStep, GAMagnifiedContainerTopContentType::label, 2, 120, 5, 3, 0, 0 });
+    m_firstHelp->applyConfig(
+        { new GAFirstStep, GAMagnifiedContainerTopContentType::label, 1, 74, 0, 0, 2, 14 });
+    m_secondHelp->applyConfig(
+        { new GASecondStep, GAMagnifiedContainerTopContentType::label, 2, 120, 5, 3, 0, 0 });
     m_thirdHelp->applyConfig({ third, GAMagnifiedContainerTopContentType::label, 3, 150, 7, 0, 0, 0 });
     m_helpLayoutViewController->show();
-    m_helpLayoutViewController->setStepViews(m_firstHelp, m_thirdHelp, m_secondHelp, GrantAccessHelpViewType::displaySteps);
+    m_helpLayoutViewController->setStepViews(
+        m_firstHelp, m_thirdHelp, m_secondHelp, GrantAccessHelpViewType::displaySteps);
 }
 
 void GrantAccessHelpViewController::showGranted()
@@ -130,7 +133,8 @@ void GrantAccessHelpViewController::paintEvent(QPaintEvent*)
 {
     const qreal k = designScale();
     const QPointF origin = paneRect().topLeft();
-    const auto place = [&](const QRectF& design) { return QRectF(origin + design.topLeft() * k, design.size() * k); };
+    const auto place
+        = [&](const QRectF& design) { return QRectF(origin + design.topLeft() * k, design.size() * k); };
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -150,22 +154,24 @@ void GrantAccessHelpViewController::paintEvent(QPaintEvent*)
     for (int index = 0; index < helpViewTabCount; ++index) {
         const QRectF tab(strip.left() + index * tabWidth, strip.top(), tabWidth, strip.height());
         if (index == helpViewTabCount - 1) {
-            const QRectF highlight(tab.x() + 3 * k, tab.y() + 1 * k, tab.width() + 8 * k - 6 * k, tab.height() - 2 * k);
+            const QRectF highlight(
+                tab.x() + 3 * k, tab.y() + 1 * k, tab.width() + 8 * k - 6 * k, tab.height() - 2 * k);
             const qreal radius = tab.height() > 8 * k ? 3 * k : 0;
             painter.setPen(Qt::NoPen);
             painter.setBrush(GAStyles::selectedTabColor());
             painter.drawRoundedRect(highlight, radius, radius);
         }
         painter.setPen(GAStyles::textColor());
-        painter.drawText(index == helpViewTabCount - 1 ? tab.adjusted(3 * k, 0, 5 * k, 0) : tab, Qt::AlignCenter,
-            tabTitle(index));
+        painter.drawText(index == helpViewTabCount - 1 ? tab.adjusted(3 * k, 0, 5 * k, 0) : tab,
+            Qt::AlignCenter, tabTitle(index));
     }
 
     painter.setFont(GAStyles::systemFont(7 * k, this));
     painter.setPen(GAStyles::textColor());
     painter.drawText(place(helpViewDescriptionRect), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
         GrantAccessHelpViewLocalizable::text("GAHV_tabDescription",
-            "Allow the apps below to access data such as Mail, Messages, Safari, Home, Time Machine backups and "
+            "Allow the apps below to access data such as Mail, Messages, Safari, Home, Time Machine backups "
+            "and "
             "certain administrative settings for all users on this Mac."));
 
     // The applications panel with a few empty rows.
@@ -181,6 +187,7 @@ void GrantAccessHelpViewController::paintEvent(QPaintEvent*)
     helpPictureImage(QStringLiteral("pref_ga_lock_icon"))->draw(painter, lock);
     painter.setFont(GAStyles::systemFont(6 * k, this));
     painter.setPen(GAStyles::textColor());
-    painter.drawText(QRectF(lock.right() + 5 * k, lock.top(), 200 * k, lock.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRectF(lock.right() + 5 * k, lock.top(), 200 * k, lock.height()),
+        Qt::AlignLeft | Qt::AlignVCenter,
         GrantAccessHelpViewLocalizable::text("GAHV_lockDescription", "Click the lock to make changes"));
 }

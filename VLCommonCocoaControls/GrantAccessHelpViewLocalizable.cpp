@@ -61,7 +61,9 @@ QString GrantAccessHelpViewLocalizable::sectionsTableHomeKit()
 
 QString GrantAccessHelpViewLocalizable::secrionDescription()
 {
-    return grantAccessHelpViewTable.text("GAHV_tabDescription", "Allow the apps below to access data such as Mail, Messages, Safari, Home, Time Machine backups and certain administrative settings for all users on this Mac.");
+    return grantAccessHelpViewTable.text("GAHV_tabDescription",
+        "Allow the apps below to access data such as Mail, Messages, Safari, Home, Time Machine backups and "
+        "certain administrative settings for all users on this Mac.");
 }
 
 QString GrantAccessHelpViewLocalizable::tabGeneral()

@@ -10,5 +10,6 @@ class GrantAccessHelpViewController;
 class GrantFDAccessViewFacade {
 public:
     GrantFDAccessViewFacade() = delete;
-    static std::unique_ptr<GrantAccessHelpViewController> makeHelpView(const GrantAccessHelpViewConfig& config);
+    static std::unique_ptr<GrantAccessHelpViewController> makeHelpView(
+        const GrantAccessHelpViewConfig& config);
 };

@@ -96,7 +96,8 @@ void VLGrantAccessVC::applyConfigurator()
     if (config.titleStyle)
         m_titleField->setAttributedStringValue(config.titleStyle->attributedString(title));
     if (config.descriptionStyle)
-        m_descriptionField->setAttributedStringValue(config.descriptionStyle->attributedString(config.descriptionString));
+        m_descriptionField->setAttributedStringValue(
+            config.descriptionStyle->attributedString(config.descriptionString));
 
     if (config.actionBtnStyle)
         m_actionBtn->applyStyleModifier(*config.actionBtnStyle);
@@ -156,7 +157,8 @@ QSize VLGrantAccessVC::sizeHint() const
     const qreal width = layout.leftContainerLeadingDistance + layout.leftContainerWidth
         + layout.distanceBetweenContainers + layout.rightContainerWidth.value_or(320)
         + layout.rightContainerTrailingDistance;
-    const qreal height = layout.leftContainerTopDistance + layout.leftContainerHeight + layout.leftContainerBottomDistance;
+    const qreal height
+        = layout.leftContainerTopDistance + layout.leftContainerHeight + layout.leftContainerBottomDistance;
     return QSize(int(width), int(height));
 }
 
@@ -178,8 +180,8 @@ void VLGrantAccessVC::applyLayout()
         right = QRectF(0, left.bottom() + layout.rightContainerTopDistance, width(),
             std::max<qreal>(0, height() - left.bottom() - layout.rightContainerTopDistance));
     } else {
-        left = QRectF(layout.leftContainerLeadingDistance, layout.leftContainerTopDistance, layout.leftContainerWidth,
-            layout.leftContainerHeight);
+        left = QRectF(layout.leftContainerLeadingDistance, layout.leftContainerTopDistance,
+            layout.leftContainerWidth, layout.leftContainerHeight);
         const qreal rightX = left.right() + layout.distanceBetweenContainers;
         const qreal rightWidth
             = layout.rightContainerWidth.value_or(width() - rightX - layout.rightContainerTrailingDistance);
@@ -196,7 +198,8 @@ void VLGrantAccessVC::applyLayout()
 
     const int titleWidth = std::max(0, int(rightWidth - layout.titleLeadingDistance - layout.titleTrailing));
     const int titleHeight = m_titleField->heightForWidth(titleWidth);
-    m_titleField->setGeometry(simplified ? centred(titleWidth) : int(layout.titleLeadingDistance), 0, titleWidth, titleHeight);
+    m_titleField->setGeometry(
+        simplified ? centred(titleWidth) : int(layout.titleLeadingDistance), 0, titleWidth, titleHeight);
     int bottom = m_titleField->geometry().bottom() + 1;
 
     if (m_descriptionField->isVisibleTo(this)) {
@@ -210,7 +213,8 @@ void VLGrantAccessVC::applyLayout()
 
     const QSize linkSize = m_instructionBtn->sizeHint();
     const bool linkByLeading = !simplified || !buttonShown;
-    m_instructionBtn->setGeometry(linkByLeading ? int(layout.linkBtnLeadingDistance) : centred(linkSize.width()),
+    m_instructionBtn->setGeometry(
+        linkByLeading ? int(layout.linkBtnLeadingDistance) : centred(linkSize.width()),
         bottom + int(layout.linkBtnTopDistance), linkSize.width(), linkSize.height());
     bottom = m_instructionBtn->geometry().bottom() + 1;
 
@@ -222,8 +226,8 @@ void VLGrantAccessVC::applyLayout()
     if (m_configurator->logoViewConfigurator) {
         const LogoViewConfigurator& logo = *m_configurator->logoViewConfigurator;
         m_logoBackgroundView->setGeometry(QRectF(left.center().x() - logo.logoContainerWidth / 2,
-            left.bottom() - logo.logoContainerBottomDistance - logo.logoContainerHeight, logo.logoContainerWidth,
-            logo.logoContainerHeight)
+            left.bottom() - logo.logoContainerBottomDistance - logo.logoContainerHeight,
+            logo.logoContainerWidth, logo.logoContainerHeight)
                                               .toRect());
         m_logoViewContainer->setGeometry(m_logoBackgroundView->rect());
         if (m_logoView)

@@ -111,7 +111,10 @@ public:
     QWidget* imageContainer() const { return m_imageContainer; }
     QWidget* rightContainer() const { return m_rightContainer; }
     ColoredView* logoBackgroundView() const { return m_logoBackgroundView; }
-    GrantAccessHelpViewController* grantAccessHelpViewController() const { return m_helpViewController.get(); }
+    GrantAccessHelpViewController* grantAccessHelpViewController() const
+    {
+        return m_helpViewController.get();
+    }
 
     QSize sizeHint() const override;
 

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr PinnedSubviewLayout::Attributes grantAccessWindowPins
-    = PinnedSubviewLayout::Left | PinnedSubviewLayout::Top | PinnedSubviewLayout::Width | PinnedSubviewLayout::Height;
+constexpr PinnedSubviewLayout::Attributes grantAccessWindowPins = PinnedSubviewLayout::Left
+    | PinnedSubviewLayout::Top | PinnedSubviewLayout::Width | PinnedSubviewLayout::Height;
 
 } // namespace
 
@@ -61,12 +61,14 @@ void VLGrantAccessWC::applyConfigurator()
     const Configurator& config = *m_configurator;
     m_window->setControlsLeading(config.controlsLeading);
     m_window->setControlsTop(config.controlsTop);
-    m_window->setTarget(this, [this] { closeWindow(); }, WindowWithCustomControls::WindowButton::Close);
+    m_window->setTarget(
+        this, [this] { closeWindow(); }, WindowWithCustomControls::WindowButton::Close);
     if (config.backgroundView != m_backgroundView) {
         delete m_backgroundView.data();
         m_backgroundView = config.backgroundView;
         if (m_backgroundView)
-            PinnedSubviewLayout::addPinnedSubview(m_backgroundViewContainer, m_backgroundView, grantAccessWindowPins);
+            PinnedSubviewLayout::addPinnedSubview(
+                m_backgroundViewContainer, m_backgroundView, grantAccessWindowPins);
     }
     const QColor background = config.bgColor.value_or(QColor(Qt::transparent));
     m_windowBGColoredView->setBackgroundColor(background);
@@ -74,7 +76,8 @@ void VLGrantAccessWC::applyConfigurator()
     m_windowBGColoredView->setCornerRadius(config.windowCornerRadius);
     if (config.windowTitleStyle)
         m_title->setAttributedStringValue(config.windowTitleStyle->attributedString(config.windowTitle));
-    m_title->setGeometry(0, 8, m_window->contentView()->width(), m_title->heightForWidth(m_window->contentView()->width()));
+    m_title->setGeometry(
+        0, 8, m_window->contentView()->width(), m_title->heightForWidth(m_window->contentView()->width()));
 }
 
 void VLGrantAccessWC::setGrantAccessConfigurator(VLGrantAccessVC::Configurator configurator)
@@ -104,7 +107,8 @@ void VLGrantAccessWC::presentFor(QWidget* parent, bool validate, std::function<v
 
 void VLGrantAccessWC::didBecomeActive()
 {
-    if (m_configurator && m_configurator->diskAccessSource && m_configurator->diskAccessSource->fullDiskAccessGranted())
+    if (m_configurator && m_configurator->diskAccessSource
+        && m_configurator->diskAccessSource->fullDiskAccessGranted())
         closeWindow();
 }
 

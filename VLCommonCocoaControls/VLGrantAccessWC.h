@@ -19,7 +19,9 @@ class WindowWithCustomControls;
 
 // A borderless window that hosts the grant-access view, shown as a sheet by its host, and
 // closes itself the first time the application becomes active with access granted.
-class VLGrantAccessWC : public QObject, public FullDiskAccessWindowPresenter, public DraggableLogoViewListener {
+class VLGrantAccessWC : public QObject,
+                        public FullDiskAccessWindowPresenter,
+                        public DraggableLogoViewListener {
     Q_OBJECT
 public:
     struct Configurator {
@@ -33,8 +35,8 @@ public:
         std::shared_ptr<const FullDiskAccessSource> diskAccessSource;
     };
     // Presents `window` over `parent`; runs `completion` when it is done.
-    using PresentAction
-        = std::function<void(QWidget* parent, bool validate, QWidget* window, std::function<void()> completion)>;
+    using PresentAction = std::function<void(
+        QWidget* parent, bool validate, QWidget* window, std::function<void()> completion)>;
 
     explicit VLGrantAccessWC(QObject* parent = nullptr);
     ~VLGrantAccessWC() override;

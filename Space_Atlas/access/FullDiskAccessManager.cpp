@@ -36,7 +36,7 @@ bool FullDiskAccessManager::fullAccessGranted(const QStringList& folders, const 
 FullDiskAccessManager::FolderState FullDiskAccessManager::probeFolder(const QString& folder)
 {
     const QByteArray path = QFile::encodeName(folder);
-    struct stat info {};
+    struct stat info { };
     if (::stat(path.constData(), &info) != 0)
         return errno == ENOENT || errno == ENOTDIR ? FolderState::missing : FolderState::refused;
     if (!S_ISDIR(info.st_mode))

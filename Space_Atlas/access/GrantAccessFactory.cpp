@@ -42,8 +42,8 @@ std::unique_ptr<VLGrantAccessVC> GrantAccessFactory::makeGrantAccessVC()
 
 VLGrantAccessVC::Configurator GrantAccessFactory::buildConfigurator()
 {
-    return buildConfigurator(
-        SecurityAndPrivacyAccessManager::checkAccess(SecuryAndPrivaceTab::fullDisk), PromoManager::getAppName());
+    return buildConfigurator(SecurityAndPrivacyAccessManager::checkAccess(SecuryAndPrivaceTab::fullDisk),
+        PromoManager::getAppName());
 }
 
 VLGrantAccessVC::Configurator GrantAccessFactory::buildConfigurator(bool granted, const QString& appName)
@@ -52,7 +52,8 @@ VLGrantAccessVC::Configurator GrantAccessFactory::buildConfigurator(bool granted
     VLGrantAccessVC::Configurator config;
 
     auto title = grantAccessBridge(FigmaTextStyle::style29, FigmaColor::text_main__100percents_);
-    title->setParagraphStyle(TextStyleApplierGenerator::paragraphStyle(Alignment::Left, 18.0), MarkupBridge::defaultTagString());
+    title->setParagraphStyle(
+        TextStyleApplierGenerator::paragraphStyle(Alignment::Left, 18.0), MarkupBridge::defaultTagString());
     config.titleStyle = title;
 
     auto description = grantAccessBridge(FigmaTextStyle::style5, FigmaColor::text_callout__56percents_);
@@ -66,19 +67,22 @@ VLGrantAccessVC::Configurator GrantAccessFactory::buildConfigurator(bool granted
 
     config.actionBtnStyle = CompoundCustomButtonStyleModifier::initWithModifiers(
         { FigmaTextStyle(FigmaTextStyle::style1).buttonStyle(),
-            CompoundCustomButtonStyleModifier::fromDefaultModifiers({ CustomButtonStyleDefaultModifier::textColor(
-                FigmaColor(FigmaColor::text_main__100percents_).color()) }) });
-    config.actionButtonImgSet
-        = HoverCustomButton::ImagesSet::initWithImages(Image::named(QStringLiteral("preferences_general_grant_access_btn")),
-            Image::named(QStringLiteral("preferences_general_grant_access_btn_hover")),
-            Image::named(QStringLiteral("preferences_general_grant_access_btn_click")));
+            CompoundCustomButtonStyleModifier::fromDefaultModifiers(
+                { CustomButtonStyleDefaultModifier::textColor(
+                    FigmaColor(FigmaColor::text_main__100percents_).color()) }) });
+    config.actionButtonImgSet = HoverCustomButton::ImagesSet::initWithImages(
+        Image::named(QStringLiteral("preferences_general_grant_access_btn")),
+        Image::named(QStringLiteral("preferences_general_grant_access_btn_hover")),
+        Image::named(QStringLiteral("preferences_general_grant_access_btn_click")));
     config.layoutConfigurator = layoutConfigurator(GrantAccessUIType::preferences, granted);
-    config.grantAccessHelpViewConfig = { granted ? GrantAccessHelpViewType::granted : GrantAccessHelpViewType::displaySteps,
-        false, appName, ApplicationIconImage::image() };
+    config.grantAccessHelpViewConfig
+        = { granted ? GrantAccessHelpViewType::granted : GrantAccessHelpViewType::displaySteps, false,
+              appName, ApplicationIconImage::image() };
 
     if (granted) {
         config.titleString = PreferencesLocalizable::fullDiskAccessGrantedTitleWithAppName(appName);
-        config.descriptionString = PreferencesLocalizable::fullDiskAccessGrantedDescriptionWithAppName(appName);
+        config.descriptionString
+            = PreferencesLocalizable::fullDiskAccessGrantedDescriptionWithAppName(appName);
     } else {
         config.titleString = PreferencesLocalizable::gaTitleNeedsAccess();
         config.descriptionString = PreferencesLocalizable::grantDiskAccessStepsWithAppName(appName);
@@ -94,19 +98,21 @@ VLGrantAccessVC::Configurator GrantAccessFactory::buildConfigurator(bool granted
     config.hideLogoView = true;
 
     auto notNeeded = grantAccessBridge(FigmaTextStyle::style24, FigmaColor::blue_link);
-    notNeeded->setParagraphStyle(
-        TextStyleApplierGenerator::paragraphStyle(Alignment::Center, std::nullopt), MarkupBridge::defaultTagString());
+    notNeeded->setParagraphStyle(TextStyleApplierGenerator::paragraphStyle(Alignment::Center, std::nullopt),
+        MarkupBridge::defaultTagString());
     config.noAccessNeededStyle = notNeeded;
     // The classic layout: the help picture beside the texts.
     config.useSimplifiedLayout = false;
     return config;
 }
 
-VLGrantAccessVC::LayoutConfigurator GrantAccessFactory::layoutConfigurator(GrantAccessUIType type, bool granted)
+VLGrantAccessVC::LayoutConfigurator GrantAccessFactory::layoutConfigurator(
+    GrantAccessUIType type, bool granted)
 {
     VLGrantAccessVC::LayoutConfigurator layout;
     if (type == GrantAccessUIType::window) {
-        layout = { 350, 325, -45, 35, -37, 20, 335, 10, granted ? 25.0 : 0.0, 12, 6, 25, 0, 0, 0, 1, 25, 0, 298 };
+        layout = { 350, 325, -45, 35, -37, 20, 335, 10, granted ? 25.0 : 0.0, 12, 6, 25, 0, 0, 0, 1, 25, 0,
+            298 };
         return layout;
     }
     layout = { 370, 325, granted ? 12.0 : 6.0, 11, 2, 24, granted ? 322.0 : 328.0, granted ? 10.0 : 60.0,

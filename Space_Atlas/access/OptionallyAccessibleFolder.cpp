@@ -5,7 +5,8 @@
 
 OptionallyAccessibleFolder& OptionallyAccessibleFolder::shared()
 {
-    static OptionallyAccessibleFolder folder(PathsGenerator::GetInstance(), &DiskAccessRestoreManager::sharedManager());
+    static OptionallyAccessibleFolder folder(
+        PathsGenerator::GetInstance(), &DiskAccessRestoreManager::sharedManager());
     return folder;
 }
 
@@ -19,8 +20,10 @@ OptionallyAccessibleFolder::OptionallyAccessibleFolder(
 bool OptionallyAccessibleFolder::isAccessible(OptionallyAccessibleFolderType type) const
 {
     using Getter = const QString& (PathsGenerator::*)() const;
-    static constexpr std::array<Getter, 3> optionallyAccessibleFolderPaths { &PathsGenerator::buildUserDocumentsDirectory,
-        &PathsGenerator::buildUserDesktopDirectory, &PathsGenerator::buildUserDownloadsDirectory };
+    static constexpr std::array<Getter, 3> optionallyAccessibleFolderPaths {
+        &PathsGenerator::buildUserDocumentsDirectory, &PathsGenerator::buildUserDesktopDirectory,
+        &PathsGenerator::buildUserDownloadsDirectory
+    };
     if (!m_manager)
         return false;
     return m_manager->isPathAccessible((m_paths.*optionallyAccessibleFolderPaths[static_cast<int>(type)])());

@@ -9,8 +9,10 @@ class PathsGenerator;
 class OptionallyAccessibleFolder {
 public:
     enum class OptionallyAccessibleFolderType { documents = 0, desktop = 1, downloads = 2 };
-    static constexpr std::array<OptionallyAccessibleFolderType, 3> allCases { OptionallyAccessibleFolderType::documents,
-        OptionallyAccessibleFolderType::desktop, OptionallyAccessibleFolderType::downloads };
+    static constexpr std::array<OptionallyAccessibleFolderType, 3> allCases {
+        OptionallyAccessibleFolderType::documents, OptionallyAccessibleFolderType::desktop,
+        OptionallyAccessibleFolderType::downloads
+    };
 
     static OptionallyAccessibleFolder& shared();
     // `manager` null: no folder is accessible.

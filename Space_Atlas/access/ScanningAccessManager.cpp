@@ -11,7 +11,8 @@ ScanningAccessManager& ScanningAccessManager::shared()
     return *manager;
 }
 
-ScanningAccessManager::ScanningAccessManager(AccessCacher::AccessTest test, Scheduler* scheduler, QObject* parent)
+ScanningAccessManager::ScanningAccessManager(
+    AccessCacher::AccessTest test, Scheduler* scheduler, QObject* parent)
     : QObject(parent)
     , m_accessCacher(std::move(test))
     , m_scheduler(scheduler ? scheduler : &Scheduler::mainQueue())
@@ -31,8 +32,9 @@ void ScanningAccessManager::setScanning(bool scanning)
     if (m_isScanning == scanning)
         return;
     m_isScanning = scanning;
-    m_listeners.forEach(
-        [this, scanning](ScanningAccessManagerListener& listener) { listener.scanningStateChanged(*this, scanning); });
+    m_listeners.forEach([this, scanning](ScanningAccessManagerListener& listener) {
+        listener.scanningStateChanged(*this, scanning);
+    });
     if (!scanning)
         scheduleFullDiskRead();
 }

@@ -19,7 +19,12 @@ class ScanningAccessManagerListener;
 class ScanningAccessManager : public QObject, public AccessCacherListener {
     Q_OBJECT
 public:
-    enum class Availability { available = 0, unavailable = 1, grantedAfterScanStarted = 2, lockedAfterScanStarted = 3 };
+    enum class Availability {
+        available = 0,
+        unavailable = 1,
+        grantedAfterScanStarted = 2,
+        lockedAfterScanStarted = 3
+    };
 
     static ScanningAccessManager& shared();
     // `test` goes to the access cacher; `scheduler` null: the main queue.
@@ -29,7 +34,10 @@ public:
     void setPerformRescanBlock(std::function<void()> block) { m_performRescanBlock = std::move(block); }
     void performRescan();
 
-    void addListener(WeakReference<ScanningAccessManagerListener> listener) { m_listeners.add(std::move(listener)); }
+    void addListener(WeakReference<ScanningAccessManagerListener> listener)
+    {
+        m_listeners.add(std::move(listener));
+    }
     void removeListener(const ScanningAccessManagerListener* listener) { m_listeners.remove(listener); }
 
     bool isScanning() const { return m_isScanning; }

@@ -43,16 +43,21 @@ TEST(FullDiskAccess, EveryExistingProtectedFolderMustBeListable)
         bool granted;
     };
     const Case cases[] = {
-        { "all listable", { { "/h/Downloads", State::listable }, { "/h/Desktop", State::listable }, { "/h/Documents", State::listable } }, true },
+        { "all listable",
+            { { "/h/Downloads", State::listable }, { "/h/Desktop", State::listable },
+                { "/h/Documents", State::listable } },
+            true },
         { "missing ones skipped", { { "/h/Desktop", State::listable } }, true },
         { "nothing there", {}, true },
         { "one refused", { { "/h/Downloads", State::listable }, { "/h/Documents", State::refused } }, false },
     };
     for (const Case& test : cases)
-        EXPECT_EQ(FullDiskAccessManager::fullAccessGranted(folders, probeOf(test.states)), test.granted) << test.name;
+        EXPECT_EQ(FullDiskAccessManager::fullAccessGranted(folders, probeOf(test.states)), test.granted)
+            << test.name;
 
     QStringList asked;
-    EXPECT_FALSE(FullDiskAccessManager::fullAccessGranted(folders, probeOf({ { "/h/Downloads", State::refused } }, &asked)));
+    EXPECT_FALSE(FullDiskAccessManager::fullAccessGranted(
+        folders, probeOf({ { "/h/Downloads", State::refused } }, &asked)));
     EXPECT_EQ(asked, QStringList { "/h/Downloads" });
 }
 
@@ -96,7 +101,8 @@ TEST(FullDiskAccess, PaneAddressesAndTheAutomationAnswer)
     EXPECT_EQ(securyAndPrivaceTabUrlString(SecuryAndPrivaceTab::fullDisk).size(), 72);
     EXPECT_EQ(securyAndPrivaceTabUrlString(SecuryAndPrivaceTab::automation).size(), 74);
     ASSERT_TRUE(FullDiskAccessManager::fullDiskAccessUrl());
-    EXPECT_EQ(FullDiskAccessManager::fullDiskAccessUrl(), securyAndPrivaceTabUrl(SecuryAndPrivaceTab::fullDisk));
+    EXPECT_EQ(
+        FullDiskAccessManager::fullDiskAccessUrl(), securyAndPrivaceTabUrl(SecuryAndPrivaceTab::fullDisk));
     EXPECT_TRUE(SecurityAndPrivacyAccessManager::checkAccess(SecuryAndPrivaceTab::automation));
     bool granted = false;
     const SecurityAndPrivacyAccessManager source([&granted] { return granted; });
@@ -123,11 +129,13 @@ struct RestoreFixture : ::testing::Test {
 TEST_F(RestoreFixture, AReadablePathIsItsOwnAnswerAndARecordNeverUnlocksAFolder)
 {
     defaults.setBytes("/home/ann/Documents", "garbage");
-    EXPECT_EQ(manager.restoreAccessToPathIfNeeded("/home/ann/Documents"), QUrl::fromLocalFile("/home/ann/Documents"));
+    EXPECT_EQ(manager.restoreAccessToPathIfNeeded("/home/ann/Documents"),
+        QUrl::fromLocalFile("/home/ann/Documents"));
 
     EXPECT_FALSE(manager.isPathAccessible("/home/ann/Desktop"));
     manager.saveAccessToPath("/home/ann/Desktop");
-    EXPECT_EQ(DiskAccessRestoreManager::resolveRecord(*defaults.bytesForKey("/home/ann/Desktop")), "/home/ann/Desktop");
+    EXPECT_EQ(DiskAccessRestoreManager::resolveRecord(*defaults.bytesForKey("/home/ann/Desktop")),
+        "/home/ann/Desktop");
     EXPECT_FALSE(manager.isPathAccessible("/home/ann/Desktop"));
     // Keys are exact strings: the trailing slash is another key.
     readable << "/home/ann/Desktop";
@@ -180,11 +188,13 @@ TEST(ScanningAccess, AvailabilityComparesTheScanStartWithNow)
     access[AccessType::folder(Folder::documents)] = false;
     access[AccessType::fullDisk()] = true;
     manager.accessCacher().onAppBecomeActive();
-    EXPECT_EQ(manager.availability(AccessType::folder(Folder::documents)), Availability::lockedAfterScanStarted);
+    EXPECT_EQ(
+        manager.availability(AccessType::folder(Folder::documents)), Availability::lockedAfterScanStarted);
     EXPECT_EQ(manager.availability(AccessType::fullDisk()), Availability::grantedAfterScanStarted);
     EXPECT_EQ(manager.availability(AccessType::folder(Folder::desktop)), Availability::available);
     EXPECT_EQ(manager.availability(AccessType::folder(Folder::downloads)), Availability::unavailable);
-    EXPECT_EQ(listener.changes, (QList<AccessType> { AccessType::folder(Folder::documents), AccessType::fullDisk() }));
+    EXPECT_EQ(listener.changes,
+        (QList<AccessType> { AccessType::folder(Folder::documents), AccessType::fullDisk() }));
 
     // Nothing changed: nobody is told.
     manager.accessCacher().onAppBecomeActive();

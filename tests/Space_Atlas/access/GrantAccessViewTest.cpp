@@ -8,9 +8,9 @@
 #include "VLCommonCocoaControls/GAHelpLayoutViewController.h"
 #include "VLCommonCocoaControls/GAHelpPictureImage.h"
 #include "VLCommonCocoaControls/GAMagnifiedContainer.h"
+#include "VLCommonCocoaControls/GASectionsTable.h"
 #include "VLCommonCocoaControls/GAThirdStep.h"
 #include "VLCommonCocoaControls/GrantAccessHelpViewController.h"
-#include "VLCommonCocoaControls/GASectionsTable.h"
 #include "VLCommonCocoaControls/GrantFDAccessViewFacade.h"
 #include "VLCommonCocoaControls/VLCustomLinkButton.h"
 #include "VLCommonCocoaControls/VLGrantAccessWC.h"
@@ -28,7 +28,8 @@ namespace {
 std::unique_ptr<VLGrantAccessVC> grantAccessView(bool granted, bool simplified = false)
 {
     auto view = std::make_unique<VLGrantAccessVC>();
-    VLGrantAccessVC::Configurator config = GrantAccessFactory::buildConfigurator(granted, QStringLiteral("Space Atlas"));
+    VLGrantAccessVC::Configurator config
+        = GrantAccessFactory::buildConfigurator(granted, QStringLiteral("Space Atlas"));
     config.useSimplifiedLayout = simplified;
     view->setConfigurator(std::move(config));
     view->resize(view->sizeHint().expandedTo(QSize(740, 520)));
@@ -47,14 +48,16 @@ TEST(GrantAccessView, TheLayoutTableInGrabbedSizes)
         int rightLeft;
         bool buttonShown;
     };
-    for (const Case& test : { Case { false, 328, 60, 24 + 370 + 6, true }, Case { true, 322, 10, 24 + 370 + 12, false } }) {
+    for (const Case& test :
+        { Case { false, 328, 60, 24 + 370 + 6, true }, Case { true, 322, 10, 24 + 370 + 12, false } }) {
         const auto view = grantAccessView(test.granted);
         const QRect right = view->rightContainer()->geometry();
         EXPECT_EQ(right.width(), test.rightWidth) << test.granted;
         EXPECT_EQ(right.left(), test.rightLeft) << test.granted;
         EXPECT_EQ(right.top(), 11);
         EXPECT_EQ(view->imageContainer()->geometry(), QRect(24, 2, 370, 325));
-        EXPECT_EQ(right.width() - view->titleField()->geometry().right() - 1, test.titleTrailing) << test.granted;
+        EXPECT_EQ(right.width() - view->titleField()->geometry().right() - 1, test.titleTrailing)
+            << test.granted;
         EXPECT_EQ(view->actionBtn()->isVisibleTo(view.get()), test.buttonShown);
         EXPECT_TRUE(view->descriptionField()->isVisibleTo(view.get()));
         if (test.buttonShown) {
@@ -116,7 +119,7 @@ TEST(GrantAccessView, TheActionButtonOpensTheHelpPageAfterAFifthOfASecond)
     scheduler.advance(1);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened.front().toString().contains("http"));
-    GrantAccessFactory::setHelpPageOpener([](const QUrl&) { });
+    GrantAccessFactory::setHelpPageOpener([](const QUrl&) {});
 }
 
 TEST(GrantAccessView, TheInstructionLinkOpensTheFullDiskAccessHelpPage)
@@ -132,7 +135,7 @@ TEST(GrantAccessView, TheInstructionLinkOpensTheFullDiskAccessHelpPage)
     view->setConfigurator(config);
     view->linkButtonPressed();
     EXPECT_EQ(opened.size(), 1);
-    VLGrantAccessVC::setUrlOpener([](const QUrl&) { });
+    VLGrantAccessVC::setUrlOpener([](const QUrl&) {});
 }
 
 namespace {
@@ -176,7 +179,8 @@ TEST(GrantAccessHelpPicture, TheSectionsListKeepsFullDiskAccessSelected)
     QTest::mouseClick(&table, Qt::LeftButton, {}, QPoint(30, 10));
     EXPECT_EQ(table.selectedRowIndex(), 4);
     EXPECT_EQ(GASectionsTable::name(GASectionsTable::typeOfRow(4)), "Full Disk Access");
-    EXPECT_EQ(GASectionsTable::iconName(GASectionsTable::Type::filesAndFolders), "pref_ga_sections_input_folder");
+    EXPECT_EQ(
+        GASectionsTable::iconName(GASectionsTable::Type::filesAndFolders), "pref_ga_sections_input_folder");
     // The selected row is painted in the selection colour.
     const QImage pixels = table.grab().toImage();
     EXPECT_EQ(QColor(pixels.pixel(110, int(4.5 * GASectionsTable::rowHeight))).rgb(),
@@ -210,7 +214,8 @@ TEST(GrantAccessHelpPicture, StepsInsetsAndScale)
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(third->config().iconImage, icon);
 
-    const auto granted = GrantFDAccessViewFacade::makeHelpView({ GrantAccessHelpViewType::granted, true, "A", icon });
+    const auto granted
+        = GrantFDAccessViewFacade::makeHelpView({ GrantAccessHelpViewType::granted, true, "A", icon });
     EXPECT_EQ(granted->helpLayoutViewController()->stepView(0), nullptr);
     EXPECT_EQ(granted->helpLayoutViewController()->stepView(1), granted->thirdHelp());
     EXPECT_EQ(granted->thirdHelp()->badgeImageName(), "pref_ga_granted_check");
@@ -222,13 +227,15 @@ TEST(GrantAccessHelpPicture, StepsInsetsAndScale)
     EXPECT_EQ(granted->paneRect().center(), QPointF(185, 162.5));
     steps->resize(370, 325);
     EXPECT_EQ(steps->paneRect(), QRectF(0, 0, 370, 325));
-    const auto empty = GrantFDAccessViewFacade::makeHelpView({ GrantAccessHelpViewType::empty, true, "A", nullptr });
+    const auto empty
+        = GrantFDAccessViewFacade::makeHelpView({ GrantAccessHelpViewType::empty, true, "A", nullptr });
     EXPECT_TRUE(empty->helpLayoutViewController()->isHidden());
 
     // The picture is drawn: the pane's light background fills its corner region.
     steps->resize(370, 325);
     const QImage pixels = steps->grab().toImage();
-    EXPECT_EQ(QColor(pixels.pixel(40, 300)).rgb() & 0xffffff, QColor::fromRgbF(0.9140625f, 0.92578125f, 0.953125f).rgb() & 0xffffff);
+    EXPECT_EQ(QColor(pixels.pixel(40, 300)).rgb() & 0xffffff,
+        QColor::fromRgbF(0.9140625f, 0.92578125f, 0.953125f).rgb() & 0xffffff);
 }
 
 TEST(GrantAccessHelpPicture, ImagesFallBackToTheAppIconThenABlank)

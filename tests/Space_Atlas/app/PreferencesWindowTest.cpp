@@ -1,6 +1,5 @@
 #include "Space_Atlas/app/PreferencesWindow.h"
 #include "Space_Atlas/access/GrantAccessFactory.h"
-#include "VLCommonCocoaControls/VLGrantAccessVC.h"
 #include "Space_Atlas/app/PreferencesGeneralView.h"
 #include "Space_Atlas/app/PreferencesGrantAccessView.h"
 #include "Space_Atlas/app/PreferencesMainView.h"
@@ -11,6 +10,7 @@
 #include "Space_Atlas/settings/RateDialogDefaults.h"
 #include "Space_Atlas/textkit/FigmaColor.h"
 #include "VLCommonCocoaControls/ImageCheckBox.h"
+#include "VLCommonCocoaControls/VLGrantAccessVC.h"
 
 #include <QApplication>
 #include <QImage>
