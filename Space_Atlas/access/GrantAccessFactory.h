@@ -1,29 +1,33 @@
 #pragma once
 
-#include <QStringList>
+#include "Space_Atlas/access/GrantAccessUIType.h"
+#include "VLCommonCocoaControls/VLGrantAccessVC.h"
+
+#include <QUrl>
 
 #include <functional>
 #include <memory>
 
-class GrantAccessView;
-class PathsGenerator;
+class Scheduler;
 
-// Makes the Disk Access tab's content. On Linux "access" is what the file permissions let
-// this process read: each build checks again which of the user's file folders it can list.
+// Builds the Disk Access tab's grant-access view. Each build asks once whether every
+// protected folder can be listed; the view keeps that answer.
 class GrantAccessFactory {
 public:
-    using ReadableTest = std::function<bool(const QString& folder)>;
-
     GrantAccessFactory() = delete;
 
-    // A new view for the process's user, named after the application.
-    static std::unique_ptr<GrantAccessView> makeGrantAccessVC();
-    static std::unique_ptr<GrantAccessView> makeGrantAccessVC(
-        const PathsGenerator& paths, const ReadableTest& canRead);
+    static std::unique_ptr<VLGrantAccessVC> makeGrantAccessVC();
+    static std::unique_ptr<VLGrantAccessVC> generateGrantAccessVC() { return makeGrantAccessVC(); }
+    static VLGrantAccessVC::Configurator buildConfigurator();
+    // The preferences configurator for a given answer and application name.
+    static VLGrantAccessVC::Configurator buildConfigurator(bool granted, const QString& appName);
+    static VLGrantAccessVC::LayoutConfigurator layoutConfigurator(GrantAccessUIType type, bool granted);
 
-    // Of the folders whose reading the after-scan alerts ask for, those that exist and
-    // `canRead` refuses, in that order, with the home folder written "~".
-    static QStringList unreadableFolders(const PathsGenerator& paths, const ReadableTest& canRead);
-    // Whether this process may list the folder and open what is inside.
-    static bool canListFolder(const QString& folder);
+    // The action button: 0.2 s later, openSettingsPane with the Full Disk Access pane's
+    // address; nothing without one.
+    static void openSecuritySettings(Scheduler& scheduler);
+    // Linux has no settings pane to open: our Full Disk Access help page is opened instead,
+    // and there is no settings application to bring forward.
+    static void openSettingsPane(const QUrl& url);
+    static void setHelpPageOpener(std::function<void(const QUrl&)> opener);
 };

@@ -1,7 +1,7 @@
 #include "Space_Atlas/app/PreferencesGrantAccessView.h"
 
 #include "Space_Atlas/access/GrantAccessFactory.h"
-#include "Space_Atlas/access/GrantAccessView.h"
+#include "VLCommonCocoaControls/VLGrantAccessVC.h"
 
 #include <QVBoxLayout>
 

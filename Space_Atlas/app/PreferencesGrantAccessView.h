@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-// The Disk Access tab: hosts the content that tells which of the user's folders can be
-// read. That content answers once, when it is made, so the page makes a new one whenever
+// The Disk Access tab: hosts the grant-access view, which tells whether every protected
+// folder can be listed. That content answers once, when it is made, so the page makes a new one whenever
 // the answer may have changed: when its tab is shown and when the application becomes
 // active again.
 class PreferencesGrantAccessView : public QWidget, public PreferencesViewProtocol {

@@ -19,7 +19,8 @@ class QKeyEvent;
 class PreferencesWC : public QObject {
     Q_OBJECT
 public:
-    static constexpr QSize windowSize { 620, 440 };
+    // Wide enough for the Disk Access page: its picture and text block side by side.
+    static constexpr QSize windowSize { 728, 440 };
 
     static PreferencesWC& shared();
     // On the General tab.

@@ -1,5 +1,5 @@
 #include "Space_Atlas/app/PreferencesWindow.h"
-#include "Space_Atlas/access/GrantAccessView.h"
+#include "Space_Atlas/access/GrantAccessFactory.h"
 #include "Space_Atlas/app/PreferencesGeneralView.h"
 #include "Space_Atlas/app/PreferencesGrantAccessView.h"
 #include "Space_Atlas/app/PreferencesMainView.h"
@@ -10,6 +10,7 @@
 #include "VLCocoaPackage/KitWindowTesting.h"
 #include "VLCommonCocoaControls/ImageCheckBox.h"
 #include "VLCommonCocoaControls/SignedIconsToolBarViewController.h"
+#include "VLCommonCocoaControls/VLGrantAccessVC.h"
 
 #include <QApplication>
 #include <QImage>
@@ -217,23 +218,25 @@ TEST(PreferencesToolBarConfigurator, ColoursFollowTheStateTable)
 TEST(PreferencesDiskAccessPage, RebuildsItsContentOnActivationAndOnEachSwitchToItsTab)
 {
     int builds = 0;
-    QStringList unreadable { QStringLiteral("~/Documents") };
+    bool granted = false;
     auto* page = new PreferencesGrantAccessView(nullptr, [&]() -> std::unique_ptr<QWidget> {
         ++builds;
-        return std::make_unique<GrantAccessView>(QStringLiteral("Space Atlas"), unreadable);
+        auto view = std::make_unique<VLGrantAccessVC>();
+        view->setConfigurator(GrantAccessFactory::buildConfigurator(granted, QStringLiteral("Space Atlas")));
+        return view;
     });
     PreferencesMainView view(nullptr, nullptr, page);
     EXPECT_EQ(builds, 1);
     QPointer<QWidget> first = page->contentVC();
 
     // Access granted while the window is away; coming back shows it without a reopen.
-    unreadable.clear();
+    granted = true;
     view.didBecomeActive();
     EXPECT_EQ(builds, 2);
     EXPECT_TRUE(first.isNull());
-    auto* content = qobject_cast<GrantAccessView*>(page->contentVC());
+    auto* content = qobject_cast<VLGrantAccessVC*>(page->contentVC());
     ASSERT_NE(content, nullptr);
-    EXPECT_TRUE(content->isReadable());
+    EXPECT_TRUE(content->configurator()->hideActionButton);
     EXPECT_EQ(content->parentWidget(), page);
 
     view.selectTab(PreferencesMainViewTab::general);

@@ -16,6 +16,7 @@
 #include "Space_Atlas/texts/VolumeContentContainerLocalizable.h"
 #include "Space_Atlas/texts/VolumesTableLocalizable.h"
 #include "TextClassChecks.h"
+#include "VLCommonCocoaControls/GrantAccessHelpViewLocalizable.h"
 #include "VLCommonCocoaControls/PrivacyPolicyLocalizable.h"
 #include "VLCommonCocoaControls/VLCustomAlertWindowLocalizable.h"
 
@@ -305,6 +306,24 @@ const TextClass textClasses[] = {
             TEXT_OF(VLCustomAlertWindowLocalizable::cancelButtonTitle()),
             TEXT_OF(VLCustomAlertWindowLocalizable::doNotShowThisMessageAgainLabel()),
         } },
+    { "GrantAccessHelpViewLocalizable", TextBundle::Shared::CommonControlsPackage, {},
+        {
+            TEXT_OF(GrantAccessHelpViewLocalizable::sectionsTableMicrophone()),
+            TEXT_OF(GrantAccessHelpViewLocalizable::sectionsTableSpeechRecognition()),
+            TEXT_OF(GrantAccessHelpViewLocalizable::sectionsTableAccessibility()),
+            TEXT_OF(GrantAccessHelpViewLocalizable::sectionsTableInputMonitoring()),
+            TEXT_OF(GrantAccessHelpViewLocalizable::sectionsTableFullDiskAccess()),
+            TEXT_OF(GrantAccessHelpViewLocalizable::sectionsTableFilesAndFolders()),
+            TEXT_OF(GrantAccessHelpViewLocalizable::sectionsTableScreenRecording()),
+            TEXT_OF(GrantAccessHelpViewLocalizable::sectionsTableMediaandAppleMusic()),
+            TEXT_OF(GrantAccessHelpViewLocalizable::sectionsTableHomeKit()),
+            TEXT_OF(GrantAccessHelpViewLocalizable::secrionDescription()),
+            TEXT_OF(GrantAccessHelpViewLocalizable::tabGeneral()),
+            TEXT_OF(GrantAccessHelpViewLocalizable::tabFileVault()),
+            TEXT_OF(GrantAccessHelpViewLocalizable::tabFirevall()),
+            TEXT_OF(GrantAccessHelpViewLocalizable::tabPrivacy()),
+            TEXT_OF(GrantAccessHelpViewLocalizable::lockDescription()),
+        } },
     { "PrivacyPolicyLocalizable", TextBundle::Shared::CommonControlsPackage, {},
         {
             TEXT_OF(PrivacyPolicyLocalizable::quit()),
@@ -316,8 +335,7 @@ const TextClass textClasses[] = {
 #undef TEXT_OF
 
 // Tables whose text classes live in a layer above the texts; their own tests check them.
-const QStringList tablesCheckedAbove { QStringLiteral("GrantAccessAlertManagerLocalizable"),
-    QStringLiteral("GrantAccessViewLocalizable") };
+const QStringList tablesCheckedAbove { QStringLiteral("GrantAccessAlertManagerLocalizable") };
 
 class TextClasses : public ::testing::TestWithParam<TextClass> { };
 

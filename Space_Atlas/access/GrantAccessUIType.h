@@ -1,0 +1,4 @@
+#pragma once
+
+// Where the grant-access view is shown.
+enum class GrantAccessUIType { window = 0, preferences = 1 };
