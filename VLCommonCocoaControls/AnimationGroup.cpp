@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int animationGroupFrameMs = 16;
+constexpr double animationGroupTimeTolerance = 1e-9;
 
 } // namespace
 
@@ -45,7 +46,8 @@ void AnimationGroup::advance()
     if (m_finished)
         return;
     const double elapsed = now() - m_start;
-    const bool done = m_duration <= 0.0 || elapsed >= m_duration;
+    // A clock moved by exactly the duration may land a rounding error short of it.
+    const bool done = m_duration <= 0.0 || elapsed >= m_duration - animationGroupTimeTolerance;
     const double progress
         = done ? 1.0 : BasicAnimation::easeInEaseOut().valueForProgress(std::clamp(elapsed / m_duration, 0.0, 1.0));
     for (const Track& track : m_tracks)

@@ -78,13 +78,10 @@ public:
     void updateSegmentsWidth() override
     {
         std::vector<AnimationGroup::Track> tracks;
-        const double available = std::max(0.0, availableWidth());
         for (auto& [category, segment] : m_segments) {
             if (!segment->size())
                 continue;
-            const double share
-                = m_overallSize > 0 ? static_cast<double>(*segment->size()) / static_cast<double>(m_overallSize) : 0.0;
-            const double width = std::isfinite(share) ? available * share : 0.0;
+            const double width = shareOfAvailableWidth(*segment->size());
             if (!segment->setSegmentWidth(width))
                 continue;
             QPointer<QWidget> alive(segment);
@@ -147,9 +144,18 @@ public:
     const AnimationLayer::Clock& clock() const { return m_clock; }
 
 protected:
+    // A new width shares the bar out again at once: the segments keep their shares.
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width())
+            for (auto& [category, segment] : m_segments) {
+                if (!segment->size())
+                    continue;
+                segment->beginWidthAnimation();
+                segment->setSegmentWidth(shareOfAvailableWidth(*segment->size()));
+                segment->setDisplayedWidth(segment->segmentWidth());
+            }
         layoutSegments();
     }
 
@@ -187,6 +193,14 @@ protected:
     }
 
 private:
+    double shareOfAvailableWidth(qint64 size) const
+    {
+        if (m_overallSize <= 0)
+            return 0.0;
+        const double share = static_cast<double>(size) / static_cast<double>(m_overallSize);
+        return std::isfinite(share) ? std::max(0.0, availableWidth()) * share : 0.0;
+    }
+
     void awakeFromNib()
     {
         m_cornerRadius = 4.0;
