@@ -12,6 +12,7 @@
 #include "Space_Atlas/browser/SegmentController.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/promotion/PromoManager.h"
+#include "Space_Atlas/promotion/SupportDialogWindowPresenter.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
 #include "Space_Atlas/textkit/MarkupBridge.h"
@@ -39,6 +40,7 @@ p1AppDelegate::Hooks launchHooks()
         = [](QWidget* window) { WindowBackgroundMover::setMovableByWindowBackground(window, true); };
     hooks.preparePromotion = [] { PromoManager::getInstance(); };
     hooks.applyStylesToAlerts = [] { AlertsStylesApplyer().applyStylesToAlers(); };
+    hooks.showSupportDialog = [] { SupportDialogWindowPresenter::shared().showWindow(); };
     return hooks;
 }
 
@@ -80,6 +82,7 @@ int main(int argc, char** argv)
 
     CSTreeController::Environment environment;
     environment.showGrantFullDiskAccess = [] { PreferencesWC::showPreferencesFullDiskAccess(); };
+    environment.showSupportDialog = [] { SupportDialogWindowPresenter::shared().showWindow(); };
     MainWindowAssembly mainWindow(environment);
     mainWindow.awakeFromNib();
     AppMainWindow& window = *mainWindow.window();
