@@ -16,6 +16,7 @@
 #include "Space_Atlas/texts/VolumeContentContainerLocalizable.h"
 #include "Space_Atlas/texts/VolumesTableLocalizable.h"
 #include "TextClassChecks.h"
+#include "VLCommonCocoaControls/AboutLocalizable.h"
 #include "VLCommonCocoaControls/DiskUsageLocalizable.h"
 #include "VLCommonCocoaControls/EmailLocalizable.h"
 #include "VLCommonCocoaControls/PrivacyPolicyLocalizable.h"
@@ -313,6 +314,18 @@ const TextClass textClasses[] = {
             TEXT_OF(PrivacyPolicyLocalizable::quit()),
             TEXT_OF(PrivacyPolicyLocalizable::accept()),
             TEXT_OF(PrivacyPolicyLocalizable::descriptionText()),
+        } },
+    { "AboutLocalizable", TextBundle::Shared::CommonControlsPackage, {},
+        {
+            TEXT_OF(AboutLocalizable::moreApps()),
+            TEXT_OF(AboutLocalizable::copyright()),
+            TEXT_OF(AboutLocalizable::credits()),
+            TEXT_OF(AboutLocalizable::howToUninstall()),
+            TEXT_OF(AboutLocalizable::privacyPolicy()),
+            TEXT_OF(AboutLocalizable::termsAndConditions()),
+            TEXT_OF(AboutLocalizable::contactUs()),
+            TEXT_OF(AboutLocalizable::aboutApp(path)),
+            TEXT_OF(AboutLocalizable::versionDescription(path)),
         } },
     { "DiskUsageLocalizable", TextBundle::Shared::CommonControlsPackage, {},
         {
