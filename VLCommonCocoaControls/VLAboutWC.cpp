@@ -96,6 +96,8 @@ void VLAboutWC::buildWindow()
     m_aboutCreditsButton = new HoverCustomButton(m_informativeButtonsStackView);
     m_aboutContactUsButton = new HoverCustomButton(m_informativeButtonsStackView);
     for (HoverCustomButton* button : { m_aboutVelmoraProductsButton, m_aboutCreditsButton.data(), m_aboutContactUsButton }) {
+        // The button's images are its background, under the title.
+        button->setImagePosition(CustomButton::ImagePosition::ImageOverlaps);
         button->setFixedHeight(32);
         m_informativeStack->addWidget(button);
     }

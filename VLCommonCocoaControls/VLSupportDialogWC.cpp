@@ -55,6 +55,8 @@ void VLSupportDialogWC::buildWindow()
     m_attachmentCheckbox = new QCheckBox(content);
     column->addWidget(m_attachmentCheckbox);
     m_sendButton = new HoverCustomButton(content);
+    // The button's images are its background, under the title.
+    m_sendButton->setImagePosition(CustomButton::ImagePosition::ImageOverlaps);
     m_sendButton->setMinimumWidth(140);
     m_sendButton->setFixedHeight(36);
     m_sendButton->setTitle(SupportDialogLocalizable::sendButtonTitle());
