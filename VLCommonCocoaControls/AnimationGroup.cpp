@@ -29,7 +29,8 @@ AnimationGroup::AnimationGroup(QObject* owner, double duration, std::vector<Trac
 AnimationGroup* AnimationGroup::run(QObject* owner, double duration, std::vector<Track> tracks,
     std::function<void()> completion, AnimationLayer::Clock clock)
 {
-    auto* group = new AnimationGroup(owner, duration, std::move(tracks), std::move(completion), std::move(clock));
+    auto* group
+        = new AnimationGroup(owner, duration, std::move(tracks), std::move(completion), std::move(clock));
     if (duration > 0.0)
         group->m_frameTimer.start();
     group->advance();
@@ -48,8 +49,9 @@ void AnimationGroup::advance()
     const double elapsed = now() - m_start;
     // A clock moved by exactly the duration may land a rounding error short of it.
     const bool done = m_duration <= 0.0 || elapsed >= m_duration - animationGroupTimeTolerance;
-    const double progress
-        = done ? 1.0 : BasicAnimation::easeInEaseOut().valueForProgress(std::clamp(elapsed / m_duration, 0.0, 1.0));
+    const double progress = done
+        ? 1.0
+        : BasicAnimation::easeInEaseOut().valueForProgress(std::clamp(elapsed / m_duration, 0.0, 1.0));
     for (const Track& track : m_tracks)
         if (track.apply)
             track.apply(track.from + (track.to - track.from) * progress);

@@ -35,8 +35,8 @@ public:
     static void advanceAll(QObject* owner);
 
 private:
-    AnimationGroup(QObject* owner, double duration, std::vector<Track> tracks, std::function<void()> completion,
-        AnimationLayer::Clock clock);
+    AnimationGroup(QObject* owner, double duration, std::vector<Track> tracks,
+        std::function<void()> completion, AnimationLayer::Clock clock);
     double now() const;
 
     double m_duration;

@@ -12,7 +12,8 @@ std::shared_ptr<DiskUsageDetailedInfoCategorySource> AppIconButton::currentCateg
     return m_currentCategorySource ? m_currentCategorySource->lock() : nullptr;
 }
 
-void AppIconButton::setCurrentCategorySource(std::optional<WeakReference<DiskUsageDetailedInfoCategorySource>> source)
+void AppIconButton::setCurrentCategorySource(
+    std::optional<WeakReference<DiskUsageDetailedInfoCategorySource>> source)
 {
     m_currentCategorySource = std::move(source);
 }

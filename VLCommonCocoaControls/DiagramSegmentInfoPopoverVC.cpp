@@ -28,7 +28,8 @@ void DiagramSegmentInfoPopoverVC::setSizeText(const QString& text)
     fitToLabel();
 }
 
-void DiagramSegmentInfoPopoverVC::setStyleConfigurator(std::optional<DiagramSegmentPopoverUIConfigurator> configurator)
+void DiagramSegmentInfoPopoverVC::setStyleConfigurator(
+    std::optional<DiagramSegmentPopoverUIConfigurator> configurator)
 {
     m_styleConfigurator = std::move(configurator);
     applyStyleConfigurator();

@@ -18,7 +18,10 @@ public:
     // Shown only through a style's label style; without one the label keeps its text.
     void setSizeText(const QString& text);
 
-    const std::optional<DiagramSegmentPopoverUIConfigurator>& styleConfigurator() const { return m_styleConfigurator; }
+    const std::optional<DiagramSegmentPopoverUIConfigurator>& styleConfigurator() const
+    {
+        return m_styleConfigurator;
+    }
     void setStyleConfigurator(std::optional<DiagramSegmentPopoverUIConfigurator> configurator);
     void applyStyleConfigurator();
 

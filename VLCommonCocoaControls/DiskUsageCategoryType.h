@@ -28,7 +28,10 @@ using Type = DiskUsageCategoryType;
 const std::array<Type, 4>& allCases();
 // No category for a value outside 0 to 3.
 std::optional<Type> fromRawValue(qint64 raw);
-inline int rawValue(Type category) { return static_cast<int>(category); }
+inline int rawValue(Type category)
+{
+    return static_cast<int>(category);
+}
 
 QString categoryName(Type category);
 // The counted subcategory shown on the detail page; empty for junk files, which list three
@@ -43,13 +46,25 @@ std::map<Type, QColor>& categoryColors();
 QColor categoryColor(Type category);
 
 // Tool icons come from the detail navigation's style instead: none here.
-inline ImagePtr appIcon(Type) { return nullptr; }
-inline ImagePtr selectedAppIcon(Type) { return nullptr; }
+inline ImagePtr appIcon(Type)
+{
+    return nullptr;
+}
+inline ImagePtr selectedAppIcon(Type)
+{
+    return nullptr;
+}
 
 } // namespace DiskUsageCategory
 
 template <> struct EnumWithCategoryDescription<DiskUsageCategoryType> {
     static const std::array<DiskUsageCategoryType, 4>& allCases() { return DiskUsageCategory::allCases(); }
-    static QColor categoryColor(DiskUsageCategoryType category) { return DiskUsageCategory::categoryColor(category); }
-    static QString categoryName(DiskUsageCategoryType category) { return DiskUsageCategory::categoryName(category); }
+    static QColor categoryColor(DiskUsageCategoryType category)
+    {
+        return DiskUsageCategory::categoryColor(category);
+    }
+    static QString categoryName(DiskUsageCategoryType category)
+    {
+        return DiskUsageCategory::categoryName(category);
+    }
 };

@@ -35,7 +35,8 @@ DiskUsageCategoryVC::DiskUsageCategoryVC(QWidget* parent)
     layout->addWidget(m_sizeLabel, 0, Qt::AlignVCenter);
     layout->addWidget(m_disclosureButton, 0, Qt::AlignVCenter);
     m_disclosureButton->awakeFromNib();
-    connect(m_disclosureButton, &QAbstractButton::clicked, this, &DiskUsageCategoryVC::disclosureButtonPressed);
+    connect(
+        m_disclosureButton, &QAbstractButton::clicked, this, &DiskUsageCategoryVC::disclosureButtonPressed);
     awakeFromNib();
 }
 
@@ -64,7 +65,8 @@ std::shared_ptr<DiskUsageCategoryDelegate> DiskUsageCategoryVC::categoryDelegate
     return m_categoryDelegate ? m_categoryDelegate->lock() : nullptr;
 }
 
-void DiskUsageCategoryVC::setCategoryDelegate(std::optional<WeakReference<DiskUsageCategoryDelegate>> delegate)
+void DiskUsageCategoryVC::setCategoryDelegate(
+    std::optional<WeakReference<DiskUsageCategoryDelegate>> delegate)
 {
     m_categoryDelegate = std::move(delegate);
 }
@@ -99,7 +101,8 @@ void DiskUsageCategoryVC::updateNameLabel()
     if (!m_styleConfigurator || !m_styleConfigurator->nameLabelStyle)
         m_categoryNameLabel->setAttributedStringValue(AttributedString(name));
     else
-        m_categoryNameLabel->setAttributedStringValue(m_styleConfigurator->nameLabelStyle->attributedString(name));
+        m_categoryNameLabel->setAttributedStringValue(
+            m_styleConfigurator->nameLabelStyle->attributedString(name));
 }
 
 void DiskUsageCategoryVC::updateSizeLabel()

@@ -66,7 +66,8 @@ std::shared_ptr<DiskUsageDetailedViewDelegate> DiskUsageDetailedInfoNavigationVC
     return m_delegate ? m_delegate->lock() : nullptr;
 }
 
-void DiskUsageDetailedInfoNavigationVC::setDelegate(std::optional<WeakReference<DiskUsageDetailedViewDelegate>> delegate)
+void DiskUsageDetailedInfoNavigationVC::setDelegate(
+    std::optional<WeakReference<DiskUsageDetailedViewDelegate>> delegate)
 {
     m_delegate = std::move(delegate);
 }
@@ -97,7 +98,8 @@ void DiskUsageDetailedInfoNavigationVC::slideToCurrentCategory(bool animated)
         return;
     }
     AnimationGroup::run(this, slideDuration,
-        { { m_stackViewLeading, target, [this](double value) { setStackViewLeading(value); } } }, {}, m_clock);
+        { { m_stackViewLeading, target, [this](double value) { setStackViewLeading(value); } } }, {},
+        m_clock);
 }
 
 void DiskUsageDetailedInfoNavigationVC::setStackViewLeading(double leading)
@@ -165,10 +167,11 @@ void DiskUsageDetailedInfoNavigationVC::resizeEvent(QResizeEvent* event)
 void DiskUsageDetailedInfoNavigationVC::layoutContent()
 {
     m_backgroundView->setGeometry(rect());
-    m_backBtn->move(navigationMargin, navigationMargin + (navigationButtonsHeight - navigationBackButtonSide) / 2);
+    m_backBtn->move(
+        navigationMargin, navigationMargin + (navigationButtonsHeight - navigationBackButtonSide) / 2);
     const QSize buttons = m_appsButtonsStackView->sizeHint();
-    m_appsButtonsStackView->setGeometry(width() - navigationMargin - buttons.width(), navigationMargin, buttons.width(),
-        navigationButtonsHeight);
+    m_appsButtonsStackView->setGeometry(width() - navigationMargin - buttons.width(), navigationMargin,
+        buttons.width(), navigationButtonsHeight);
     const int top = navigationMargin + navigationButtonsHeight;
     const int pageWidth = static_cast<int>(m_childViewWidth);
     const int pageHeight = std::max(0, height() - top - navigationMargin);

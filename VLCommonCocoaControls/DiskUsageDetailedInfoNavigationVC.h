@@ -36,7 +36,8 @@ public:
 
     // The pages take the delegate given here; a delegate set later reaches the navigation only.
     explicit DiskUsageDetailedInfoNavigationVC(
-        std::optional<WeakReference<DiskUsageDetailedViewDelegate>> delegate = std::nullopt, QWidget* parent = nullptr);
+        std::optional<WeakReference<DiskUsageDetailedViewDelegate>> delegate = std::nullopt,
+        QWidget* parent = nullptr);
 
     CustomSectionView* backgroundView() const { return m_backgroundView; }
     QWidget* detailedInfoViewsStack() const { return m_detailedInfoViewsStack; }
@@ -55,7 +56,10 @@ public:
     // Shows the category's page, even when it is the one shown.
     void setCurrentCategory(DiskUsageCategoryType category) override;
 
-    const std::map<DiskUsageCategoryType, DiskUsageDetailedInfoVC*>& detailedInfoVCs() const { return m_detailedInfoVCs; }
+    const std::map<DiskUsageCategoryType, DiskUsageDetailedInfoVC*>& detailedInfoVCs() const
+    {
+        return m_detailedInfoVCs;
+    }
     const std::map<DiskUsageCategoryType, AppIconButton*>& appButtons() const { return m_appButtons; }
 
     void showCurrentCategory(bool animated);

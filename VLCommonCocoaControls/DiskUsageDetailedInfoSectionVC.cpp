@@ -4,7 +4,8 @@
 
 #include <QHBoxLayout>
 
-DiskUsageDetailedInfoSectionVC::DiskUsageDetailedInfoSectionVC(DiskUsageDetailedInfoSectionItem item, QWidget* parent)
+DiskUsageDetailedInfoSectionVC::DiskUsageDetailedInfoSectionVC(
+    DiskUsageDetailedInfoSectionItem item, QWidget* parent)
     : ColoredView(parent)
     , m_infoTypeLabel(new AttributedTextLabel(this))
     , m_infoValueLabel(new AttributedTextLabel(this))
@@ -22,7 +23,8 @@ void DiskUsageDetailedInfoSectionVC::updateLabels()
     if (!m_item || !m_styleConfigurator)
         return;
     if (m_styleConfigurator->infoTypeLabelStyle)
-        m_infoTypeLabel->setAttributedStringValue(m_styleConfigurator->infoTypeLabelStyle->attributedString(m_item->name));
+        m_infoTypeLabel->setAttributedStringValue(
+            m_styleConfigurator->infoTypeLabelStyle->attributedString(m_item->name));
     if (m_styleConfigurator->infoValueLabelStyle)
         m_infoValueLabel->setAttributedStringValue(
             m_styleConfigurator->infoValueLabelStyle->attributedString(m_item->value));

@@ -88,7 +88,8 @@ std::shared_ptr<DiskUsageDetailedViewDelegate> DiskUsageDetailedInfoVC::delegate
     return m_delegate ? m_delegate->lock() : nullptr;
 }
 
-void DiskUsageDetailedInfoVC::setDelegate(std::optional<WeakReference<DiskUsageDetailedViewDelegate>> delegate)
+void DiskUsageDetailedInfoVC::setDelegate(
+    std::optional<WeakReference<DiskUsageDetailedViewDelegate>> delegate)
 {
     m_delegate = std::move(delegate);
 }
@@ -100,11 +101,13 @@ void DiskUsageDetailedInfoVC::updateContent()
     m_coloredMarker->setBackgroundColor(DiskUsageCategory::categoryColor(m_categoryType));
     if (m_styleConfigurator) {
         if (m_styleConfigurator->categoryNameLabelStyle)
-            m_categoryNameLabel->setAttributedStringValue(m_styleConfigurator->categoryNameLabelStyle->attributedString(
-                DiskUsageCategory::categoryName(m_categoryType)));
+            m_categoryNameLabel->setAttributedStringValue(
+                m_styleConfigurator->categoryNameLabelStyle->attributedString(
+                    DiskUsageCategory::categoryName(m_categoryType)));
         if (m_styleConfigurator->removableFilesLabelStyle)
-            m_removableFilesLabel->setAttributedStringValue(m_styleConfigurator->removableFilesLabelStyle->attributedString(
-                DiskUsageLocalizable::diskUsageRemovableFilesLabel()));
+            m_removableFilesLabel->setAttributedStringValue(
+                m_styleConfigurator->removableFilesLabelStyle->attributedString(
+                    DiskUsageLocalizable::diskUsageRemovableFilesLabel()));
     }
     updateTotalSizeLabel();
     updateActionButtonTitle();
@@ -122,8 +125,8 @@ void DiskUsageDetailedInfoVC::updateTotalSizeLabel()
 {
     if (!m_info || !m_styleConfigurator || !m_styleConfigurator->totalSizeLabelStyle)
         return;
-    m_totalSizeLabel->setAttributedStringValue(
-        m_styleConfigurator->totalSizeLabelStyle->attributedString(detailedInfoSizeText(m_info->getTotalSize())));
+    m_totalSizeLabel->setAttributedStringValue(m_styleConfigurator->totalSizeLabelStyle->attributedString(
+        detailedInfoSizeText(m_info->getTotalSize())));
 }
 
 std::vector<DiskUsageDetailedInfoSectionItem> DiskUsageDetailedInfoVC::makeSectionItems() const

@@ -14,7 +14,8 @@ std::shared_ptr<DiskUsageCategoryDelegate> DiskUsageDiagramViewController::deleg
     return m_delegate ? m_delegate->lock() : nullptr;
 }
 
-void DiskUsageDiagramViewController::setDelegate(std::optional<WeakReference<DiskUsageCategoryDelegate>> delegate)
+void DiskUsageDiagramViewController::setDelegate(
+    std::optional<WeakReference<DiskUsageCategoryDelegate>> delegate)
 {
     m_delegate = std::move(delegate);
 }

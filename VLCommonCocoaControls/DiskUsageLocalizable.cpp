@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr LocalizedTextTable diskUsageTable(TextBundle::Shared::CommonControlsPackage, "DiskUsageLocalizable");
+constexpr LocalizedTextTable diskUsageTable(
+    TextBundle::Shared::CommonControlsPackage, "DiskUsageLocalizable");
 
 } // namespace
 
@@ -80,12 +81,14 @@ QString DiskUsageLocalizable::scanningLabel()
 
 QString DiskUsageLocalizable::openAppLabelWithAppName(const QString& appName)
 {
-    return diskUsageTable.formatted("OpenAppLabel", "Open %@", { appName }, LocalizedTextTable::Arguments::Plain);
+    return diskUsageTable.formatted(
+        "OpenAppLabel", "Open %@", { appName }, LocalizedTextTable::Arguments::Plain);
 }
 
 QString DiskUsageLocalizable::getAppLabelWithAppName(const QString& appName)
 {
-    return diskUsageTable.formatted("GetAppLabel", "Get %@", { appName }, LocalizedTextTable::Arguments::Plain);
+    return diskUsageTable.formatted(
+        "GetAppLabel", "Get %@", { appName }, LocalizedTextTable::Arguments::Plain);
 }
 
 QString DiskUsageLocalizable::analyzeDiskLabel()

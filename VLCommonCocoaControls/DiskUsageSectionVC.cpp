@@ -24,8 +24,8 @@ constexpr int sectionBarHeight = 10;
 constexpr int sectionRowHeight = 26;
 constexpr int sectionRowSpacing = 3;
 
-constexpr PinnedSubviewLayout::Attributes sectionPinnedEdges
-    = PinnedSubviewLayout::Left | PinnedSubviewLayout::Top | PinnedSubviewLayout::Width | PinnedSubviewLayout::Height;
+constexpr PinnedSubviewLayout::Attributes sectionPinnedEdges = PinnedSubviewLayout::Left
+    | PinnedSubviewLayout::Top | PinnedSubviewLayout::Width | PinnedSubviewLayout::Height;
 
 QString noPercentageText()
 {
@@ -50,7 +50,8 @@ void setSectionWidgetOpacity(QWidget* widget, double opacity)
 
 } // namespace
 
-DiskUsageSectionVC::DiskUsageSectionVC(std::shared_ptr<DiskUsageSectionStateHandler> sectionExpandedStateHandler,
+DiskUsageSectionVC::DiskUsageSectionVC(
+    std::shared_ptr<DiskUsageSectionStateHandler> sectionExpandedStateHandler,
     std::shared_ptr<SearchManagerDelegate> searchManagerDelegate,
     std::shared_ptr<DiskUsageAppsLauncher> diskUsageAppsLauncher, bool loadFromStart, QWidget* parent)
     : QWidget(parent)
@@ -89,7 +90,8 @@ void DiskUsageSectionVC::buildViews()
     headerRow->addWidget(m_overallDetailsButton, 0, Qt::AlignVCenter);
     headerRow->addWidget(m_disclosureDiskUsageSectionBtn, 0, Qt::AlignVCenter);
     m_overallDetailsButton->awakeFromNib();
-    connect(m_overallDetailsButton, &QAbstractButton::clicked, this, &DiskUsageSectionVC::detailsButtonPressed);
+    connect(
+        m_overallDetailsButton, &QAbstractButton::clicked, this, &DiskUsageSectionVC::detailsButtonPressed);
 
     // The expandable part clips its content as it closes; the content keeps its place.
     m_expandablePart = new QWidget(m_overallView);
@@ -109,7 +111,8 @@ void DiskUsageSectionVC::awakeFromNib()
 {
     setUpCategoryRows();
     clearFilesInfo();
-    m_disclosureDiskUsageSectionBtn->setAction([this](VLCustomDisclosureButton&) { disclosureDiskUsageSectionBtnPressed(); });
+    m_disclosureDiskUsageSectionBtn->setAction(
+        [this](VLCustomDisclosureButton&) { disclosureDiskUsageSectionBtnPressed(); });
     m_diagramVC = new DiskUsageDiagramViewController;
     m_diagramVC->setDelegate(WeakReference<DiskUsageCategoryDelegate>(this));
     PinnedSubviewLayout::addPinnedSubview(m_diskUsageDiagramContainer, m_diagramVC, sectionPinnedEdges);
@@ -182,7 +185,8 @@ void DiskUsageSectionVC::applyStyle()
 {
     const UIConfigurator& style = *m_styleConfigurator;
     m_disclosureDiskUsageSectionBtn->setImagesWithColapsed(style.disclosureBtnCollapsedImage,
-        style.disclosureBtnActiveCollapsedImg, style.disclosureBtnExpandedImge, style.disclosureBtnActiveExpandedImg);
+        style.disclosureBtnActiveCollapsedImg, style.disclosureBtnExpandedImge,
+        style.disclosureBtnActiveExpandedImg);
     m_overallView->setCornerRadius(style.cornerRadius);
     m_overallView->setBackgroundColor(style.backgroundColor.value_or(QColor(Qt::transparent)));
     m_overallView->setBorderWidth(style.borderWidth);
@@ -199,7 +203,8 @@ void DiskUsageSectionVC::applyStyle()
     for (auto& [category, row] : m_categoriesVCsDict)
         row->setStyleConfigurator(style.diskUsageCategoryVCUIConfigurator);
     m_diagramVC->setStyleConfigurator(style.diskUsageDiagramUIConfigurator);
-    m_diskUsageDetailedInfoNavigationVC->setStyleConfigurator(style.diskUsageDetailedInfoNavigationUIConfigurator);
+    m_diskUsageDetailedInfoNavigationVC->setStyleConfigurator(
+        style.diskUsageDetailedInfoNavigationUIConfigurator);
     loadInitialState();
 }
 
@@ -212,7 +217,8 @@ void DiskUsageSectionVC::installSpinner(QWidget* previous)
     if (!m_progressIndicator)
         return;
     m_progressIndicator->setParent(m_scanningSizeProgressIndicatorContainer);
-    PinnedSubviewLayout::addPinnedSubview(m_scanningSizeProgressIndicatorContainer, m_progressIndicator, sectionPinnedEdges);
+    PinnedSubviewLayout::addPinnedSubview(
+        m_scanningSizeProgressIndicatorContainer, m_progressIndicator, sectionPinnedEdges);
     m_progressIndicator->lower();
     m_progressIndicator->show();
 }
@@ -264,7 +270,7 @@ std::optional<int> DiskUsageSectionVC::usedPercentage(quint64 total, quint64 fre
 
 std::optional<DiskUsageSectionVC::VolumeSpace> DiskUsageSectionVC::statVolumeSpace(const QString& path)
 {
-    struct statvfs figures {};
+    struct statvfs figures { };
     if (::statvfs(path.toLocal8Bit().constData(), &figures) != 0)
         return std::nullopt;
     // The free size is what an ordinary user may still write.
@@ -284,7 +290,8 @@ void DiskUsageSectionVC::showPercentageText(const QString& text)
 {
     if (!m_styleConfigurator || !m_styleConfigurator->hddUsedLabelStyle)
         return;
-    m_hddUsagePercentageLabel->setAttributedStringValue(m_styleConfigurator->hddUsedLabelStyle->attributedString(text));
+    m_hddUsagePercentageLabel->setAttributedStringValue(
+        m_styleConfigurator->hddUsedLabelStyle->attributedString(text));
     m_hddUsagePercentageLabel->updateGeometry();
 }
 
@@ -368,7 +375,8 @@ void DiskUsageSectionVC::updateFromFilesInfo()
                 row->second->item()->setSize(total);
             refreshRow(*row->second);
         }
-        if (const auto segment = m_diagramVC->segments().find(category); segment != m_diagramVC->segments().end())
+        if (const auto segment = m_diagramVC->segments().find(category);
+            segment != m_diagramVC->segments().end())
             segment->second->setSize(total);
         ++count;
     }
@@ -433,8 +441,10 @@ void DiskUsageSectionVC::showView(int category)
         m_sectionExpandedStateHandler->setIsDiskUsageSectionExpanded(true);
     // Nothing may start another page change while the section opens.
     m_isAnimating = true;
-    AnimationGroup::run(this, opening,
-        { { m_expandablePartHeight, expandedHeight, [this](double value) { setExpandablePartHeight(value); } } },
+    AnimationGroup::run(
+        this, opening,
+        { { m_expandablePartHeight, expandedHeight,
+            [this](double value) { setExpandablePartHeight(value); } } },
         [this, type] {
             const double w = width();
             auto* details = m_diskUsageDetailedInfoNavigationVC;
@@ -448,7 +458,8 @@ void DiskUsageSectionVC::showView(int category)
             details->show();
             details->raise();
             m_disclosureDiskUsageSectionBtn->button()->setEnabled(false);
-            AnimationGroup::run(this, slideDuration,
+            AnimationGroup::run(
+                this, slideDuration,
                 { { 0.0, -w,
                       [this](double value) {
                           m_overallViewX = value;
@@ -480,7 +491,8 @@ void DiskUsageSectionVC::returnToOverallSection()
     m_overallView->show();
     m_isAnimating = true;
     m_disclosureDiskUsageSectionBtn->button()->setEnabled(false);
-    AnimationGroup::run(this, slideDuration,
+    AnimationGroup::run(
+        this, slideDuration,
         { { static_cast<double>(details->x()), w,
               [details](double value) { details->move(static_cast<int>(std::lround(value)), 0); } },
             { 0.0, 1.0, [this](double value) { setOverallViewOpacity(value); } } },
@@ -545,8 +557,8 @@ void DiskUsageSectionVC::layoutOverallView()
     const int inner = std::max(0, width() - 2 * sectionMargin);
     m_diskUsageDiagramContainer->setGeometry(sectionMargin, 0, inner, sectionBarHeight);
     const int rowsTop = sectionBarHeight + 6;
-    m_categoriesContainer->setGeometry(sectionMargin - 4, rowsTop, inner + 8,
-        4 * sectionRowHeight + 3 * sectionRowSpacing);
+    m_categoriesContainer->setGeometry(
+        sectionMargin - 4, rowsTop, inner + 8, 4 * sectionRowHeight + 3 * sectionRowSpacing);
     int y = 0;
     for (const DiskUsageCategoryType category : DiskUsageCategory::allCases()) {
         m_categoryContainers.at(category)->setGeometry(0, y, inner + 8, sectionRowHeight);

@@ -76,7 +76,8 @@ public:
 
     DiskUsageSectionVC(std::shared_ptr<DiskUsageSectionStateHandler> sectionExpandedStateHandler,
         std::shared_ptr<SearchManagerDelegate> searchManagerDelegate,
-        std::shared_ptr<DiskUsageAppsLauncher> diskUsageAppsLauncher, bool loadFromStart, QWidget* parent = nullptr);
+        std::shared_ptr<DiskUsageAppsLauncher> diskUsageAppsLauncher, bool loadFromStart,
+        QWidget* parent = nullptr);
     ~DiskUsageSectionVC() override;
 
     // Outlets.
@@ -85,8 +86,14 @@ public:
     HoverCustomButton* overallDetailsButton() const { return m_overallDetailsButton; }
     AttributedTextLabel* volumeLabel() const { return m_volumeLabel; }
     AttributedTextLabel* hddUsagePercentageLabel() const { return m_hddUsagePercentageLabel; }
-    QWidget* scanningSizeProgressIndicatorContainer() const { return m_scanningSizeProgressIndicatorContainer; }
-    VLCustomDisclosureButton* disclosureDiskUsageSectionBtn() const { return m_disclosureDiskUsageSectionBtn; }
+    QWidget* scanningSizeProgressIndicatorContainer() const
+    {
+        return m_scanningSizeProgressIndicatorContainer;
+    }
+    VLCustomDisclosureButton* disclosureDiskUsageSectionBtn() const
+    {
+        return m_disclosureDiskUsageSectionBtn;
+    }
     QWidget* diskUsageDiagramContainer() const { return m_diskUsageDiagramContainer; }
 
     bool loaded() const { return m_loaded; }
@@ -99,13 +106,22 @@ public:
     {
         return m_diskUsageDetailedInfoNavigationVC;
     }
-    const std::map<DiskUsageCategoryType, DiskUsageCategoryVC*>& categoriesVCsDict() const { return m_categoriesVCsDict; }
+    const std::map<DiskUsageCategoryType, DiskUsageCategoryVC*>& categoriesVCsDict() const
+    {
+        return m_categoriesVCsDict;
+    }
     bool loadFromStart() const { return m_loadFromStart; }
     QWidget* progressIndicator() const { return m_progressIndicator; }
 
-    const std::shared_ptr<DiskUsageAppsLauncher>& diskUsageAppsLauncher() const { return m_diskUsageAppsLauncher; }
+    const std::shared_ptr<DiskUsageAppsLauncher>& diskUsageAppsLauncher() const
+    {
+        return m_diskUsageAppsLauncher;
+    }
     void setDiskUsageAppsLauncher(std::shared_ptr<DiskUsageAppsLauncher> launcher);
-    const std::shared_ptr<SearchManagerDelegate>& searchManagerDelegate() const { return m_searchManagerDelegate; }
+    const std::shared_ptr<SearchManagerDelegate>& searchManagerDelegate() const
+    {
+        return m_searchManagerDelegate;
+    }
     void setSearchManagerDelegate(std::shared_ptr<SearchManagerDelegate> search);
     const std::shared_ptr<DiskUsageSectionStateHandler>& sectionExpandedStateHandler() const
     {

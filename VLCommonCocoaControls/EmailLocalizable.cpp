@@ -30,5 +30,6 @@ QString EmailLocalizable::subjectPremiumSupport()
 
 QString EmailLocalizable::signatureForComputer(const QString& description)
 {
-    return emailTable.formatted("Signature", "Sent from:\n%@", { description }, LocalizedTextTable::Arguments::Plain);
+    return emailTable.formatted(
+        "Signature", "Sent from:\n%@", { description }, LocalizedTextTable::Arguments::Plain);
 }

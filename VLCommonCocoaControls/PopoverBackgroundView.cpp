@@ -26,5 +26,6 @@ void PopoverBackgroundView::paintEvent(QPaintEvent*)
     shape.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(shape, m_backgroundColor.isValid() ? m_backgroundColor : palette().color(QPalette::Window));
+    painter.fillPath(
+        shape, m_backgroundColor.isValid() ? m_backgroundColor : palette().color(QPalette::Window));
 }

@@ -11,7 +11,8 @@ constexpr LocalizedTextTable supportDialogTable(
 
 QString SupportDialogLocalizable::windowTitleWith(const QString& appName)
 {
-    return supportDialogTable.formatted("Window_Title", "%@ Support", { appName }, LocalizedTextTable::Arguments::Plain);
+    return supportDialogTable.formatted(
+        "Window_Title", "%@ Support", { appName }, LocalizedTextTable::Arguments::Plain);
 }
 
 QString SupportDialogLocalizable::message()
@@ -21,7 +22,8 @@ QString SupportDialogLocalizable::message()
 
 QString SupportDialogLocalizable::checkboxTitle()
 {
-    return supportDialogTable.text("Checkbox_Title", "Attach profile report to help us resolve the issue ASAP");
+    return supportDialogTable.text(
+        "Checkbox_Title", "Attach profile report to help us resolve the issue ASAP");
 }
 
 QString SupportDialogLocalizable::sendButtonTitle()

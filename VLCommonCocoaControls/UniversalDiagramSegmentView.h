@@ -104,7 +104,10 @@ public:
     const std::function<void(T)>& openCategory() const { return m_openCategory; }
     void setOpenCategory(std::function<void(T)> handler) { m_openCategory = std::move(handler); }
 
-    const std::optional<DiagramSegmentUIConfigurator<T>>& styleConfigurator() const { return m_styleConfigurator; }
+    const std::optional<DiagramSegmentUIConfigurator<T>>& styleConfigurator() const
+    {
+        return m_styleConfigurator;
+    }
     void setStyleConfigurator(std::optional<DiagramSegmentUIConfigurator<T>> configurator)
     {
         m_styleConfigurator = std::move(configurator);
@@ -134,7 +137,8 @@ public:
         const QString name = m_categoryType ? Description::categoryName(*m_categoryType) : QString();
         m_popoverVC->setSizeText(name + QStringLiteral(": ") + formatByteCount(m_size.value_or(0)));
         const QPoint topCentre = mapToGlobal(QPoint(width() / 2, 0));
-        m_popoverVC->move(topCentre.x() - m_popoverVC->width() / 2, topCentre.y() - m_popoverVC->height() - 4);
+        m_popoverVC->move(
+            topCentre.x() - m_popoverVC->width() / 2, topCentre.y() - m_popoverVC->height() - 4);
         m_popoverVC->show();
     }
 

@@ -43,10 +43,7 @@ public:
     void setCursorChangingEnabled(bool enabled) override { m_isCursorChangingEnabled = enabled; }
 
     // The stack fills the bar. Its width less the spacing between loaded segments: hidden ones take no room.
-    double availableWidth() const
-    {
-        return width() - stackSpacing * (m_amountOfLoadedSegments - 1);
-    }
+    double availableWidth() const { return width() - stackSpacing * (m_amountOfLoadedSegments - 1); }
 
     // Nothing for a category without a segment.
     void setSegmentSize(T category, qint64 size)
@@ -86,12 +83,13 @@ public:
                 continue;
             QPointer<QWidget> alive(segment);
             const int animation = segment->beginWidthAnimation();
-            tracks.push_back({ segment->displayedWidth(), width, [this, alive, segment, animation](double value) {
-                                  if (!alive || !segment->isCurrentWidthAnimation(animation))
-                                      return;
-                                  segment->setDisplayedWidth(value);
-                                  layoutSegments();
-                              } });
+            tracks.push_back(
+                { segment->displayedWidth(), width, [this, alive, segment, animation](double value) {
+                     if (!alive || !segment->isCurrentWidthAnimation(animation))
+                         return;
+                     segment->setDisplayedWidth(value);
+                     layoutSegments();
+                 } });
         }
         QPointer<QWidget> self(this);
         AnimationGroup::run(
@@ -168,7 +166,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const double w = m_borderWidth;
         painter.setPen(QPen(m_borderColor, w));
-        painter.drawRoundedRect(QRectF(w / 2, w / 2, width() - w, height() - w), m_cornerRadius, m_cornerRadius);
+        painter.drawRoundedRect(
+            QRectF(w / 2, w / 2, width() - w, height() - w), m_cornerRadius, m_cornerRadius);
     }
 
     // Places the visible segments side by side, each as wide as it is shown now.

@@ -4,8 +4,9 @@ namespace AboutLinkSource {
 
 const std::array<VLAboutLinkSource, 6>& allCases()
 {
-    static constexpr std::array<VLAboutLinkSource, 6> aboutLinkSources { VLAboutLinkSource::qb, VLAboutLinkSource::lz,
-        VLAboutLinkSource::twf, VLAboutLinkSource::vcg, VLAboutLinkSource::haltwick, VLAboutLinkSource::glimra };
+    static constexpr std::array<VLAboutLinkSource, 6> aboutLinkSources { VLAboutLinkSource::qb,
+        VLAboutLinkSource::lz, VLAboutLinkSource::twf, VLAboutLinkSource::vcg, VLAboutLinkSource::haltwick,
+        VLAboutLinkSource::glimra };
     return aboutLinkSources;
 }
 

@@ -8,7 +8,8 @@ QList<VLAboutLinks> VLAboutLinks::allCases()
     links.append(VLAboutLinks(Case::credits));
     for (const VLAboutLinkSource source : AboutLinkSource::allCases())
         links.append(VLAboutLinks(Case::velmora, source));
-    for (const Case linkCase : { Case::facebook, Case::youtube, Case::twitter, Case::termsConditions, Case::privacyPolicy })
+    for (const Case linkCase :
+        { Case::facebook, Case::youtube, Case::twitter, Case::termsConditions, Case::privacyPolicy })
         links.append(VLAboutLinks(linkCase));
     return links;
 }
@@ -23,7 +24,8 @@ QString VLAboutLinks::urlString() const
     const QString utm = m_source ? AboutLinkSource::utmSource(*m_source) : QString();
     switch (m_case) {
     case Case::downloads:
-        return siteAddress() + QStringLiteral("/downloads?utm_source=") + utm + QStringLiteral("&utm_medium=from_app");
+        return siteAddress() + QStringLiteral("/downloads?utm_source=") + utm
+            + QStringLiteral("&utm_medium=from_app");
     case Case::velmora:
         return siteAddress() + QStringLiteral("?utm_source=") + utm + QStringLiteral("&utm_medium=from_app");
     case Case::credits:

@@ -12,7 +12,16 @@
 // pages.
 class VLAboutLinks : public DescribedLink {
 public:
-    enum class Case { downloads, velmora, credits, facebook, youtube, twitter, termsConditions, privacyPolicy };
+    enum class Case {
+        downloads,
+        velmora,
+        credits,
+        facebook,
+        youtube,
+        twitter,
+        termsConditions,
+        privacyPolicy
+    };
 
     VLAboutLinks(Case linkCase, std::optional<VLAboutLinkSource> source = std::nullopt)
         : m_case(linkCase)

@@ -41,7 +41,8 @@ VLAboutWC::~VLAboutWC()
 
 void VLAboutWC::buildWindow()
 {
-    auto* window = new WindowWithCustomControls(WindowWithCustomControls::Titled | WindowWithCustomControls::Closable);
+    auto* window
+        = new WindowWithCustomControls(WindowWithCustomControls::Titled | WindowWithCustomControls::Closable);
     m_window = window;
     Tabs::disableTitledFor10_14(window);
     auto* content = new QWidget();
@@ -95,7 +96,8 @@ void VLAboutWC::buildWindow()
     m_aboutVelmoraProductsButton = new HoverCustomButton(m_informativeButtonsStackView);
     m_aboutCreditsButton = new HoverCustomButton(m_informativeButtonsStackView);
     m_aboutContactUsButton = new HoverCustomButton(m_informativeButtonsStackView);
-    for (HoverCustomButton* button : { m_aboutVelmoraProductsButton, m_aboutCreditsButton.data(), m_aboutContactUsButton }) {
+    for (HoverCustomButton* button :
+        { m_aboutVelmoraProductsButton, m_aboutCreditsButton.data(), m_aboutContactUsButton }) {
         // The button's images are its background, under the title.
         button->setImagePosition(CustomButton::ImagePosition::ImageOverlaps);
         button->setFixedHeight(32);
@@ -113,13 +115,15 @@ void VLAboutWC::buildWindow()
     m_termsConditionsButton = new CustomButton(m_bottomStackView);
     m_privacyPolicyButton = new CustomButton(m_bottomStackView);
     m_howUninstallButton = new CustomButton(m_bottomStackView);
-    for (CustomButton* button : { m_termsConditionsButton, m_privacyPolicyButton, m_howUninstallButton.data() })
+    for (CustomButton* button :
+        { m_termsConditionsButton, m_privacyPolicyButton, m_howUninstallButton.data() })
         m_bottomStack->addWidget(button);
     column->addWidget(m_bottomStackView, 0, Qt::AlignHCenter);
 
-    for (CustomButton* button : std::initializer_list<CustomButton*> { m_velmoraIcon, m_faceBookIcon, m_youtubeIcon,
-             m_twitterIcon, m_aboutVelmoraProductsButton, m_aboutCreditsButton.data(), m_aboutContactUsButton,
-             m_termsConditionsButton, m_privacyPolicyButton, m_howUninstallButton.data() })
+    for (CustomButton* button :
+        std::initializer_list<CustomButton*> { m_velmoraIcon, m_faceBookIcon, m_youtubeIcon, m_twitterIcon,
+            m_aboutVelmoraProductsButton, m_aboutCreditsButton.data(), m_aboutContactUsButton,
+            m_termsConditionsButton, m_privacyPolicyButton, m_howUninstallButton.data() })
         button->awakeFromNib();
 
     connect(m_aboutVelmoraProductsButton, &QAbstractButton::clicked, this, &VLAboutWC::openProductsPage);
@@ -129,14 +133,17 @@ void VLAboutWC::buildWindow()
     connect(m_faceBookIcon, &QAbstractButton::clicked, this, &VLAboutWC::facebookButtonPressed);
     connect(m_youtubeIcon, &QAbstractButton::clicked, this, &VLAboutWC::youtubeButtonPressed);
     connect(m_twitterIcon, &QAbstractButton::clicked, this, &VLAboutWC::twitterButtonPressed);
-    connect(m_termsConditionsButton, &QAbstractButton::clicked, this, &VLAboutWC::termsConditionsButtonPressed);
+    connect(
+        m_termsConditionsButton, &QAbstractButton::clicked, this, &VLAboutWC::termsConditionsButtonPressed);
     connect(m_privacyPolicyButton, &QAbstractButton::clicked, this, &VLAboutWC::privacyPolicyButtonPressed);
     connect(m_howUninstallButton, &QAbstractButton::clicked, this, &VLAboutWC::openHowToUninstall);
 
     m_backgroundContainerView->lower();
     IsMouseOver::constrainEqualAttributes(m_backgroundContainerView,
-        { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading, LayoutAttribute::Top }, content);
-    window->setTarget(this, [this] { closeWindow(); }, WindowWithCustomControls::WindowButton::Close);
+        { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading, LayoutAttribute::Top },
+        content);
+    window->setTarget(
+        this, [this] { closeWindow(); }, WindowWithCustomControls::WindowButton::Close);
 }
 
 QString VLAboutWC::appName() const
@@ -161,8 +168,9 @@ void VLAboutWC::applySocialImages(HoverCustomButton* button, const VLAboutWCButt
         return;
     }
     const ImagePtr image = std::get<ImagePtr>(content);
-    button->applyStyleModifier(CompoundCustomButtonStyleModifier(
-        { std::make_shared<CustomButtonStyleDefaultModifier>(CustomButtonStyleDefaultModifier::customImage(image)) }));
+    button->applyStyleModifier(
+        CompoundCustomButtonStyleModifier({ std::make_shared<CustomButtonStyleDefaultModifier>(
+            CustomButtonStyleDefaultModifier::customImage(image)) }));
 }
 
 void VLAboutWC::applyConfigurator()
@@ -184,9 +192,11 @@ void VLAboutWC::applyConfigurator()
         m_logoLabel->setAttributedStringValue(c.aboutLogoLabelTitle->attributedString(name));
     setAppReleaseVersionWithBuildNumber(c.getAppReleaseVersionWithBuildNumber);
     if (c.dialogHeaderTitle)
-        m_titleNameLabel->setAttributedStringValue(c.dialogHeaderTitle->attributedString(AboutLocalizable::aboutApp(name)));
+        m_titleNameLabel->setAttributedStringValue(
+            c.dialogHeaderTitle->attributedString(AboutLocalizable::aboutApp(name)));
     if (c.aboutCopyrightLabel)
-        m_copyrightLabel->setAttributedStringValue(c.aboutCopyrightLabel->attributedString(AboutLocalizable::copyright()));
+        m_copyrightLabel->setAttributedStringValue(
+            c.aboutCopyrightLabel->attributedString(AboutLocalizable::copyright()));
     if (c.companyIconSet)
         m_velmoraIcon->setImagesSet(*c.companyIconSet);
     else
@@ -194,14 +204,16 @@ void VLAboutWC::applyConfigurator()
     applySocialImages(m_faceBookIcon, c.faceBookIcon);
     applySocialImages(m_youtubeIcon, c.youtubeIcon);
     applySocialImages(m_twitterIcon, c.twitterIcon);
-    for (HoverCustomButton* button : { m_aboutVelmoraProductsButton, m_aboutCreditsButton.data(), m_aboutContactUsButton }) {
+    for (HoverCustomButton* button :
+        { m_aboutVelmoraProductsButton, m_aboutCreditsButton.data(), m_aboutContactUsButton }) {
         if (!button)
             continue;
         button->setImagesSet(c.buttonsImagesSet);
         if (c.button1Style)
             button->applyStyleModifier(*c.button1Style);
     }
-    for (CustomButton* button : { m_termsConditionsButton, m_privacyPolicyButton, m_howUninstallButton.data() }) {
+    for (CustomButton* button :
+        { m_termsConditionsButton, m_privacyPolicyButton, m_howUninstallButton.data() }) {
         if (!button)
             continue;
         if (c.button2Style)
@@ -216,7 +228,8 @@ void VLAboutWC::applyConfigurator()
             m_backgroundView->setParent(m_backgroundContainerView);
             m_backgroundView->lower();
             IsMouseOver::constrainEqualAttributes(m_backgroundView,
-                { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading, LayoutAttribute::Top },
+                { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading,
+                    LayoutAttribute::Top },
                 m_backgroundContainerView);
             m_backgroundView->show();
         }
@@ -234,12 +247,14 @@ void VLAboutWC::applyConfigurator()
         m_bottomButtonsStackRightWidth = 90;
         m_stackViewCentering = -2;
     }
-    if (c.shouldHideCreditsLink && m_aboutCreditsButton && m_informativeStack->indexOf(m_aboutCreditsButton) >= 0) {
+    if (c.shouldHideCreditsLink && m_aboutCreditsButton
+        && m_informativeStack->indexOf(m_aboutCreditsButton) >= 0) {
         m_aboutCreditsButton->setTitle(QString());
         m_informativeStack->removeWidget(m_aboutCreditsButton);
         delete m_aboutCreditsButton.data();
     }
-    if (c.isHidenHowToUninstallLink && m_howUninstallButton && m_bottomStack->indexOf(m_howUninstallButton) >= 0) {
+    if (c.isHidenHowToUninstallLink && m_howUninstallButton
+        && m_bottomStack->indexOf(m_howUninstallButton) >= 0) {
         m_bottomStack->removeWidget(m_howUninstallButton);
         delete m_howUninstallButton.data();
         m_bottomStack->setSpacing(aboutBottomSpacingWithoutUninstall);

@@ -1,7 +1,7 @@
 #include "VLCommonCocoaControls/VLSupportDialogWC.h"
 
-#include "VLCocoaPackage/IsMouseOver.h"
 #include "VLCocoaPackage/DisableTitledFor10_14.h"
+#include "VLCocoaPackage/IsMouseOver.h"
 #include "VLCommonCocoaControls/EmailLocalizable.h"
 #include "VLCommonCocoaControls/SupportDialogLocalizable.h"
 
@@ -29,7 +29,8 @@ VLSupportDialogWC::~VLSupportDialogWC()
 
 void VLSupportDialogWC::buildWindow()
 {
-    auto* window = new WindowWithCustomControls(WindowWithCustomControls::Titled | WindowWithCustomControls::Closable);
+    auto* window
+        = new WindowWithCustomControls(WindowWithCustomControls::Titled | WindowWithCustomControls::Closable);
     m_window = window;
     Tabs::disableTitledFor10_14(window);
     auto* content = new QWidget();
@@ -69,13 +70,15 @@ void VLSupportDialogWC::buildWindow()
     for (QWidget* back : { static_cast<QWidget*>(m_activeAreaBackgroundView), m_backgroundContainerView }) {
         back->lower();
         IsMouseOver::constrainEqualAttributes(back,
-            { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading, LayoutAttribute::Top },
+            { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading,
+                LayoutAttribute::Top },
             content);
     }
     m_messageTextView->setAttribute(Qt::WA_TranslucentBackground);
     m_messageTextView->viewport()->setAutoFillBackground(false);
     m_attachmentCheckbox->setChecked(true);
-    window->setTarget(this, [this] { closeWindow(); }, WindowWithCustomControls::WindowButton::Close);
+    window->setTarget(
+        this, [this] { closeWindow(); }, WindowWithCustomControls::WindowButton::Close);
     window->adjustSize();
 }
 
@@ -103,7 +106,8 @@ void VLSupportDialogWC::applyConfigurator()
             m_backgroundView->setParent(m_backgroundContainerView);
             m_backgroundView->lower();
             IsMouseOver::constrainEqualAttributes(m_backgroundView,
-                { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading, LayoutAttribute::Top },
+                { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading,
+                    LayoutAttribute::Top },
                 m_backgroundContainerView);
             m_backgroundView->show();
         }
@@ -125,7 +129,8 @@ void VLSupportDialogWC::applyConfigurator()
     if (c.headerTitleStyle)
         m_headerTitle->setAttributedStringValue(c.headerTitleStyle->attributedString(title));
     if (c.messageLabelStyle)
-        m_messageLabel->setAttributedStringValue(c.messageLabelStyle->attributedString(SupportDialogLocalizable::message()));
+        m_messageLabel->setAttributedStringValue(
+            c.messageLabelStyle->attributedString(SupportDialogLocalizable::message()));
 
     // The checkbox shows only with its style and both images.
     const bool checkbox = c.attachmentCheckboxStyle && c.checkboxImage && c.checkboxAlternateImage;
@@ -167,7 +172,8 @@ void VLSupportDialogWC::sendButtonPressed()
     }
     const Configurator& c = *m_configurator;
     const QString type = c.emailCustomSubject.value_or(EmailLocalizable::subjectPremiumSupport());
-    const bool attach = c.attachProfileDataOwner ? c.attachProfileDataOwner->isNeedToAttachProfileReport() : true;
+    const bool attach
+        = c.attachProfileDataOwner ? c.attachProfileDataOwner->isNeedToAttachProfileReport() : true;
     const QString message = m_messageTextView->toPlainText();
     if (c.createEmail)
         c.createEmail(type, message, attach);
@@ -177,7 +183,8 @@ void VLSupportDialogWC::sendButtonPressed()
 void VLSupportDialogWC::checkboxClick()
 {
     if (m_configurator && m_configurator->attachProfileDataOwner)
-        m_configurator->attachProfileDataOwner->setIsNeedToAttachProfileReport(m_attachmentCheckbox->isChecked());
+        m_configurator->attachProfileDataOwner->setIsNeedToAttachProfileReport(
+            m_attachmentCheckbox->isChecked());
 }
 
 void VLSupportDialogWC::closeWindow()

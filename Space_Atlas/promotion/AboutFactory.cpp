@@ -14,8 +14,8 @@ namespace {
 
 HoverCustomButton::ImagesSet aboutImages(const QString& name)
 {
-    return HoverCustomButton::ImagesSet::initWithImages(
-        Image::named(name), Image::named(name + QStringLiteral("_hover")), Image::named(name + QStringLiteral("_click")));
+    return HoverCustomButton::ImagesSet::initWithImages(Image::named(name),
+        Image::named(name + QStringLiteral("_hover")), Image::named(name + QStringLiteral("_click")));
 }
 
 } // namespace
@@ -36,24 +36,31 @@ VLAboutWC::Configurator AboutFactory::applicationConfigurator()
     const QColor mainText = FigmaColor(FigmaColor::text_main__100percents_).color();
     VLAboutWC::Configurator c;
     c.cornerRadius = VCGUIConstants::popupWindowCornerRadius;
-    c.getAppReleaseVersionWithBuildNumber = PromoManager::getAppReleaseVersionWithBuildNumber().value_or(QString());
-    c.aboutLogoLabelTitle = TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_, FigmaTextStyle::style31);
-    c.aboutVersionLabel
-        = TextStyleApplierGenerator::generate(FigmaColor::text_caption1__92percents_, FigmaTextStyle::style17);
+    c.getAppReleaseVersionWithBuildNumber
+        = PromoManager::getAppReleaseVersionWithBuildNumber().value_or(QString());
+    c.aboutLogoLabelTitle
+        = TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_, FigmaTextStyle::style31);
+    c.aboutVersionLabel = TextStyleApplierGenerator::generate(
+        FigmaColor::text_caption1__92percents_, FigmaTextStyle::style17);
     c.aboutCopyrightLabel
         = TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_, FigmaTextStyle::style22);
-    c.dialogHeaderTitle = TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_, FigmaTextStyle::style32);
+    c.dialogHeaderTitle
+        = TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_, FigmaTextStyle::style32);
     c.buttonsImagesSet = aboutImages(QStringLiteral("about_button"));
-    c.button1Style = std::make_shared<CompoundCustomButtonStyleModifier>(std::vector<CustomButtonStyleModifierPtr> {
-        FigmaTextStyle(FigmaTextStyle::style2).buttonStyle(),
-        std::make_shared<CustomButtonStyleDefaultModifier>(CustomButtonStyleDefaultModifier::textColor(mainText)),
-        std::make_shared<CustomButtonStyleDefaultModifier>(CustomButtonStyleDefaultModifier::textMargin(10, 10)),
-    });
-    c.button2Style = std::make_shared<CompoundCustomButtonStyleModifier>(std::vector<CustomButtonStyleModifierPtr> {
-        FigmaTextStyle(FigmaTextStyle::style24).buttonStyle(),
-        std::make_shared<CustomButtonStyleDefaultModifier>(
-            CustomButtonStyleDefaultModifier::textColor(FigmaColor(FigmaColor::blue_link).color())),
-    });
+    c.button1Style
+        = std::make_shared<CompoundCustomButtonStyleModifier>(std::vector<CustomButtonStyleModifierPtr> {
+            FigmaTextStyle(FigmaTextStyle::style2).buttonStyle(),
+            std::make_shared<CustomButtonStyleDefaultModifier>(
+                CustomButtonStyleDefaultModifier::textColor(mainText)),
+            std::make_shared<CustomButtonStyleDefaultModifier>(
+                CustomButtonStyleDefaultModifier::textMargin(10, 10)),
+        });
+    c.button2Style
+        = std::make_shared<CompoundCustomButtonStyleModifier>(std::vector<CustomButtonStyleModifierPtr> {
+            FigmaTextStyle(FigmaTextStyle::style24).buttonStyle(),
+            std::make_shared<CustomButtonStyleDefaultModifier>(
+                CustomButtonStyleDefaultModifier::textColor(FigmaColor(FigmaColor::blue_link).color())),
+        });
     // Only the background's view lives on, in the about window; its controller goes with it.
     auto* background = new PopupWindowBackgroundVC;
     QWidget* backgroundView = background->view();

@@ -11,8 +11,8 @@
 
 #include <QDesktopServices>
 #include <QProcess>
-#include <QSysInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 namespace {
 
@@ -130,13 +130,15 @@ void PromoManager::openProductPageInVelmoraCom()
         QDesktopServices::openUrl(*url);
 }
 
-SupportEmail PromoManager::makeSupportEmail(const std::optional<QString>& type, const std::optional<QString>& body)
+SupportEmail PromoManager::makeSupportEmail(
+    const std::optional<QString>& type, const std::optional<QString>& body)
 {
     const QString name = getAppName();
     const QString version = getAppReleaseVersionWithBuildNumberWithMarks().value_or(QString());
     const QString identifier = bundleIdentifier().value_or(QString());
-    const QString system = QStringLiteral("%1 (%2 %3)")
-                               .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion());
+    const QString system
+        = QStringLiteral("%1 (%2 %3)")
+              .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion());
     const QString description = QStringLiteral("%1 %2\n%3\n%4\n").arg(name, version, identifier, system);
     const QString signature = QStringLiteral("\n\n") + EmailLocalizable::signatureForComputer(description);
     return SupportEmail { PromoBuildSettings::supportEmailAddress(),

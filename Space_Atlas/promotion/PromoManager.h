@@ -46,12 +46,16 @@ public:
 
     // The support e-mail: subject "<name> <type>" (the name alone without a type), the body
     // followed by a signature describing the application and the system.
-    static SupportEmail makeSupportEmail(const std::optional<QString>& type, const std::optional<QString>& body);
+    static SupportEmail makeSupportEmail(
+        const std::optional<QString>& type, const std::optional<QString>& body);
     // Hands the support e-mail to the system's mail composer: `xdg-email` with an argument list,
     // else the default handler of its mailto: address. Nothing is reported when neither works.
     void createEmailOfType(const std::optional<QString>& type, const std::optional<QString>& body);
     // Replaces the composer (the default runs xdg-email or opens the mailto: address); for tests.
-    void setEmailComposer(std::function<void(const SupportEmail&)> composer) { m_emailComposer = std::move(composer); }
+    void setEmailComposer(std::function<void(const SupportEmail&)> composer)
+    {
+        m_emailComposer = std::move(composer);
+    }
 
     // Opens the help page in the default browser.
     static void openHelpURL();

@@ -27,21 +27,26 @@ VLSupportDialogWC::Configurator VLSupportDialogFactory::applicationConfigurator(
     c.controlsLeading = 18;
     c.placeholderAttrStringStyle
         = TextStyleApplierGenerator::generate(FigmaColor::text_callout__56percents_, FigmaTextStyle::style19);
-    c.headerTitleStyle = TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_, FigmaTextStyle::style32,
-        std::nullopt, TextStyleApplierGenerator::TextAlignment::Center);
-    c.messageLabelStyle = TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_, FigmaTextStyle::style7);
+    c.headerTitleStyle = TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_,
+        FigmaTextStyle::style32, std::nullopt, TextStyleApplierGenerator::TextAlignment::Center);
+    c.messageLabelStyle
+        = TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_, FigmaTextStyle::style7);
     c.cursorColor = mainText;
     c.activeAreaBackgroundColor = Qt::transparent;
     c.textViewBackgroundColor = FigmaColor(FigmaColor::dark_4__32percents_).color();
     c.textViewTextColor = mainText;
     c.sendButtonImageSet = HoverCustomButton::ImagesSet::initWithImages(Image::named("support_dialog_send"),
         Image::named("support_dialog_send_hover"), Image::named("support_dialog_send_click"));
-    c.sendButtonStyle = std::make_shared<CompoundCustomButtonStyleModifier>(std::vector<CustomButtonStyleModifierPtr> {
-        FigmaTextStyle(FigmaTextStyle::style1).buttonStyle(),
-        std::make_shared<CustomButtonStyleDefaultModifier>(CustomButtonStyleDefaultModifier::textColor(mainText)),
-        std::make_shared<CustomButtonStyleDefaultModifier>(CustomButtonStyleDefaultModifier::textMargin(10, 10)),
-    });
-    c.attachProfileDataOwner = std::make_shared<NeedToAttachProfileUserDefaults>(platform::UserDefaults::standard());
+    c.sendButtonStyle
+        = std::make_shared<CompoundCustomButtonStyleModifier>(std::vector<CustomButtonStyleModifierPtr> {
+            FigmaTextStyle(FigmaTextStyle::style1).buttonStyle(),
+            std::make_shared<CustomButtonStyleDefaultModifier>(
+                CustomButtonStyleDefaultModifier::textColor(mainText)),
+            std::make_shared<CustomButtonStyleDefaultModifier>(
+                CustomButtonStyleDefaultModifier::textMargin(10, 10)),
+        });
+    c.attachProfileDataOwner
+        = std::make_shared<NeedToAttachProfileUserDefaults>(platform::UserDefaults::standard());
     c.textViewtypingAttrs = FigmaTextStyle(FigmaTextStyle::style19).attributes().font();
     // The attach flag has no use here: the e-mail carries no report.
     c.createEmail = [](const QString& type, const QString& message, bool) {

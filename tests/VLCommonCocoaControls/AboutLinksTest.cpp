@@ -30,13 +30,17 @@ TEST(AboutLinksTest, TheTextFormsOfTheLinks)
     };
     const Case cases[] = {
         { VLAboutLinks(VLAboutLinks::Case::downloads, VLAboutLinkSource::vcg),
-            site + "/downloads?utm_source=VCG_4&utm_medium=from_app", "Press 'Velmora Products' btn (in VCG app)" },
+            site + "/downloads?utm_source=VCG_4&utm_medium=from_app",
+            "Press 'Velmora Products' btn (in VCG app)" },
         { VLAboutLinks(VLAboutLinks::Case::velmora, VLAboutLinkSource::haltwick),
-            site + "?utm_source=Haltwick_Mend&utm_medium=from_app", "It opens Velmora main page (in Haltw app)" },
+            site + "?utm_source=Haltwick_Mend&utm_medium=from_app",
+            "It opens Velmora main page (in Haltw app)" },
         { VLAboutLinks(VLAboutLinks::Case::credits), site + "/products/credits", "Press 'Credits' btn" },
-        { VLAboutLinks(VLAboutLinks::Case::termsConditions), site + "/terms-conditions", "Terms & Conditions link" },
+        { VLAboutLinks(VLAboutLinks::Case::termsConditions), site + "/terms-conditions",
+            "Terms & Conditions link" },
         { VLAboutLinks(VLAboutLinks::Case::privacyPolicy), site + "/privacy-policy", "Privacy Policy link" },
-        { VLAboutLinks(VLAboutLinks::Case::youtube), "https://www.youtube.com/@velmorasoftware", "Click YouTube icon" },
+        { VLAboutLinks(VLAboutLinks::Case::youtube), "https://www.youtube.com/@velmorasoftware",
+            "Click YouTube icon" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.link.urlString(), c.address);

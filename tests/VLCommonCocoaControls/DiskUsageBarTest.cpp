@@ -127,8 +127,10 @@ TEST_F(DiskUsageBarTest, TheTotalSaturatesAtTheSignedLimit)
 TEST_F(DiskUsageBarTest, HoverShowsNameAndSizeAndAClickAsksForTheCategory)
 {
     auto* segment = bar->segments().at(Type::applications);
-    DiagramSegmentPopoverUIConfigurator popoverStyle { 6.0, std::make_shared<ColoredTextStyle>(), QColor(Qt::black) };
-    bar->setStyleConfigurator(DiagramUIConfigurator<Type> { QColor(Qt::transparent), 0.0, 4.0, std::nullopt, popoverStyle });
+    DiagramSegmentPopoverUIConfigurator popoverStyle { 6.0, std::make_shared<ColoredTextStyle>(),
+        QColor(Qt::black) };
+    bar->setStyleConfigurator(
+        DiagramUIConfigurator<Type> { QColor(Qt::transparent), 0.0, 4.0, std::nullopt, popoverStyle });
     bar->setSegmentSize(Type::applications, 1024);
 
     segment->mouseEntered();
@@ -168,8 +170,8 @@ TEST_F(DiskUsageBarTest, HoverShowsNameAndSizeAndAClickAsksForTheCategory)
 TEST_F(DiskUsageBarTest, ASegmentStyleForOneCategoryStylesThatSegmentOnly)
 {
     Shadow shadow { QPointF(0, 3), 2, QColor(0, 0, 0, 200) };
-    bar->setStyleConfigurator(DiagramUIConfigurator<Type> {
-        std::nullopt, 0.0, 4.0, DiagramSegmentUIConfigurator<Type> { Type::duplicateFiles, shadow }, std::nullopt });
+    bar->setStyleConfigurator(DiagramUIConfigurator<Type> { std::nullopt, 0.0, 4.0,
+        DiagramSegmentUIConfigurator<Type> { Type::duplicateFiles, shadow }, std::nullopt });
     EXPECT_TRUE(bar->segments().at(Type::duplicateFiles)->shadow());
     EXPECT_FALSE(bar->segments().at(Type::junkFiles)->shadow());
     EXPECT_EQ(bar->segments().at(Type::junkFiles)->popoverVC()->sizeLabel()->stringValue(), "")

@@ -36,8 +36,10 @@ private:
 DiskUsageCategoryVC::UIConfigurator rowStyle()
 {
     DiskUsageCategoryVC::UIConfigurator style;
-    style.normalStateConf = DiskUsageCategoryView::UIConfigurator { QColor(240, 240, 240), 0.0, std::nullopt };
-    style.hoverStateConf = DiskUsageCategoryView::UIConfigurator { QColor(200, 220, 255), 1.0, QColor(0, 0, 200) };
+    style.normalStateConf
+        = DiskUsageCategoryView::UIConfigurator { QColor(240, 240, 240), 0.0, std::nullopt };
+    style.hoverStateConf
+        = DiskUsageCategoryView::UIConfigurator { QColor(200, 220, 255), 1.0, QColor(0, 0, 200) };
     style.clickStateConf = std::nullopt;
     style.cornerRadius = 6.0;
     style.nameLabelStyle = std::make_shared<ColoredTextStyle>();

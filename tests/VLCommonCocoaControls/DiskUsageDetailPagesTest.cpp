@@ -1,7 +1,7 @@
 #include "DiskUsageTesting.h"
 
-#include "VLCommonCocoaControls/AppIconButton.h"
 #include "VLCommonCocoaControls/AnimationGroup.h"
+#include "VLCommonCocoaControls/AppIconButton.h"
 #include "VLCommonCocoaControls/AttributedTextLabel.h"
 #include "VLCommonCocoaControls/DiskUsageDetailedInfoNavigationVC.h"
 #include "VLCommonCocoaControls/DiskUsageFileInfo.h"
@@ -49,8 +49,9 @@ DiskUsageDetailedInfoVC::UIConfigurator pageStyle()
     style.categoryNameLabelStyle = std::make_shared<ColoredTextStyle>();
     style.removableFilesLabelStyle = std::make_shared<ColoredTextStyle>();
     style.separatorColor = QColor(Qt::gray);
-    style.detailedInfoSectionUIConfigurator = DiskUsageDetailedInfoSectionVC::UIConfigurator {
-        std::make_shared<ColoredTextStyle>(), std::make_shared<ColoredTextStyle>(), QColor(230, 230, 230), 4.0 };
+    style.detailedInfoSectionUIConfigurator
+        = DiskUsageDetailedInfoSectionVC::UIConfigurator { std::make_shared<ColoredTextStyle>(),
+              std::make_shared<ColoredTextStyle>(), QColor(230, 230, 230), 4.0 };
     return style;
 }
 
@@ -86,7 +87,8 @@ TEST(DiskUsageDetailPageTest, JunkLinesAreThreeSizesAndOthersACountAndAUsedSpace
     junkPage.setDelegate(WeakReference<DiskUsageDetailedViewDelegate>(&delegate));
     junkPage.setStyleConfigurator(pageStyle());
     junkPage.setCategoryType(Type::junkFiles);
-    EXPECT_EQ(lines(junkPage), (QStringList { "Caches=1.43 MB", "Downloads=0 bytes", "Uncleaned Trash=2.00 KB" }));
+    EXPECT_EQ(
+        lines(junkPage), (QStringList { "Caches=1.43 MB", "Downloads=0 bytes", "Uncleaned Trash=2.00 KB" }));
     EXPECT_EQ(junkPage.sectionSpacing(), 4);
     EXPECT_EQ(junkPage.totalSizeLabel()->stringValue(), "1.43 MB");
     EXPECT_EQ(junkPage.removableFilesLabel()->stringValue(), "Removable");
@@ -141,7 +143,10 @@ protected:
         for (int category = 0; category < 4; ++category)
             delegate.infos[category] = result(category, 1000 * (category + 1), category);
     }
-    double step() const { return navigation->childViewWidth() + DiskUsageDetailedInfoNavigationVC::stripSpacing; }
+    double step() const
+    {
+        return navigation->childViewWidth() + DiskUsageDetailedInfoNavigationVC::stripSpacing;
+    }
     void press(AppIconButton* button)
     {
         QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)),
@@ -198,7 +203,8 @@ TEST_F(DiskUsageNavigationTest, TheFirstPageJumpsAndLaterOnesSlide)
 TEST_F(DiskUsageNavigationTest, IconTablesSetTheButtonsImagesAndMissingEntriesKeepThem)
 {
     auto state = std::make_shared<Image>(QSizeF(8, 8), QList<QImage> { QImage(8, 8, QImage::Format_ARGB32) });
-    auto selected = std::make_shared<Image>(QSizeF(8, 8), QList<QImage> { QImage(8, 8, QImage::Format_ARGB32) });
+    auto selected
+        = std::make_shared<Image>(QSizeF(8, 8), QList<QImage> { QImage(8, 8, QImage::Format_ARGB32) });
     DiskUsageDetailedInfoNavigationVC::UIConfigurator style;
     style.backgroundColor = QColor(Qt::white);
     style.appIconStateImages = { { Type::junkFiles, state }, { Type::applications, state } };
@@ -210,7 +216,8 @@ TEST_F(DiskUsageNavigationTest, IconTablesSetTheButtonsImagesAndMissingEntriesKe
     EXPECT_EQ(navigation->appButtons().at(Type::applications)->image(), selected);
     EXPECT_EQ(navigation->appButtons().at(Type::applications)->alternateImage(), selected);
     EXPECT_FALSE(navigation->appButtons().at(Type::duplicateFiles)->image());
-    EXPECT_EQ(navigation->detailedInfoVCs().at(Type::applications)->totalSizeLabel()->stringValue(), "2.93 KB");
+    EXPECT_EQ(
+        navigation->detailedInfoVCs().at(Type::applications)->totalSizeLabel()->stringValue(), "2.93 KB");
 }
 
 } // namespace

@@ -87,7 +87,8 @@ protected:
 
     void makeSection(bool loadFromStart, std::shared_ptr<DiskUsageSectionStateHandler> handler = nullptr)
     {
-        section = std::make_unique<DiskUsageSectionVC>(handler ? handler : flag, search, launcher, loadFromStart);
+        section
+            = std::make_unique<DiskUsageSectionVC>(handler ? handler : flag, search, launcher, loadFromStart);
         section->setClock(clock.function());
         section->setVolumeSpaceReader([this](const QString& path) {
             readPaths << path;
@@ -109,7 +110,8 @@ protected:
         look.hddUsedLabelStyle = std::make_shared<ColoredTextStyle>();
         look.diskUsageCategoryVCUIConfigurator.nameLabelStyle = std::make_shared<ColoredTextStyle>();
         look.diskUsageCategoryVCUIConfigurator.sizeLabelMainStyle = std::make_shared<ColoredTextStyle>();
-        look.diskUsageCategoryVCUIConfigurator.sizeLabelHoverStyle = std::make_shared<ColoredTextStyle>(Qt::blue);
+        look.diskUsageCategoryVCUIConfigurator.sizeLabelHoverStyle
+            = std::make_shared<ColoredTextStyle>(Qt::blue);
         auto& navigation = look.diskUsageDetailedInfoNavigationUIConfigurator;
         navigation.backgroundColor = QColor(Qt::white);
         auto text = std::make_shared<ColoredTextStyle>();
@@ -232,7 +234,7 @@ TEST_F(DiskUsageSectionTest, TheHeaderReadsTheUsedShareOfTheRootVolume)
     }
 
     // The real reading of "/".
-    struct statvfs figures {};
+    struct statvfs figures { };
     ASSERT_EQ(::statvfs("/", &figures), 0);
     const auto read = DiskUsageSectionVC::statVolumeSpace("/");
     ASSERT_TRUE(read);
@@ -318,7 +320,11 @@ TEST_F(DiskUsageSectionTest, RowsSlideToTheDetailsAndBackAndTheLastCategoryIsKep
     EXPECT_TRUE(section->isAnimating());
     EXPECT_FALSE(section->diskUsageDetailedInfoNavigationVC()->isHidden());
     EXPECT_EQ(section->diskUsageDetailedInfoNavigationVC()->currentCategory(), Type::applications);
-    EXPECT_EQ(section->diskUsageDetailedInfoNavigationVC()->detailedInfoVCs().at(Type::applications)->actionButton()->title(),
+    EXPECT_EQ(section->diskUsageDetailedInfoNavigationVC()
+                  ->detailedInfoVCs()
+                  .at(Type::applications)
+                  ->actionButton()
+                  ->title(),
         "Open Lumo Sweeper");
     advance(0.5);
     EXPECT_LT(section->overallView()->x(), 0);
@@ -330,7 +336,8 @@ TEST_F(DiskUsageSectionTest, RowsSlideToTheDetailsAndBackAndTheLastCategoryIsKep
     EXPECT_FALSE(section->isAnimating());
     EXPECT_EQ(section->state(), AdState::applicationsUnused);
     EXPECT_TRUE(section->overallView()->isHidden());
-    EXPECT_EQ(platform::UserDefaults::standard().integerForKey(DiskUsageSectionVC::lastViewedSearchResultsKey), 4);
+    EXPECT_EQ(
+        platform::UserDefaults::standard().integerForKey(DiskUsageSectionVC::lastViewedSearchResultsKey), 4);
 
     section->diskUsageDetailedInfoNavigationVC()->backArrowPressed();
     EXPECT_FALSE(section->overallView()->isHidden());
@@ -347,12 +354,15 @@ TEST_F(DiskUsageSectionTest, RowsSlideToTheDetailsAndBackAndTheLastCategoryIsKep
     EXPECT_EQ(section->expandablePartHeight(), 137.0);
     advance(1.0);
     EXPECT_EQ(section->state(), AdState::unusedFiles);
-    EXPECT_EQ(platform::UserDefaults::standard().integerForKey(DiskUsageSectionVC::lastViewedSearchResultsKey), 3);
+    EXPECT_EQ(
+        platform::UserDefaults::standard().integerForKey(DiskUsageSectionVC::lastViewedSearchResultsKey), 3);
 
     const std::pair<int, int> stored[] = { { 0, 1 }, { 1, 2 }, { 2, 4 }, { 3, 3 } };
     for (const auto& [category, value] : stored) {
         section->saveLastState(category);
-        EXPECT_EQ(platform::UserDefaults::standard().integerForKey(DiskUsageSectionVC::lastViewedSearchResultsKey), value);
+        EXPECT_EQ(
+            platform::UserDefaults::standard().integerForKey(DiskUsageSectionVC::lastViewedSearchResultsKey),
+            value);
     }
 }
 
@@ -392,8 +402,10 @@ TEST_F(DiskUsageSectionTest, TheOverallPageShowsTheBarAndTheRows)
     const QImage details = grabWidget(window);
     if (const QByteArray folder = qgetenv("DISK_USAGE_SNAPSHOT_DIR"); !folder.isEmpty())
         details.save(QString::fromLocal8Bit(folder) + "/disk-usage-details.png");
-    auto* pageMarker
-        = section->diskUsageDetailedInfoNavigationVC()->detailedInfoVCs().at(Type::junkFiles)->coloredMarker();
+    auto* pageMarker = section->diskUsageDetailedInfoNavigationVC()
+                           ->detailedInfoVCs()
+                           .at(Type::junkFiles)
+                           ->coloredMarker();
     EXPECT_EQ(details.pixel(pageMarker->mapTo(&window, pageMarker->rect().center())), qRgb(255, 0, 0));
     section->setParent(nullptr);
 }

@@ -51,8 +51,9 @@ TEST_F(AboutWindowTest, ThisApplicationsWindowDropsCreditsAndTheUninstallLink)
     about->openHowToUninstall();
     about->termsConditionsButton()->click();
     const QString site = VLAboutLinks::siteAddress();
-    EXPECT_EQ(opened, (QStringList { site + "/downloads?utm_source=VCG_4&utm_medium=from_app",
-                          site + "?utm_source=VCG_4&utm_medium=from_app", site + "/terms-conditions" }));
+    EXPECT_EQ(opened,
+        (QStringList { site + "/downloads?utm_source=VCG_4&utm_medium=from_app",
+            site + "?utm_source=VCG_4&utm_medium=from_app", site + "/terms-conditions" }));
 }
 
 TEST_F(AboutWindowTest, WithoutAContactUsWindowTheButtonOpensThePrivacyPolicy)

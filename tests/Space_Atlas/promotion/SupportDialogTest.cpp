@@ -2,8 +2,8 @@
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/promotion/SupportDialogWindowPresenter.h"
 #include "Space_Atlas/promotion/VLSupportDialogFactory.h"
-#include "VLCommonCocoaControls/EmailLocalizable.h"
 #include "VLCommonCocoaControls/AttributedTextLabel.h"
+#include "VLCommonCocoaControls/EmailLocalizable.h"
 #include "platform/UserDefaults.h"
 
 #include <QUrlQuery>
@@ -19,17 +19,17 @@ QString signature()
 TEST(SupportEmailTest, SubjectAndBodyCarryTheNameTypeAndSignature)
 {
     const QString name = PromoManager::getAppName();
-    const SupportEmail email = PromoManager::makeSupportEmail(QStringLiteral("Premium Support"), QStringLiteral("Hello"));
+    const SupportEmail email
+        = PromoManager::makeSupportEmail(QStringLiteral("Premium Support"), QStringLiteral("Hello"));
     EXPECT_EQ(email.subject, name + " Premium Support");
     EXPECT_EQ(PromoManager::makeSupportEmail(std::nullopt, QStringLiteral("x")).subject, name);
     EXPECT_TRUE(email.recipient.startsWith("support@"));
 
-    const QString expectedSignature = QStringLiteral("\n\nSent from:\n%1 %2\n%3\n%4 (%5 %6)\n")
-                                          .arg(name,
-                                              PromoManager::getAppReleaseVersionWithBuildNumberWithMarks().value_or(""),
-                                              PromoManager::bundleIdentifier().value_or(""),
-                                              QSysInfo::prettyProductName(), QSysInfo::kernelType(),
-                                              QSysInfo::kernelVersion());
+    const QString expectedSignature
+        = QStringLiteral("\n\nSent from:\n%1 %2\n%3\n%4 (%5 %6)\n")
+              .arg(name, PromoManager::getAppReleaseVersionWithBuildNumberWithMarks().value_or(""),
+                  PromoManager::bundleIdentifier().value_or(""), QSysInfo::prettyProductName(),
+                  QSysInfo::kernelType(), QSysInfo::kernelVersion());
     EXPECT_EQ(signature(), expectedSignature) << "no body: the signature alone";
     EXPECT_EQ(email.body, "Hello" + expectedSignature);
 }
@@ -37,14 +37,16 @@ TEST(SupportEmailTest, SubjectAndBodyCarryTheNameTypeAndSignature)
 TEST(SupportEmailTest, TheComposerGetsAnArgumentListOrAnEncodedMailtoAddress)
 {
     const SupportEmail email { "support@example.org", "Atlas & co", "a=b&c\n+ d; $(rm -rf ~)" };
-    EXPECT_EQ(email.xdgEmailArguments(), (QStringList { "--utf8", "--subject", "Atlas & co", "--body",
-                                             "a=b&c\n+ d; $(rm -rf ~)", "support@example.org" }));
+    EXPECT_EQ(email.xdgEmailArguments(),
+        (QStringList { "--utf8", "--subject", "Atlas & co", "--body", "a=b&c\n+ d; $(rm -rf ~)",
+            "support@example.org" }));
     const QUrl url = email.mailtoUrl();
     EXPECT_EQ(url.scheme(), "mailto");
     EXPECT_EQ(url.path(), "support@example.org");
     const QUrlQuery query(url);
     EXPECT_EQ(query.allQueryItemValues("subject", QUrl::FullyDecoded), QStringList { "Atlas & co" });
-    EXPECT_EQ(query.allQueryItemValues("body", QUrl::FullyDecoded), QStringList { "a=b&c\n+ d; $(rm -rf ~)" });
+    EXPECT_EQ(
+        query.allQueryItemValues("body", QUrl::FullyDecoded), QStringList { "a=b&c\n+ d; $(rm -rf ~)" });
 }
 
 class SupportDialogTest : public ::testing::Test {
@@ -132,8 +134,8 @@ TEST_F(SupportDialogTest, ThePlaceholderShowsOnlyOverAnEmptyMessage)
     QImage image(dialog.window()->size(), QImage::Format_ARGB32);
     image.fill(Qt::black);
     dialog.window()->render(&image);
-    const QPoint inside = dialog.textViewBGView()->mapTo(dialog.window(), QPoint(dialog.textViewBGView()->width() - 20,
-                                                                              dialog.textViewBGView()->height() - 20));
+    const QPoint inside = dialog.textViewBGView()->mapTo(dialog.window(),
+        QPoint(dialog.textViewBGView()->width() - 20, dialog.textViewBGView()->height() - 20));
     const QPoint outside = dialog.textViewBGView()->mapTo(dialog.window(), QPoint(-6, 20));
     if (const QByteArray folder = qgetenv("SUPPORT_DIALOG_SNAPSHOT_DIR"); !folder.isEmpty())
         image.save(QString::fromLocal8Bit(folder) + "/support-dialog.png");
