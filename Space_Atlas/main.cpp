@@ -16,6 +16,7 @@
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/promotion/PromoSettings.h"
+#include "Space_Atlas/promotion/SupportDialogWindowPresenter.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
 #include "Space_Atlas/tasks/BashSudoLauncher.h"
@@ -52,6 +53,7 @@ p1AppDelegate::Hooks launchHooks()
         environment.appName = PromoManager::getAppName();
         StarRateWindowController::sharedInstance(std::move(environment));
     };
+    hooks.showSupportDialog = [] { SupportDialogWindowPresenter::shared().showWindow(); };
     return hooks;
 }
 
@@ -100,6 +102,7 @@ int main(int argc, char** argv)
 
     CSTreeController::Environment environment;
     environment.showGrantFullDiskAccess = [] { PreferencesWC::showPreferencesFullDiskAccess(); };
+    environment.showSupportDialog = [] { SupportDialogWindowPresenter::shared().showWindow(); };
     MainWindowAssembly mainWindow(environment);
     mainWindow.awakeFromNib();
     AppMainWindow& window = *mainWindow.window();

@@ -21,6 +21,14 @@ inline QString bundleSubId()
 {
     return QStringLiteral(SPACE_ATLAS_BUNDLE_SUB_ID);
 }
+// The one recipient of the support e-mail, at the maker's domain.
+inline QString supportEmailAddress()
+{
+    QString host = QStringLiteral(SPACE_ATLAS_SITE_HOST);
+    if (host.startsWith(QLatin1String("www.")))
+        host.remove(0, 4);
+    return QStringLiteral("support@") + host;
+}
 // The sub-ID of the reseller feeds listed among the promotion links.
 inline QString resellerSubId()
 {

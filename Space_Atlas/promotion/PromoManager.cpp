@@ -3,12 +3,16 @@
 #include "Space_Atlas/promotion/BundleSubIDManager.h"
 #include "Space_Atlas/promotion/MainBundleInfo.h"
 #include "Space_Atlas/promotion/ObjcLinkManager.h"
+#include "Space_Atlas/promotion/PromoBuildSettings.h"
 #include "Space_Atlas/promotion/PromoSettings.h"
 #include "Space_Atlas/promotion/SuiteMamanger.h"
 #include "Space_Atlas/promotion/VCGLink.h"
+#include "VLCommonCocoaControls/EmailLocalizable.h"
 
 #include <QDesktopServices>
+#include <QProcess>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 namespace {
 
@@ -124,4 +128,31 @@ void PromoManager::openProductPageInVelmoraCom()
 {
     if (const auto url = PromoSettings::getTwinfoldExpertProductURLonVelmora())
         QDesktopServices::openUrl(*url);
+}
+
+SupportEmail PromoManager::makeSupportEmail(
+    const std::optional<QString>& type, const std::optional<QString>& body)
+{
+    const QString name = getAppName();
+    const QString version = getAppReleaseVersionWithBuildNumberWithMarks().value_or(QString());
+    const QString identifier = bundleIdentifier().value_or(QString());
+    const QString system
+        = QStringLiteral("%1 (%2 %3)")
+              .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion());
+    const QString description = QStringLiteral("%1 %2\n%3\n%4\n").arg(name, version, identifier, system);
+    const QString signature = QStringLiteral("\n\n") + EmailLocalizable::signatureForComputer(description);
+    return SupportEmail { PromoBuildSettings::supportEmailAddress(),
+        type ? name + QLatin1Char(' ') + *type : name, body.value_or(QString()) + signature };
+}
+
+void PromoManager::createEmailOfType(const std::optional<QString>& type, const std::optional<QString>& body)
+{
+    const SupportEmail email = makeSupportEmail(type, body);
+    if (m_emailComposer) {
+        m_emailComposer(email);
+        return;
+    }
+    if (QProcess::startDetached(QStringLiteral("xdg-email"), email.xdgEmailArguments()))
+        return;
+    QDesktopServices::openUrl(email.mailtoUrl());
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Space_Atlas/promotion/SupportEmail.h"
 #include "Space_Atlas/promotion/VCGTarget.h"
 
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 // The application's identity (name, identifier, versions, edition, own data folder) and
@@ -42,10 +44,25 @@ public:
     static std::optional<QString> subfolderNameInApplicationSupport();
     static bool isTidySuite();
 
+    // The support e-mail: subject "<name> <type>" (the name alone without a type), the body
+    // followed by a signature describing the application and the system.
+    static SupportEmail makeSupportEmail(
+        const std::optional<QString>& type, const std::optional<QString>& body);
+    // Hands the support e-mail to the system's mail composer: `xdg-email` with an argument list,
+    // else the default handler of its mailto: address. Nothing is reported when neither works.
+    void createEmailOfType(const std::optional<QString>& type, const std::optional<QString>& body);
+    // Replaces the composer (the default runs xdg-email or opens the mailto: address); for tests.
+    void setEmailComposer(std::function<void(const SupportEmail&)> composer)
+    {
+        m_emailComposer = std::move(composer);
+    }
+
     // Opens the help page in the default browser.
     static void openHelpURL();
     static void openProductPageInVelmoraCom();
 
 private:
     PromoManager() = default;
+
+    std::function<void(const SupportEmail&)> m_emailComposer;
 };

@@ -16,8 +16,12 @@
 #include "Space_Atlas/texts/VolumeContentContainerLocalizable.h"
 #include "Space_Atlas/texts/VolumesTableLocalizable.h"
 #include "TextClassChecks.h"
+#include "VLCommonCocoaControls/AboutLocalizable.h"
+#include "VLCommonCocoaControls/DiskUsageLocalizable.h"
+#include "VLCommonCocoaControls/EmailLocalizable.h"
 #include "VLCommonCocoaControls/GrantAccessHelpViewLocalizable.h"
 #include "VLCommonCocoaControls/PrivacyPolicyLocalizable.h"
+#include "VLCommonCocoaControls/SupportDialogLocalizable.h"
 #include "VLCommonCocoaControls/VLCustomAlertWindowLocalizable.h"
 
 #include <gtest/gtest.h>
@@ -329,6 +333,55 @@ const TextClass textClasses[] = {
             TEXT_OF(PrivacyPolicyLocalizable::quit()),
             TEXT_OF(PrivacyPolicyLocalizable::accept()),
             TEXT_OF(PrivacyPolicyLocalizable::descriptionText()),
+        } },
+    { "AboutLocalizable", TextBundle::Shared::CommonControlsPackage, {},
+        {
+            TEXT_OF(AboutLocalizable::moreApps()),
+            TEXT_OF(AboutLocalizable::copyright()),
+            TEXT_OF(AboutLocalizable::credits()),
+            TEXT_OF(AboutLocalizable::howToUninstall()),
+            TEXT_OF(AboutLocalizable::privacyPolicy()),
+            TEXT_OF(AboutLocalizable::termsAndConditions()),
+            TEXT_OF(AboutLocalizable::contactUs()),
+            TEXT_OF(AboutLocalizable::aboutApp(path)),
+            TEXT_OF(AboutLocalizable::versionDescription(path)),
+        } },
+    { "DiskUsageLocalizable", TextBundle::Shared::CommonControlsPackage, {},
+        {
+            TEXT_OF(DiskUsageLocalizable::junkFilesCategoryName()),
+            TEXT_OF(DiskUsageLocalizable::duplicateFilesCategoryName()),
+            TEXT_OF(DiskUsageLocalizable::applicationsCategoryName()),
+            TEXT_OF(DiskUsageLocalizable::largeAndOldFilesCategoryName()),
+            TEXT_OF(DiskUsageLocalizable::reviewAndCleanUpTitle()),
+            TEXT_OF(DiskUsageLocalizable::diskUsageSectionTitle()),
+            TEXT_OF(DiskUsageLocalizable::diskUsageRemovableFilesLabel()),
+            TEXT_OF(DiskUsageLocalizable::cachesSubcategory()),
+            TEXT_OF(DiskUsageLocalizable::downloadsSubcategory()),
+            TEXT_OF(DiskUsageLocalizable::uncleanedTrashSubcategory()),
+            TEXT_OF(DiskUsageLocalizable::potentialDuplicatesSubcategory()),
+            TEXT_OF(DiskUsageLocalizable::usedSpaceSubcategory()),
+            TEXT_OF(DiskUsageLocalizable::biggestFilesSubcategory()),
+            TEXT_OF(DiskUsageLocalizable::scanningLabel()),
+            TEXT_OF(DiskUsageLocalizable::openAppLabelWithAppName(path)),
+            TEXT_OF(DiskUsageLocalizable::getAppLabelWithAppName(path)),
+            TEXT_OF(DiskUsageLocalizable::analyzeDiskLabel()),
+        } },
+    { "SupportDialogLocalizable", TextBundle::Shared::CommonControlsPackage, {},
+        {
+            TEXT_OF(SupportDialogLocalizable::windowTitleWith(path)),
+            TEXT_OF(SupportDialogLocalizable::message()),
+            TEXT_OF(SupportDialogLocalizable::checkboxTitle()),
+            TEXT_OF(SupportDialogLocalizable::sendButtonTitle()),
+            TEXT_OF(SupportDialogLocalizable::closeButtonTitle()),
+            TEXT_OF(SupportDialogLocalizable::textViewPlaceholder()),
+        } },
+    { "EmailLocalizable", TextBundle::Shared::CommonControlsPackage, {},
+        {
+            TEXT_OF(EmailLocalizable::subjectComplaint()),
+            TEXT_OF(EmailLocalizable::subjectConcern()),
+            TEXT_OF(EmailLocalizable::subjectSupport()),
+            TEXT_OF(EmailLocalizable::subjectPremiumSupport()),
+            TEXT_OF(EmailLocalizable::signatureForComputer(path)),
         } },
 };
 
