@@ -28,7 +28,7 @@ MainWindowCollectionFooter::MainWindowCollectionFooter(
 
     // The drop area lies where the capsule does and takes its place during a drag.
     auto* place = new QGridLayout(m_view);
-    place->setContentsMargins(12, 4, 12, 8);
+    place->setContentsMargins(12, 4, 12, 16);
     place->addWidget(m_selectedInfoContainer, 0, 0);
     place->addWidget(m_dropView, 0, 0);
 

@@ -17,7 +17,7 @@ class VLSelectionInfoPresenterImpl;
 // lists above it keep their whole height. Main thread only.
 class MainWindowCollectionFooter : public DoCollectionViewListener {
 public:
-    static constexpr int areaHeight = 64;
+    static constexpr int areaHeight = 72;
 
     explicit MainWindowCollectionFooter(const std::shared_ptr<DoCollectionController>& collection);
     ~MainWindowCollectionFooter() override;
