@@ -1,7 +1,7 @@
 #include "VLCommonCocoaControls/SignedIconsToolBarItemViewController.h"
 
-#include <QHBoxLayout>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace {
 // The icon of a tab, drawn through its controller at every paint so it follows the state.
@@ -69,14 +69,15 @@ VLEventAnnouncerView* SignedIconsToolBarItemViewController::view()
     if (m_view)
         return m_view;
     m_view = new VLEventAnnouncerView();
-    m_layout = new QHBoxLayout(m_view);
+    // The icon centred over its title.
+    m_layout = new QVBoxLayout(m_view);
     m_imageView
         = new IconView([this](QPainter& painter, const QRect& rect) { drawIcon(painter, rect); }, m_view);
     m_titleLabel = new AttributedTextLabel(m_view);
     m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_imageView->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_layout->addWidget(m_imageView, 0, Qt::AlignVCenter);
-    m_layout->addWidget(m_titleLabel, 1, Qt::AlignVCenter);
+    m_layout->addWidget(m_imageView, 0, Qt::AlignHCenter);
+    m_layout->addWidget(m_titleLabel, 0, Qt::AlignHCenter);
     m_view->awakeFromNib();
     updateView();
     return m_view;

@@ -54,9 +54,9 @@ if(SPACE_ATLAS_PCH)
   # The tests' owner is made in tests/: QtTest defines the test's build folder as a macro.
 endif()
 
-# Unity builds: a library's sources are compiled eight to a unit, so each unit reads the
+# Unity builds: a library's or a test binary's sources are compiled eight to a unit, so each unit reads the
 # precompiled headers once instead of eight times. Names private to a source file (its anonymous
-# namespace) must therefore be unique within its library. Turn it off for quick edit-compile
+# namespace) must therefore be unique within its library or test folder. Turn it off for quick edit-compile
 # rounds on one file.
 option(SPACE_ATLAS_UNITY "Compile each library's sources in batches of eight" ON)
 

@@ -31,7 +31,6 @@ function(sa_library name)
     return()
   endif()
   add_library(${name} STATIC ${sources})
-  # Moc must run again when the glob finds a new file: the list of files is one of its inputs.
   sa_source_list_dependency(${name} "${sources}")
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
@@ -52,8 +51,10 @@ function(sa_pch_set_for out)
   set(${out} ${set} PARENT_SCOPE)
 endfunction()
 
-# Writes the sorted list of a target's files (only when it changed) and makes automoc depend on it,
-# so a header added to an existing build folder is never missed.
+# Reruns moc after the glob finds a file that was not there before. Ninja's autogen step only
+# reruns when a header it saw last time changes, and the target's depends reach it only as an
+# order-only edge, so a new Q_OBJECT header would be missed: when the sorted list of the target's
+# files changes, the autogen stamp goes, and moc scans the whole list again.
 function(sa_source_list_dependency name sources)
   list(SORT sources)
   set(list_file ${CMAKE_BINARY_DIR}/source_lists/${name}.txt)
@@ -63,8 +64,8 @@ function(sa_source_list_dependency name sources)
   endif()
   if(NOT old STREQUAL "${sources}")
     file(WRITE ${list_file} "${sources}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
   endif()
-  set_property(TARGET ${name} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${list_file})
 endfunction()
 
 # sa_resource_library(NAME FOLDER): a library of every file under FOLDER, compiled in as
@@ -116,6 +117,7 @@ function(sa_test name dir)
   sa_source_list_dependency(${name} "${sources}")
   target_link_libraries(${name} PRIVATE test_support ${ARG_LINKS})
   sa_use_pch(${name} tests)
+  sa_use_unity(${name})
   sa_register(${name} test "" "${sources}" "${ARG_LINKS}")
   set(lock "")
   if(ARG_SERIAL)

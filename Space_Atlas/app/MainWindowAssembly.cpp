@@ -20,6 +20,8 @@
 #include "Space_Atlas/browser/OutlineColumnsController.h"
 #include "Space_Atlas/browser/PreviewViewController.h"
 #include "Space_Atlas/browser/SegmentController.h"
+#include "Space_Atlas/controls/FlashingLabel.h"
+#include "Space_Atlas/diagram/CloseHintView.h"
 #include "Space_Atlas/diagram/DiagramBackgroundView.h"
 #include "Space_Atlas/diagram/PanelController.h"
 #include "Space_Atlas/diagram/RadialController.h"
@@ -54,6 +56,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The status label over the diagram: one line of its text style.
+constexpr int freeingUpLabelHeight = 24;
 
 QVBoxLayout* fillingLayout(QWidget* owner)
 {
@@ -149,7 +154,8 @@ void MainWindowAssembly::buildViews(Scheduler& scheduler)
     // The diagram, with the scan's progress bar and remaining time on the left above it and
     // its spinner and progress count on the right. No side margins: the diagram's smallest
     // side is all the room the side panel's bound leaves it.
-    auto* centre = new QWidget;
+    // Moving the pointer off the diagram onto the space around it closes the hint bubble.
+    auto* centre = new CloseHintView;
     auto* centreColumn = new QVBoxLayout(centre);
     centreColumn->setContentsMargins(0, 20, 0, 16);
     centreColumn->setSpacing(4);
@@ -193,6 +199,13 @@ void MainWindowAssembly::buildViews(Scheduler& scheduler)
     m_radialView = new RadialView;
     m_radialView->setMinimumSize(diagramMinimumSide, diagramMinimumSide);
     diagramArea->addWidget(m_radialView, 0, 0);
+    // The status of a running collection command or freeing of purgeable space, over the
+    // diagram's top; the pointer passes through it to the diagram.
+    m_freeingUpLabel = new FlashingLabel;
+    m_freeingUpLabel->setFixedHeight(freeingUpLabelHeight);
+    m_freeingUpLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_freeingUpLabel->hide();
+    diagramArea->addWidget(m_freeingUpLabel, 0, 0, Qt::AlignTop);
     centreColumn->addLayout(diagramArea, 1);
     row->addWidget(centre, 1);
 
@@ -238,6 +251,8 @@ void MainWindowAssembly::awakeFromNib()
     // The hint bubble beside the pointed sector; only the visible list's selection shows.
     m_hintPanel = std::make_shared<PanelController>(m_window.get(), m_radialController.get());
     m_radialController->setHintPanel(m_hintPanel);
+    m_radialController->setFreeingUpPurgeableSpaceLabel(m_freeingUpLabel);
+    m_radialController->setPurgeableSpaceCleaner(m_purgeableCleaner);
     m_radialController->setScheduler(&m_scheduler);
     m_radialController->setVisibleSegment(
         [segments = QPointer<SegmentController>(m_overview->segmentView())] {
@@ -253,6 +268,7 @@ void MainWindowAssembly::awakeFromNib()
     m_collectionLists = std::make_shared<MainWindowCollectionLists>(m_collection, m_listProxy);
     m_collection->setDiagram(m_collectionDiagram);
     m_collection->setLists(m_collectionLists);
+    m_collection->setCurrentOperationListener(m_collectionDiagram);
     // Review, progress and per-item results show in a sheet over the main window.
     m_collection->setReviewSheetFactory(RemoveListPresenter::factoryFor(m_window.get()));
     // Below the lists: the collected items' size and count, or the drop area during a drag.
@@ -260,6 +276,7 @@ void MainWindowAssembly::awakeFromNib()
     m_sidePanel->layout()->addWidget(m_collectionFooter->view());
     m_collection->setViewListener(m_collectionFooter);
     m_radialController->setCollection(m_collectionDiagram);
+    m_radialController->setCollectionActions(m_collectionDiagram);
     biggest.setDoCollectionController(m_collectionLists);
     biggest.setSelectionRules(WeakReference<ListsCollection>(m_collectionLists));
     m_columnBrowser->setCollection(WeakReference<ListsCollectionActions>(m_collectionLists));

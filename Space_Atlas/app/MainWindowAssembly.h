@@ -10,6 +10,7 @@ class AppMainWindow;
 class DiagramBackgroundView;
 class DiagramScanCommands;
 class FFoldersController;
+class FlashingLabel;
 class FilesDraggableView;
 class MainContentContainer;
 class ListProxyController;
@@ -102,6 +103,7 @@ private:
     VolumesTableView* m_volumesTable = nullptr;
     QWidget* m_supportBtnsContainer = nullptr;
     DiagramBackgroundView* m_diagramBackground = nullptr;
+    FlashingLabel* m_freeingUpLabel = nullptr;
     RadialView* m_radialView = nullptr;
     VCGProgressIndicator* m_spinner = nullptr;
     QLabel* m_status = nullptr;

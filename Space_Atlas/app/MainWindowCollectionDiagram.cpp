@@ -89,6 +89,19 @@ void MainWindowCollectionDiagram::startCutAnimation()
         diagram->startCutAnimation();
 }
 
+void MainWindowCollectionDiagram::doCollectionDidChangeOperationStateTo(
+    DoCollectionCurrentOperationState state)
+{
+    if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
+        diagram->doCollectionDidChangeOperationStateTo(int(state));
+}
+
+void MainWindowCollectionDiagram::onCollectionWillShowReviewWindow()
+{
+    if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
+        diagram->onCollectionWillShowReviewWindow();
+}
+
 bool MainWindowCollectionDiagram::isReviewWindowVisible() const
 {
     const std::shared_ptr<DoCollectionController> collection = m_collection.lock();
@@ -131,6 +144,54 @@ void MainWindowCollectionDiagram::removeFromCollectionItems(const std::vector<It
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
         collection->removeFromCollectionItems(items);
+}
+
+void MainWindowCollectionDiagram::addToCollection(const std::vector<ItemRef>& items)
+{
+    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
+        collection->addToCollection(items);
+}
+
+void MainWindowCollectionDiagram::removeFromCollection(const std::vector<ItemRef>& items)
+{
+    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
+        collection->removeFromCollection(items);
+}
+
+void MainWindowCollectionDiagram::perfromRemoveWithItems(const std::vector<ItemRef>& items)
+{
+    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
+        collection->appMenuExecuteOperationWith(items, CollectionAction::remove);
+}
+
+void MainWindowCollectionDiagram::performMoveToFolderWithItems(const std::vector<ItemRef>& items)
+{
+    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
+        collection->appMenuExecuteOperationWith(items, CollectionAction::move);
+}
+
+void MainWindowCollectionDiagram::performCopyToFolderWithItems(const std::vector<ItemRef>& items)
+{
+    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
+        collection->appMenuExecuteOperationWith(items, CollectionAction::copy);
+}
+
+void MainWindowCollectionDiagram::doDeleteItemsToTrash(const std::vector<ItemRef>& items)
+{
+    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
+        collection->doDeleteItemsToTrash(items);
+}
+
+void MainWindowCollectionDiagram::doMoveFilesFromArray(const std::vector<ItemRef>& items)
+{
+    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
+        collection->doMoveFilesFromArray(items);
+}
+
+void MainWindowCollectionDiagram::doCopyFilesToFolderForItems(const std::vector<ItemRef>& items)
+{
+    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
+        collection->doCopyFilesToFolderForItems(items);
 }
 
 void MainWindowCollectionDiagram::updateState()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Space_Atlas/diagram/DiagramCollection.h"
+#include "Space_Atlas/diagram/DiagramCollectionActions.h"
+#include "Space_Atlas/operations/DoCollectionCurrentOperationListener.h"
 #include "Space_Atlas/operations/DoCollectionDiagram.h"
 #include "Space_Atlas/scanning/ScanCollection.h"
 
@@ -14,9 +16,13 @@ class RadialController;
 // The collection and the diagram in the main window, both ways: the collection redraws
 // the diagram and finds its items, the diagram collects the pointed sector or the visible
 // list's selection. Every tree of the volume list hears which paths were collected, and
-// the scan controller keeps the collection in step with its scans.
+// the scan controller keeps the collection in step with its scans. The diagram's status
+// label follows the collection's running command, and the diagram's context menu hands
+// its items to the collection's commands.
 class MainWindowCollectionDiagram : public DoCollectionDiagram,
+                                    public DoCollectionCurrentOperationListener,
                                     public DiagramCollection,
+                                    public DiagramCollectionActions,
                                     public ScanCollection {
 public:
     MainWindowCollectionDiagram(std::weak_ptr<RadialController> diagram,
@@ -39,6 +45,10 @@ public:
     bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>& items, const QUrl& folder) override;
     void startCutAnimation() override;
 
+    // DoCollectionCurrentOperationListener.
+    void doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState state) override;
+    void onCollectionWillShowReviewWindow() override;
+
     // DiagramCollection.
     bool isReviewWindowVisible() const override;
     void setIsDragging(bool dragging) override;
@@ -47,6 +57,16 @@ public:
     std::vector<ItemRef> selectedListItems() const override;
     void addItemsToCollection(const std::vector<ItemRef>& items) override;
     void removeFromCollectionItems(const std::vector<ItemRef>& items) override;
+
+    // DiagramCollectionActions.
+    void addToCollection(const std::vector<ItemRef>& items) override;
+    void removeFromCollection(const std::vector<ItemRef>& items) override;
+    void perfromRemoveWithItems(const std::vector<ItemRef>& items) override;
+    void performMoveToFolderWithItems(const std::vector<ItemRef>& items) override;
+    void performCopyToFolderWithItems(const std::vector<ItemRef>& items) override;
+    void doDeleteItemsToTrash(const std::vector<ItemRef>& items) override;
+    void doMoveFilesFromArray(const std::vector<ItemRef>& items) override;
+    void doCopyFilesToFolderForItems(const std::vector<ItemRef>& items) override;
 
     // ScanCollection.
     void updateState() override;

@@ -1,12 +1,13 @@
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 
-#include "Space_Atlas/app/ArrowHintView.h"
 #include "Space_Atlas/app/NoScannedVolumeViewControllerListener.h"
-#include "Space_Atlas/app/RootPathBar.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
 #include "Space_Atlas/browser/ListProxyController.h"
 #include "Space_Atlas/browser/OverviewOutlineBrowser.h"
 #include "Space_Atlas/browser/SegmentController.h"
+#include "Space_Atlas/controls/ArrowAnimationController.h"
+#include "Space_Atlas/controls/VLColoredView.h"
+#include "Space_Atlas/controls/VLPathControl.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/TopLevelItem.h"
@@ -15,10 +16,10 @@
 #include "Space_Atlas/textkit/FigmaColor.h"
 #include "Space_Atlas/textkit/FigmaTextStyle.h"
 #include "Space_Atlas/textkit/TextStyleData.h"
-#include "VLCocoaPackage/ColoredView.h"
 #include "VLCocoaPackage/Image.h"
 #include "foundation/Scheduler.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QLabel>
@@ -81,14 +82,15 @@ NoScannedVolumeViewController::NoScannedVolumeViewController(Scheduler* schedule
     , m_overviewVC(new OverviewVolumeViewController)
     , m_resultsPage(new QWidget)
     , m_topLevelInfoContainer(new VolumeGeneralInfoView)
-    , m_pathContainer(new ColoredView)
-    , m_pathControl(new RootPathBar)
+    , m_pathContainer(new VLColoredView)
+    , m_pathControl(new VLPathControl)
     , m_segmentController(new SegmentController)
     , m_filesTopSpacer(new QWidget)
     , m_filesContainer(new QWidget)
     , m_filesLayout(columnLayout(m_filesContainer, {}, 0))
     , m_emptyOutline(new QWidget)
-    , m_arrowView(new ArrowHintView)
+    , m_arrowView(new ArrowAnimationController(m_filesContainer))
+    , m_arrowStrip(new QWidget)
 {
     auto* pages = new QGridLayout(this);
     pages->setContentsMargins(0, 0, 0, 0);
@@ -112,29 +114,33 @@ NoScannedVolumeViewController::NoScannedVolumeViewController(Scheduler* schedule
     auto* results = columnLayout(m_resultsPage, QMargins(12, 40, 12, 12), 10);
     m_topLevelInfoContainer->setMinimumHeight(VolumeGeneralInfoView::iconSide);
     results->addWidget(m_topLevelInfoContainer);
-    auto* pathStrip = static_cast<ColoredView*>(m_pathContainer);
-    QColor strip = FigmaColor(FigmaColor::dark_1__88percents_).color();
-    strip.setAlphaF(strip.alphaF() * 0.68);
-    pathStrip->setBackgroundColor(strip);
-    pathStrip->setCornerRadius(4);
-    columnLayout(m_pathContainer, QMargins(0, 1, 0, 0), 0)->addWidget(m_pathControl);
+    m_pathContainer->setColor(FigmaColor(FigmaColor::dark_1__88percents_).color());
+    m_pathContainer->setOpacity(0.68);
+    m_pathContainer->setInset(QMarginsF(0.0, 1.0, 0.5, 0.0));
+    m_pathContainer->setCornerRadius(4);
+    // Every folder of the path in the caption colour.
+    m_pathControl->setTextColor(FigmaColor(FigmaColor::text_caption2__78percents_).color());
+    m_pathControl->setFont(FigmaTextStyle(FigmaTextStyle::style22).data().font());
+    columnLayout(m_pathContainer, QMargins(8, 1, 8, 0), 0)->addWidget(m_pathControl, 0, Qt::AlignVCenter);
     m_pathContainer->setFixedHeight(30);
     results->addWidget(m_pathContainer);
     results->addWidget(m_segmentController, 0, Qt::AlignHCenter);
     m_filesTopSpacer->setFixedHeight(0);
     results->addWidget(m_filesTopSpacer);
     results->addWidget(m_filesContainer, 1);
-    results->addWidget(m_arrowView);
+    m_arrowStrip->setFixedHeight(m_arrowView->sizeHint().height() + 8);
+    m_arrowStrip->hide();
+    results->addWidget(m_arrowStrip);
+    m_filesContainer->installEventFilter(this);
+    m_arrowStrip->installEventFilter(this);
     pages->addWidget(m_resultsPage, 0, 0);
 
     m_overviewVC->setScanAction([this] {
         if (const auto listener = m_listener.lock())
             listener->rightPanelStartScanSelectedItem();
     });
-    m_pathControl->setOnComponentPressed([this](const QUrl& url) {
-        if (const auto listener = m_listener.lock(); listener && url.isValid())
-            listener->onPathComponentPressedWithUrl(url);
-    });
+    connect(m_pathControl, &PathControl::pathItemClicked, this,
+        &NoScannedVolumeViewController::onPathControlPressed);
     m_segmentController->setOnSegmentSelected([this](int segment) { onSegmentSelected(segment); });
 
     setStateAlphas(1.0, 0.0);
@@ -165,7 +171,35 @@ double NoScannedVolumeViewController::arrowAlpha() const
     return opacityOf(m_arrowView)->opacity();
 }
 
-// The hint keeps its room while hidden, so that the lists do not move.
+bool NoScannedVolumeViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_filesContainer || watched == m_arrowStrip) && event->type() == QEvent::Resize)
+        placeArrowView();
+    return QWidget::eventFilter(watched, event);
+}
+
+bool NoScannedVolumeViewController::arrowViewIsBesideLists() const
+{
+    return m_filesContainer->width() - arrowLeft >= m_arrowView->sizeHint().width();
+}
+
+// Beside the lists: from the left offset to the container's right edge, over its whole
+// height, the arrows pointing at the first column. Else the whole strip under the lists.
+void NoScannedVolumeViewController::placeArrowView()
+{
+    const bool beside = arrowViewIsBesideLists();
+    QWidget* host = beside ? m_filesContainer : m_arrowStrip;
+    m_arrowStrip->setVisible(!beside);
+    if (m_arrowView->parentWidget() != host) {
+        m_arrowView->setParent(host);
+        m_arrowView->show();
+    }
+    m_arrowView->setGeometry(beside
+            ? QRect(arrowLeft, 0, m_filesContainer->width() - arrowLeft, m_filesContainer->height())
+            : m_arrowStrip->rect());
+    m_arrowView->raise();
+}
+
 void NoScannedVolumeViewController::setArrowShown(bool shown)
 {
     opacityOf(m_arrowView)->setOpacity(shown ? 1.0 : 0.0);
@@ -232,6 +266,7 @@ void NoScannedVolumeViewController::installList(QWidget* list)
         m_filesLayout->addWidget(list);
         list->show();
     }
+    m_arrowView->raise();
 }
 
 void NoScannedVolumeViewController::showList(int segment)
@@ -405,6 +440,15 @@ void NoScannedVolumeViewController::updatePathWithRoot(VolumeFolderProtocol* roo
     FolderSystemItem* top = folder->getTopParent();
     const QString base = top ? top->getFullPath() : folder->getFullPath();
     m_pathControl->updateWithUrl(QUrl::fromLocalFile(folder->getFullPath()), QUrl::fromLocalFile(base));
+}
+
+void NoScannedVolumeViewController::onPathControlPressed()
+{
+    const PathComponentCellPtr& item = m_pathControl->clickedPathItem();
+    if (!item || !item->url().isValid())
+        return;
+    if (const auto listener = m_listener.lock())
+        listener->onPathComponentPressedWithUrl(item->url());
 }
 
 void NoScannedVolumeViewController::listProxyControllerDidChange(ListProxyController&)

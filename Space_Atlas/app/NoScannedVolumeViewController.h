@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class ArrowHintView;
+class ArrowAnimationController;
 class BiggestFilesController;
 class FolderSystemItem;
 class ListProxyController;
@@ -18,10 +18,11 @@ class OverviewVolumeViewController;
 class QAbstractAnimation;
 class QLabel;
 class QVBoxLayout;
-class RootPathBar;
 class Scheduler;
 class SegmentController;
 class VolumeGeneralInfoView;
+class VLColoredView;
+class VLPathControl;
 class VolumeStateObject;
 
 // The content beside the diagram for the row selected in the volume list, in one of two
@@ -30,8 +31,9 @@ class VolumeStateObject;
 // the diagram's root, the switch between the column browser and the biggest-files list, and
 // the chosen list below them. The first scan of a row switches with an animation (the
 // overview fades and slides out while the lists slide up); every other switch is immediate.
-// Under the lists an arrow hint asks for a selection while the shown list has items and
-// none is selected.
+// Beside the lists' first column an arrow hint asks for a selection while the shown list
+// has items and none is selected; when the panel is too narrow for it there, it takes a
+// strip of its own under the lists.
 class NoScannedVolumeViewController : public QWidget,
                                       public ScanOverview,
                                       public ListProxyControllerListener {
@@ -40,6 +42,8 @@ public:
     static constexpr int fadeMilliseconds = 300;
     static constexpr int slideMilliseconds = 593;
     static constexpr int arrowFadeMilliseconds = 715;
+    // The hint's left edge in the lists' container: clear of the first column.
+    static constexpr int arrowLeft = 278;
 
     // `scheduler`: where the deferred list updates run; the main queue when null.
     explicit NoScannedVolumeViewController(Scheduler* scheduler = nullptr, QWidget* parent = nullptr);
@@ -57,13 +61,16 @@ public:
     SegmentController* segmentView() const { return m_segmentController; }
     OverviewVolumeViewController* overviewPanel() const { return m_overviewVC; }
     VolumeGeneralInfoView* header() const { return m_topLevelInfoContainer; }
-    RootPathBar* pathControl() const { return m_pathControl; }
+    VLPathControl* pathControl() const { return m_pathControl; }
+    VLColoredView* pathContainer() const { return m_pathContainer; }
     QWidget* filesContainer() const { return m_filesContainer; }
     QWidget* overviewStateView() const { return m_overviewPage; }
     QWidget* resultsStateView() const { return m_resultsPage; }
     bool showsResults() const { return m_showsResults; }
     bool isAnimating() const { return m_isAnimating; }
-    ArrowHintView* arrowView() const { return m_arrowView; }
+    ArrowAnimationController* arrowView() const { return m_arrowView; }
+    // Whether the hint lies over the lists right of their first column (else under them).
+    bool arrowViewIsBesideLists() const;
     // The hint's alpha: 1 while the active list has items and none is selected.
     double arrowAlpha() const;
     // The list that fills the files container now, null when none.
@@ -81,8 +88,14 @@ public:
     void updatePathWithRoot(VolumeFolderProtocol* root);
 
     void listProxyControllerDidChange(ListProxyController& proxy) override;
+    // The path control's action: drills the diagram out to the clicked folder.
+    void onPathControlPressed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeArrowView();
     void showList(int segment);
     void onSegmentSelected(int segment);
     void setStateAlphas(double overview, double results);
@@ -107,13 +120,14 @@ private:
     OverviewVolumeViewController* m_overviewVC;
     QWidget* m_resultsPage;
     VolumeGeneralInfoView* m_topLevelInfoContainer;
-    QWidget* m_pathContainer;
-    RootPathBar* m_pathControl;
+    VLColoredView* m_pathContainer;
+    VLPathControl* m_pathControl;
     SegmentController* m_segmentController;
     QWidget* m_filesTopSpacer;
     QWidget* m_filesContainer;
     QVBoxLayout* m_filesLayout;
     QWidget* m_emptyOutline;
-    ArrowHintView* m_arrowView;
+    ArrowAnimationController* m_arrowView;
+    QWidget* m_arrowStrip;
     QPointer<QAbstractAnimation> m_switchAnimation;
 };

@@ -2,12 +2,12 @@
 
 #include "Space_Atlas/app/PreferencesGeneralView.h"
 #include "Space_Atlas/app/PreferencesGrantAccessView.h"
-#include "Space_Atlas/app/PreferencesToolBar.h"
 #include "Space_Atlas/app/PreferencesToolBarGenerator.h"
 #include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
 #include "Space_Atlas/texts/PreferencesLocalizable.h"
 #include "VLCocoaPackage/ColoredView.h"
 #include "VLCommonCocoaControls/AttributedTextLabel.h"
+#include "VLCommonCocoaControls/SignedIconsToolBarViewController.h"
 #include "VLCommonCocoaControls/VCGUIConstants.h"
 
 #include <QGridLayout>
@@ -36,11 +36,13 @@ PreferencesMainView::PreferencesMainView(
             FigmaColor(FigmaColor::text_main__100percents_).color(), FigmaTextStyle::style32)
             ->convertString(PreferencesLocalizable::preferencesWindowTitle()));
 
-    connect(m_toolBar, &PreferencesToolBar::selectedIndexChanged, this,
-        &PreferencesMainView::onSelectedIndexChanged);
+    m_toolBar->setDelegate(WeakReference<SignedIconsToolBarDelegate>(this));
     auto* toolBarLayout = new QVBoxLayout(m_toolBarContainerView);
     toolBarLayout->setContentsMargins(0, 0, 0, 0);
-    toolBarLayout->addWidget(m_toolBar);
+    toolBarLayout->addWidget(m_toolBar->view());
+    // The bar places its tabs itself: the container takes their size and the bar's insets.
+    const QMargins insets = m_toolBar->itemsInsets();
+    m_toolBarContainerView->setFixedSize(m_toolBar->stackView()->sizeHint().grownBy(insets));
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
@@ -154,10 +156,11 @@ PreferencesViewProtocol* PreferencesMainView::pageProtocol(PreferencesMainViewTa
     return nullptr;
 }
 
-void PreferencesMainView::onSelectedIndexChanged(std::optional<int> index)
+void PreferencesMainView::signedIconsToolBarDidChangeSelectedIndex(
+    SignedIconsToolBarViewController&, std::optional<int> selectedIndex)
 {
-    if (!index)
+    if (!selectedIndex)
         return;
-    if (const auto tab = PreferencesMainViewTabs::fromRawValue(*index))
+    if (const auto tab = PreferencesMainViewTabs::fromRawValue(*selectedIndex))
         showTab(*tab);
 }

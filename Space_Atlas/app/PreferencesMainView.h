@@ -2,22 +2,24 @@
 
 #include "Space_Atlas/app/PreferencesMainViewTab.h"
 #include "VLCommonCocoaControls/PopupWindowMainView.h"
+#include "VLCommonCocoaControls/SignedIconsToolBarDelegate.h"
 
 #include <QPointer>
 
+#include <memory>
 #include <optional>
 
 class AttributedTextLabel;
 class ColoredView;
 class PreferencesGeneralView;
 class PreferencesGrantAccessView;
-class PreferencesToolBar;
 class PreferencesViewProtocol;
+class SignedIconsToolBarViewController;
 
 // The preferences window's content: a popup body with the title and the tab bar in an
 // 89-point title area, and below it the page of the selected tab. Whenever the application
 // becomes active the Disk Access page rebuilds its content, whichever tab is shown.
-class PreferencesMainView : public PopupWindowMainView {
+class PreferencesMainView : public PopupWindowMainView, public SignedIconsToolBarDelegate {
     Q_OBJECT
 public:
     static constexpr qreal titleBarHeight = 89.0;
@@ -44,12 +46,15 @@ public:
     QWidget* tabContainerView() const { return m_tabContainerView; }
     AttributedTextLabel* windowTitle() const { return m_windowTitle; }
     ColoredView* titlebarBackgroundView() const { return m_titlebarBackgroundView; }
-    PreferencesToolBar* toolBar() const { return m_toolBar; }
+    SignedIconsToolBarViewController* toolBar() const { return m_toolBar.get(); }
+
+    // The tab bar's selection changed: shows the page of tab 0 or 1.
+    void signedIconsToolBarDidChangeSelectedIndex(
+        SignedIconsToolBarViewController& bar, std::optional<int> selectedIndex) override;
 
 private:
     QWidget* page(PreferencesMainViewTab tab) const;
     PreferencesViewProtocol* pageProtocol(PreferencesMainViewTab tab) const;
-    void onSelectedIndexChanged(std::optional<int> index);
 
     QPointer<PreferencesGeneralView> m_generalView;
     QPointer<PreferencesGrantAccessView> m_grantAccessView;
@@ -57,5 +62,5 @@ private:
     QWidget* m_tabContainerView;
     AttributedTextLabel* m_windowTitle;
     ColoredView* m_titlebarBackgroundView;
-    PreferencesToolBar* m_toolBar;
+    std::unique_ptr<SignedIconsToolBarViewController> m_toolBar;
 };

@@ -1,9 +1,9 @@
 #include "Space_Atlas/app/PreferencesToolBarGenerator.h"
 
-#include "Space_Atlas/app/PreferencesToolBar.h"
 #include "Space_Atlas/textkit/FigmaColor.h"
 #include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
 #include "Space_Atlas/texts/PreferencesLocalizable.h"
+#include "VLCommonCocoaControls/SignedIconsToolBarViewController.h"
 
 #include <array>
 
@@ -17,12 +17,12 @@ ImagePtr tabIcon(const QString& name)
 
 } // namespace
 
-QColor PreferencesToolBarGenerator::Configurator::titleColor(const PreferencesToolBarItemState& state) const
+QColor PreferencesToolBarGenerator::Configurator::titleColor(const State& state) const
 {
     return iconColor(state);
 }
 
-QColor PreferencesToolBarGenerator::Configurator::iconColor(const PreferencesToolBarItemState& state) const
+QColor PreferencesToolBarGenerator::Configurator::iconColor(const State& state) const
 {
     if (state.isPressed)
         return FigmaColor(state.isSelected ? FigmaColor::preferencestoolbar_icon_light
@@ -41,8 +41,7 @@ QColor PreferencesToolBarGenerator::Configurator::iconColor(const PreferencesToo
         .color();
 }
 
-QColor PreferencesToolBarGenerator::Configurator::backgroundColor(
-    const PreferencesToolBarItemState& state) const
+QColor PreferencesToolBarGenerator::Configurator::backgroundColor(const State& state) const
 {
     using enum FigmaColorTable::Case;
     struct Row {
@@ -66,16 +65,15 @@ QColor PreferencesToolBarGenerator::Configurator::backgroundColor(
     return color ? FigmaColor(*color).color() : QColor(Qt::transparent);
 }
 
-std::shared_ptr<MarkupBridge> PreferencesToolBarGenerator::Configurator::titleGenerator(
+std::shared_ptr<AttributedStringGenerator> PreferencesToolBarGenerator::Configurator::titleGenerator(
     const QColor& color) const
 {
     return TextStyleApplierGenerator::generateWithColor(color, FigmaTextStyle::style15);
 }
 
-PreferencesToolBar* PreferencesToolBarGenerator::generate(QWidget* parent)
+std::unique_ptr<SignedIconsToolBarViewController> PreferencesToolBarGenerator::generate()
 {
-    auto* bar = new PreferencesToolBar(parent);
-    bar->setItemConfigurator(std::make_shared<Configurator>());
+    auto bar = SignedIconsToolBarViewController::newFromNib();
     bar->setItems({
         { tabIcon(QStringLiteral("preferences_tab_gear")), PreferencesLocalizable::generalTabTitle() },
         { tabIcon(QStringLiteral("preferences_tab_grant_access_disk")),
@@ -87,6 +85,8 @@ PreferencesToolBar* PreferencesToolBarGenerator::generate(QWidget* parent)
     bar->setSpacing(12);
     bar->setFillColor(FigmaColor(FigmaColor::dark_3__24percents_).color());
     bar->setItemsInsets({ 4, 4, 4, 4 });
+    bar->setItemConfigurator(std::make_shared<Configurator>());
+    bar->setDistribution(SignedIconsToolBarDistribution::center);
     bar->setMinItemWidth(10);
     return bar;
 }

@@ -5,6 +5,7 @@
 #include "Space_Atlas/browser/PreviewPatemetersList.h"
 #include "Space_Atlas/browser/PreviewTextLabel.h"
 #include "Space_Atlas/browser/SimpleQuickLookPreviewView.h"
+#include "Space_Atlas/controls/ShowInFinderButton.h"
 #include "Space_Atlas/scan/Geometrics.h"
 #include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
 #include "Space_Atlas/texts/PreviewLocalizable.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMimeDatabase>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -42,7 +42,7 @@ PreviewViewController::PreviewViewController(QWidget* parent)
     , m_typeAndSizeLabel(new PreviewTextLabel(this))
     , m_informationLabel(new PreviewTextLabel(this))
     , m_tableView(new PreviewInfoTable(this))
-    , m_showInFinderBtn(new QPushButton(PreviewLocalizable::showInFinderButtonTitle(), this))
+    , m_showInFinderBtn(new ShowInFinderButton(this))
 {
     m_previewContainer->setMinimumHeight(containerMinimumHeight);
     m_previewContainer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -65,8 +65,11 @@ PreviewViewController::PreviewViewController(QWidget* parent)
     layout->addSpacing(8);
     layout->addWidget(m_showInFinderBtn, 0, Qt::AlignHCenter);
 
+    m_showInFinderBtn->awakeFromNib();
+    m_showInFinderBtn->setTitle(PreviewLocalizable::showInFinderButtonTitle());
     m_showInFinderBtn->hide();
-    connect(m_showInFinderBtn, &QPushButton::clicked, this, &PreviewViewController::onShowInFinderPressed);
+    connect(
+        m_showInFinderBtn, &ShowInFinderButton::clicked, this, &PreviewViewController::onShowInFinderPressed);
 }
 
 PreviewViewController::~PreviewViewController() = default;

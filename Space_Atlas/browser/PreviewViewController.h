@@ -13,7 +13,7 @@ class PreviewImageView;
 class PreviewInfoTable;
 class PreviewTextLabel;
 class QGridLayout;
-class QPushButton;
+class ShowInFinderButton;
 class SimpleQuickLookPreviewView;
 
 // The preview panel beside the lists: for the selected items a picture (the live preview
@@ -46,7 +46,7 @@ public:
     PreviewTextLabel* typeAndSizeLabel() const { return m_typeAndSizeLabel; }
     PreviewTextLabel* informationLabel() const { return m_informationLabel; }
     PreviewInfoTable* tableView() const { return m_tableView; }
-    QPushButton* showInFinderBtn() const { return m_showInFinderBtn; }
+    ShowInFinderButton* showInFinderBtn() const { return m_showInFinderBtn; }
     PreviewLoader& loader() { return m_loader; }
 
     // The kind and size line of `items`.
@@ -76,5 +76,5 @@ private:
     PreviewTextLabel* m_typeAndSizeLabel;
     PreviewTextLabel* m_informationLabel;
     PreviewInfoTable* m_tableView;
-    QPushButton* m_showInFinderBtn;
+    ShowInFinderButton* m_showInFinderBtn;
 };

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QPainter>
 
 PathControl::PathControl(QWidget* parent)
@@ -40,6 +41,7 @@ void PathControl::setUrl(const QUrl& url)
 void PathControl::setPathComponentCells(std::vector<PathComponentCellPtr> cells)
 {
     m_cells = std::move(cells);
+    m_pressedPathItem = nullptr;
     updateGeometry();
     update();
 }
@@ -91,30 +93,65 @@ QSize PathControl::sizeHint() const
     return QSize(qCeil(width), qCeil(height));
 }
 
+std::vector<QRectF> PathControl::componentFrames() const
+{
+    std::vector<QRectF> frames;
+    frames.reserve(m_cells.size());
+    qreal x = leadingInset();
+    for (const PathComponentCellPtr& cell : m_cells) {
+        if (!frames.empty() && !cell->drawsOwnSeparator())
+            x += separatorWidth;
+        const qreal width = cell->cellSize(font()).width();
+        frames.emplace_back(x, 0, width, height());
+        x += width;
+    }
+    return frames;
+}
+
+PathComponentCellPtr PathControl::componentAt(const QPointF& point) const
+{
+    const std::vector<QRectF> frames = componentFrames();
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (frames[i].contains(point))
+            return m_cells[i];
+    return nullptr;
+}
+
+void PathControl::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    m_pressedPathItem = componentAt(event->position());
+}
+
+void PathControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    const PathComponentCellPtr released = componentAt(event->position());
+    m_clickedPathItem = released == m_pressedPathItem ? released : nullptr;
+    m_pressedPathItem = nullptr;
+    Q_EMIT pathItemClicked();
+}
+
 void PathControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const auto drawPath = [&] {
         const ImagePtr arrow = Image::named(QStringLiteral("path_arrow"));
-        qreal x = leadingInset();
-        bool first = true;
-        for (const PathComponentCellPtr& cell : m_cells) {
-            if (!first && !cell->drawsOwnSeparator()) {
-                if (arrow) {
-                    const QSizeF size = arrow->size();
-                    arrow->draw(painter,
-                        QRectF(x + (separatorWidth - size.width()) / 2, (height() - size.height()) / 2,
-                            size.width(), size.height()));
-                }
-                x += separatorWidth;
-            }
-            first = false;
-            const qreal width = cell->cellSize(font()).width();
-            cell->drawInView(painter, QRectF(x, 0, width, height()), *this);
-            x += width;
-            if (x > this->width())
+        const std::vector<QRectF> frames = componentFrames();
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const QRectF& frame = frames[i];
+            if (frame.left() > width())
                 break;
+            if (i > 0 && !m_cells[i]->drawsOwnSeparator() && arrow) {
+                const QSizeF size = arrow->size();
+                arrow->draw(painter,
+                    QRectF(frame.left() - separatorWidth + (separatorWidth - size.width()) / 2,
+                        (height() - size.height()) / 2, size.width(), size.height()));
+            }
+            m_cells[i]->drawInView(painter, frame, *this);
         }
     };
     if (m_pathCell && m_pathCell->drawsUnsmoothed())

@@ -12,6 +12,8 @@
 // A row of path components, one per folder level, separated by the path arrow. Setting a
 // URL shows it from the root of its volume, each component with its display name and
 // icon; the update operations of derived controls build the components themselves.
+// A left click released over the component it was pressed on reports pathItemClicked();
+// the component stays readable as clickedPathItem() until the next click.
 class PathControl : public QWidget {
     Q_OBJECT
 public:
@@ -35,10 +37,20 @@ public:
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor& color);
 
+    // Where each component is drawn, in order (separators between them left out).
+    std::vector<QRectF> componentFrames() const;
+    // The component of the last click, null when it hit none.
+    const PathComponentCellPtr& clickedPathItem() const { return m_clickedPathItem; }
+
     QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void pathItemClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     PathComponentCellPtr makeCell() const;
     // Room before the first component for a title drawn left of its cell.
     qreal leadingInset() const;
@@ -52,7 +64,11 @@ protected:
     static std::vector<PathComponentCellPtr> componentCellsFor(const QStringList& paths, bool withIcons);
 
 private:
+    PathComponentCellPtr componentAt(const QPointF& point) const;
+
     QUrl m_url;
+    PathComponentCellPtr m_pressedPathItem;
+    PathComponentCellPtr m_clickedPathItem;
     std::vector<PathComponentCellPtr> m_cells;
     std::shared_ptr<const PathCell> m_pathCell;
     QColor m_textColor;

@@ -1,8 +1,10 @@
 #include "Space_Atlas/diagram/RadialController.h"
 
+#include "Space_Atlas/controls/FlashingLabel.h"
 #include "Space_Atlas/diagram/AnimView.h"
-#include "Space_Atlas/diagram/DiagramContextMenuController.h"
 #include "Space_Atlas/diagram/DiagramCollection.h"
+#include "Space_Atlas/diagram/DiagramCollectionActions.h"
+#include "Space_Atlas/diagram/DiagramContextMenuController.h"
 #include "Space_Atlas/diagram/DiagramHintPanel.h"
 #include "Space_Atlas/diagram/DiagramItemCommands.h"
 #include "Space_Atlas/diagram/DiagramRootListener.h"
@@ -16,6 +18,8 @@
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
+#include "Space_Atlas/scan/RecoveryResultObject.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
@@ -35,7 +39,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -77,6 +83,9 @@ double shareOf(std::int64_t part, std::int64_t whole)
     const double share = double(part) / double(std::max<std::int64_t>(whole, 1));
     return std::isfinite(share) ? std::clamp(share, 0.0, 1.0) : 0.0;
 }
+
+// The collection's state while purgeable space is freed.
+constexpr int freeingUpOperationState = 4;
 
 } // namespace
 
@@ -152,6 +161,18 @@ void RadialController::setPurgeableSpaceCleaner(std::weak_ptr<PurgeableSpaceClea
 {
     m_purgeableCleaner = std::move(cleaner);
     m_menuController.reset();
+    if (const std::shared_ptr<PurgeableSpaceCleaner> purgeable = m_purgeableCleaner.lock())
+        purgeable->setListener(weak_from_this());
+}
+
+void RadialController::setFreeingUpPurgeableSpaceLabel(FlashingLabel* label)
+{
+    m_freeingUpLabel = label;
+}
+
+FlashingLabel* RadialController::freeingUpPurgeableSpaceLabel() const
+{
+    return m_freeingUpLabel;
 }
 
 // MARK: context menu
@@ -320,6 +341,8 @@ void RadialController::setRoot(std::shared_ptr<VolumeFolderProtocol> root, bool 
     // A drill-in cut short makes its target the root before `root` replaces it.
     if (setAnyway && isDrillAnimating())
         stopDrillAnimation();
+    // A free space still opening or closing belongs to the root that goes; its flag is set.
+    m_freeSectorAnimation.reset();
     m_pRoot = std::move(root);
     if (auto listener = rootListener())
         listener->diagramDidTakeRoot(m_pRoot.get());
@@ -919,6 +942,8 @@ void RadialController::updateCutAnimationValue(double value)
         cut->setdrawkoef(p);
         parent->increaseTotalSize(cut->gettotalsize() - before);
     }
+    if (m_recoveryResultObject)
+        m_recoveryResultObject->updateSizeWith(p);
     if (m_pRoot && m_pRoot->getTheSize() != m_lTotalSize)
         m_lTotalSize = m_pRoot->getTheSize();
     setNeedsDisplayRadialViewandSelection();
@@ -941,6 +966,50 @@ void RadialController::stopCutAnimation()
     // The animation ends inside its own stop callback: it goes once that has returned.
     if (m_cutAnimation)
         m_cutAnimation.release()->deleteLater();
+    if (const std::shared_ptr<RecoveryResultObject> recovery = std::exchange(m_recoveryResultObject, nullptr);
+        recovery && recovery->completion())
+        recovery->completion()();
+}
+
+void RadialController::releaseFileItem(const ItemRef& item)
+{
+    FolderSystemItem* parent = item ? item->getParent() : nullptr;
+    if (!m_pRoot || !parent)
+        return;
+    std::shared_ptr<VolumeFolderProtocol> newRoot;
+    if (const FolderSystemItem* folder = item->asFolder(); folder && m_pRoot->getObject()->isMe(folder))
+        newRoot = makeRoot(parent);
+    if (m_pCurPointedSector.item().get() == item.get())
+        cleanSector();
+    const auto selected = std::find_if(m_pSelectedSectors.rbegin(), m_pSelectedSectors.rend(),
+        [&item](const auto& sector) { return sector && sector->item().get() == item.get(); });
+    if (selected != m_pSelectedSectors.rend())
+        m_pSelectedSectors.erase(std::next(selected).base());
+    if (m_highlightedItem.get() == item.get())
+        m_highlightedItem.reset();
+    // The parent's totals drop by the item at once; `item` keeps the item alive meanwhile.
+    parent->removeChildAndRecalc(item.get());
+    if (newRoot) {
+        setRoot(std::move(newRoot));
+    } else {
+        ReinitRootParams();
+        setNeedsDisplayRadialViewandSelection();
+    }
+    refreshPointerAtCursor();
+}
+
+void RadialController::removeFileByItem(const ItemRef& item)
+{
+    if (!item)
+        return;
+    if (const std::shared_ptr<DiagramCollectionActions> actions = m_collectionActions.lock())
+        actions->doDeleteItemsToTrash({ item });
+}
+
+void RadialController::updateRadialView()
+{
+    if (m_resultsRadialView)
+        m_resultsRadialView->setNeedsDisplay();
 }
 
 // MARK: collecting from the diagram
@@ -1084,6 +1153,19 @@ QRectF RadialController::overlayRect(const QRectF& sectorArea)
 }
 
 // MARK: drill animations
+
+bool RadialController::isRDAnimating() const
+{
+    return m_drillAnimator.isRDAnimating() || (m_cutAnimation && m_cutAnimation->isAnimating())
+        || (m_freeSectorAnimation && m_freeSectorAnimation->isAnimating());
+}
+
+void RadialController::releaseRDAnimation()
+{
+    m_drillAnimator.releaseRDAnimation();
+    // Dropped without its stop: whoever releases it sets the final state itself.
+    m_freeSectorAnimation.reset();
+}
 
 void RadialController::startDrillInAnumation(FolderSystemItem* folder)
 {
@@ -1229,10 +1311,119 @@ void RadialController::setDrawFreeSector()
     m_bDrawFreeSector = !m_bDrawFreeSector;
     m_pRoot->setUseFreeSector(m_bDrawFreeSector);
     cleanSector();
+    recacSelItemsParameters();
     hidePanel();
     releaseRDAnimation();
-    // Joins here: the free space opens or closes in a one-second animation (updates after
-    // file operations); until then the new share is taken at once.
-    ReinitRootParams();
+    QPointer<RadialController> self(this);
+    m_freeSectorAnimation = std::make_unique<RDAnimation>(
+        [self](double value) {
+            if (self)
+                self->updateFreeSectorAnimationValue(value);
+        },
+        [self] {
+            if (self)
+                self->stopFreeSectorAnimation();
+        });
+    m_freeSectorAnimation->start();
+}
+
+void RadialController::updateFreeSectorAnimationValue(double value)
+{
+    if (!m_pRoot)
+        return;
+    const double p = std::clamp(std::isfinite(value) ? value : 1.0, 0.0, 1.0);
+    // The occupied share of the volume; an unknown capacity or an empty volume keeps the
+    // full turn rather than dividing by zero.
+    double f = m_pRoot->getFullRatio();
+    if (!std::isfinite(f) || !(f > 0.0))
+        f = 1.0;
+    f = std::min(f, 1.0);
+    m_dFullRatio = m_bDrawFreeSector ? f + (1.0 - p) * (1.0 - f) : f + (1.0 - f) * p;
+    if (!(m_dFullRatio > 0.0))
+        m_dFullRatio = 1.0;
+    m_lTotalSize = std::int64_t(double(m_pRoot->getOccSize()) / m_dFullRatio);
+    refreshPointerAtCursor();
     setNeedsDisplayRadialViewandSelection();
+}
+
+void RadialController::stopFreeSectorAnimation()
+{
+    if (m_pRoot)
+        m_pRoot->setUseFreeSector(m_bDrawFreeSector);
+    ReinitRootParams();
+    refreshPointerAtCursor();
+    setNeedsDisplayRadialViewandSelection();
+    // The animation ends inside its own stop callback: it goes once that has returned.
+    if (m_freeSectorAnimation)
+        m_freeSectorAnimation.release()->deleteLater();
+}
+
+void RadialController::refreshPointerAtCursor()
+{
+    RadialView* radialView = m_resultsRadialView;
+    if (!radialView || !radialView->isVisible())
+        return;
+    const QPointF local = radialView->mapFromGlobal(QCursor::pos());
+    if (!QRectF(radialView->rect()).contains(local))
+        return;
+    QRectF changed;
+    if (OperateMousePoint(local, &changed))
+        updateSelection(overlayRect(changed));
+}
+
+// MARK: purgeable space and the collection's commands
+
+void RadialController::purgeableSpaceCleanerStateChanged(bool processing)
+{
+    FlashingLabel* label = m_freeingUpLabel;
+    if (!label)
+        return;
+    if (processing) {
+        label->configureWith(int(freeingUpOperationState));
+        label->show();
+    } else {
+        label->configureWith(0);
+        label->hide();
+    }
+}
+
+void RadialController::purgeableSpaceCleanerNotifyAboutPerformRecovery(
+    std::shared_ptr<RecoveryResultObject> result)
+{
+    if (!result)
+        return;
+    m_recoveryResultObject = std::move(result);
+    beginCutAnimation();
+}
+
+FileSystemItem* RadialController::purgeableSpaceCleanerRequestItemForSelectedVolume()
+{
+    if (!m_pRoot)
+        return nullptr;
+    auto* volume = dynamic_cast<VolumeSystemItem*>(m_pRoot->getObject());
+    return volume ? volume->purgeableSpaceItem() : nullptr;
+}
+
+void RadialController::doCollectionDidChangeOperationStateTo(int state)
+{
+    configureFreeingUpPurgeableSpaceLabelWith(state);
+}
+
+void RadialController::onCollectionWillShowReviewWindow()
+{
+    hidePanel();
+}
+
+void RadialController::configureFreeingUpPurgeableSpaceLabelWith(int state)
+{
+    FlashingLabel* label = m_freeingUpLabel;
+    const int oldState = label ? label->currentState() : 0;
+    if (label)
+        label->configureWith(state);
+    if (!PurgeableSpaceCleaner::needUpdatePurgeableSpaceWithOldState(oldState, state))
+        return;
+    // A finished move, removal or copy changed what the volume can purge.
+    if (const std::shared_ptr<PurgeableSpaceCleaner> purgeable = m_purgeableCleaner.lock();
+        purgeable && m_pRoot)
+        purgeable->updateValueFor(dynamic_cast<FileSystemItem*>(m_pRoot->getObject()));
 }

@@ -15,6 +15,7 @@
 #include "Space_Atlas/diagram/SectorItem.h"
 #include "Space_Atlas/scan/CopiedFileItem.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
+#include "Space_Atlas/scan/PurgeableSpaceCleanerListener.h"
 #include "VLCocoaPackage/ResizePanelViewDelegate.h"
 
 #include <QObject>
@@ -39,6 +40,7 @@ class DiagramHintPanel;
 class DiagramItemCommands;
 class DiagramRootListener;
 class DiagramTreeController;
+class FlashingLabel;
 class FolderSystemItem;
 class QImage;
 class QKeyEvent;
@@ -47,6 +49,7 @@ class QPropertyAnimation;
 class QUrl;
 class PurgeableSpaceCleaner;
 class QWidget;
+class RecoveryResultObject;
 class RadialView;
 class Scheduler;
 class VolumeFolderProtocol;
@@ -75,6 +78,7 @@ class RadialController : public QObject,
                          public AppMainWindowListener,
                          public ResizePanelViewDelegate,
                          public DiagramContextMenuListener,
+                         public PurgeableSpaceCleanerListener,
                          public std::enable_shared_from_this<RadialController> {
     Q_OBJECT
 
@@ -93,10 +97,15 @@ public:
     void setCollection(std::weak_ptr<DiagramCollection> collection);
     void setItemCommands(std::weak_ptr<DiagramItemCommands> commands);
     // The collection's commands and the favourite folders, for the context menu and the
-    // main menu; the purgeable-space cleaner for the context menu.
+    // main menu; the purgeable-space cleaner for the context menu, which also tells this
+    // controller about its recoveries.
     void setCollectionActions(std::weak_ptr<DiagramCollectionActions> actions);
     void setFavorites(std::weak_ptr<DiagramFavorites> favorites);
     void setPurgeableSpaceCleaner(std::weak_ptr<PurgeableSpaceCleaner> cleaner);
+    // The status label over the diagram that flashes while a collection command or a
+    // freeing of purgeable space runs.
+    void setFreeingUpPurgeableSpaceLabel(FlashingLabel* label);
+    FlashingLabel* freeingUpPurgeableSpaceLabel() const;
     // Whether pointing at a new sector plays a sound; the "PlaySound" setting by default.
     void setPlaySoundSetting(std::function<bool()> playSound);
     // The "ShowHint" and "AllowRemovingHiddenFiles" settings; the settings store by default.
@@ -222,18 +231,25 @@ public:
     // The overlay area to repaint for a changed sector area: room for the frames' glow.
     static QRectF overlayRect(const QRectF& sectorArea);
 
-    // Drill animations and the one-second animation behind them (RadialDrillAnimator).
-    bool isRDAnimating() const { return m_drillAnimator.isRDAnimating(); }
-    void releaseRDAnimation() { m_drillAnimator.releaseRDAnimation(); }
+    // Drill animations and the one-second animation behind them (RadialDrillAnimator). The
+    // drill, cut and free-space animations run one at a time; clicks wait while any runs.
+    bool isRDAnimating() const;
+    // Ends a running drill and drops a running free-space animation.
+    void releaseRDAnimation();
     // Drill into folder F, clicked on ring k at start fraction s.
     void startDrillInAnimation(FolderSystemItem* folder, int subLevel, double skAngle)
     {
+        m_freeSectorAnimation.reset();
         m_drillAnimator.startDrillInAnimation(folder, subLevel, skAngle);
     }
     // Drill into a child of the root from ring 1.
     void startDrillInAnumation(FolderSystemItem* folder);
     // Drill out to an ancestor; at once, without animation, when it is none of the root's.
-    void startDrillOutAnimation(FolderSystemItem* target) { m_drillAnimator.startDrillOutAnimation(target); }
+    void startDrillOutAnimation(FolderSystemItem* target)
+    {
+        m_freeSectorAnimation.reset();
+        m_drillAnimator.startDrillOutAnimation(target);
+    }
     void updateDrillAnimationValue(double value) { m_drillAnimator.updateDrillAnimationValue(value); }
     void stopDrillAnimation() { m_drillAnimator.stopDrillAnimation(); }
     const RadialDrillState& drillState() const { return m_drillAnimator.state(); }
@@ -303,8 +319,38 @@ public:
     RDAnimation* cutAnimation() const { return m_cutAnimation.get(); }
     void updateCutAnimationValue(double value);
     void stopCutAnimation();
-    // Shows or hides the free space of a volume root.
+    // Takes one item out of the tree and the diagram at once, without animation; a released
+    // root moves up to its parent.
+    void releaseFileItem(const ItemRef& item);
+    // Hands the one item to the collection's move to the Trash.
+    void removeFileByItem(const ItemRef& item);
+    // Marks the diagram view for redraw.
+    void updateRadialView();
+
+    // Shows or hides the free space of a volume root: over one second the occupied rings
+    // shrink into their share of the turn while the free sector opens, or grow back.
     void setDrawFreeSector();
+    RDAnimation* freeSectorAnimation() const { return m_freeSectorAnimation.get(); }
+    void updateFreeSectorAnimationValue(double value);
+    void stopFreeSectorAnimation();
+
+    // PurgeableSpaceCleanerListener: the status label while space is freed, and the
+    // purgeable sector shrinking in the cut animation when the result arrives.
+    void purgeableSpaceCleanerStateChanged(bool processing) override;
+    void purgeableSpaceCleanerNotifyAboutPerformRecovery(
+        std::shared_ptr<RecoveryResultObject> result) override;
+    FileSystemItem* purgeableSpaceCleanerRequestItemForSelectedVolume() override;
+    const std::shared_ptr<RecoveryResultObject>& recoveryResultObject() const
+    {
+        return m_recoveryResultObject;
+    }
+
+    // The collection's command states (0 none, 1 moving, 2 removing, 3 copying, 4 freeing up
+    // purgeable space) on the status label; after a move, removal or copy the root volume's
+    // purgeable space is read again. The review window hides the hint before it opens.
+    void doCollectionDidChangeOperationStateTo(int state);
+    void onCollectionWillShowReviewWindow();
+    void configureFreeingUpPurgeableSpaceLabelWith(int state);
     // Kept within one turn either way, however long the user keeps turning.
     void setRotation(double radians);
 
@@ -372,6 +418,8 @@ private:
     RadialFocusPainter::Root focusRoot() const;
     // The pointing step of a progress step: the pointed sector and its hint follow the rings.
     void followPointerDuringScan();
+    // The pointing step at the pointer's current place, without sound, after the sizes changed.
+    void refreshPointerAtCursor();
 
     // Geometry and sizes.
     QPointF m_Center;
@@ -415,6 +463,9 @@ private:
     std::vector<ItemRef> m_pRemovingItems;
     std::vector<ItemRef> m_pAddingItems;
     std::unique_ptr<RDAnimation> m_cutAnimation;
+    std::unique_ptr<RDAnimation> m_freeSectorAnimation;
+    std::shared_ptr<RecoveryResultObject> m_recoveryResultObject;
+    QPointer<FlashingLabel> m_freeingUpLabel;
     ItemRef m_highlightedItem;
     QPointer<QWidget> bgPanel;
     QPointer<QPropertyAnimation> m_bgPanelAnimation;

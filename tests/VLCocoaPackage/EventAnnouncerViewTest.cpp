@@ -11,7 +11,7 @@
 namespace {
 
 // Writes down every announcement with the state the view had at that moment.
-class RecordingDelegate : public VLEventAnnouncerViewDelegate {
+class AnnouncerRecordingDelegate : public VLEventAnnouncerViewDelegate {
 public:
     void isInKeyWindowChanged(VLEventAnnouncerView& view) override
     {
@@ -55,7 +55,7 @@ protected:
 
     QWidget window;
     VLEventAnnouncerView* view;
-    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+    std::shared_ptr<AnnouncerRecordingDelegate> delegate = std::make_shared<AnnouncerRecordingDelegate>();
 };
 
 TEST_F(EventAnnouncerViewTest, AClickInsideAnnouncesPressAndReleaseThenAsksToSelect)
@@ -83,7 +83,7 @@ TEST(EventAnnouncerViewScrollTest, AReleaseOutsideTheVisiblePartOfAScrollViewDoe
     auto* view = new VLEventAnnouncerView(content);
     view->setGeometry(0, 300, 100, 50); // scrolled out of sight
     scroll->setWidget(content);
-    auto delegate = std::make_shared<RecordingDelegate>();
+    auto delegate = std::make_shared<AnnouncerRecordingDelegate>();
     view->setDelegate(delegate);
     view->awakeFromNib();
     ASSERT_TRUE(kittest::showActive(window, { 100, 100, 300, 500 }));
@@ -149,7 +149,7 @@ TEST(EventAnnouncerViewLoadingTest, AViewNeverLoadedReportsNoHover)
     QWidget window;
     auto* view = new VLEventAnnouncerView(&window);
     view->setGeometry(0, 0, 100, 100);
-    auto delegate = std::make_shared<RecordingDelegate>();
+    auto delegate = std::make_shared<AnnouncerRecordingDelegate>();
     view->setDelegate(delegate);
     kittest::pointAway();
     ASSERT_TRUE(kittest::showActive(window));

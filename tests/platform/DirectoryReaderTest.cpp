@@ -20,7 +20,7 @@ using platform::EntryType;
 
 namespace {
 
-std::map<std::string, DirectoryEntry> readAll(const std::string& path, std::map<std::string, std::string>* names = nullptr)
+std::map<std::string, DirectoryEntry> readAllEntries(const std::string& path, std::map<std::string, std::string>* names = nullptr)
 {
     int error = 0;
     const int fd = DirectoryReader::openFolder(path.c_str(), error);
@@ -53,7 +53,7 @@ TEST(DirectoryReaderTest, ReadsTypesAndSizesOfEveryKindOfEntry)
     const std::string invalid = tree.rootPath() + "/bad\xff\xfe";
     ::close(::open(invalid.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
 
-    const auto entries = readAll(tree.rootPath());
+    const auto entries = readAllEntries(tree.rootPath());
     ASSERT_EQ(entries.size(), 8u);
     EXPECT_FALSE(entries.count(".") || entries.count(".."));
 
@@ -85,7 +85,7 @@ TEST(DirectoryReaderTest, HardLinksShareTheirInodeAndCount)
     testsupport::TempTree tree;
     tree.file("a", 5000);
     tree.hardlink("b", "a");
-    const auto entries = readAll(tree.rootPath());
+    const auto entries = readAllEntries(tree.rootPath());
     EXPECT_EQ(entries.at("a").inode, entries.at("b").inode);
     EXPECT_EQ(entries.at("a").linkCount, 2u);
 }
@@ -98,7 +98,7 @@ TEST(DirectoryReaderTest, ReadsAFolderOfTenThousandEntriesAcrossManyBuffers)
         const std::string name = root + "/entry-with-a-longer-name-" + std::to_string(i);
         ::close(::open(name.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
     }
-    EXPECT_EQ(readAll(root).size(), 10'000u);
+    EXPECT_EQ(readAllEntries(root).size(), 10'000u);
 }
 
 TEST(DirectoryReaderTest, ChildFoldersOpenRelativeToTheirParentAndNeverThroughLinks)
@@ -165,7 +165,7 @@ TEST(DirectoryReaderTest, AMountRootIsMarked)
     const QString mountPoint = tree.mkdir("mnt");
     if (::mount("none", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=1m") != 0)
         GTEST_SKIP() << "tmpfs mount not allowed here";
-    const auto entries = readAll(tree.rootPath());
+    const auto entries = readAllEntries(tree.rootPath());
     ::umount(QFile::encodeName(mountPoint).constData());
     EXPECT_TRUE(entries.at("mnt").isMountRoot);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <string>
@@ -42,6 +43,12 @@ private:
 };
 
 bool isRoot();
+
+// Whether something is at `path`, a dangling symbolic link included.
+bool pathExists(const QString& path);
+
+// The names in `folder`, hidden and special files included, sorted.
+QStringList sortedEntries(const QString& folder);
 
 // Runs `chattr FLAG PATH`; true when it succeeded. Started with posix_spawn, which runs nothing
 // of the threaded test process in the child (a vfork child would upset the thread sanitizer).

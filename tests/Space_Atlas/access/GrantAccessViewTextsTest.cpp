@@ -6,9 +6,9 @@
 
 namespace {
 
-using Texts = GrantAccessViewLocalizable;
+using ViewTexts = GrantAccessViewLocalizable;
 
-const QString name = QStringLiteral("Space <Atlas>");
+const QString viewAppName = QStringLiteral("Space <Atlas>");
 
 // clang-format off
 #define TEXT_OF(call) textclasscheck::Accessor { #call, [] { return call; } }
@@ -19,11 +19,11 @@ const textclasscheck::TextClass grantAccessViewTexts {
     TextBundle::Shared::Main,
     {},
     {
-        TEXT_OF(Texts::readableTitleWithAppName(name)),
-        TEXT_OF(Texts::readableDescription()),
-        TEXT_OF(Texts::unreadableTitle()),
-        TEXT_OF(Texts::unreadableDescriptionWithAppName(name)),
-        TEXT_OF(Texts::unreadableAdvice()),
+        TEXT_OF(ViewTexts::readableTitleWithAppName(viewAppName)),
+        TEXT_OF(ViewTexts::readableDescription()),
+        TEXT_OF(ViewTexts::unreadableTitle()),
+        TEXT_OF(ViewTexts::unreadableDescriptionWithAppName(viewAppName)),
+        TEXT_OF(ViewTexts::unreadableAdvice()),
     },
 };
 

@@ -14,12 +14,14 @@
 #include "Space_Atlas/browser/OutlineColumnsController.h"
 #include "Space_Atlas/browser/OutlineListConrtoller.h"
 #include "Space_Atlas/browser/SegmentController.h"
+#include "Space_Atlas/controls/FlashingLabel.h"
 #include "Space_Atlas/diagram/DiagramBackgroundView.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/operations/ActionTypeContextMenuController.h"
 #include "Space_Atlas/operations/CollectionDropView.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
+#include "Space_Atlas/operations/DoCollectionCurrentOperationListener.h"
 #include "Space_Atlas/operations/RemoveListViewController.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/scan/CModel.h"
@@ -28,6 +30,7 @@
 #include "Space_Atlas/scan/Geometrics.h"
 #include "Space_Atlas/scan/MountedVolumes.h"
 #include "Space_Atlas/scan/PathsGenerator.h"
+#include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
 #include "Space_Atlas/scan/TopLevelItem.h"
 #include "Space_Atlas/scanning/AttributedTextField.h"
 #include "Space_Atlas/scanning/FilesDraggableView.h"
@@ -125,6 +128,23 @@ TEST_F(MainWindowAssemblyTest, ViewsAndControllersAreWired)
     EXPECT_EQ(assembly->window()->windowTitle(), PromoManager::getAppName());
     EXPECT_TRUE(assembly->sidePanel()->isAncestorOf(assembly->overview()));
     EXPECT_EQ(assembly->radialView()->controller(), assembly->radialController().get());
+}
+
+TEST_F(MainWindowAssemblyTest, TheDiagramsStatusLabelFollowsTheCollectionsCommandsAndTheCleaner)
+{
+    RadialController& diagram = *assembly->radialController();
+    EXPECT_EQ(assembly->purgeableSpaceCleaner()->listener().get(),
+        static_cast<PurgeableSpaceCleanerListener*>(&diagram));
+    FlashingLabel* label = diagram.freeingUpPurgeableSpaceLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isHidden());
+    const auto commands = assembly->collection()->currentOperationListener();
+    ASSERT_NE(commands, nullptr);
+    commands->doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState::removing);
+    EXPECT_EQ(label->currentState(), 2);
+    EXPECT_FALSE(label->isHidden());
+    commands->doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState::none);
+    EXPECT_TRUE(label->isHidden());
 }
 
 TEST_F(MainWindowAssemblyTest, TheDiagramHearsLiveResizesOfTheWindowAndTheSidePanel)

@@ -1,15 +1,15 @@
 #include "support/FakeScheduler.h"
 
-#include "Space_Atlas/app/ArrowHintView.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/NoScannedVolumeViewControllerListener.h"
-#include "Space_Atlas/app/RootPathBar.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
 #include "Space_Atlas/browser/FolderOutlineView.h"
 #include "Space_Atlas/browser/ListProxyController.h"
-#include "Space_Atlas/browser/OutlineListConrtoller.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
+#include "Space_Atlas/browser/OutlineListConrtoller.h"
 #include "Space_Atlas/browser/SegmentController.h"
+#include "Space_Atlas/controls/ArrowAnimationController.h"
+#include "Space_Atlas/controls/VLPathControl.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderItem.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QToolButton>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -85,11 +84,16 @@ TEST_F(OverviewControllerTest, ARowNotScannedShowsTheOverviewAndAResultTheListsW
     EXPECT_FALSE(overview->overviewStateView()->isVisible());
     EXPECT_TRUE(overview->resultsStateView()->isVisible());
     EXPECT_EQ(overview->visibleList(), column->view());
-    EXPECT_EQ(overview->pathControl()->componentTitles(),
+    VLPathControl& path = *overview->pathControl();
+    EXPECT_EQ(path.titles(),
         (QStringList { QStringLiteral("scan"), QStringLiteral("docs"), QStringLiteral("deep") }));
-    QTest::mouseClick(overview->pathControl()->componentButton(1), Qt::LeftButton);
+    QTest::mouseClick(&path, Qt::LeftButton, {}, path.componentFrames()[1].center().toPoint());
     ASSERT_EQ(listener->pressed.size(), 1u);
     EXPECT_EQ(listener->pressed[0], QUrl::fromLocalFile(QStringLiteral("/scan/docs")));
+    // Between two folders: nothing.
+    QTest::mouseClick(&path, Qt::LeftButton, {},
+        QPoint(int(path.componentFrames()[1].right() + PathControl::separatorWidth / 2), path.height() / 2));
+    EXPECT_EQ(listener->pressed.size(), 1u);
 
     // Back to a row without result: at once.
     overview->updateWithItem(row.get(), false);
@@ -160,6 +164,43 @@ TEST_F(OverviewControllerTest, TheArrowHintShowsWhileTheShownListHasItemsAndNone
 
     overview->updateWithItem(row.get(), false);
     EXPECT_EQ(overview->arrowAlpha(), 0.0);
+}
+
+TEST_F(OverviewControllerTest, TheHintLiesBesideTheFirstColumnWhenThereIsRoomElseUnderTheLists)
+{
+    overview->updateWithItem(root, false);
+    overview->setRoot(root, nullptr);
+    queue.runDue();
+    QApplication::processEvents();
+    ASSERT_EQ(overview->arrowAlpha(), 1.0);
+    const auto frameOf
+        = [&](QWidget* view) { return QRect(view->mapTo(overview.get(), QPoint()), view->size()); };
+
+    // 380 wide: no room right of the first column.
+    EXPECT_FALSE(overview->arrowViewIsBesideLists());
+    QRect hint = frameOf(overview->arrowView());
+    QRect lists = frameOf(overview->filesContainer());
+    EXPECT_GT(hint.top(), lists.bottom());
+    EXPECT_EQ(hint.width(), lists.width());
+    // What a person sees: the light arrows in the strip.
+    const QImage image = overview->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    bool arrowDrawn = false;
+    for (int y = hint.top(); y < hint.top() + ArrowAnimationView::arrowHeight && !arrowDrawn; ++y)
+        for (int x = hint.left(); x <= hint.right() && !arrowDrawn; ++x)
+            arrowDrawn = image.pixelColor(int(x * ratio), int(y * ratio)).lightness() > 180;
+    EXPECT_TRUE(arrowDrawn);
+
+    overview->resize(900, 700);
+    QApplication::processEvents();
+    EXPECT_TRUE(overview->arrowViewIsBesideLists());
+    hint = frameOf(overview->arrowView());
+    lists = frameOf(overview->filesContainer());
+    EXPECT_EQ(hint.left(), lists.left() + NoScannedVolumeViewController::arrowLeft);
+    EXPECT_EQ(hint.right(), lists.right());
+    EXPECT_EQ(hint.top(), lists.top());
+    EXPECT_EQ(hint.height(), lists.height());
+    EXPECT_TRUE(overview->arrowView()->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 } // namespace

@@ -3,13 +3,13 @@
 #include "Space_Atlas/app/PreferencesGeneralView.h"
 #include "Space_Atlas/app/PreferencesGrantAccessView.h"
 #include "Space_Atlas/app/PreferencesMainView.h"
-#include "Space_Atlas/app/PreferencesToolBar.h"
 #include "Space_Atlas/app/PreferencesToolBarGenerator.h"
-#include "Space_Atlas/app/PreferencesToolBarItemView.h"
 #include "Space_Atlas/app/PreferencesWC.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
 #include "Space_Atlas/textkit/FigmaColor.h"
+#include "VLCocoaPackage/KitWindowTesting.h"
 #include "VLCommonCocoaControls/ImageCheckBox.h"
+#include "VLCommonCocoaControls/SignedIconsToolBarViewController.h"
 
 #include <QApplication>
 #include <QImage>
@@ -21,12 +21,16 @@
 namespace {
 
 // A pixel of a tab near its upper-left corner, clear of the icon and the title.
-QColor tabBackground(PreferencesToolBar& bar, int index)
+QWidget* tabView(SignedIconsToolBarViewController& bar, int index)
 {
-    const QImage image = bar.grab().toImage();
-    PreferencesToolBarItemView* item = bar.itemViews()[std::size_t(index)];
+    return bar.controllers()[std::size_t(index)].controller->view();
+}
+
+QColor tabBackground(SignedIconsToolBarViewController& bar, int index)
+{
+    const QImage image = bar.view()->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
-    const QPoint point = item->geometry().topLeft() + QPoint(4, 4);
+    const QPoint point = tabView(bar, index)->mapTo(bar.view(), QPoint(4, 4));
     return image.pixelColor(int(point.x() * ratio), int(point.y() * ratio));
 }
 
@@ -83,7 +87,7 @@ TEST_F(PreferencesWindowTest, CtrlOneAndTwoSwitchTabsAndOtherKeysArePassedOn)
     controller.showWithTab(PreferencesMainViewTab::general);
     PreferencesWindow& window = *controller.window();
     PreferencesMainView& view = *controller.mainView();
-    PreferencesToolBar& bar = *view.toolBar();
+    SignedIconsToolBarViewController& bar = *view.toolBar();
     const QColor selected = tabBackground(bar, 0);
     const QColor other = tabBackground(bar, 1);
     EXPECT_NE(selected, other);
@@ -130,16 +134,36 @@ TEST_F(PreferencesWindowTest, SelectingTheShownTabAgainDoesNotRefreshItsPage)
 
 TEST_F(PreferencesWindowTest, ClickingATabShowsItsPageAndClickingTheSelectedOneChangesNothing)
 {
+    RateDialogDefaults& settings = RateDialogDefaults::standard();
+    const bool before = settings.showRegularHint();
+    kittest::pointAway();
     controller.showWithTab(PreferencesMainViewTab::general);
+    PreferencesWindow& window = *controller.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     PreferencesMainView& view = *controller.mainView();
-    int changes = 0;
-    QObject::connect(view.toolBar(), &PreferencesToolBar::selectedIndexChanged, [&changes] { ++changes; });
+    ImageCheckBox& box = *view.generalView()->regularHintCheckbox();
+    // Tabs sit side by side, each its icon over its title, inside the bar.
+    QWidget* general = tabView(*view.toolBar(), 0);
+    QWidget* diskAccess = tabView(*view.toolBar(), 1);
+    EXPECT_LT(general->geometry().right(), diskAccess->geometry().left());
+    EXPECT_GT(general->height(), 32 + 16);
+    EXPECT_TRUE(view.toolBarContainerView()->rect().contains(
+        QRect(diskAccess->mapTo(view.toolBarContainerView(), QPoint()), diskAccess->size())));
 
-    QTest::mouseClick(view.toolBar()->itemViews()[0], Qt::LeftButton);
-    EXPECT_EQ(changes, 0);
-    QTest::mouseClick(view.toolBar()->itemViews()[1], Qt::LeftButton);
-    EXPECT_EQ(changes, 1);
+    const auto click = [&](QWidget* tab) {
+        const QPoint centre = tab->rect().center();
+        kittest::pointAt(tab, centre);
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, tab->mapTo(&window, centre));
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, tab->mapTo(&window, centre));
+    };
+    settings.setShowRegularHint(!before);
+    click(general);
+    EXPECT_EQ(box.isChecked(), before) << "the shown page is not refreshed";
+    click(diskAccess);
+    EXPECT_EQ(view.selectedTab(), PreferencesMainViewTab::grantAccess);
     EXPECT_EQ(shownTab(view), PreferencesMainViewTab::grantAccess);
+    kittest::pointAway();
+    settings.setShowRegularHint(before);
 }
 
 TEST_F(PreferencesWindowTest, SheetsHangFromTheLowerEdgeOfTheTitleArea)
@@ -178,7 +202,7 @@ TEST(PreferencesToolBarConfigurator, ColoursFollowTheStateTable)
         = [](std::optional<C> value) { return value ? FigmaColor(*value).color() : QColor(Qt::transparent); };
     for (const Row& row : rows) {
         for (const bool selected : { true, false }) {
-            const PreferencesToolBarItemState state { selected, row.key, row.hovered, row.pressed };
+            const SignedIconsToolBarItem::State state { selected, row.key, row.hovered, row.pressed };
             const QColor icon = FigmaColor(selected ? row.selectedIcon : row.otherIcon).color();
             EXPECT_EQ(configurator.iconColor(state), icon)
                 << row.key << row.hovered << row.pressed << selected;

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QColor background(0x20, 0x22, 0x2a);
+const QColor cellBackground(0x20, 0x22, 0x2a);
 
 class HiddenLockingCollection : public ListsCollection {
 public:
@@ -122,7 +122,7 @@ TEST(FileCellViewTest, GrabbedBiggestFilesRowsShowCheckboxNameFolderAndSizeColou
     QWidget window;
     window.setAutoFillBackground(true);
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Window, cellBackground);
     window.setPalette(palette);
     auto* table = new BiggestTableView(&window);
     auto* delegate = new FileCellDelegate(table);
@@ -137,7 +137,7 @@ TEST(FileCellViewTest, GrabbedBiggestFilesRowsShowCheckboxNameFolderAndSizeColou
     QApplication::processEvents();
 
     QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(background);
+    image.fill(cellBackground);
     window.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     if (const QByteArray folder = qgetenv("SPACE_ATLAS_GRAB_DIR"); !folder.isEmpty())
         image.save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("biggest-files-rows.png")));
@@ -150,7 +150,7 @@ TEST(FileCellViewTest, GrabbedBiggestFilesRowsShowCheckboxNameFolderAndSizeColou
     EXPECT_TRUE(shows(
         image, QRect(63, filmTop + 4, 120, 18), FigmaColor(FigmaColor::text_caption1__92percents_).color()));
     QImage pathInk(1, 1, QImage::Format_ARGB32_Premultiplied);
-    pathInk.fill(background);
+    pathInk.fill(cellBackground);
     QPainter(&pathInk).fillRect(0, 0, 1, 1, FigmaColor(FigmaColor::text_callout__56percents_).color());
     EXPECT_TRUE(shows(image, QRect(63, filmTop + 22, 120, 16), pathInk.pixelColor(0, 0), 20))
         << "the folder path";

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QColor background(0x20, 0x22, 0x2a);
+const QColor outlineBackground(0x20, 0x22, 0x2a);
 
 class FakeCollection : public ListsCollection {
 public:
@@ -38,7 +38,7 @@ public:
     }
 };
 
-class RecordingListener : public QObject,
+class OutlineRecordingListener : public QObject,
                           public HiglightedRowChangesListener,
                           public OutlineCellViewListener {
 public:
@@ -88,7 +88,7 @@ protected:
 
         window.setAutoFillBackground(true);
         QPalette palette = window.palette();
-        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::Window, outlineBackground);
         window.setPalette(palette);
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -101,7 +101,7 @@ protected:
     QImage grab()
     {
         QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(background);
+        image.fill(outlineBackground);
         window.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         if (const QByteArray folder = qgetenv("SPACE_ATLAS_GRAB_DIR"); !folder.isEmpty())
             image.save(
@@ -147,7 +147,7 @@ protected:
 
     BrowserTree fixture;
     std::shared_ptr<FakeCollection> collection = std::make_shared<FakeCollection>();
-    RecordingListener listener;
+    OutlineRecordingListener listener;
     QWidget window;
     FolderContentModel* model = nullptr;
     FolderOutlineView* view = nullptr;
@@ -182,7 +182,7 @@ TEST_F(FolderOutlineViewTest, GrabbedRowsShowCheckboxIconNameAndSizeColour)
     EXPECT_FALSE(shows(image, part(film, 9, 14), QColor(0x2F, 0x80, 0xED), 20));
     EXPECT_TRUE(shows(image, part(notes, 9, 14), QColor(0x2F, 0x80, 0xED), 20));
     // The icon is drawn.
-    EXPECT_FALSE(shows(image, part(music, 31, 16), background, 0)
+    EXPECT_FALSE(shows(image, part(music, 31, 16), outlineBackground, 0)
         && !shows(image, part(music, 31, 16), Qt::white, 200));
     // Names in the caption colour, sizes in their level's colour, right-aligned.
     EXPECT_TRUE(shows(image, part(film, 53, 120), color(FigmaColor::text_caption1__92percents_)));
@@ -298,7 +298,7 @@ TEST_F(FolderOutlineViewTest, AColumnHoldingTheRootFramesTheRootRowAndDimsTheOth
 
     const QRect rootRow = rowRect(1);
     QImage fill(1, 1, QImage::Format_ARGB32_Premultiplied);
-    fill.fill(background);
+    fill.fill(outlineBackground);
     QPainter(&fill).fillRect(0, 0, 1, 1, FigmaColor(FigmaColor::row_fill_select).color());
     EXPECT_TRUE(
         shows(image, QRect(rootRow.left() + 120, rootRow.top() + 4, 40, 4), fill.pixelColor(0, 0), 6));

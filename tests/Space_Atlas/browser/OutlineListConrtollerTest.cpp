@@ -16,7 +16,7 @@
 
 namespace {
 
-struct RecordingListener : QObject, OutlineListControllerListener {
+struct ListRecordingListener : QObject, OutlineListControllerListener {
     void outlineListControllerDidSelect(OutlineListConrtoller&, const std::vector<ItemRef>& items) override
     {
         reports.push_back(items);
@@ -75,7 +75,7 @@ protected:
     std::vector<FolderSystemItem*> folders;
     std::vector<FileSystemItem*> files;
     FakeScheduler scheduler;
-    RecordingListener listener;
+    ListRecordingListener listener;
     std::shared_ptr<RecordingDiagram> diagram = std::make_shared<RecordingDiagram>();
     std::shared_ptr<RecordingCollection> collection = std::make_shared<RecordingCollection>();
     std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();

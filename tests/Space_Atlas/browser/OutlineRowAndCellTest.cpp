@@ -12,12 +12,12 @@
 
 namespace {
 
-const QColor background(Qt::black);
+const QColor rowBackground(Qt::black);
 
 QImage paintRow(const OutlineListRowView& rowView, bool selected, bool emphasized)
 {
     QImage image(200, 31, QImage::Format_ARGB32_Premultiplied);
-    image.fill(background);
+    image.fill(rowBackground);
     QPainter painter(&image);
     const QRectF bounds(0, 0, 200, 31);
     rowView.drawBackground(painter, bounds);
@@ -31,7 +31,7 @@ QImage paintRow(const OutlineListRowView& rowView, bool selected, bool emphasize
 QColor layered(std::initializer_list<std::pair<QColor, double>> layers)
 {
     QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
-    pixel.fill(background);
+    pixel.fill(rowBackground);
     QPainter painter(&pixel);
     for (const auto& [color, opacity] : layers) {
         painter.setOpacity(opacity);
@@ -99,7 +99,7 @@ TEST(OutlineListRowViewTest, ModesPaintBackgroundSelectionAndSeparator)
 
     row.setMode(OutlineListRowView::Mode::focused);
     image = paintRow(row, false, false);
-    EXPECT_TRUE(near(image.pixelColor(100, 10), background)) << "no background when focused";
+    EXPECT_TRUE(near(image.pixelColor(100, 10), rowBackground)) << "no rowBackground when focused";
     EXPECT_TRUE(near(image.pixelColor(100, 30), over(separator, 1.0)));
     image = paintRow(row, true, false);
     EXPECT_TRUE(near(image.pixelColor(100, 10), over(selected, 1.0))) << "always the emphasized fill";

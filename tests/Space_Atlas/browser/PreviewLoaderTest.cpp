@@ -12,7 +12,7 @@
 
 namespace {
 
-QImage solid(QColor color)
+QImage solidImage(QColor color)
 {
     QImage image(8, 8, QImage::Format_ARGB32);
     image.fill(color);
@@ -28,7 +28,7 @@ struct Gate {
     std::atomic<int> peak { 0 };
     std::atomic<int> started { 0 };
 
-    PreviewLoader::ThumbnailMaker maker(QImage answer = solid(Qt::green))
+    PreviewLoader::ThumbnailMaker maker(QImage answer = solidImage(Qt::green))
     {
         return [this, answer](const QUrl&) {
             const int now = ++running;
@@ -51,7 +51,7 @@ struct Gate {
 
 PreviewLoader::IconMaker redIcon()
 {
-    return [](const QUrl&) { return solid(Qt::red); };
+    return [](const QUrl&) { return solidImage(Qt::red); };
 }
 
 // The answers one request got, in order, with the thread each came on.

@@ -5,6 +5,7 @@
 #include "Space_Atlas/browser/PreviewTextLabel.h"
 #include "Space_Atlas/browser/PreviewViewController.h"
 #include "Space_Atlas/browser/SimpleQuickLookPreviewView.h"
+#include "Space_Atlas/controls/ShowInFinderButton.h"
 #include "Space_Atlas/scan/Geometrics.h"
 #include "support/TempTree.h"
 
@@ -12,7 +13,6 @@
 
 #include <QFile>
 #include <QMimeDatabase>
-#include <QPushButton>
 #include <QTest>
 #include <QThreadPool>
 

@@ -1,5 +1,8 @@
 #include "Space_Atlas/controls/CancelButton.h"
+#include "Space_Atlas/controls/LogoButton.h"
 #include "Space_Atlas/controls/RemoveAndReviewButton.h"
+#include "Space_Atlas/controls/ShowInFinderButton.h"
+#include "Space_Atlas/controls/ViewMoreButton.h"
 #include "Space_Atlas/textkit/FigmaColor.h"
 
 #include <QFile>
@@ -15,8 +18,11 @@ protected:
     {
         saved = Image::namedImageFolders();
         int size = 10;
-        for (const QString base : { "cancelBtn", "main_action_btn" })
+        for (const QString base : { "cancelBtn", "main_action_btn", "logo", "viewMore_btn" })
             for (const QString suffix : { "", "_hover", "_click", "_disable" }) {
+                // The view-more button comes without a hover image.
+                if (base + suffix == "viewMore_btn_hover")
+                    continue;
                 sizes[base + suffix] = size;
                 QFile file(images.filePath(base + suffix + ".svg"));
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -77,6 +83,63 @@ TEST_F(ActionButtonsTest, EachStateShowsItsImageAndTheDisabledOneAGreyTitleAtFul
         SCOPED_TRACE("remove and review");
         expectStates(new RemoveAndReviewButton, QStringLiteral("main_action_btn"));
     }
+}
+
+TEST_F(ActionButtonsTest, ImageButtonsTakeTheirImagesFromOneBaseNameAndHaveNoDisabledLook)
+{
+    struct Case {
+        const char* base;
+        HoverCustomButton* button;
+        bool pointingHand;
+    };
+    QWidget window;
+    for (const Case& row : { Case { "logo", new LogoButton(&window), true },
+             Case { "viewMore_btn", new ViewMoreButton(&window), false } }) {
+        SCOPED_TRACE(row.base);
+        const QString base = QString::fromLatin1(row.base);
+        HoverCustomButton& button = *row.button;
+        button.awakeFromNib();
+        EXPECT_EQ(imageSize(button.buttonStyle().image()), sizes.value(base));
+        EXPECT_EQ(imageSize(button.buttonStyle().alternateImage()), sizes.value(base + "_click"));
+        button.applyState(HoverCustomButton::State::hovered);
+        EXPECT_EQ(imageSize(button.buttonStyle().image()),
+            sizes.contains(base + "_hover") ? sizes.value(base + "_hover") : -1);
+        EXPECT_FALSE(button.styleModifierForState(HoverCustomButton::State::disabled));
+        EXPECT_EQ(button.cursor().shape(), row.pointingHand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+}
+
+// The darkest-blue pixel of the button: where its title is drawn most solidly.
+QColor titleInk(ShowInFinderButton& button)
+{
+    const QImage image = button.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QColor ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() == 255
+                && (!ink.isValid() || pixel.blue() - pixel.red() > ink.blue() - ink.red()))
+                ink = pixel;
+        }
+    return ink;
+}
+
+TEST(ShowInFinderButtonTest, ALinkBlueTitleDarkerWhilePressedUnderAPointingHand)
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::white));
+    auto* button = new ShowInFinderButton(&window);
+    button->awakeFromNib();
+    button->setTitle(QStringLiteral("Show in Finder"));
+    button->resize(button->sizeHint());
+    EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_GT(button->width(), 40);
+
+    const QColor normal = titleInk(*button);
+    EXPECT_EQ(normal, FigmaColor(FigmaColor::blue_link).color());
+    button->setDown(true);
+    EXPECT_EQ(titleInk(*button), FigmaColor(FigmaColor::blue_link_click).color());
 }
 
 } // namespace

@@ -155,6 +155,36 @@ TEST(PathControls, ARowPathPassesClicksAndItsMenuToTheRowAndTakesNoFocus)
     EXPECT_EQ(row.menus, 1);
 }
 
+TEST(PathControls, AClickReportsTheFolderItWasPressedAndReleasedOn)
+{
+    VLPathControl control;
+    control.updateWithUrl(
+        QUrl::fromLocalFile(QStringLiteral("/usr/share/doc")), QUrl::fromLocalFile(QStringLiteral("/usr")));
+    control.resize(control.sizeHint().width() + 40, 24);
+    control.show();
+    int clicks = 0;
+    QObject::connect(&control, &PathControl::pathItemClicked, [&clicks] { ++clicks; });
+    const std::vector<QRectF> frames = control.componentFrames();
+    ASSERT_EQ(frames.size(), 3u);
+    const auto at = [&](size_t index) { return frames[index].center().toPoint(); };
+
+    QTest::mouseClick(&control, Qt::LeftButton, {}, at(1));
+    EXPECT_EQ(clicks, 1);
+    ASSERT_TRUE(control.clickedPathItem());
+    EXPECT_EQ(control.clickedPathItem()->url(), QUrl::fromLocalFile(QStringLiteral("/usr/share")));
+
+    // Dragged off to another folder, between two folders, or past the last: no folder.
+    QTest::mousePress(&control, Qt::LeftButton, {}, at(0));
+    QTest::mouseRelease(&control, Qt::LeftButton, {}, at(2));
+    EXPECT_FALSE(control.clickedPathItem());
+    QTest::mouseClick(
+        &control, Qt::LeftButton, {}, QPoint(int(frames[0].right() + PathControl::separatorWidth / 2), 12));
+    EXPECT_FALSE(control.clickedPathItem());
+    QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(control.width() - 5, 12));
+    EXPECT_FALSE(control.clickedPathItem());
+    EXPECT_EQ(clicks, 4);
+}
+
 TEST(PathControls, TheTitlesAreDrawnInARowFromTheLeft)
 {
     PathControlWithoutIcons control;

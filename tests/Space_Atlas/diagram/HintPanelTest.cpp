@@ -1,4 +1,5 @@
 #include "DiagramFixtures.h"
+#include "Space_Atlas/diagram/CloseHintView.h"
 #include "Space_Atlas/diagram/HintBubbleView.h"
 #include "Space_Atlas/diagram/PanelController.h"
 #include "Space_Atlas/diagram/RadialHintText.h"
@@ -6,6 +7,9 @@
 #include "Space_Atlas/scan/Utilmod.h"
 #include "platform/NotificationCenter.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -136,6 +140,10 @@ TEST(HintPanel, TheBubbleSitsBesideThePointerWithNameSizeAndDate)
     EXPECT_EQ(frame.left(), pointer.x() + 14);
     EXPECT_LE(std::abs(frame.center().y() - pointer.y()), 1);
     EXPECT_GE(scene.panel.viewHintContent()->width(), PanelController::minimumWidth);
+    // What the person sees: the dark bubble right of the pointer, nothing left of it.
+    const QImage shot = scene.window.grab().toImage();
+    EXPECT_LT(qGray(shot.pixel(pointer.x() + 40, pointer.y())), 100);
+    EXPECT_GT(qGray(shot.pixel(pointer.x() - 20, pointer.y())), 150);
 
     // A file that is not on disk: no date row, the bubble 14 points higher than its stack.
     scene.panel.ShowToolTipforItem(sectorOf(file), scene.window.mapToGlobal(QPoint(300, 200)), 14.0f);
@@ -175,6 +183,37 @@ TEST(HintPanel, SettingsDecideWhetherABubbleShows)
     EXPECT_FALSE(scene.panel.dateRowVisible());
     EXPECT_EQ(scene.panel.viewHintContent()->size(),
         QSize(PanelController::minimumWidth, PanelController::emptyHeight));
+}
+
+TEST(HintPanel, MovingOverACloseHintViewOrLeavingTheApplicationClosesTheBubble)
+{
+    DiagramTree tree("/data");
+    FileSystemItem* file = DiagramTree::file(tree.root, "f.txt", 1'234);
+    tree.finish();
+    PanelScene scene;
+    auto* beside = new CloseHintView(&scene.window);
+    beside->setGeometry(600, 0, 200, 600);
+    beside->show();
+    EXPECT_TRUE(beside->hasMouseTracking());
+
+    const auto showBubble = [&] {
+        scene.panel.ShowToolTipforItem(sectorOf(file), scene.window.mapToGlobal(QPoint(100, 100)), 14.0f);
+        ASSERT_TRUE(scene.panel.isShown());
+    };
+    showBubble();
+    const QPointF inside(20, 20);
+    QMouseEvent move(
+        QEvent::MouseMove, inside, beside->mapToGlobal(inside), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(beside, &move);
+    EXPECT_FALSE(scene.panel.isShown());
+
+    // Switching to another application closes it; coming back does not reopen it.
+    showBubble();
+    platform::NotificationCenter::defaultCenter().post(
+        QString(PanelController::applicationIsDeactivatingNotification));
+    EXPECT_FALSE(scene.panel.isShown());
+    platform::NotificationCenter::defaultCenter().post(QStringLiteral("applicationActivated"));
+    EXPECT_FALSE(scene.panel.isShown());
 }
 
 } // namespace

@@ -1,5 +1,10 @@
 #include "DiagramFixtures.h"
 
+#include "Space_Atlas/controls/FlashingLabel.h"
+#include "Space_Atlas/diagram/DiagramCollectionActions.h"
+#include "Space_Atlas/diagram/RDAnimation.h"
+#include "Space_Atlas/scan/RecoveryResultObject.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +86,174 @@ TEST(RadialFileUpdates, ARemovedTopFolderLeavesTheDiagramAndTheListsFirst)
     EXPECT_TRUE(scene.controller->pointedSector().isEmpty());
     ASSERT_FALSE(scene.listener->listRoots.empty());
     EXPECT_EQ(scene.listener->listRoots.back(), nullptr);
+}
+
+TEST(RadialFileUpdates, TheFreeSectorOpensAndClosesOverOneSecond)
+{
+    // 400 bytes counted on a volume of 1000 with 500 free: the occupied half of the turn.
+    DiagramTree volume("/mnt/disk", 1000, 500);
+    DiagramTree::file(volume.root, "data", 400);
+    volume.finish();
+    DiagramHarness harness;
+    RadialController& controller = *harness.controller;
+    controller.initRadialParameters(QRectF(0, 0, 800, 600));
+    controller.setRoot(volume.diagramRoot());
+    ASSERT_EQ(controller.totalSize(), 400);
+
+    controller.setDrawFreeSector();
+    ASSERT_NE(controller.freeSectorAnimation(), nullptr);
+    EXPECT_TRUE(controller.isRDAnimating());
+    double ratio = 1.0;
+    for (double p : { 0.2, 0.5, 0.8 }) {
+        controller.freeSectorAnimation()->setCurrentProgress(p);
+        const double expected = 0.5 + (1.0 - RDAnimation::curveValue(p)) * 0.5;
+        EXPECT_NEAR(controller.fullRatio(), expected, 1e-9) << p;
+        EXPECT_LT(controller.fullRatio(), ratio) << p;
+        EXPECT_EQ(controller.totalSize(), std::int64_t(500 / controller.fullRatio())) << p;
+        ratio = controller.fullRatio();
+    }
+    controller.freeSectorAnimation()->setCurrentProgress(1.0);
+    EXPECT_EQ(controller.freeSectorAnimation(), nullptr);
+    EXPECT_FALSE(controller.isRDAnimating());
+    EXPECT_DOUBLE_EQ(controller.fullRatio(), 0.5);
+    EXPECT_EQ(controller.totalSize(), 1000);
+
+    // Closing: the occupied rings grow back to the full turn, then the counted size rules.
+    controller.setDrawFreeSector();
+    controller.freeSectorAnimation()->setCurrentProgress(0.5);
+    EXPECT_NEAR(controller.fullRatio(), 0.75, 1e-9);
+    controller.freeSectorAnimation()->setCurrentProgress(1.0);
+    EXPECT_FALSE(controller.drawFreeSector());
+    EXPECT_DOUBLE_EQ(controller.fullRatio(), 1.0);
+    EXPECT_EQ(controller.totalSize(), 400);
+
+    // Another root ends the animation: its frames never touch the new root.
+    controller.setDrawFreeSector();
+    DiagramTree folder("/data");
+    DiagramTree::file(folder.root, "f", 700);
+    folder.finish();
+    controller.setRoot(folder.diagramRoot());
+    EXPECT_EQ(controller.freeSectorAnimation(), nullptr);
+    EXPECT_EQ(controller.totalSize(), 700);
+    EXPECT_TRUE(volume.volume()->useFreeSector());
+}
+
+TEST(RadialFileUpdates, AVolumeWithoutCapacityKeepsTheFullTurnWhileItsFreeSectorToggles)
+{
+    DiagramTree volume("/mnt/empty", 0, 0);
+    DiagramTree::file(volume.root, "data", 300);
+    volume.finish();
+    DiagramHarness harness;
+    RadialController& controller = *harness.controller;
+    controller.initRadialParameters(QRectF(0, 0, 800, 600));
+    controller.setRoot(volume.diagramRoot());
+    controller.setDrawFreeSector();
+    for (double p : { 0.0, 0.5, 1.0 }) {
+        if (controller.freeSectorAnimation())
+            controller.freeSectorAnimation()->setCurrentProgress(p);
+        EXPECT_DOUBLE_EQ(controller.fullRatio(), 1.0) << p;
+        EXPECT_GE(controller.totalSize(), 0) << p;
+    }
+}
+
+TEST(RadialFileUpdates, FreedPurgeableSpaceShrinksInTheCutAnimationAndCompletesOnce)
+{
+    DiagramTree volume("/mnt/disk", 10'000, 2'000);
+    DiagramTree::file(volume.root, "data", 6'000);
+    SpecialSystemItem* purgeable = DiagramTree::special(volume.root, SpecialSystemItemType::Purgeable, 2'000);
+    volume.finish();
+    volume.volume()->setPurgeableSpaceItem(purgeable);
+    DiagramHarness harness;
+    RadialController& controller = *harness.controller;
+    controller.initRadialParameters(QRectF(0, 0, 800, 600));
+    controller.setRoot(volume.diagramRoot());
+    EXPECT_EQ(controller.purgeableSpaceCleanerRequestItemForSelectedVolume(), purgeable);
+
+    int completions = 0;
+    controller.purgeableSpaceCleanerNotifyAboutPerformRecovery(
+        std::make_shared<RecoveryResultObject>(std::static_pointer_cast<SpecialSystemItem>(purgeable->ref()),
+            500, [&completions] { ++completions; }));
+    ASSERT_NE(controller.cutAnimation(), nullptr);
+    controller.cutAnimation()->setCurrentProgress(0.5);
+    EXPECT_EQ(purgeable->gettotalsize(), 1'250);
+    EXPECT_EQ(volume.root->gettotalsize(), 7'250);
+    EXPECT_EQ(completions, 0);
+    controller.cutAnimation()->setCurrentProgress(1.0);
+    EXPECT_EQ(purgeable->gettotalsize(), 500);
+    EXPECT_EQ(volume.root->gettotalsize(), 6'500);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(controller.recoveryResultObject(), nullptr);
+
+    // A folder shown as the root has no purgeable item to offer.
+    controller.setRoot(RadialController::makeRoot(DiagramTree::folder(volume.root, "empty")));
+    EXPECT_EQ(controller.purgeableSpaceCleanerRequestItemForSelectedVolume(), nullptr);
+}
+
+TEST(RadialFileUpdates, TheStatusLabelFollowsTheCommandsAndTheCleaner)
+{
+    DiagramHarness harness;
+    FlashingLabel label;
+    harness.controller->setFreeingUpPurgeableSpaceLabel(&label);
+    harness.controller->doCollectionDidChangeOperationStateTo(2);
+    EXPECT_EQ(label.currentState(), 2);
+    EXPECT_FALSE(label.isHidden());
+    harness.controller->doCollectionDidChangeOperationStateTo(0);
+    EXPECT_EQ(label.currentState(), 0);
+    EXPECT_TRUE(label.isHidden());
+
+    harness.controller->purgeableSpaceCleanerStateChanged(true);
+    EXPECT_EQ(label.currentState(), 4);
+    EXPECT_FALSE(label.isHidden());
+    harness.controller->purgeableSpaceCleanerStateChanged(false);
+    EXPECT_EQ(label.currentState(), 0);
+    EXPECT_TRUE(label.isHidden());
+}
+
+TEST(RadialFileUpdates, AReleasedItemLeavesTheTreeAtOnce)
+{
+    RemovalScene scene;
+    const ItemRef report = scene.report->ref();
+    scene.controller->fillSectorItem(scene.controller->pointedSector(), report);
+    scene.controller->selectItems(
+        { report, scene.other->ref() }, RadialController::ListSource::ColumnBrowser);
+    ASSERT_EQ(scene.controller->selectedSectors().size(), 2u);
+
+    scene.controller->releaseFileItem(report);
+    EXPECT_EQ(scene.inner->numberOfChildren(), 1u);
+    EXPECT_EQ(scene.inner->gettotalsize(), 10'000);
+    EXPECT_EQ(scene.controller->totalSize(), 60'000);
+    EXPECT_TRUE(scene.controller->pointedSector().isEmpty());
+    EXPECT_EQ(scene.controller->cutAnimation(), nullptr);
+    EXPECT_EQ(scene.trees->removals, 0);
+
+    // A released root moves up to its parent.
+    scene.controller->setRoot(RadialController::makeRoot(scene.inner));
+    scene.controller->releaseFileItem(scene.inner->ref());
+    EXPECT_EQ(scene.controller->rootItem()->getObject(), static_cast<VolumeFolderProtocol*>(scene.docs));
+    EXPECT_EQ(scene.docs->numberOfChildren(), 0u);
+}
+
+TEST(RadialFileUpdates, RemovingOneItemGoesToTheCollectionsTrash)
+{
+    struct TrashRecorder final : DiagramCollectionActions {
+        std::vector<std::vector<ItemRef>> trashed;
+        void addToCollection(const std::vector<ItemRef>&) override { }
+        void removeFromCollection(const std::vector<ItemRef>&) override { }
+        void perfromRemoveWithItems(const std::vector<ItemRef>&) override { }
+        void performMoveToFolderWithItems(const std::vector<ItemRef>&) override { }
+        void performCopyToFolderWithItems(const std::vector<ItemRef>&) override { }
+        void doDeleteItemsToTrash(const std::vector<ItemRef>& items) override { trashed.push_back(items); }
+        void doMoveFilesFromArray(const std::vector<ItemRef>&) override { }
+        void doCopyFilesToFolderForItems(const std::vector<ItemRef>&) override { }
+    };
+    RemovalScene scene;
+    auto actions = std::make_shared<TrashRecorder>();
+    scene.controller->setCollectionActions(actions);
+    scene.controller->removeFileByItem(scene.notes->ref());
+    scene.controller->removeFileByItem(nullptr);
+    ASSERT_EQ(actions->trashed.size(), 1u);
+    ASSERT_EQ(actions->trashed.front().size(), 1u);
+    EXPECT_EQ(actions->trashed.front().front().get(), scene.notes);
 }
 
 TEST(RadialFileUpdates, NoPathsChangeNothing)

@@ -39,7 +39,7 @@ struct OverlayScene {
     }
 };
 
-void expectColor(const QColor& actual, const QColor& expected, int tolerance = 3)
+void expectOverlayColor(const QColor& actual, const QColor& expected, int tolerance = 3)
 {
     EXPECT_NEAR(actual.red(), expected.red(), tolerance) << actual.name().toStdString();
     EXPECT_NEAR(actual.green(), expected.green(), tolerance) << actual.name().toStdString();
@@ -136,20 +136,20 @@ TEST(RadialOverlay, ThePointedSectorIsFramedAndLitWithoutRedrawingTheRings)
     ASSERT_EQ(controller.pointedSector().item().get(), second);
     const QImage image = scene.grab();
     // The pointed sector: its own hue (0.45 at 0.75) a quarter less saturated.
-    expectColor(OverlayScene::at(image, 0.75, 214), QColor::fromHsvF(0.45f, 0.75f, 1.0f));
+    expectOverlayColor(OverlayScene::at(image, 0.75, 214), QColor::fromHsvF(0.45f, 0.75f, 1.0f));
     // A white frame just outside its outer edge (the fill covers the frame's inner half).
-    expectColor(OverlayScene::at(image, 0.75, 287), Qt::white, 10);
+    expectOverlayColor(OverlayScene::at(image, 0.75, 287), Qt::white, 10);
     // The other sector keeps its colour: the rings were not painted again.
-    expectColor(OverlayScene::at(image, 0.25, 214), OverlayScene::at(before, 0.25, 214));
+    expectOverlayColor(OverlayScene::at(image, 0.25, 214), OverlayScene::at(before, 0.25, 214));
 
     // Pointing at the centre disc refills it in the root colour.
     controller.operateMouseMoveFromRadialView(PointerHarness::at(0.5, 100));
-    expectColor(OverlayScene::at(scene.grab(), 0.5, 100), RadialPalette::current().cRootColor1);
+    expectOverlayColor(OverlayScene::at(scene.grab(), 0.5, 100), RadialPalette::current().cRootColor1);
 
     // Off the diagram the overlay is empty again.
     controller.operateMouseMoveFromRadialView(QPointF(3, 3));
     const QImage cleared = scene.grab();
-    expectColor(OverlayScene::at(cleared, 0.75, 214), OverlayScene::at(before, 0.75, 214));
+    expectOverlayColor(OverlayScene::at(cleared, 0.75, 214), OverlayScene::at(before, 0.75, 214));
 }
 
 TEST(RadialOverlay, TheFreeSpaceOfAVolumeRowGetsOnlyAThinFrame)
@@ -181,8 +181,8 @@ TEST(RadialOverlay, TheFreeSpaceOfAVolumeRowGetsOnlyAThinFrame)
         }
         // The free sector keeps its own fill inside the frame.
         const QImage image = scene.grab();
-        expectColor(OverlayScene::at(image, 0.95, 214), OverlayScene::at(before, 0.95, 214));
-        expectColor(OverlayScene::at(image, 0.95, 285), Qt::white, 40);
+        expectOverlayColor(OverlayScene::at(image, 0.95, 214), OverlayScene::at(before, 0.95, 214));
+        expectOverlayColor(OverlayScene::at(image, 0.95, 285), Qt::white, 40);
     }
 }
 
@@ -213,7 +213,7 @@ TEST(RadialOverlay, SelectedSectorsOnlyOnShownRings)
     EXPECT_TRUE(focus.paintSelection(painter, { sector }));
     painter.end();
     // A white frame without fill: the middle of the sector stays empty.
-    expectColor(image.pixelColor(PointerHarness::at(0.2, 285).toPoint()), Qt::white, 40);
+    expectOverlayColor(image.pixelColor(PointerHarness::at(0.2, 285).toPoint()), Qt::white, 40);
     EXPECT_EQ(image.pixelColor(PointerHarness::at(0.2, 214).toPoint()).alpha(), 0);
 }
 

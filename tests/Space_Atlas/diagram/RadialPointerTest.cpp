@@ -126,11 +126,19 @@ TEST(RadialPointer, ClickingTheCentreOfAVolumeTogglesItsFreeSpaceUnlessItIsFull)
         EXPECT_EQ(volume.volume()->useFreeSector(), c.toggles);
         if (!c.toggles)
             continue;
+        // A second click while the free space opens is ignored.
+        ASSERT_NE(harness.controller->freeSectorAnimation(), nullptr);
+        harness.controller->LMouseDown(QPointF(400, 300));
+        harness.controller->LMouseClick(QPointF(400, 300), Qt::NoModifier);
+        EXPECT_TRUE(harness.controller->drawFreeSector());
+        harness.controller->freeSectorAnimation()->setCurrentProgress(1.0);
         EXPECT_EQ(harness.controller->totalSize(), 1000);
-        // A second click hides it again.
+        // Once it has opened, a click hides it again.
         harness.controller->LMouseDown(QPointF(400, 300));
         harness.controller->LMouseClick(QPointF(400, 300), Qt::NoModifier);
         EXPECT_FALSE(harness.controller->drawFreeSector());
+        ASSERT_NE(harness.controller->freeSectorAnimation(), nullptr);
+        harness.controller->freeSectorAnimation()->setCurrentProgress(1.0);
         EXPECT_EQ(harness.controller->totalSize(), 900);
     }
 }

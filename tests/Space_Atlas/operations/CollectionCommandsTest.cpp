@@ -14,13 +14,6 @@ namespace {
 
 using State = DoCollectionCurrentOperationState;
 
-QStringList entries(const QString& folder)
-{
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    names.sort();
-    return names;
-}
-
 class CollectionCommandsTest : public ::testing::Test, public CommandFixture { };
 
 } // namespace
@@ -85,7 +78,7 @@ TEST_F(CollectionCommandsTest, OutcomeDecidesBetweenFinishingAndTheSheet)
             EXPECT_TRUE(alerts->shown.empty());
             EXPECT_EQ(manager->state().successCount, c.failAtFile ? 1 : 2);
             EXPECT_EQ(manager->state().failedCount, c.failAtFile ? 1 : 0);
-            EXPECT_EQ(entries(dest).size(), c.failAtFile ? 1 : 2);
+            EXPECT_EQ(testsupport::sortedEntries(dest).size(), c.failAtFile ? 1 : 2);
             // The sources stay after a copy.
             EXPECT_TRUE(QFileInfo::exists(one->fullPath()));
             EXPECT_TRUE(QFileInfo::exists(two->fullPath()));
@@ -146,7 +139,7 @@ TEST_F(CollectionCommandsTest, MoveTakesItemsOutOfTheListAndTheTree)
 
     EXPECT_TRUE(sheets.empty());
     EXPECT_FALSE(collection->operationsManager());
-    EXPECT_EQ(entries(dest), (QStringList { "a.txt", "docs" }));
+    EXPECT_EQ(testsupport::sortedEntries(dest), (QStringList { "a.txt", "docs" }));
     EXPECT_TRUE(QFileInfo::exists(dest + "/docs/inner"));
     EXPECT_FALSE(QFileInfo::exists(a->fullPath()));
     EXPECT_EQ(
@@ -175,7 +168,7 @@ TEST_F(CollectionCommandsTest, RetrySendsOnlyThisRunsSuccessesToTheTree)
     ASSERT_EQ(diagram->createdInTree.size(), 1);
     EXPECT_EQ(diagram->createdInTree[0].second, QStringList { "a.txt" });
     EXPECT_EQ(entryPaths(), QStringList { b->fullPath() });
-    EXPECT_EQ(entries(dest), QStringList { "a.txt" });
+    EXPECT_EQ(testsupport::sortedEntries(dest), QStringList { "a.txt" });
 
     // Retry from the sheet: the destination is asked again.
     chooser->answers.push_back(dest);
@@ -186,7 +179,7 @@ TEST_F(CollectionCommandsTest, RetrySendsOnlyThisRunsSuccessesToTheTree)
     EXPECT_EQ(chooser->messages.size(), 2);
     ASSERT_EQ(diagram->createdInTree.size(), 2);
     EXPECT_EQ(diagram->createdInTree[1].second, QStringList { "b.txt" });
-    EXPECT_EQ(entries(dest), (QStringList { "a.txt", "b.txt" }));
+    EXPECT_EQ(testsupport::sortedEntries(dest), (QStringList { "a.txt", "b.txt" }));
     EXPECT_EQ(manager->state(), OperationsManagerState::completed(2, 16, 0));
     EXPECT_TRUE(entryPaths().isEmpty());
     // The sheet stays with its manager until closed.
@@ -219,7 +212,7 @@ TEST_F(CollectionCommandsTest, RetryDropsFailedItemsUncheckedInTheSheet)
     ASSERT_EQ(manager->items().size(), 2u);
     EXPECT_EQ(manager->items()[0]->path(), a->fullPath());
     EXPECT_EQ(manager->items()[1]->path(), c->fullPath());
-    EXPECT_EQ(entries(dest), (QStringList { "a.txt", "c.txt" }));
+    EXPECT_EQ(testsupport::sortedEntries(dest), (QStringList { "a.txt", "c.txt" }));
 }
 
 TEST_F(CollectionCommandsTest, WithTheSheetNothingRunsUntilStart)
@@ -257,7 +250,7 @@ TEST_F(CollectionCommandsTest, WithTheSheetNothingRunsUntilStart)
     EXPECT_EQ(
         chooser->messages, QStringList { DoCollectionControllerLocalizable::selectFolderToCopyFiles() });
     ASSERT_TRUE(driveToFinish());
-    EXPECT_EQ(entries(dest), QStringList { "a.txt" });
+    EXPECT_EQ(testsupport::sortedEntries(dest), QStringList { "a.txt" });
     EXPECT_EQ(manager->getViewRepresentation()->state().kind, OperationsManagerState::Kind::completed);
     EXPECT_EQ(manager->getViewRepresentation()->destinationFolder(), QUrl::fromLocalFile(dest));
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Texts = DoCollectionControllerLocalizable;
+using CollectionTexts = DoCollectionControllerLocalizable;
 
 // The three rules the list keeps after every change, and the tree's flags agreeing with it.
 void expectInvariants(const CollectionFixture& fixture)
@@ -60,25 +60,25 @@ TEST(DoCollectionController, AddSequencesKeepTheListFreeOfDuplicatesAndNestingWi
     const Case cases[] = {
         { "two files", { { "x", "b" } }, { d + "/a/x", d + "/b" }, [] { return QStringList(); } },
         { "same item twice in one call", { { "b", "b" } }, { d + "/b" },
-            [] { return QStringList { Texts::cannotAddTheItemToTheSelectedListItemIForItemPath("b") }; } },
+            [] { return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListItemIForItemPath("b") }; } },
         { "same path, other object", { { "b" }, { "b'" } }, { d + "/b" },
-            [] { return QStringList { Texts::cannotAddTheItemToTheSelectedListItemIForItemPath("b") }; } },
+            [] { return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListItemIForItemPath("b") }; } },
         { "file inside a collected folder", { { "a" }, { "x" } }, { d + "/a" },
-            [] { return QStringList { Texts::cannotAddTheItemToTheSelectedListParentIFor("a", "x") }; } },
+            [] { return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListParentIFor("a", "x") }; } },
         { "deep file inside a collected folder", { { "a", "z" } }, { d + "/a" },
-            [] { return QStringList { Texts::cannotAddTheItemToTheSelectedListParentIFor("a", "z") }; } },
+            [] { return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListParentIFor("a", "z") }; } },
         { "folder replaces two collected files, one alert", { { "x", "y", "b" }, { "a" } },
             { d + "/b", d + "/a" },
-            [] { return QStringList { Texts::avoidDuplicationInTheSelectedListIForItemPath("a") }; } },
+            [] { return QStringList { CollectionTexts::avoidDuplicationInTheSelectedListIForItemPath("a") }; } },
         { "folder replaces a deep file", { { "z" }, { "a" } }, { d + "/a" },
-            [] { return QStringList { Texts::avoidDuplicationInTheSelectedListIForItemPath("a") }; } },
+            [] { return QStringList { CollectionTexts::avoidDuplicationInTheSelectedListIForItemPath("a") }; } },
         { "a name that only begins like a folder is no child", { { "a", "ab" } }, { d + "/a", d + "/ab" },
             [] { return QStringList(); } },
         { "three refusals in one call, in order", { { "a" }, { "a", "x", "sub" } }, { d + "/a" },
             [] {
-                return QStringList { Texts::cannotAddTheItemToTheSelectedListItemIForItemPath("a"),
-                    Texts::cannotAddTheItemToTheSelectedListParentIFor("a", "x"),
-                    Texts::cannotAddTheItemToTheSelectedListParentIFor("a", "sub") };
+                return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListItemIForItemPath("a"),
+                    CollectionTexts::cannotAddTheItemToTheSelectedListParentIFor("a", "x"),
+                    CollectionTexts::cannotAddTheItemToTheSelectedListParentIFor("a", "sub") };
             } },
         { "release then add again", { { "x" }, { "-x" }, { "x" } }, { d + "/a/x" },
             [] { return QStringList(); } },
@@ -139,8 +139,8 @@ TEST(DoCollectionController, ATickedSuppressionBoxSilencesThatAlertOnly)
     fixture.collection->addItemsToCollection({ fixture.ref(fixture.a), fixture.ref(fixture.x) });
     fixture.collection->addItemsToCollection({ fixture.ref(fixture.a), fixture.ref(fixture.y) });
     EXPECT_EQ(fixture.alertTexts(),
-        QStringList({ Texts::cannotAddTheItemToTheSelectedListItemIForItemPath("a"),
-            Texts::cannotAddTheItemToTheSelectedListParentIFor("a", "x") }));
+        QStringList({ CollectionTexts::cannotAddTheItemToTheSelectedListItemIForItemPath("a"),
+            CollectionTexts::cannotAddTheItemToTheSelectedListParentIFor("a", "x") }));
     EXPECT_EQ(fixture.defaults->boolForKey(DoCollectionController::suppressFileIsInCollectionKey), true);
     EXPECT_EQ(fixture.defaults->boolForKey(DoCollectionController::suppressParentIsInCollectionKey), true);
     EXPECT_FALSE(

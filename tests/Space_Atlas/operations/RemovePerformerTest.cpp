@@ -20,12 +20,6 @@ using platform::Trash;
 
 namespace {
 
-bool exists(const QString& path)
-{
-    struct stat info { };
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
-
 QSet<QString> asSet(const QStringList& list)
 {
     return QSet<QString>(list.begin(), list.end());
@@ -89,14 +83,14 @@ TEST_F(RemovePerformerTest, ItemsGoToTheRealTrashAndTheReportListsThem)
         SCOPED_TRACE(item->path().toStdString());
         ASSERT_TRUE(item->state().isSuccess());
         EXPECT_FALSE(item->state().warning());
-        EXPECT_FALSE(exists(item->path()));
+        EXPECT_FALSE(testsupport::pathExists(item->path()));
         if (item->path() == vanished) {
             EXPECT_FALSE(item->currentUrl()) << "a vanished item has no place";
             continue;
         }
         const QString place = item->currentUrl()->toLocalFile();
         EXPECT_TRUE(place.startsWith(trashFiles() + "/"));
-        EXPECT_TRUE(exists(place));
+        EXPECT_TRUE(testsupport::pathExists(place));
         EXPECT_EQ(item->destFolderUrl(), QUrl::fromLocalFile(trashFiles()));
         places.insert(place);
     }
@@ -150,7 +144,7 @@ TEST_F(RemovePerformerTest, LockedItemsFailWithTheirErrorAndRetryTouchesOnlyThem
         ASSERT_TRUE(item->state().isFailed()) << path.toStdString();
         EXPECT_EQ(item->state().error()->code(), EPERM);
         EXPECT_TRUE(item->state().error()->localizedDescription().contains("Operation not permitted"));
-        EXPECT_TRUE(exists(path));
+        EXPECT_TRUE(testsupport::pathExists(path));
         EXPECT_EQ(item->currentUrl(), QUrl::fromLocalFile(path));
     }
 
@@ -162,8 +156,8 @@ TEST_F(RemovePerformerTest, LockedItemsFailWithTheirErrorAndRetryTouchesOnlyThem
     EXPECT_EQ(asSet(retry.removedPaths), asSet({ locked, inLockedFolder }));
     for (const auto& item : list)
         EXPECT_TRUE(item->state().isSuccess()) << item->path().toStdString();
-    EXPECT_FALSE(exists(locked));
-    EXPECT_FALSE(exists(inLockedFolder));
+    EXPECT_FALSE(testsupport::pathExists(locked));
+    EXPECT_FALSE(testsupport::pathExists(inLockedFolder));
 }
 
 // Without chattr the same partial failure comes from the injected trash.
@@ -179,7 +173,7 @@ TEST_F(RemovePerformerTest, InjectedFailuresStayFailedAndTheRestSucceed)
     EXPECT_EQ(asSet(done.removedPaths), asSet({ paths[0], paths[2] }));
     EXPECT_TRUE(list[1]->state().isFailed());
     EXPECT_EQ(list[1]->state().error()->code(), EACCES);
-    EXPECT_TRUE(exists(paths[1]));
+    EXPECT_TRUE(testsupport::pathExists(paths[1]));
 }
 
 TEST_F(RemovePerformerTest, ReleasedListenerHearsNothingAndTheRunStillEnds)
@@ -201,7 +195,7 @@ TEST_F(RemovePerformerTest, ReleasedListenerHearsNothingAndTheRunStillEnds)
     EXPECT_EQ(scheduler->repeatingCount(), 0);
     scheduler->advance(500);
     PerformerQueues::progressQueue().sync([] {});
-    EXPECT_FALSE(exists(path));
+    EXPECT_FALSE(testsupport::pathExists(path));
     EXPECT_TRUE(weak.expired()) << "the run lets its performer go once it has ended";
 }
 

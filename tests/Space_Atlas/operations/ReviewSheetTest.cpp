@@ -20,7 +20,7 @@
 
 namespace {
 
-using Texts = RemoveListViewControllerLocalizable;
+using SheetTexts = RemoveListViewControllerLocalizable;
 using Kind = OperationsManagerState::Kind;
 
 class ReviewSheetTest : public ::testing::Test, public CommandFixture {
@@ -83,30 +83,30 @@ TEST_F(ReviewSheetTest, TitlesAndControlsByStateAndAction)
     const auto failed = OperationsManagerState::completed(2, 20, 1);
     const auto done = OperationsManagerState::completed(3, 30, 0);
     const Case cases[] = {
-        { review, CollectionAction::remove, Texts::reviewAndComfirmRemovalSelectedItems(),
-            Texts::removeButtonTitle(), true, true, true, true, false, false },
-        { review, CollectionAction::move, Texts::reviewAndComfirmMoveSelectedItems(),
-            Texts::moveToFolderButtonTitle(), true, true, true, true, false, false },
-        { review, CollectionAction::copy, Texts::reviewAndComfirmCopySelectedItems(),
-            Texts::copyToFolderButtonTitle(), true, true, true, true, false, false },
-        { running, CollectionAction::remove, Texts::removingSelectedItemsLabel(), Texts::removeButtonTitle(),
+        { review, CollectionAction::remove, SheetTexts::reviewAndComfirmRemovalSelectedItems(),
+            SheetTexts::removeButtonTitle(), true, true, true, true, false, false },
+        { review, CollectionAction::move, SheetTexts::reviewAndComfirmMoveSelectedItems(),
+            SheetTexts::moveToFolderButtonTitle(), true, true, true, true, false, false },
+        { review, CollectionAction::copy, SheetTexts::reviewAndComfirmCopySelectedItems(),
+            SheetTexts::copyToFolderButtonTitle(), true, true, true, true, false, false },
+        { running, CollectionAction::remove, SheetTexts::removingSelectedItemsLabel(), SheetTexts::removeButtonTitle(),
             false, true, false, true, true, true },
-        { running, CollectionAction::move, Texts::movingSelectedItemsLabel(), Texts::moveToFolderButtonTitle(),
+        { running, CollectionAction::move, SheetTexts::movingSelectedItemsLabel(), SheetTexts::moveToFolderButtonTitle(),
             false, true, false, true, true, true },
-        { running, CollectionAction::copy, Texts::copyingSelectedItemsLabel(), Texts::copyToFolderButtonTitle(),
+        { running, CollectionAction::copy, SheetTexts::copyingSelectedItemsLabel(), SheetTexts::copyToFolderButtonTitle(),
             false, true, false, true, true, true },
-        { failed, CollectionAction::remove, Texts::removalCompletedWithErrorsLabel(), Texts::retryButtonTitle(),
+        { failed, CollectionAction::remove, SheetTexts::removalCompletedWithErrorsLabel(), SheetTexts::retryButtonTitle(),
             true, true, true, false, false, false },
-        { failed, CollectionAction::move, Texts::moveCompletedWithErrorsLabel(), Texts::retryButtonTitle(), true,
+        { failed, CollectionAction::move, SheetTexts::moveCompletedWithErrorsLabel(), SheetTexts::retryButtonTitle(), true,
             true, true, false, false, false },
-        { failed, CollectionAction::copy, Texts::copyCompletedWithErrorsLabel(), Texts::retryButtonTitle(), true,
+        { failed, CollectionAction::copy, SheetTexts::copyCompletedWithErrorsLabel(), SheetTexts::retryButtonTitle(), true,
             true, true, false, false, false },
         // The hidden Cancel keeps the disabled look it had during the run.
-        { done, CollectionAction::remove, Texts::removalSuccessfullyCompletedLabel(), Texts::closeButtonTitle(),
+        { done, CollectionAction::remove, SheetTexts::removalSuccessfullyCompletedLabel(), SheetTexts::closeButtonTitle(),
             true, false, false, false, false, false },
-        { done, CollectionAction::move, Texts::moveSuccessfullyCompletedLabel(), Texts::closeButtonTitle(), true,
+        { done, CollectionAction::move, SheetTexts::moveSuccessfullyCompletedLabel(), SheetTexts::closeButtonTitle(), true,
             false, false, false, false, false },
-        { done, CollectionAction::copy, Texts::copySuccessfullyCompletedLabel(), Texts::closeButtonTitle(), true,
+        { done, CollectionAction::copy, SheetTexts::copySuccessfullyCompletedLabel(), SheetTexts::closeButtonTitle(), true,
             false, false, false, false, false },
     };
     for (const Case& c : cases) {
@@ -125,7 +125,7 @@ TEST_F(ReviewSheetTest, TitlesAndControlsByStateAndAction)
         EXPECT_EQ(sheet.removeButton()->isEnabled(), c.mainEnabled);
         EXPECT_EQ(!sheet.closeButton()->isHidden(), c.closeShown);
         EXPECT_EQ(sheet.closeButton()->isEnabled(), c.closeEnabled);
-        EXPECT_EQ(sheet.closeButton()->text(), Texts::cancelButtonTitle());
+        EXPECT_EQ(sheet.closeButton()->text(), SheetTexts::cancelButtonTitle());
         EXPECT_EQ(!sheet.optionsBox()->isHidden(), c.optionsShown);
         EXPECT_EQ(!sheet.progressBar()->isHidden(), c.progressShown);
         EXPECT_EQ(sheet.isProcessing()->value(), c.processing);
@@ -144,7 +144,7 @@ TEST_F(ReviewSheetTest, SuccessLineByActionAndFolder)
     model->setDestinationFolder(QUrl::fromLocalFile("/dest/Target"));
     model->setAction(CollectionAction::copy);
     model->setState(OperationsManagerState::completed(3, 30, 0));
-    EXPECT_EQ(sheet.successInfoTextField()->text(), Texts::copiedItemsCountInfoWithCount(3, "Target"));
+    EXPECT_EQ(sheet.successInfoTextField()->text(), SheetTexts::copiedItemsCountInfoWithCount(3, "Target"));
     ASSERT_TRUE(sheet.animationContainer());
     EXPECT_TRUE(sheet.successInfoTextContainer()->isHidden());
     sheet.animationContainer()->hideResults();
@@ -181,8 +181,8 @@ TEST_F(ReviewSheetTest, MixedRunOutlineGroupsFoldingAndProcessing)
     auto* notRemoved = qobject_cast<OperationsGroupCellView*>(outline->itemWidget(outline->topLevelItem(0), 0));
     auto* removed = qobject_cast<OperationsGroupCellView*>(outline->itemWidget(outline->topLevelItem(1), 0));
     ASSERT_TRUE(notRemoved && removed);
-    EXPECT_EQ(notRemoved->titleLabel()->text(), Texts::notRemovedItemsSectionTitle());
-    EXPECT_EQ(removed->titleLabel()->text(), Texts::removedItemsSectionTitle());
+    EXPECT_EQ(notRemoved->titleLabel()->text(), SheetTexts::notRemovedItemsSectionTitle());
+    EXPECT_EQ(removed->titleLabel()->text(), SheetTexts::removedItemsSectionTitle());
     EXPECT_EQ(outline->topLevelItem(0)->childCount(), 1);
     EXPECT_EQ(outline->topLevelItem(1)->childCount(), 2);
     EXPECT_EQ(outline->visualItemRect(outline->topLevelItem(0)).height(), 44);
@@ -300,7 +300,7 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->sheet()->windowModality(), Qt::WindowModal);
     RemoveListViewController* view = sheet->viewController();
-    EXPECT_EQ(view->topDescriptionField()->text(), Texts::reviewAndComfirmRemovalSelectedItems());
+    EXPECT_EQ(view->topDescriptionField()->text(), SheetTexts::reviewAndComfirmRemovalSelectedItems());
     EXPECT_EQ(itemCells(*view).size(), 2u);
 
     view->removeButton()->click();
@@ -312,8 +312,8 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     testsupport::chattr("-i", lockedPath);
     EXPECT_FALSE(QFileInfo::exists(files.path("plain.txt")));
     EXPECT_TRUE(QFileInfo::exists(lockedPath));
-    EXPECT_EQ(view->topDescriptionField()->text(), Texts::removalCompletedWithErrorsLabel());
-    EXPECT_EQ(view->removeButton()->text(), Texts::retryButtonTitle());
+    EXPECT_EQ(view->topDescriptionField()->text(), SheetTexts::removalCompletedWithErrorsLabel());
+    EXPECT_EQ(view->removeButton()->text(), SheetTexts::retryButtonTitle());
     EXPECT_TRUE(view->closeButton()->isEnabled());
 
     // The failed row, first, explains itself.
@@ -334,15 +334,15 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     view->removeButton()->click();
     ASSERT_TRUE(driveToFinish());
     EXPECT_FALSE(QFileInfo::exists(lockedPath));
-    EXPECT_EQ(view->topDescriptionField()->text(), Texts::removalSuccessfullyCompletedLabel());
-    EXPECT_EQ(view->removeButton()->text(), Texts::closeButtonTitle());
+    EXPECT_EQ(view->topDescriptionField()->text(), SheetTexts::removalSuccessfullyCompletedLabel());
+    EXPECT_EQ(view->removeButton()->text(), SheetTexts::closeButtonTitle());
     EXPECT_TRUE(view->closeButton()->isHidden());
     // The result animation plays over the sheet; the success line waits for "Show details".
     ASSERT_TRUE(view->animationContainer());
     EXPECT_TRUE(view->successInfoTextContainer()->isHidden());
     view->animationContainer()->hideResults();
     EXPECT_FALSE(view->successInfoTextContainer()->isHidden());
-    EXPECT_EQ(view->successInfoTextField()->text(), Texts::removedItemsCountInfoWithCount(2));
+    EXPECT_EQ(view->successInfoTextField()->text(), SheetTexts::removedItemsCountInfoWithCount(2));
 
     const std::weak_ptr<OperationsManager> manager = collection->operationsManager();
     view->removeButton()->click();

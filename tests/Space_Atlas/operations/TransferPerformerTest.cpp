@@ -20,12 +20,6 @@
 
 namespace {
 
-bool exists(const QString& path)
-{
-    struct stat info { };
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
-
 QString linkText(const QString& path)
 {
     char buffer[4096];
@@ -46,14 +40,6 @@ QString write(const QString& path, const QByteArray& bytes)
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
     return path;
-}
-
-QStringList entries(const QString& folder)
-{
-    QStringList names
-        = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    names.sort();
-    return names;
 }
 
 // A transfer with test hooks: something placed at a destination just before it is made,
@@ -146,7 +132,7 @@ TEST_F(TransferPerformerTest, CopyClashesGetTheNextFreeNumberedName)
             ASSERT_TRUE(item->state().isSuccess());
             EXPECT_EQ(placeOf(item), destination + "/" + c.expected[qsizetype(i)]);
             EXPECT_EQ(item->copyItem()->getName(), c.expected[qsizetype(i)]);
-            EXPECT_TRUE(exists(item->path())) << "a copy keeps its source";
+            EXPECT_TRUE(testsupport::pathExists(item->path())) << "a copy keeps its source";
             if (c.sources[qsizetype(i)].endsWith('/'))
                 EXPECT_EQ(
                     readAll(placeOf(item) + "/inner/deep.txt"), readAll(item->path() + "/inner/deep.txt"));
@@ -239,7 +225,7 @@ TEST_F(TransferPerformerTest, MoveNeverOverwritesAFilePlacedAtThePlannedName)
     EXPECT_EQ(placeOf(list[0]), destination + "/a 2.txt");
     EXPECT_EQ(readAll(destination + "/a 2.txt"), "moved");
     EXPECT_EQ(readAll(destination + "/b 2.txt"), "other");
-    EXPECT_FALSE(exists(source));
+    EXPECT_FALSE(testsupport::pathExists(source));
     ASSERT_TRUE(list[0]->state().warning());
     EXPECT_EQ(list[0]->state().warning()->title(), "The moved file was renamed");
     EXPECT_EQ(done.removedPaths, (QStringList { source, other }));
@@ -251,7 +237,7 @@ TEST_F(TransferPerformerTest, MoveIntoItsOwnFolderTakesANumberedName)
     const auto list = items.items({ source });
     run(TransferPerformer::Mode::move, list);
     EXPECT_EQ(placeOf(list[0]), destination + "/self 2.txt");
-    EXPECT_EQ(entries(destination), QStringList { "self 2.txt" });
+    EXPECT_EQ(testsupport::sortedEntries(destination), QStringList { "self 2.txt" });
     EXPECT_TRUE(list[0]->state().warning());
 }
 
@@ -268,7 +254,7 @@ TEST_F(TransferPerformerTest, FolderIsNeverCopiedOrMovedIntoItself)
         ASSERT_TRUE(list[0]->state().isFailed());
         EXPECT_EQ(list[0]->state().error()->code(), EINVAL);
         EXPECT_TRUE(done.processedPaths.isEmpty());
-        EXPECT_TRUE(entries(destination).isEmpty());
+        EXPECT_TRUE(testsupport::sortedEntries(destination).isEmpty());
         EXPECT_EQ(readAll(folder + "/f"), "f");
     }
 }
@@ -293,7 +279,7 @@ TEST_F(TransferPerformerTest, RetryPlansSucceededItemsButLeavesThemAlone)
     list[0]->updateState(OperationResult::success(), QUrl::fromLocalFile(destination + "/done.txt"));
     const RecordingListener::Completion done = run(TransferPerformer::Mode::copy, list);
     EXPECT_EQ(done.processedPaths, QStringList { todo });
-    EXPECT_EQ(entries(destination), QStringList { "todo.txt" });
+    EXPECT_EQ(testsupport::sortedEntries(destination), QStringList { "todo.txt" });
     EXPECT_EQ(done.at, 2500);
 }
 
@@ -336,7 +322,7 @@ TEST_F(CrossDeviceMoveTest, FailureHalfwayLeavesTheSourceIntactAndNoPartialCopy)
     ASSERT_TRUE(list[0]->state().isFailed());
     EXPECT_EQ(list[0]->state().error()->code(), EIO);
     EXPECT_TRUE(done.removedPaths.isEmpty());
-    EXPECT_TRUE(entries(destination).isEmpty()) << "no partial copy";
+    EXPECT_TRUE(testsupport::sortedEntries(destination).isEmpty()) << "no partial copy";
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(
             readAll(folder + QString("/part%1/photo%1.jpg").arg(i)), QByteArray(100000 + i, char('a' + i)));
@@ -349,7 +335,7 @@ TEST_F(CrossDeviceMoveTest, CompleteMoveCopiesEverythingThenRemovesTheSource)
     const RecordingListener::Completion done = run(TransferPerformer::Mode::move, list);
     ASSERT_TRUE(list[0]->state().isSuccess());
     EXPECT_EQ(done.removedPaths, QStringList { folder });
-    EXPECT_FALSE(exists(folder));
+    EXPECT_FALSE(testsupport::pathExists(folder));
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(readAll(destination + QString("/album/part%1/photo%1.jpg").arg(i)),
             QByteArray(100000 + i, char('a' + i)));
@@ -382,9 +368,9 @@ TEST_F(CrossDeviceMoveTest, SourceChangedDuringTheCopyIsKept)
     run(TransferPerformer::Mode::move, list);
     ASSERT_TRUE(list[0]->state().isFailed());
     EXPECT_EQ(readAll(folder + "/part1/photo1.jpg"), "changed while copying");
-    EXPECT_TRUE(exists(destination + "/album/part1/photo1.jpg")) << "the complete copy stays too";
+    EXPECT_TRUE(testsupport::pathExists(destination + "/album/part1/photo1.jpg")) << "the complete copy stays too";
     EXPECT_TRUE(list[0]->state().error()->localizedDescription().contains("Both remain"));
-    EXPECT_FALSE(exists(late)) << "unchanged entries were moved";
+    EXPECT_FALSE(testsupport::pathExists(late)) << "unchanged entries were moved";
 }
 
 } // namespace

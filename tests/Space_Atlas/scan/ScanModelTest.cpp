@@ -20,13 +20,13 @@ using walktest::WalkRecorder;
 constexpr std::int64_t MB = 1'000'000;
 
 // A fixture folder that the model takes for a mounted volume of the given used space.
-struct VolumeFixture {
+struct MountedFolderFixture {
     testsupport::TempTree tree;
     std::int64_t counted = 0; // what the walk will count
     std::int64_t capacity = 0;
     std::int64_t free = 0;
 
-    explicit VolumeFixture(int folders = 3, int filesPerFolder = 4)
+    explicit MountedFolderFixture(int folders = 3, int filesPerFolder = 4)
     {
         for (int folder = 0; folder < folders; ++folder) {
             for (int file = 0; file < filesPerFolder; ++file)
@@ -90,7 +90,7 @@ class SpecialItems : public testing::TestWithParam<SpecialCase> { };
 TEST_P(SpecialItems, explainTheGapBetweenUsedAndCountedSpace)
 {
     const SpecialCase& c = GetParam();
-    VolumeFixture volume;
+    MountedFolderFixture volume;
     volume.setGap(c.gap);
     CModel model;
     volume.prepare(model, c.purgeable);
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SpecialItems,
 
 TEST(ScanModel, aFolderRootNeverGetsSpecialItems)
 {
-    VolumeFixture volume;
+    MountedFolderFixture volume;
     volume.setGap(100 * MB);
     CModel model;
     volume.prepare(model, 5 * MB);
@@ -149,7 +149,7 @@ TEST(ScanModel, aFolderRootNeverGetsSpecialItems)
 
 TEST(ScanModel, stopDuringAWalkEndsWithTheCanceledNotificationOnlyAndNewWalksWork)
 {
-    VolumeFixture volume(60, 30);
+    MountedFolderFixture volume(60, 30);
     volume.setGap(50 * MB);
     const std::int64_t occupied = volume.capacity - volume.free;
     CModel model;
@@ -197,7 +197,7 @@ TEST(ScanModel, stopDuringAWalkEndsWithTheCanceledNotificationOnlyAndNewWalksWor
 
 TEST(ScanModel, aStoppedVolumeWalkWithNothingPurgeableGetsNoPurgeableItem)
 {
-    VolumeFixture volume(20, 10);
+    MountedFolderFixture volume(20, 10);
     volume.setGap(50 * MB);
     CModel model;
     volume.prepare(model, std::nullopt);
@@ -214,7 +214,7 @@ TEST(ScanModel, aStoppedVolumeWalkWithNothingPurgeableGetsNoPurgeableItem)
 // at its first item (see the walk-stop tests).
 TEST(ScanModel, aVolumeWalkThatRunsOutOfMemoryCallsWhatItCouldNotReadUnscanned)
 {
-    VolumeFixture volume(6, 3);
+    MountedFolderFixture volume(6, 3);
     volume.setGap(0);
     CModel model;
     volume.prepare(model, std::nullopt);
@@ -238,7 +238,7 @@ TEST(ScanModel, aVolumeWalkThatRunsOutOfMemoryCallsWhatItCouldNotReadUnscanned)
 
 TEST(ScanModel, aStoppedWalkNeverActsOnTheWalkStartedRightAfterIt)
 {
-    VolumeFixture volume(60, 30);
+    MountedFolderFixture volume(60, 30);
     auto observer = std::make_shared<ScanningStateObserver>();
     CModel model(observer.get());
     WalkRecorder recorder(model);
@@ -272,7 +272,7 @@ TEST(ScanModel, aStoppedWalkNeverActsOnTheWalkStartedRightAfterIt)
 
 TEST(ScanModel, stoppingWithoutAWalkDoesNothing)
 {
-    VolumeFixture volume;
+    MountedFolderFixture volume;
     volume.setGap(10 * MB);
     CModel model;
     volume.prepare(model, std::nullopt);

@@ -1,0 +1,6 @@
+#include "Space_Atlas/controls/ActionButton.h"
+
+ActionButton::ActionButton(QWidget* parent)
+    : CustomButton(parent)
+{
+}

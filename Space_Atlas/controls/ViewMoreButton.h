@@ -1,0 +1,14 @@
+#pragma once
+
+#include "VLCocoaPackage/HoverCustomButton.h"
+
+// A "view more" button: the title between 20-point margins over the images
+// "viewMore_btn", "viewMore_btn_hover" and "viewMore_btn_click".
+class ViewMoreButton : public HoverCustomButton {
+    Q_OBJECT
+public:
+    explicit ViewMoreButton(QWidget* parent = nullptr);
+
+    void awakeFromNib() override;
+    CustomButtonStyleModifierPtr styleModifier() const override;
+};
