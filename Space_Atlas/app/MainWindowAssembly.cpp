@@ -3,6 +3,7 @@
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/MainContentContainer.h"
 #include "Space_Atlas/app/MainWindowCollectionDiagram.h"
+#include "Space_Atlas/app/MainWindowCollectionFooter.h"
 #include "Space_Atlas/app/MainWindowCollectionLists.h"
 #include "Space_Atlas/app/MainWindowContentView.h"
 #include "Space_Atlas/app/MainWindowListsDiagram.h"
@@ -38,6 +39,7 @@
 #include "Space_Atlas/scanning/UnsupportedDiskSpaceRecoveryService.h"
 #include "Space_Atlas/scanning/VCGProgressIndicator.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
+#include "Space_Atlas/scanning/VolumesTableMenu.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
 #include "Space_Atlas/textkit/FigmaColor.h"
 #include "Space_Atlas/viewstate/StateSaverManager.h"
@@ -211,6 +213,10 @@ void MainWindowAssembly::buildViews(Scheduler& scheduler)
     m_resizeHandle->setFixedWidth(resizeHandleWidth);
     row->addWidget(m_resizeHandle);
     m_sidePanel = new PanelBackgroudView;
+    // The overview and its lists, with the collection's footer below them (placed when the
+    // collection is made).
+    m_sidePanelContent = new QWidget;
+    fillingLayout(m_sidePanel)->addWidget(m_sidePanelContent, 1);
     row->addWidget(m_sidePanel);
     m_sidePanelWidth = std::make_shared<PanelWidthConstraint>(m_sidePanel);
 }
@@ -255,7 +261,7 @@ void MainWindowAssembly::awakeFromNib()
 
     // The collection: the lists' checkboxes and the diagram's Return and clicks fill it, and
     // it redraws both after a change.
-    m_collection = DoCollectionController::create(m_defaults, {});
+    m_collection = DoCollectionController::create(m_defaults, {}, &m_scheduler);
     m_collectionDiagram
         = std::make_shared<MainWindowCollectionDiagram>(m_radialController, m_treeController, m_listProxy);
     m_collectionDiagram->setCollection(m_collection);
@@ -265,10 +271,16 @@ void MainWindowAssembly::awakeFromNib()
     m_collection->setCurrentOperationListener(m_collectionDiagram);
     // Review, progress and per-item results show in a sheet over the main window.
     m_collection->setReviewSheetFactory(RemoveListPresenter::factoryFor(m_window.get()));
+    // Below the lists: the collected items' size and count, or the drop area during a drag.
+    m_collectionFooter = std::make_shared<MainWindowCollectionFooter>(m_collection);
+    m_sidePanel->layout()->addWidget(m_collectionFooter->view());
+    m_collection->setViewListener(m_collectionFooter);
     m_radialController->setCollection(m_collectionDiagram);
     m_radialController->setCollectionActions(m_collectionDiagram);
     biggest.setDoCollectionController(m_collectionLists);
     biggest.setSelectionRules(WeakReference<ListsCollection>(m_collectionLists));
+    m_columnBrowser->setCollection(WeakReference<ListsCollectionActions>(m_collectionLists));
+    m_columnBrowser->setSelectionRules(WeakReference<ListsCollection>(m_collectionLists));
     m_treeController->setCollection(m_collectionDiagram);
 
     // The scan controller.
@@ -280,13 +292,18 @@ void MainWindowAssembly::awakeFromNib()
     tree.setSpinner(m_spinner);
     tree.setStatusField(m_status);
     tree.setMainWindow(m_window.get());
-    tree.setContentContainer(m_sidePanel);
+    tree.setContentContainer(m_sidePanelContent);
     tree.setSupportBtnsContainer(m_supportBtnsContainer);
     tree.setNoScannedStateController(m_overview);
     tree.setBiggestFilesList(m_overview->biggestVC());
     m_dropView->setDelegate(m_treeController);
     tree.awakeFromNib();
+    // A right click on a row: scan it, list or unlist its folder, show it.
+    m_volumesTable->setTableMenu(new VolumesTableMenu(m_treeController, m_volumesTable));
     biggest.setScanningState(tree.scanningStateObserver());
+    // The column browser asks the scan controller about unread folders and for the focus.
+    m_columnBrowser->setScanningState(tree.scanningStateObserver());
+    m_columnBrowser->setDelegate(WeakReference<OutlineListConrtollerDelegate>(m_treeController));
 
     // The window's live resizes and full-screen changes reach the scan controller, as the
     // window's delegate, which pauses the diagram's pulse and selection meanwhile.

@@ -21,6 +21,7 @@ class PMProgressIndicator;
 class PanelController;
 class DoCollectionController;
 class MainWindowCollectionDiagram;
+class MainWindowCollectionFooter;
 class MainWindowCollectionLists;
 class PurgeableSpaceCleaner;
 class PanelWidthConstraint;
@@ -84,6 +85,8 @@ public:
     MainContentContainer* contentContainer() const { return m_contentContainer; }
     ResizePanelView* resizeHandle() const { return m_resizeHandle; }
     QWidget* sidePanel() const { return m_sidePanel; }
+    // The foot of the side panel: the collection's size and count, or the drop area.
+    const std::shared_ptr<MainWindowCollectionFooter>& collectionFooter() const { return m_collectionFooter; }
     PMProgressIndicator* dockProgress() const { return m_dockProgress; }
     QLabel* progressText() const { return m_progressText; }
     VCGProgressIndicator* spinner() const { return m_spinner; }
@@ -108,6 +111,8 @@ private:
     QLabel* m_progressText = nullptr;
     ResizePanelView* m_resizeHandle = nullptr;
     QWidget* m_sidePanel = nullptr;
+    // The overview's place in the side panel, above the collection's footer.
+    QWidget* m_sidePanelContent = nullptr;
     std::shared_ptr<PanelWidthConstraint> m_sidePanelWidth;
     std::shared_ptr<NoScannedVolumeViewController> m_overview;
     std::shared_ptr<OutlineColumnsController> m_columnBrowser;
@@ -119,6 +124,7 @@ private:
     std::shared_ptr<DoCollectionController> m_collection;
     std::shared_ptr<MainWindowCollectionDiagram> m_collectionDiagram;
     std::shared_ptr<MainWindowCollectionLists> m_collectionLists;
+    std::shared_ptr<MainWindowCollectionFooter> m_collectionFooter;
     WindowLiveResizeWatcher* m_liveResizeWatcher = nullptr;
 
     std::shared_ptr<FFoldersController> m_favourites;

@@ -1,5 +1,6 @@
 #include "Space_Atlas/app/MainWindowCollectionDiagram.h"
 
+#include "Space_Atlas/browser/BiggestFilesController.h"
 #include "Space_Atlas/browser/ListProxyController.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
@@ -38,6 +39,7 @@ void MainWindowCollectionDiagram::updateAddedItemsToCollection(const QStringList
     if (const std::shared_ptr<CSTreeController> trees = m_trees.lock())
         trees->updateAddedItemsToCollection(paths);
     updateRadialView();
+    redrawBiggestFiles();
 }
 
 void MainWindowCollectionDiagram::updateRemovedItemsInCollection(const QStringList& paths)
@@ -47,6 +49,7 @@ void MainWindowCollectionDiagram::updateRemovedItemsInCollection(const QStringLi
     if (const std::shared_ptr<CSTreeController> trees = m_trees.lock())
         trees->updateRemovedItemsInCollection(paths);
     updateRadialView();
+    redrawBiggestFiles();
 }
 
 bool MainWindowCollectionDiagram::isRootScanned() const
@@ -207,4 +210,11 @@ void MainWindowCollectionDiagram::removeChildrenOfFolderItem(FolderSystemItem& f
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
         collection->removeChildrenOfFolderItem(&folder);
+}
+
+void MainWindowCollectionDiagram::redrawBiggestFiles()
+{
+    const std::shared_ptr<ListProxyController> lists = m_lists.lock();
+    if (BiggestFilesController* biggest = lists ? lists->biggest() : nullptr)
+        biggest->setViewNeedsDisplay();
 }

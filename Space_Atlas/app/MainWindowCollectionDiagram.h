@@ -74,6 +74,9 @@ public:
     void removeChildrenOfFolderItem(FolderSystemItem& folder) override;
 
 private:
+    // Its rows' checkboxes follow the collected flags of the trees.
+    void redrawBiggestFiles();
+
     std::weak_ptr<RadialController> m_diagram;
     std::weak_ptr<CSTreeController> m_trees;
     std::weak_ptr<ListProxyController> m_lists;

@@ -284,6 +284,12 @@ void BiggestFilesController::selectRows(const QList<int>& rows)
             m_model->index(rows.last(), 0), QItemSelectionModel::NoUpdate);
 }
 
+void BiggestFilesController::setViewNeedsDisplay()
+{
+    if (m_tableView)
+        m_tableView->viewport()->update();
+}
+
 void BiggestFilesController::reloadTableWithSaveSelection(bool keep)
 {
     m_saveSelectedIndexes = selectedRows();

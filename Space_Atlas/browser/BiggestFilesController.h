@@ -85,6 +85,8 @@ public:
     // Showing an item (null: nothing).
     void updateWithItem(FolderSystemItem* item);
     void reloadTableWithSaveSelection(bool keep);
+    // Redraws the rows as they stand (their checkboxes after collection changes).
+    void setViewNeedsDisplay();
     // `shown`: the list takes the keyboard focus and a selection.
     void didBecomeVisible(bool shown);
     bool isFirstResponder() const;

@@ -8,6 +8,7 @@
 #include "Space_Atlas/operations/DoCollectionViewListener.h"
 #include "Space_Atlas/operations/FileDialogFolderChooser.h"
 #include "Space_Atlas/operations/ReviewSheetPresenter.h"
+#include "Space_Atlas/operations/SelectionInfoState.h"
 
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/ItemPathsPasteboard.h"
@@ -69,17 +70,19 @@ std::shared_ptr<DoCollectionController> DoCollectionController::create(AlertFact
 }
 
 std::shared_ptr<DoCollectionController> DoCollectionController::create(
-    platform::UserDefaults& defaults, AlertFactory alertFactory)
+    platform::UserDefaults& defaults, AlertFactory alertFactory, Scheduler* scheduler)
 {
-    auto controller = std::make_shared<DoCollectionController>(Private {}, defaults, std::move(alertFactory));
+    auto controller
+        = std::make_shared<DoCollectionController>(Private {}, defaults, std::move(alertFactory), scheduler);
     controller->load();
     return controller;
 }
 
 DoCollectionController::DoCollectionController(
-    Private, platform::UserDefaults& defaults, AlertFactory alertFactory)
+    Private, platform::UserDefaults& defaults, AlertFactory alertFactory, Scheduler* scheduler)
     : m_defaults(defaults)
     , m_alertFactory(alertFactory ? std::move(alertFactory) : AlertFactory([] { return VLAlert::create(); }))
+    , m_selectionInfo(std::make_shared<SelectionInfoState>(scheduler))
 {
 }
 
@@ -475,6 +478,7 @@ void DoCollectionController::updatePreviewsInCollection()
     m_viewState.actionChooserEnabled = !m_items.empty();
     m_viewState.count = getCollectedCount();
     m_viewState.totalSize = getTotalSize();
+    m_selectionInfo->updateSize(m_viewState.totalSize, m_viewState.count);
     m_viewState.actionButtonTitle = m_actionTypeMenuController->currentActionButtonTitle();
     updateSelectionInfoAndDnDArea();
     updateState();
@@ -768,8 +772,9 @@ void DoCollectionController::operationModelShowUI(const std::shared_ptr<Operatio
         if (m_operationsManager == manager && !manager->isBusy())
             releaseOperation();
     };
-    std::shared_ptr<ReviewSheetPresenter> presenter
-        = m_reviewSheetFactory ? m_reviewSheetFactory(manager, *m_actionTypeMenuController) : nullptr;
+    std::shared_ptr<ReviewSheetPresenter> presenter = m_reviewSheetFactory
+        ? m_reviewSheetFactory(manager, *m_actionTypeMenuController, m_selectionInfo)
+        : nullptr;
     if (!presenter) {
         noSheet();
         return;

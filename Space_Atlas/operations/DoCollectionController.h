@@ -27,6 +27,8 @@ class QAction;
 class QMimeData;
 class QWidget;
 class ReviewSheetPresenter;
+class Scheduler;
+class SelectionInfoState;
 class VLAlert;
 namespace platform {
 class UserDefaults;
@@ -49,9 +51,10 @@ class DoCollectionController : public ActionTypeContextMenuControllerListener,
 
 public:
     using AlertFactory = std::function<std::shared_ptr<VLAlert>()>;
-    // Makes the review sheet of a command.
+    // Makes the review sheet of a command; its footer shows `selectionInfo`.
     using ReviewSheetFactory = std::function<std::shared_ptr<ReviewSheetPresenter>(
-        const std::shared_ptr<OperationsManager>& manager, ActionTypeContextMenuController& actionMenu)>;
+        const std::shared_ptr<OperationsManager>& manager, ActionTypeContextMenuController& actionMenu,
+        const std::shared_ptr<SelectionInfoState>& selectionInfo)>;
 
     // The collection's commands in the application menu.
     enum class MenuCommand { removeFiles, moveFiles, copyFiles, eraseCollection, other };
@@ -65,11 +68,14 @@ public:
     static constexpr const char* allowRemovingHiddenFilesChangedNotification
         = "allowRemovingHiddenFilesChanged";
 
-    // A loaded collection: its action menu, and its observer of the hidden-files setting.
+    // A loaded collection: its action menu, its footer numbers and its observer of the
+    // hidden-files setting. The footer numbers reach their listeners through `scheduler`
+    // (the main queue when null), which must outlive the collection.
     static std::shared_ptr<DoCollectionController> create(AlertFactory alertFactory = {});
     static std::shared_ptr<DoCollectionController> create(
-        platform::UserDefaults& defaults, AlertFactory alertFactory);
-    DoCollectionController(Private, platform::UserDefaults& defaults, AlertFactory alertFactory);
+        platform::UserDefaults& defaults, AlertFactory alertFactory, Scheduler* scheduler = nullptr);
+    DoCollectionController(
+        Private, platform::UserDefaults& defaults, AlertFactory alertFactory, Scheduler* scheduler);
     // Empties the list without telling anyone.
     ~DoCollectionController() override;
     DoCollectionController(const DoCollectionController&) = delete;
@@ -204,6 +210,8 @@ public:
     void updatePreviewsInCollection();
     void updateSelectionInfoAndDnDArea();
     const DoCollectionViewState& viewState() const { return m_viewState; }
+    // The count and total size the footers below the list and in the review sheet show.
+    const std::shared_ptr<SelectionInfoState>& selectionInfo() const { return m_selectionInfo; }
 
     // ActionTypeContextMenuControllerListener.
     void actionTypeMenuControllerDidChangeAction(ActionTypeContextMenuController& controller) override;
@@ -241,6 +249,7 @@ private:
     std::shared_ptr<OperationsManager> m_operationsManager;
     std::shared_ptr<ReviewSheetPresenter> m_removeListPresenter;
     DoCollectionViewState m_viewState;
+    std::shared_ptr<SelectionInfoState> m_selectionInfo;
     bool m_highlighted = false;
     bool m_dragging = false;
 };

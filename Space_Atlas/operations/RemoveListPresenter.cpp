@@ -3,6 +3,10 @@
 #include "Space_Atlas/operations/ActionTypeContextMenuController.h"
 #include "Space_Atlas/operations/OperationsManager.h"
 #include "Space_Atlas/operations/RemoveListViewController.h"
+#include "Space_Atlas/operations/SelectionInfoState.h"
+#include "Space_Atlas/operations/VLSelectionInfoPresenterImplFactory.h"
+
+#include "VLCommonCocoaControls/VLSelectionInfoPresenterImpl.h"
 
 #include <QAction>
 #include <QDialog>
@@ -16,27 +20,34 @@ constexpr int getInfoCode = 2;
 } // namespace
 
 RemoveListPresenter::RemoveListPresenter(std::shared_ptr<OperationsManager> model,
-    ActionTypeContextMenuController* actionTypeMenuController, QWidget* hostWindow)
-    : m_model(std::move(model))
+    ActionTypeContextMenuController* actionTypeMenuController, std::shared_ptr<SelectionInfo> selectionInfo,
+    QWidget* hostWindow)
+    : m_selectionInfoPresenter(VLSelectionInfoPresenterImplFactory::generateSelectionInfoPresenter())
+    , m_model(std::move(model))
     , m_actionTypeMenuController(actionTypeMenuController)
     , m_hostWindow(hostWindow)
     , m_vc(new RemoveListViewController)
 {
     m_vc->setDelegate(this);
+    // The sheet's view owns the capsule from here on.
+    if (QLayout* footer = m_vc->sizeContainerView()->layout())
+        footer->addWidget(m_selectionInfoPresenter->view());
     m_vc->setModelViewRepresentation(m_model ? m_model->getViewRepresentation() : nullptr);
     m_vc->setActionTypeMenuController(actionTypeMenuController);
+    m_selectionInfoPresenter->showWithSelectionInfoState(std::move(selectionInfo));
 }
 
-std::function<std::shared_ptr<ReviewSheetPresenter>(
-    const std::shared_ptr<OperationsManager>&, ActionTypeContextMenuController&)>
+std::function<std::shared_ptr<ReviewSheetPresenter>(const std::shared_ptr<OperationsManager>&,
+    ActionTypeContextMenuController&, const std::shared_ptr<SelectionInfoState>&)>
 RemoveListPresenter::factoryFor(QWidget* hostWindow, QuickLookHandler quickLook)
 {
     return [host = QPointer<QWidget>(hostWindow), quickLook = std::move(quickLook)](
-               const std::shared_ptr<OperationsManager>& manager,
-               ActionTypeContextMenuController& actionMenu) -> std::shared_ptr<ReviewSheetPresenter> {
+               const std::shared_ptr<OperationsManager>& manager, ActionTypeContextMenuController& actionMenu,
+               const std::shared_ptr<SelectionInfoState>& selectionInfo)
+               -> std::shared_ptr<ReviewSheetPresenter> {
         if (!host)
             return nullptr;
-        auto presenter = std::make_shared<RemoveListPresenter>(manager, &actionMenu, host);
+        auto presenter = std::make_shared<RemoveListPresenter>(manager, &actionMenu, selectionInfo, host);
         presenter->setQuickLookHandler(quickLook);
         return presenter;
     };

@@ -13,27 +13,36 @@
 class ActionTypeContextMenuController;
 class OperationsManager;
 class QWidget;
+class SelectionInfo;
+class SelectionInfoState;
+class VLSelectionInfoPresenterImpl;
 
 // The review and result sheet of one command: a window-modal sheet over the main window
-// with the command's items, its buttons and its results. It passes the buttons on to the
-// command's operations manager and answers the main menu's item commands on the sheet's
-// selected row. Main thread only.
+// with the command's items, its buttons, the collection's count and size in its bottom bar,
+// and its results. It passes the buttons on to the command's operations manager and answers
+// the main menu's item commands on the sheet's selected row. Main thread only.
 class RemoveListPresenter : public ReviewSheetPresenter, public RemoveListViewControllerDelegate {
 public:
     // Called with an item's path for the Preview panel.
     using QuickLookHandler = std::function<void(const QString& path)>;
 
+    // The footer of the bottom bar shows `selectionInfo` (none: the footer stays hidden).
     RemoveListPresenter(std::shared_ptr<OperationsManager> model,
-        ActionTypeContextMenuController* actionTypeMenuController, QWidget* hostWindow);
+        ActionTypeContextMenuController* actionTypeMenuController,
+        std::shared_ptr<SelectionInfo> selectionInfo, QWidget* hostWindow);
     ~RemoveListPresenter() override;
 
     // The collection's factory of sheets over `hostWindow`'s window.
-    static std::function<std::shared_ptr<ReviewSheetPresenter>(
-        const std::shared_ptr<OperationsManager>&, ActionTypeContextMenuController&)>
+    static std::function<std::shared_ptr<ReviewSheetPresenter>(const std::shared_ptr<OperationsManager>&,
+        ActionTypeContextMenuController&, const std::shared_ptr<SelectionInfoState>&)>
     factoryFor(QWidget* hostWindow, QuickLookHandler quickLook = {});
 
     void setQuickLookHandler(QuickLookHandler handler) { m_quickLook = std::move(handler); }
     RemoveListViewController* viewController() const { return m_vc; }
+    const std::shared_ptr<VLSelectionInfoPresenterImpl>& selectionInfoPresenter() const
+    {
+        return m_selectionInfoPresenter;
+    }
     QDialog* sheet() const { return m_sheet; }
     const std::shared_ptr<OperationsManager>& model() const { return m_model; }
 
@@ -54,6 +63,7 @@ public:
         RemoveListViewController& controller, const QString& path) override;
 
 private:
+    const std::shared_ptr<VLSelectionInfoPresenterImpl> m_selectionInfoPresenter;
     const std::shared_ptr<OperationsManager> m_model;
     ActionTypeContextMenuController* const m_actionTypeMenuController;
     QPointer<QWidget> m_hostWindow;

@@ -3,6 +3,7 @@
 #include "Space_Atlas/access/AccessChecker.h"
 #include "Space_Atlas/access/DiskAccessRestoreManager.h"
 #include "Space_Atlas/access/GrantAccessAlertManager.h"
+#include "Space_Atlas/browser/QuickLookController.h"
 #include "Space_Atlas/scan/BiggestFilesScanList.h"
 #include "Space_Atlas/scan/CModel.h"
 #include "Space_Atlas/scan/FFoldersController.h"
@@ -35,7 +36,9 @@
 #include "platform/Sound.h"
 #include "platform/UserDefaults.h"
 
+#include <QAction>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -716,6 +719,18 @@ bool CSTreeController::showSomeFoldersWereNotScannedAlertForItem(FileSystemItem*
     return true;
 }
 
+bool CSTreeController::outlineListConrtollerWantsToShowGrantAccessDialogueFor(
+    OutlineListConrtoller&, FolderSystemItem& folder)
+{
+    return showSomeFoldersWereNotScannedAlertForItem(&folder);
+}
+
+void CSTreeController::moveFocusToMenu()
+{
+    if (VolumesTableView* table = m_mVolsController ? m_mVolsController->getTableView() : nullptr)
+        table->setFocus(Qt::TabFocusReason);
+}
+
 void CSTreeController::showGrantFullDiskAccess()
 {
     if (m_environment.showGrantFullDiskAccess)
@@ -778,6 +793,82 @@ void CSTreeController::actionRemoveFolder()
         removeFolderFromFavoriteWithPath(path);
 }
 
+void CSTreeController::actionAddToFavorites()
+{
+    if (isSelectedRecentFolder())
+        addToFavoriteFolderWithPath(selectedRow()->getPath());
+}
+
+bool CSTreeController::isSelectedRecentFolder() const
+{
+    const std::shared_ptr<TopLevelItem> row = selectedRow();
+    return row && row->isFolder() && m_mRecentsController
+        && m_mRecentsController->getFolderItemByPath(row->getPath());
+}
+
+void CSTreeController::revealVolumeInFinder()
+{
+    if (const std::shared_ptr<TopLevelItem> row = selectedRow())
+        openFileItemsInFinder({ row });
+}
+
+void CSTreeController::getVolumeInformation()
+{
+    if (const std::shared_ptr<TopLevelItem> row = selectedRow())
+        openItemInfoInFinder({ row });
+}
+
+void CSTreeController::openQuickLook()
+{
+    if (const std::shared_ptr<TopLevelItem> row = selectedRow())
+        openQuickLookInFinder(row);
+}
+
+void CSTreeController::selectVolumeByName(const QString& path)
+{
+    if (m_mVolsController)
+        m_mVolsController->selectVolumeByName(path);
+}
+
+bool CSTreeController::validateMenuItem(MenuCommand command, QAction* item) const
+{
+    const std::shared_ptr<ScanCollection> selected = collection();
+    const bool reviewVisible = selected && selected->isReviewWindowVisible();
+    const bool processing = isProcessing();
+    const std::shared_ptr<TopLevelItem> row = selectedRow();
+    switch (command) {
+    case MenuCommand::scanFolder:
+        return !reviewVisible && !processing;
+    case MenuCommand::toggleStartStopScan:
+        if (item)
+            item->setText(processing ? QStringLiteral("Stop Scanning") : QStringLiteral("Scan"));
+        return !reviewVisible;
+    case MenuCommand::removeFolder: {
+        const bool folderRow = row && row->isFolder();
+        const bool recent
+            = folderRow && m_mRecentsController && m_mRecentsController->getFolderItemByPath(row->getPath());
+        if (item) {
+            // The home folder stays among the favourites.
+            item->setVisible(folderRow && (recent || row->getPath() != QDir::homePath()));
+            item->setText(recent ? QStringLiteral("Remove Folder from Recents")
+                                 : QStringLiteral("Remove Folder from Favorites"));
+        }
+        return folderRow && !reviewVisible;
+    }
+    case MenuCommand::scanSelectedItem:
+        if (item && !processing)
+            item->setText(row && row->isScanned() ? QStringLiteral("Rescan") : QStringLiteral("Scan"));
+        return !processing;
+    case MenuCommand::addToFavorites: {
+        const bool enabled = isSelectedRecentFolder();
+        if (item)
+            item->setVisible(enabled);
+        return enabled;
+    }
+    }
+    return false;
+}
+
 void CSTreeController::removeFolderFromFavoriteWithPath(const QString& path)
 {
     FolderItemsController* list = nullptr;
@@ -801,10 +892,33 @@ bool CSTreeController::isFolderAtPathInFavorite(const QString& path) const
 
 void CSTreeController::addToFavoriteFolderWithPath(const QString& path)
 {
-    if (!m_mFFoldersController || !m_mFFoldersController->addFolderToList(path, true))
+    if (!m_mFFoldersController || !m_mVolsController)
         return;
+    // A volume or a favourite already listed is only selected.
+    if (const std::shared_ptr<VolumeItem> volume
+        = m_dirwalker ? m_dirwalker->getVolumeItemWithPath(path) : nullptr) {
+        m_mVolsController->selectVolumeByNameOrAny(volume->getFullPath());
+        return;
+    }
+    if (m_mFFoldersController->getFolderItemByPath(path)) {
+        m_mVolsController->selectVolumeByNameOrAny(path);
+        return;
+    }
+    // A recent row moves over to the favourites, with what was scanned in it.
+    const std::shared_ptr<FolderItem> recent
+        = m_mRecentsController ? m_mRecentsController->getFolderItemByPath(path) : nullptr;
+    if (recent) {
+        const std::shared_ptr<FolderItem> moved = m_mFFoldersController->addFolderItemToList(recent);
+        m_mRecentsController->removeFolderItemFromList(recent.get());
+        m_mRecentsController->saveToPreferences();
+        if (!moved)
+            return;
+    } else if (!m_mFFoldersController->addFolderToList(path, true)) {
+        return;
+    }
     m_mFFoldersController->saveToPreferences();
     fillVolumesTable(false);
+    m_mVolsController->selectVolumeByNameOrAny(path);
 }
 
 // MARK: volumes
@@ -980,10 +1094,31 @@ void CSTreeController::openFileItemsInFinder(const std::vector<std::shared_ptr<T
     }
 }
 
-// Quick Look and the information window come with the browsing lists.
-void CSTreeController::openQuickLookInFinder(const std::shared_ptr<TopLevelItem>&) { }
-void CSTreeController::openItemInfoInFinder(const std::vector<std::shared_ptr<TopLevelItem>>&) { }
-void CSTreeController::openQuickLookInFinderIfVisible(const std::shared_ptr<TopLevelItem>&) { }
+void CSTreeController::openQuickLookInFinder(const std::shared_ptr<TopLevelItem>& item)
+{
+    if (!item)
+        return;
+    QuickLookController& quickLook = QuickLookController::sharedQuickLookController();
+    quickLook.setFileItems({}, { item->getPath() });
+    if (QuickLookController::isVisible())
+        quickLook.closePreviewPanel();
+    else
+        quickLook.showPreviewPanel();
+}
+
+void CSTreeController::openItemInfoInFinder(const std::vector<std::shared_ptr<TopLevelItem>>& items)
+{
+    for (const std::shared_ptr<TopLevelItem>& item : items) {
+        if (item)
+            FinderReveal::showItemProperties(QUrl::fromLocalFile(item->getPath()));
+    }
+}
+
+void CSTreeController::openQuickLookInFinderIfVisible(const std::shared_ptr<TopLevelItem>& item)
+{
+    if (item && QuickLookController::isVisible())
+        QuickLookController::sharedQuickLookController().setFileItems({}, { item->getPath() });
+}
 
 void CSTreeController::observableBooleanValueChanged(ObservableBoolean& observable)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Space_Atlas/browser/OutlineListConrtollerDelegate.h"
 #include "Space_Atlas/diagram/DiagramTreeController.h"
 #include "Space_Atlas/scan/CopiedFileItem.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
@@ -30,6 +31,7 @@ class GrantAccessAlertManager;
 class MountedVolumes;
 class PMProgressIndicator;
 class PathsGenerator;
+class QAction;
 class QLabel;
 class QWidget;
 class RateDialogDefaults;
@@ -58,6 +60,7 @@ class UserDefaults;
 class CSTreeController : public QObject,
                          public VolumesTableScanController,
                          public FilesDraggableViewDelegate,
+                         public OutlineListConrtollerDelegate,
                          public ObservableBooleanListener {
     Q_OBJECT
 public:
@@ -134,13 +137,37 @@ public:
     void filesDraggableView(FilesDraggableView& view, const QList<QUrl>& folders) override;
     void actionScanFolder() override;
     void actionRemoveFolder();
+    // A recent folder row becomes a favourite.
+    void actionAddToFavorites();
+    bool isSelectedRecentFolder() const;
+    // The selected row in the file manager, its properties window, or the preview window.
+    void revealVolumeInFinder();
+    void getVolumeInformation();
+    void openQuickLook();
+    void selectVolumeByName(const QString& path);
     void removeFolderFromFavoriteWithPath(const QString& path);
     // The favourite folders of the volume list: the folder at a path is one, or becomes one.
     bool isFolderAtPathInFavorite(const QString& path) const;
     void addToFavoriteFolderWithPath(const QString& path);
 
+    // The commands of the menus on the selected row: whether each is enabled, its title and
+    // whether it shows (set on `item` when given).
+    enum class MenuCommand {
+        scanFolder,
+        toggleStartStopScan,
+        removeFolder,
+        scanSelectedItem,
+        addToFavorites
+    };
+    bool validateMenuItem(MenuCommand command, QAction* item) const;
+
     // The end of a walk and its access questions; yes when an alert was shown.
     bool showSomeFoldersWereNotScannedAlertForItem(FileSystemItem* item);
+    // The column browser opens a folder the walk could not read: its access question.
+    bool outlineListConrtollerWantsToShowGrantAccessDialogueFor(
+        OutlineListConrtoller& column, FolderSystemItem& folder) override;
+    // Tab in the lists: the keyboard goes to the volume list.
+    void moveFocusToMenu() override;
     void showGrantFullDiskAccess();
 
     // Mounts: the volume rows follow the system's mount table (tell mountsChanged after

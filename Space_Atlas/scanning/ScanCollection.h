@@ -15,4 +15,6 @@ public:
     virtual bool getPathsArray(QStringList& paths) const = 0;
     // Drops the collected items of a tree that is being replaced.
     virtual void removeChildrenOfFolderItem(FolderSystemItem& folder) = 0;
+    // The review sheet of a command is shown: the scan commands wait.
+    virtual bool isReviewWindowVisible() const { return false; }
 };

@@ -3,6 +3,7 @@
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/DiagramScanCommands.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
+#include "Space_Atlas/app/MainWindowCollectionFooter.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/PanelWidthConstraint.h"
 #include "Space_Atlas/app/ResizePanelView.h"
@@ -17,12 +18,16 @@
 #include "Space_Atlas/diagram/DiagramBackgroundView.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
+#include "Space_Atlas/operations/ActionTypeContextMenuController.h"
+#include "Space_Atlas/operations/CollectionDropView.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/DoCollectionCurrentOperationListener.h"
+#include "Space_Atlas/operations/RemoveListViewController.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/scan/CModel.h"
 #include "Space_Atlas/scan/CSWalkOperation.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/Geometrics.h"
 #include "Space_Atlas/scan/MountedVolumes.h"
 #include "Space_Atlas/scan/PathsGenerator.h"
 #include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
@@ -36,12 +41,15 @@
 #include "Space_Atlas/scanning/VolumesTableView.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
 #include "VLCocoaPackage/CustomControlButton.h"
+#include "VLCommonCocoaControls/VLSelectionInfoPresenterImpl.h"
 #include "platform/Sound.h"
 #include "platform/UserDefaults.h"
 #include "support/TempTree.h"
 
 #include <QAbstractItemView>
 #include <QCursor>
+#include <QDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,6 +106,18 @@ struct MainWindowAssemblyTest : ::testing::Test {
         assembly.reset();
         platform::Sound::setSink(previousSound);
     }
+
+    // Scans the favourite folder to its finished result.
+    void scanFavourite()
+    {
+        assembly->scanCommands()->startScanFolder(fav);
+        CSTreeController& tree = *assembly->treeController();
+        QTRY_VERIFY_WITH_TIMEOUT(tree.isFinishing(), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(tree.dirwalker()->currentOperation()->isEnded(), 10'000);
+        clock.advance(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!assembly->overview()->isAnimating(), 3000);
+        QApplication::processEvents();
+    }
 };
 
 TEST_F(MainWindowAssemblyTest, ViewsAndControllersAreWired)
@@ -106,7 +126,7 @@ TEST_F(MainWindowAssemblyTest, ViewsAndControllersAreWired)
     EXPECT_EQ(assembly->resizeHandle()->constraint()->panel(), assembly->sidePanel());
     EXPECT_EQ(assembly->dropView()->delegate(), assembly->treeController());
     EXPECT_EQ(assembly->window()->windowTitle(), PromoManager::getAppName());
-    EXPECT_EQ(assembly->overview()->parentWidget(), assembly->sidePanel());
+    EXPECT_TRUE(assembly->sidePanel()->isAncestorOf(assembly->overview()));
     EXPECT_EQ(assembly->radialView()->controller(), assembly->radialController().get());
 }
 
@@ -354,4 +374,83 @@ TEST_F(MainWindowAssemblyTest, AfterAScanTheListsStandBesideTheSunburst)
     ASSERT_EQ(biggest.displayFiles()->size(), 2u);
     EXPECT_EQ(biggest.displayFiles()->front()->name(), QStringLiteral("big.bin"));
     EXPECT_TRUE(biggest.view()->isVisible());
+}
+
+// Below the lists the side panel shows the collected items' size and count; the foot hides
+// while nothing is collected and gives its place to the drop area during an item drag. The
+// review sheet over the window carries the same numbers in its bottom bar.
+TEST_F(MainWindowAssemblyTest, TheSidePanelFootAndTheSheetFollowTheCollection)
+{
+    scanFavourite();
+    ASSERT_FALSE(assembly->treeController()->isProcessing());
+    DoCollectionController& collection = *assembly->collection();
+    MainWindowCollectionFooter& foot = *assembly->collectionFooter();
+    VLSelectionInfoPresenterImpl& capsule = *foot.sizeController();
+    EXPECT_TRUE(foot.view()->isHidden());
+    const auto value
+        = [](VLFilesSizePresenterImpl& figure) { return figure.valueAttributedString().string(); };
+    const auto word
+        = [](VLFilesSizePresenterImpl& figure) { return figure.metrixAttributedString().string(); };
+
+    ASSERT_TRUE(collection.addItemsByFilePaths(
+        { fav + QStringLiteral("/big.bin"), fav + QStringLiteral("/inner/small.bin") }));
+    clock.runDue();
+    QApplication::processEvents();
+    EXPECT_TRUE(foot.view()->isVisible());
+    EXPECT_TRUE(capsule.view()->isVisible());
+    EXPECT_FALSE(foot.dropView()->isVisible());
+    // The files' sizes on the disk: 800,000 bytes in whole blocks.
+    ASSERT_GE(collection.getTotalSize(), 800'000);
+    EXPECT_EQ(value(capsule.sizePresenter()) + QLatin1Char(' ') + word(capsule.sizePresenter()),
+        Geometrics::convertToStringFromFileSize(collection.getTotalSize()));
+    EXPECT_EQ(word(capsule.sizePresenter()), QStringLiteral("KB"));
+    EXPECT_EQ(value(capsule.countPresenter()), QStringLiteral("2"));
+    EXPECT_EQ(word(capsule.countPresenter()), QStringLiteral("Items"));
+
+    // In the side panel, under the lists, and drawn: the capsule's outline stands out from
+    // the panel around it.
+    QWidget& window = *assembly->window();
+    const auto placed = [&window](const QWidget* widget) {
+        return QRect(widget->mapTo(&window, QPoint()), widget->size());
+    };
+    const QRect footRect = placed(foot.view());
+    ASSERT_NE(assembly->overview()->visibleList(), nullptr);
+    EXPECT_TRUE(placed(assembly->sidePanel()).contains(footRect));
+    EXPECT_GE(footRect.top(), placed(assembly->overview()->visibleList()).bottom());
+    const QImage picture = window.grab().toImage();
+    const QRect capsuleRect = placed(capsule.view());
+    const qreal ratio = picture.devicePixelRatio();
+    const QPoint inside = QPoint(capsuleRect.left() + 20, capsuleRect.center().y());
+    const QPoint beside = QPoint(capsuleRect.left() - 4, capsuleRect.center().y());
+    EXPECT_NE(picture.pixelColor(inside * ratio), picture.pixelColor(beside * ratio));
+
+    // An item drag: the drop area takes the capsule's place, and gives it back after.
+    collection.setIsDragging(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(foot.dropView()->isVisible());
+    EXPECT_FALSE(foot.selectedInfoContainer()->isVisible());
+    EXPECT_TRUE(footRect.contains(placed(foot.dropView())));
+    collection.setIsDragging(false);
+    EXPECT_FALSE(foot.dropView()->isVisible());
+    EXPECT_TRUE(capsule.view()->isVisible());
+
+    // The review sheet over the window shows the collection's numbers in its bottom bar.
+    collection.actionTypeMenuController().setAction(CollectionAction::remove);
+    ASSERT_TRUE(collection.isReviewWindowVisible());
+    auto* sheet = window.findChild<QDialog*>(QStringLiteral("RemoveListSheet"));
+    ASSERT_NE(sheet, nullptr);
+    auto* sheetView = sheet->findChild<RemoveListViewController*>();
+    ASSERT_NE(sheetView, nullptr);
+    auto* sheetCapsule = sheetView->sizeContainerView()->findChild<VLSelectionInfoViewController*>();
+    ASSERT_NE(sheetCapsule, nullptr);
+    EXPECT_TRUE(sheetCapsule->isVisible());
+    sheetView->closeButton()->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(collection.isReviewWindowVisible());
+
+    // Nothing collected: no foot, and the lists take the room back.
+    collection.doEraseCollection();
+    clock.runDue();
+    EXPECT_TRUE(foot.view()->isHidden());
+    EXPECT_TRUE(capsule.view()->isHidden());
 }

@@ -138,7 +138,8 @@ struct CommandFixture : CollectionFixture {
         collection->setCurrentOperationListener(operationState);
         collection->setScanControl(scanControl);
         collection->setReviewSheetFactory(
-            [this](const std::shared_ptr<OperationsManager>& manager, ActionTypeContextMenuController& menu) {
+            [this](const std::shared_ptr<OperationsManager>& manager, ActionTypeContextMenuController& menu,
+                const std::shared_ptr<SelectionInfoState>&) {
                 sheets.push_back(std::make_shared<FakeSheet>(manager, menu, sheetCanShow));
                 return sheets.back();
             });

@@ -11,6 +11,7 @@
 #include "Space_Atlas/operations/RemoveListPresenter.h"
 #include "Space_Atlas/operations/RemoveListViewController.h"
 #include "Space_Atlas/texts/RemoveListViewControllerLocalizable.h"
+#include "VLCommonCocoaControls/VLSelectionInfoPresenterImpl.h"
 #include "foundation/SimpleObservableBoolean.h"
 
 #include <QFileInfo>
@@ -31,8 +32,9 @@ protected:
         host.show();
         collection->setReviewSheetFactory(
             [this, make = RemoveListPresenter::factoryFor(&host)](
-                const std::shared_ptr<OperationsManager>& manager, ActionTypeContextMenuController& menu) {
-                const auto presenter = make(manager, menu);
+                const std::shared_ptr<OperationsManager>& manager, ActionTypeContextMenuController& menu,
+                const std::shared_ptr<SelectionInfoState>& selectionInfo) {
+                const auto presenter = make(manager, menu, selectionInfo);
                 lastPresenter = std::dynamic_pointer_cast<RemoveListPresenter>(presenter);
                 return presenter;
             });
@@ -348,6 +350,44 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     EXPECT_FALSE(collection->isReviewWindowVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(manager.expired());
+}
+
+// The bottom bar carries a footer of its own for the collection's numbers: right when the
+// sheet opens, and following the collection while the sheet is shown.
+TEST_F(ReviewSheetTest, BottomBarFooterFollowsTheCollection)
+{
+    useRealSheets();
+    const ItemRef a = realFile("a.txt", 1'000'000);
+    const ItemRef b = realFile("b.txt", 500'000);
+    ASSERT_TRUE(collection->addItemsToCollection({ a, b }));
+    diagram->rootScanned = true;
+    collection->actionTypeMenuController().setAction(CollectionAction::remove);
+    RemoveListPresenter* sheet = presenter();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->isVisible());
+
+    VLSelectionInfoPresenterImpl& footer = *sheet->selectionInfoPresenter();
+    RemoveListViewController& view = *sheet->viewController();
+    ASSERT_TRUE(view.sizeContainerView()->isAncestorOf(footer.view()));
+    EXPECT_TRUE(footer.view()->isVisible());
+    const auto value
+        = [](VLFilesSizePresenterImpl& figure) { return figure.valueAttributedString().string(); };
+    const auto word
+        = [](VLFilesSizePresenterImpl& figure) { return figure.metrixAttributedString().string(); };
+    EXPECT_EQ(value(footer.sizePresenter()), "1.5");
+    EXPECT_EQ(word(footer.sizePresenter()), "MB");
+    EXPECT_EQ(value(footer.countPresenter()), "2");
+    EXPECT_EQ(word(footer.countPresenter()), "Items");
+
+    collection->removeFromCollectionItem(b);
+    QTRY_COMPARE(value(footer.countPresenter()), QStringLiteral("1"));
+    EXPECT_EQ(word(footer.countPresenter()), "Item");
+    EXPECT_EQ(value(footer.sizePresenter()), "1");
+    EXPECT_EQ(word(footer.sizePresenter()), "MB");
+
+    // A sheet without a collection behind it shows no footer.
+    RemoveListPresenter lone(nullptr, nullptr, nullptr, &host);
+    EXPECT_TRUE(lone.selectionInfoPresenter()->view()->isHidden());
 }
 
 // The context menu acts on the right-clicked row, the main menu on the selected one; a

@@ -3,7 +3,9 @@
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/TopLevelItemScanningState.h"
 #include "Space_Atlas/scanning/FilesDraggableView.h"
+#include "Space_Atlas/scanning/VolumesTableMenu.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 
@@ -494,4 +496,112 @@ TEST_F(ScanControllerFixture, RemovedItemsLeaveEachScanOnceAndFavouritesFollow)
     EXPECT_TRUE(controller->updateAllAfterRemovingFiles({ fav }, cut));
     EXPECT_EQ(rowOf(fav), nullptr);
     EXPECT_FALSE(defaults.stringListForKey(QStringLiteral("FFolders"))->contains(fav));
+}
+
+// The row menu by row kind and scan state: titles, which items show and which are enabled.
+TEST_F(ScanControllerFixture, TheRowMenuFollowsTheSelectedRowTheScanAndTheSheet)
+{
+    using Command = CSTreeController::MenuCommand;
+    const QString recent = tree.mkdir(QStringLiteral("recent"));
+    controller->doScanFolder(recent, false);
+    VolumesTableMenu menu(controller);
+    const auto shows = [](QAction* item) { return item->isVisible() && item->isEnabled(); };
+
+    // No row: nothing to remove or to make a favourite.
+    table->selectionModel()->clearSelection();
+    ASSERT_EQ(list->getObjectForSelectedRow(), nullptr);
+    menu.validateItems();
+    EXPECT_FALSE(menu.removeFolderItem()->isVisible());
+    EXPECT_FALSE(menu.removeFolderItem()->isEnabled());
+    EXPECT_FALSE(menu.addToFavoritesItem()->isVisible());
+    EXPECT_FALSE(menu.revealItem()->isEnabled());
+
+    struct Case {
+        QString path;
+        bool removeShown;
+        QString removeTitle;
+        bool addShown;
+    };
+    const Case cases[] = {
+        { recent, true, QStringLiteral("Remove Folder from Recents"), true },
+        { fav, true, QStringLiteral("Remove Folder from Favorites"), false },
+        // The home folder stays among the favourites.
+        { home.home(), false, QStringLiteral("Remove Folder from Favorites"), false },
+        { vol, false, QStringLiteral("Remove Folder from Favorites"), false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        select(c.path);
+        menu.validateItems();
+        EXPECT_EQ(menu.removeFolderItem()->isVisible(), c.removeShown);
+        EXPECT_EQ(menu.removeFolderItem()->text(), c.removeTitle);
+        EXPECT_EQ(shows(menu.addToFavoritesItem()), c.addShown);
+        EXPECT_EQ(menu.scanItem()->text(), QStringLiteral("Scan"));
+        EXPECT_TRUE(menu.scanItem()->isEnabled());
+        EXPECT_TRUE(menu.revealItem()->isEnabled());
+    }
+
+    // While the row is scanned the scan item keeps its title and waits; the toggle stops.
+    QAction toggle;
+    select(fav);
+    controller->startAction();
+    menu.validateItems();
+    EXPECT_FALSE(menu.scanItem()->isEnabled());
+    EXPECT_EQ(menu.scanItem()->text(), QStringLiteral("Scan"));
+    EXPECT_TRUE(controller->validateMenuItem(Command::toggleStartStopScan, &toggle));
+    EXPECT_EQ(toggle.text(), QStringLiteral("Stop Scanning"));
+    EXPECT_FALSE(controller->validateMenuItem(Command::scanFolder, nullptr));
+    waitForReport();
+    finish();
+    menu.validateItems();
+    EXPECT_EQ(menu.scanItem()->text(), QStringLiteral("Rescan"));
+    EXPECT_TRUE(controller->validateMenuItem(Command::toggleStartStopScan, &toggle));
+    EXPECT_EQ(toggle.text(), QStringLiteral("Scan"));
+    EXPECT_TRUE(controller->validateMenuItem(Command::scanFolder, nullptr));
+
+    // The review sheet holds the scan commands and the folder removal.
+    collection->reviewVisible = true;
+    EXPECT_FALSE(controller->validateMenuItem(Command::scanFolder, nullptr));
+    EXPECT_FALSE(controller->validateMenuItem(Command::toggleStartStopScan, nullptr));
+    EXPECT_FALSE(controller->validateMenuItem(Command::removeFolder, nullptr));
+    EXPECT_TRUE(controller->validateMenuItem(Command::scanSelectedItem, nullptr));
+}
+
+// A recent folder made a favourite leaves the recents, both lists are stored, and its row
+// stays selected; a volume or a favourite is only selected.
+TEST_F(ScanControllerFixture, ARecentFolderMovesToTheFavourites)
+{
+    const QString recent = tree.mkdir(QStringLiteral("recent"));
+    controller->doScanFolder(recent, false);
+    ASSERT_TRUE(
+        defaults.stringListForKey(QStringLiteral("Recents")).value_or(QStringList()).contains(recent));
+    VolumesTableMenu menu(controller);
+    select(recent);
+    menu.validateItems();
+    menu.addToFavoritesItem()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(
+        defaults.stringListForKey(QStringLiteral("Recents")).value_or(QStringList()).contains(recent));
+    EXPECT_TRUE(
+        defaults.stringListForKey(QStringLiteral("FFolders")).value_or(QStringList()).contains(recent));
+    EXPECT_TRUE(controller->isFolderAtPathInFavorite(recent));
+    EXPECT_FALSE(controller->isSelectedRecentFolder());
+    EXPECT_EQ(list->getSelectedVolume(), recent);
+    ASSERT_NE(rowOf(recent), nullptr);
+
+    const QStringList favourites
+        = defaults.stringListForKey(QStringLiteral("FFolders")).value_or(QStringList());
+    controller->addToFavoriteFolderWithPath(vol);
+    EXPECT_EQ(list->getSelectedVolume(), vol);
+    controller->addToFavoriteFolderWithPath(fav);
+    EXPECT_EQ(list->getSelectedVolume(), fav);
+    EXPECT_EQ(defaults.stringListForKey(QStringLiteral("FFolders")).value_or(QStringList()), favourites);
+
+    // The row menu's removal takes it off the favourites again.
+    select(recent);
+    menu.validateItems();
+    menu.removeFolderItem()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(controller->isFolderAtPathInFavorite(recent));
+    EXPECT_EQ(rowOf(recent), nullptr);
 }

@@ -102,6 +102,8 @@ struct FakeCollection : ScanCollection {
     QStringList collected;
     int stateUpdates = 0;
     int droppedTrees = 0;
+    bool reviewVisible = false;
+    bool isReviewWindowVisible() const override { return reviewVisible; }
     void updateState() override { ++stateUpdates; }
     bool getPathsArray(QStringList& paths) const override
     {

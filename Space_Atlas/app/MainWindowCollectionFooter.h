@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Space_Atlas/operations/DoCollectionViewListener.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class CollectionDropView;
+class DoCollectionController;
+class QWidget;
+class VLSelectionInfoPresenterImpl;
+
+// The foot of the Selected list in the main window: the capsule with the collected items'
+// total size and count and, in its place while an item drag runs, the "Drop Files Here" area
+// that hands drops to the collection. The area itself is hidden while neither shows, so the
+// lists above it keep their whole height. Main thread only.
+class MainWindowCollectionFooter : public DoCollectionViewListener {
+public:
+    static constexpr int areaHeight = 72;
+
+    explicit MainWindowCollectionFooter(const std::shared_ptr<DoCollectionController>& collection);
+    ~MainWindowCollectionFooter() override;
+    MainWindowCollectionFooter(const MainWindowCollectionFooter&) = delete;
+    MainWindowCollectionFooter& operator=(const MainWindowCollectionFooter&) = delete;
+
+    // The area holding both; whoever places it in a layout takes it over.
+    QWidget* view() const { return m_view; }
+    // Holds the capsule.
+    QWidget* selectedInfoContainer() const { return m_selectedInfoContainer; }
+    CollectionDropView* dropView() const;
+    const std::shared_ptr<VLSelectionInfoPresenterImpl>& sizeController() const { return m_sizeController; }
+
+    void collectionViewStateChanged(const DoCollectionViewState& state) override;
+
+private:
+    const std::shared_ptr<VLSelectionInfoPresenterImpl> m_sizeController;
+    QPointer<QWidget> m_view;
+    QPointer<QWidget> m_selectedInfoContainer;
+    QPointer<CollectionDropView> m_dropView;
+};

@@ -1,0 +1,63 @@
+#include "Space_Atlas/scanning/VolumesTableMenu.h"
+
+#include "Space_Atlas/scan/TopLevelItem.h"
+#include "Space_Atlas/scanning/VolumesTableController.h"
+#include "Space_Atlas/scanning/VolumesTableView.h"
+
+#include <QAction>
+
+VolumesTableMenu::VolumesTableMenu(std::weak_ptr<CSTreeController> controller, QWidget* parent)
+    : QMenu(parent)
+    , m_controller(std::move(controller))
+    , m_scan(addCommand(&CSTreeController::leftPanelScanSelectedItem))
+    , m_removeFolder(addCommand(&CSTreeController::actionRemoveFolder))
+    , m_addToFavorites(addCommand(&CSTreeController::actionAddToFavorites))
+    , m_reveal(nullptr)
+    , m_quickLook(nullptr)
+    , m_getInfo(nullptr)
+{
+    addSeparator();
+    m_reveal = addCommand(&CSTreeController::revealVolumeInFinder);
+    m_reveal->setText(QStringLiteral("Show in File Manager"));
+    m_quickLook = addCommand(&CSTreeController::openQuickLook);
+    m_quickLook->setText(QStringLiteral("Quick Look"));
+    m_getInfo = addCommand(&CSTreeController::getVolumeInformation);
+    m_getInfo->setText(QStringLiteral("Get Info"));
+    m_scan->setText(QStringLiteral("Scan"));
+    m_removeFolder->setText(QStringLiteral("Remove Folder from Favorites"));
+    m_addToFavorites->setText(QStringLiteral("Add to Favorites"));
+    connect(this, &QMenu::aboutToShow, this, &VolumesTableMenu::validateItems);
+    validateItems();
+}
+
+QAction* VolumesTableMenu::addCommand(void (CSTreeController::*command)())
+{
+    QAction* action = addAction(QString());
+    // After the menu has closed, so that a dialog or a window the command opens comes on top.
+    connect(
+        action, &QAction::triggered, this,
+        [controller = m_controller, command] {
+            if (const std::shared_ptr<CSTreeController> target = controller.lock())
+                ((*target).*command)();
+        },
+        Qt::QueuedConnection);
+    return action;
+}
+
+void VolumesTableMenu::validateItems()
+{
+    using Command = CSTreeController::MenuCommand;
+    const std::shared_ptr<CSTreeController> controller = m_controller.lock();
+    if (!controller) {
+        for (QAction* action : actions())
+            action->setEnabled(false);
+        return;
+    }
+    const VolumesTableController* list = controller->volumesController();
+    const bool hasRow = list && list->getObjectForSelectedRow();
+    m_scan->setEnabled(controller->validateMenuItem(Command::scanSelectedItem, m_scan));
+    m_removeFolder->setEnabled(controller->validateMenuItem(Command::removeFolder, m_removeFolder));
+    m_addToFavorites->setEnabled(controller->validateMenuItem(Command::addToFavorites, m_addToFavorites));
+    for (QAction* action : { m_reveal, m_quickLook, m_getInfo })
+        action->setEnabled(hasRow);
+}
