@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +69,47 @@ bool rootHelperTrashWriteAll(int fd, const std::string& text)
     }
     return true;
 }
+
+// Clears the flags that keep an entry from being renamed (immutable, append-only) for the
+// move; restore() puts them back. Only regular files and folders are opened for that: a
+// device is never opened.
+class RootHelperTrashUnlock {
+public:
+    // `expected`: the entry looked at before; another file found at its name stays untouched.
+    RootHelperTrashUnlock(int fd, mode_t mode, const struct stat* expected = nullptr)
+        : m_fd(fd)
+    {
+        struct stat opened;
+        if (m_fd >= 0 && expected
+            && (::fstat(m_fd, &opened) != 0 || opened.st_dev != expected->st_dev
+                || opened.st_ino != expected->st_ino))
+            return;
+        if (m_fd >= 0 && (S_ISREG(mode) || S_ISDIR(mode)) && ::ioctl(m_fd, FS_IOC_GETFLAGS, &m_flags) == 0
+            && (m_flags & (FS_IMMUTABLE_FL | FS_APPEND_FL))) {
+            int cleared = m_flags & ~(FS_IMMUTABLE_FL | FS_APPEND_FL);
+            m_cleared = ::ioctl(m_fd, FS_IOC_SETFLAGS, &cleared) == 0;
+        }
+    }
+    ~RootHelperTrashUnlock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    RootHelperTrashUnlock(const RootHelperTrashUnlock&) = delete;
+    RootHelperTrashUnlock& operator=(const RootHelperTrashUnlock&) = delete;
+
+    void restore()
+    {
+        if (m_cleared)
+            ::ioctl(m_fd, FS_IOC_SETFLAGS, &m_flags);
+        m_cleared = false;
+    }
+
+private:
+    int m_fd;
+    int m_flags = 0;
+    bool m_cleared = false;
+};
 
 } // namespace
 
@@ -165,11 +208,30 @@ int RootHelperTrash::trash(const RootHelperPath& item) const
     const std::string content
         = "[Trash Info]\nPath=" + rootHelperTrashEscaped(infoPath) + "\nDeletionDate=" + date + "\n";
 
+    // A locked item or folder is unlocked for the move; the folder gets its flags back, the item
+    // only when it stays where it was (in the trash it must be deletable).
+    RootHelperTrashUnlock folderLock(
+        RootHelperPath::openNoSymlinks(AT_FDCWD, item.parent(), O_RDONLY | O_DIRECTORY), S_IFDIR);
+    RootHelperTrashUnlock itemLock(
+        S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)
+            ? ::openat(parent.fd, item.name().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)
+            : -1,
+        status.st_mode, &status);
+    const int error = moveIntoTrash(parent.fd, item, status, files.fd, info.fd, content);
+    folderLock.restore();
+    if (error)
+        itemLock.restore();
+    return error;
+}
+
+int RootHelperTrash::moveIntoTrash(int parent, const RootHelperPath& item, const struct stat& status, int files,
+    int info, const std::string& content) const
+{
     for (int number = 0; number < 10000; ++number) {
         const std::string candidate = rootHelperTrashCandidate(item.name(), S_ISDIR(status.st_mode), number);
         const std::string infoName = candidate + ".trashinfo";
         const int infoFile
-            = ::openat(info.fd, infoName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            = ::openat(info, infoName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (infoFile < 0) {
             if (errno == EEXIST)
                 continue;
@@ -180,13 +242,13 @@ int RootHelperTrash::trash(const RootHelperPath& item) const
         const int writeError = errno;
         ::close(infoFile);
         if (!written) {
-            ::unlinkat(info.fd, infoName.c_str(), 0);
+            ::unlinkat(info, infoName.c_str(), 0);
             return writeError ? writeError : EIO;
         }
-        if (::renameat2(parent.fd, item.name().c_str(), files.fd, candidate.c_str(), RENAME_NOREPLACE) == 0)
+        if (::renameat2(parent, item.name().c_str(), files, candidate.c_str(), RENAME_NOREPLACE) == 0)
             return 0;
         const int error = errno;
-        ::unlinkat(info.fd, infoName.c_str(), 0);
+        ::unlinkat(info, infoName.c_str(), 0);
         if (error != EEXIST)
             return error;
     }

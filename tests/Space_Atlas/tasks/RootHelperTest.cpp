@@ -169,15 +169,30 @@ TEST_F(RootHelperTest, TrashFoldersThatAreNotTheUsersAreRefused)
     EXPECT_TRUE(QDir(elsewhere).isEmpty());
 }
 
-TEST_F(RootHelperTest, AnImmutableItemFailsWithItsErrorInTheTrashAndIsUnlockedForDeletion)
+TEST_F(RootHelperTest, ALockedItemGoesToTheTrashUnlockedAndItsLockedFolderKeepsItsFlag)
+{
+    const QString file = tree.file(QStringLiteral("items/locked"), 1);
+    const QString inLockedFolder = tree.file(QStringLiteral("shut/plain"), 1);
+    if (!testsupport::chattr(QStringLiteral("+i"), file))
+        GTEST_SKIP() << "this file system has no immutable flag";
+    ASSERT_TRUE(testsupport::chattr(QStringLiteral("+i"), tree.path(QStringLiteral("shut"))));
+    EXPECT_EQ(RootHelperRunner::ask(QStringLiteral("trash-for-user"), { file, inLockedFolder }, home),
+        QList<int>({ 0, 0 }));
+    EXPECT_FALSE(existsNoFollow(file));
+    EXPECT_FALSE(existsNoFollow(inLockedFolder));
+    EXPECT_TRUE(QFile::exists(trash(QStringLiteral("files/locked"))));
+    EXPECT_TRUE(QFile::exists(trash(QStringLiteral("files/plain"))));
+    EXPECT_FALSE(QFile(tree.path(QStringLiteral("shut/again"))).open(QIODevice::WriteOnly))
+        << "the folder is locked again";
+    ASSERT_TRUE(testsupport::chattr(QStringLiteral("-i"), tree.path(QStringLiteral("shut"))));
+    EXPECT_TRUE(QFile::remove(trash(QStringLiteral("files/locked")))) << "in the trash it can be deleted";
+}
+
+TEST_F(RootHelperTest, DeleteRemovesALockedItem)
 {
     const QString file = tree.file(QStringLiteral("items/locked"), 1);
     if (!testsupport::chattr(QStringLiteral("+i"), file))
         GTEST_SKIP() << "this file system has no immutable flag";
-    EXPECT_EQ(RootHelperRunner::ask(QStringLiteral("trash-for-user"), { file }, home), QList<int>({ EPERM }));
-    EXPECT_TRUE(QFile::exists(file));
-    EXPECT_TRUE(QDir(trash(QStringLiteral("info"))).isEmpty()) << "the reserved record is taken back";
-
     EXPECT_EQ(RootHelperRunner::ask(QStringLiteral("delete"), { file }, home), QList<int>({ 0 }));
     EXPECT_FALSE(existsNoFollow(file));
 }
