@@ -7,7 +7,8 @@
 #include <cerrno>
 #include <sys/stat.h>
 
-std::optional<FinderRemoveDataInfo> FinderRemoveDataInfo::buildUsing(const std::shared_ptr<FinderRemoverItem>& item)
+std::optional<FinderRemoveDataInfo> FinderRemoveDataInfo::buildUsing(
+    const std::shared_ptr<FinderRemoverItem>& item)
 {
     if (!item || !item->path() || item->path()->isEmpty())
         return std::nullopt;

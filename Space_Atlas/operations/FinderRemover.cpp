@@ -5,7 +5,8 @@
 #include "Space_Atlas/tasks/BashTaskFactory.h"
 #include "Space_Atlas/tasks/BashTasksManager.h"
 
-FinderRemover::FinderRemover(std::weak_ptr<FinderRemoverListener> listener, std::weak_ptr<BashTasksManager> manager)
+FinderRemover::FinderRemover(
+    std::weak_ptr<FinderRemoverListener> listener, std::weak_ptr<BashTasksManager> manager)
     : m_listener(std::move(listener))
     , m_manager(std::move(manager))
     , m_hasManager(!m_manager.expired())
@@ -45,9 +46,8 @@ bool FinderRemover::start()
     }
     BashTaskFactory factory(makeScript(paths));
     // The run keeps its remover alive until the result has been looked at.
-    factory.completion = [self = shared_from_this()](const BashTaskExecutionResult& result) {
-        self->taskDidFinish(result);
-    };
+    factory.completion
+        = [self = shared_from_this()](const BashTaskExecutionResult& result) { self->taskDidFinish(result); };
     if (!m_hasManager) {
         factory.startTask();
     } else if (const std::shared_ptr<BashTasksManager> manager = m_manager.lock()) {

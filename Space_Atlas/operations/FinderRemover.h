@@ -19,7 +19,8 @@ struct BashTaskExecutionResult;
 class FinderRemover : public std::enable_shared_from_this<FinderRemover> {
 public:
     // Both held weakly; without a manager the shared one runs the script.
-    FinderRemover(std::weak_ptr<FinderRemoverListener> listener, std::weak_ptr<BashTasksManager> manager = {});
+    FinderRemover(
+        std::weak_ptr<FinderRemoverListener> listener, std::weak_ptr<BashTasksManager> manager = {});
     virtual ~FinderRemover() = default;
 
     // False, adding nothing, once the remover has started.

@@ -11,7 +11,8 @@ std::optional<FinderRemoverItem::RemoveErrorType> FinderRemoverItem::removeError
     return RemoveErrorType(rawValue);
 }
 
-FinderRemoverItem::FinderRemoverItem(std::optional<QString> path, std::shared_ptr<const RemovalFileFacts> facts)
+FinderRemoverItem::FinderRemoverItem(
+    std::optional<QString> path, std::shared_ptr<const RemovalFileFacts> facts)
     : m_path(std::move(path))
 {
     checkRemoveErrors(facts ? *facts : *RemovalFileFacts::system());
@@ -55,7 +56,8 @@ void FinderRemoverItem::checkRemoveErrors(const RemovalFileFacts& facts)
 FinderRemoverItem::GroupType FinderRemoverItem::calculateGroupType() const
 {
     if (contains(RemoveErrorType::ReadOnlyDisk))
-        return contains(RemoveErrorType::ReadOnlyNTFSDisk) ? GroupType::ReadOnlyNTFSDisk : GroupType::ReadOnlyDisk;
+        return contains(RemoveErrorType::ReadOnlyNTFSDisk) ? GroupType::ReadOnlyNTFSDisk
+                                                           : GroupType::ReadOnlyDisk;
     if (contains(RemoveErrorType::RemoteDisk))
         return GroupType::NetworkDisk;
     if (contains(RemoveErrorType::FolderWithHardLink))

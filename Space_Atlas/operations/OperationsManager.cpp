@@ -7,6 +7,7 @@
 #include "Space_Atlas/operations/OperationPerformerBuilder.h"
 #include "Space_Atlas/operations/OperationsListViewRepresentation.h"
 #include "Space_Atlas/operations/OperationsListViewRepresentationListener.h"
+#include "Space_Atlas/operations/UnifiedFileRemover.h"
 
 #include "VLCommonCocoaControls/VLAlert.h"
 #include "platform/MainQueue.h"
@@ -75,7 +76,8 @@ void OperationsManager::start()
         return;
     }
 
-    const OperationPerformerBuilder standardBuilder;
+    const OperationPerformerBuilder standardBuilder(
+        nullptr, UnifiedFileRemover::forEdition(SPACE_ATLAS_TARGET));
     const OperationPerformerBuilder& builder
         = m_services.performerBuilder ? *m_services.performerBuilder : standardBuilder;
     m_operationPerformer = builder.performer(m_action, *destination);

@@ -5,15 +5,16 @@
 #include <vector>
 
 class OperationItem;
-class RemovePerformer;
+class UnifiedRemovedInfoCheckListener;
 
 // The removal with administrator rights that the site edition gives the items whose move to
 // the Trash failed. It reports the items it removed to the performer
-// (RemovePerformer::onRemovedInfosChecked) before it calls `completion`, once.
+// (UnifiedRemovedInfoCheckListener::onRemovedInfosChecked) at most once, then calls `completion`
+// once.
 class PrivilegedRemover {
 public:
     virtual ~PrivilegedRemover() = default;
     virtual void removeItems(const std::vector<std::shared_ptr<OperationItem>>& failedItems,
-        std::weak_ptr<RemovePerformer> listener, std::function<void()> completion)
+        std::weak_ptr<UnifiedRemovedInfoCheckListener> listener, std::function<void()> completion)
         = 0;
 };

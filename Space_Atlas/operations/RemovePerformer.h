@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/operations/OperationError.h"
 #include "Space_Atlas/operations/OperationPerformer.h"
+#include "Space_Atlas/operations/UnifiedRemovedInfoCheckListener.h"
 #include "platform/Trash.h"
 
 #include <QStringList>
@@ -24,15 +25,11 @@ class PrivilegedRemover;
 // completion report comes half a second after both are full, exactly once.
 //
 // In the site edition the failed items go to the privileged remover before the run ends.
-class RemovePerformer : public OperationPerformer, public std::enable_shared_from_this<RemovePerformer> {
+class RemovePerformer : public OperationPerformer,
+                        public UnifiedRemovedInfoCheckListener,
+                        public std::enable_shared_from_this<RemovePerformer> {
 public:
     using Trasher = std::function<platform::Trash::Result(const QString& path)>;
-
-    // An item the privileged remover removed, with where it is now when it knows that.
-    struct RemovedInfo {
-        std::shared_ptr<OperationItem> item;
-        std::optional<QString> trashedPath;
-    };
 
     // `destinationFolder` is the user's Trash folder; `privilegedRemover` is given only in
     // the site edition.
@@ -48,7 +45,7 @@ public:
     QUrl destinationFolder() const override { return m_destinationFolder; }
 
     // From the privileged remover: these items are gone from their place.
-    void onRemovedInfosChecked(const std::vector<RemovedInfo>& infos);
+    void onRemovedInfosChecked(const std::vector<RemovedInfo>& infos) override;
     void onUserNotGrantedControlToFinder(const OperationError& error);
 
     // The error recorded for an item whose move to the Trash failed.

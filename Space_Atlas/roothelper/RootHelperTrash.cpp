@@ -212,8 +212,7 @@ int RootHelperTrash::trash(const RootHelperPath& item) const
     // only when it stays where it was (in the trash it must be deletable).
     RootHelperTrashUnlock folderLock(
         RootHelperPath::openNoSymlinks(AT_FDCWD, item.parent(), O_RDONLY | O_DIRECTORY), S_IFDIR);
-    RootHelperTrashUnlock itemLock(
-        S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)
+    RootHelperTrashUnlock itemLock(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)
             ? ::openat(parent.fd, item.name().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)
             : -1,
         status.st_mode, &status);
@@ -224,8 +223,8 @@ int RootHelperTrash::trash(const RootHelperPath& item) const
     return error;
 }
 
-int RootHelperTrash::moveIntoTrash(int parent, const RootHelperPath& item, const struct stat& status, int files,
-    int info, const std::string& content) const
+int RootHelperTrash::moveIntoTrash(int parent, const RootHelperPath& item, const struct stat& status,
+    int files, int info, const std::string& content) const
 {
     for (int number = 0; number < 10000; ++number) {
         const std::string candidate = rootHelperTrashCandidate(item.name(), S_ISDIR(status.st_mode), number);

@@ -63,8 +63,12 @@ TEST(FinderRemoverItemTest, FindingsGroupAndEscalation)
 {
     const std::vector<PrecheckCase> cases = {
         { "nothing found", [](auto&) {}, {}, Group::Unknown, false },
-        { "nothing at the path", [](auto& f) { f.isFolder = std::nullopt; f.deletable = false; }, {},
-            Group::Unknown, false },
+        { "nothing at the path",
+            [](auto& f) {
+                f.isFolder = std::nullopt;
+                f.deletable = false;
+            },
+            {}, Group::Unknown, false },
         { "only the delete right is missing", [](auto& f) { f.deletable = false; },
             { Error::HaventRightToDelete }, Group::HaventRightToDelete, true },
         { "locked file in a read-only folder",
@@ -81,17 +85,19 @@ TEST(FinderRemoverItemTest, FindingsGroupAndEscalation)
                 f.writable[finderRemoverItemPath] = false;
             },
             { Error::FolderHasReadOnlyAccess }, Group::ReadOnlyAccess, true },
-        { "a file's own write right does not count", [](auto& f) { f.writable[finderRemoverItemPath] = false; },
-            {}, Group::Unknown, false },
+        { "a file's own write right does not count",
+            [](auto& f) { f.writable[finderRemoverItemPath] = false; }, {}, Group::Unknown, false },
         { "read-only NTFS volume",
             [](auto& f) {
                 f.volume = volumeAt("/media/u/win", true, true, "ntfs3");
                 f.trash = false;
                 f.deletable = false;
             },
-            { Error::ReadOnlyDisk, Error::ReadOnlyNTFSDisk, Error::DiskHasntTrash, Error::HaventRightToDelete },
+            { Error::ReadOnlyDisk, Error::ReadOnlyNTFSDisk, Error::DiskHasntTrash,
+                Error::HaventRightToDelete },
             Group::ReadOnlyNTFSDisk, false },
-        { "read-only volume of another format", [](auto& f) { f.volume = volumeAt("/media/u/cd", true, true, "iso9660"); },
+        { "read-only volume of another format",
+            [](auto& f) { f.volume = volumeAt("/media/u/cd", true, true, "iso9660"); },
             { Error::ReadOnlyDisk }, Group::ReadOnlyDisk, false },
         { "network volume without a trash",
             [](auto& f) {
@@ -99,17 +105,26 @@ TEST(FinderRemoverItemTest, FindingsGroupAndEscalation)
                 f.trash = false;
             },
             { Error::RemoteDisk, Error::DiskHasntTrash }, Group::NetworkDisk, false },
-        { "volume without a trash", [](auto& f) { f.volume = volumeAt("/mnt/data", false, true, "ext4"); f.trash = false; },
+        { "volume without a trash",
+            [](auto& f) {
+                f.volume = volumeAt("/mnt/data", false, true, "ext4");
+                f.trash = false;
+            },
             { Error::DiskHasntTrash }, Group::ReadOnlyAccess, true },
-        { "the root volume is never asked for a trash", [](auto& f) { f.trash = false; }, {}, Group::Unknown, false },
+        { "the root volume is never asked for a trash", [](auto& f) { f.trash = false; }, {}, Group::Unknown,
+            false },
         { "a locked folder with many links is no hard-link folder",
             [](auto& f) {
                 f.isFolder = true;
                 f.immutable[finderRemoverItemPath] = true;
             },
             { Error::FileLocked }, Group::LockedFiles, true },
-        { "no volume answer skips the volume tests", [](auto& f) { f.volume = std::nullopt; f.trash = false; }, {},
-            Group::Unknown, false },
+        { "no volume answer skips the volume tests",
+            [](auto& f) {
+                f.volume = std::nullopt;
+                f.trash = false;
+            },
+            {}, Group::Unknown, false },
     };
     for (const PrecheckCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -122,7 +137,8 @@ TEST(FinderRemoverItemTest, FindingsGroupAndEscalation)
         EXPECT_TRUE(item.isCanBeRemovedPermanently(true) || test.group == Group::ReadOnlyDisk
             || test.group == Group::ReadOnlyNTFSDisk);
         EXPECT_TRUE(item.containsErrorTypes({}));
-        EXPECT_EQ(item.containsErrorTypes(std::vector<Error>(test.findings.begin(), test.findings.end())), true);
+        EXPECT_EQ(
+            item.containsErrorTypes(std::vector<Error>(test.findings.begin(), test.findings.end())), true);
     }
 }
 
@@ -141,7 +157,8 @@ TEST(FinderRemoverItemTest, RealFilesLockedMissingAndDanglingLink)
     testsupport::TempTree tree;
     const QString locked = tree.file(QStringLiteral("box/locked"), 3);
     const QString plain = tree.file(QStringLiteral("box/plain"), 3);
-    const QString dangling = tree.symlink(QStringLiteral("box/dangling"), tree.path(QStringLiteral("nowhere")));
+    const QString dangling
+        = tree.symlink(QStringLiteral("box/dangling"), tree.path(QStringLiteral("nowhere")));
     if (!testsupport::chattr(QStringLiteral("+i"), locked))
         GTEST_SKIP() << "this file system keeps no immutable flag";
 

@@ -19,8 +19,12 @@ namespace {
 // Every notice in order: "refused", "removed:<names>", "finished".
 struct FinderRemoverRecorder : FinderRemoverListener {
     QStringList events;
-    void onUserWasnotAllowedExecuteRemover(FinderRemover&) override { events.append(QStringLiteral("refused")); }
-    void onRemoverDidRemove(FinderRemover&, const std::vector<std::shared_ptr<FinderRemoverItem>>& items) override
+    void onUserWasnotAllowedExecuteRemover(FinderRemover&) override
+    {
+        events.append(QStringLiteral("refused"));
+    }
+    void onRemoverDidRemove(
+        FinderRemover&, const std::vector<std::shared_ptr<FinderRemoverItem>>& items) override
     {
         QStringList names;
         for (const auto& item : items)
@@ -28,7 +32,10 @@ struct FinderRemoverRecorder : FinderRemoverListener {
         events.append(QStringLiteral("removed:") + names.join(QLatin1Char(',')));
     }
     void onRemoverFinished(FinderRemover&) override { events.append(QStringLiteral("finished")); }
-    bool waitForFinish() { return QTest::qWaitFor([this] { return events.contains(QStringLiteral("finished")); }, 20000); }
+    bool waitForFinish()
+    {
+        return QTest::qWaitFor([this] { return events.contains(QStringLiteral("finished")); }, 20000);
+    }
 };
 
 // Answers "performed" without removing anything: it puts a new file at the paths it is told to
@@ -100,7 +107,8 @@ TEST_F(FinderRemoverTest, TrashRunReportsWhatIsGoneAfterOnePrompt)
     EXPECT_EQ(remover->removeErrors(), std::vector<std::shared_ptr<FinderRemoverItem>>({ items[2] }));
     EXPECT_TRUE(QFile::exists(elevator.trashed(QStringLiteral("locked"))));
     EXPECT_TRUE(QFile::exists(elevator.trashed(QStringLiteral("plain"))));
-    EXPECT_FALSE(QFile::exists(elevator.trashed(QStringLiteral("plain 1")))) << "the script got the path once";
+    EXPECT_FALSE(QFile::exists(elevator.trashed(QStringLiteral("plain 1"))))
+        << "the script got the path once";
     EXPECT_EQ(elevator.starter->starts, 1);
 }
 
@@ -133,7 +141,8 @@ TEST_F(FinderRemoverTest, PermanentRunDeletesLockedItemsAndReportsATreeItCouldNo
     remover->addItems(finderRemoverItems({ folder, stuck, empty }));
     ASSERT_TRUE(remover->start());
     ASSERT_TRUE(recorder->waitForFinish());
-    EXPECT_EQ(recorder->events, QStringList({ QStringLiteral("removed:tree,empty"), QStringLiteral("finished") }));
+    EXPECT_EQ(
+        recorder->events, QStringList({ QStringLiteral("removed:tree,empty"), QStringLiteral("finished") }));
     EXPECT_FALSE(testsupport::pathExists(folder));
     EXPECT_FALSE(testsupport::pathExists(empty));
     EXPECT_TRUE(testsupport::pathExists(deepLocked)) << "a tree still partly there is not reported removed";
@@ -164,7 +173,8 @@ TEST(FinderRemoverCheckTest, AFileStillAtThePathCountsOnlyWhenItIsAnotherFile)
         remover->addItems(finderRemoverItems({ replaced, rewritten }));
         ASSERT_TRUE(remover->start());
         ASSERT_TRUE(recorder->waitForFinish());
-        EXPECT_EQ(recorder->events, QStringList({ QStringLiteral("removed:replaced"), QStringLiteral("finished") }))
+        EXPECT_EQ(
+            recorder->events, QStringList({ QStringLiteral("removed:replaced"), QStringLiteral("finished") }))
             << "a file just written in place is still the item";
     }
 }

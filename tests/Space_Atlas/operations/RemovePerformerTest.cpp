@@ -210,7 +210,7 @@ public:
     std::condition_variable called;
 
     void removeItems(const std::vector<std::shared_ptr<OperationItem>>& failed,
-        std::weak_ptr<RemovePerformer> performer, std::function<void()> completion) override
+        std::weak_ptr<UnifiedRemovedInfoCheckListener> performer, std::function<void()> completion) override
     {
         std::vector<RemovePerformer::RemovedInfo> infos;
         for (const auto& item : failed) {

@@ -63,7 +63,10 @@ struct RootHelperElevator {
     }
     ~RootHelperElevator() { launcher->stop(); }
 
-    QString trashed(const QString& name) const { return home + QStringLiteral("/.local/share/Trash/files/") + name; }
+    QString trashed(const QString& name) const
+    {
+        return home + QStringLiteral("/.local/share/Trash/files/") + name;
+    }
 
     QString home;
     bool chownOk = false;
