@@ -3,6 +3,8 @@
 #include "RecordingListener.h"
 #include "RootHelperElevator.h"
 
+#include "Space_Atlas/operations/OperationsGroup.h"
+#include "Space_Atlas/operations/OperationsListViewRepresentation.h"
 #include "Space_Atlas/operations/PerformerQueues.h"
 #include "Space_Atlas/operations/RemovalFileFacts.h"
 #include "Space_Atlas/operations/RemovePerformer.h"
@@ -161,7 +163,21 @@ TEST(UnifiedFileRemoverTest, SiteEditionMovesALockedItemToTheUsersTrashAfterOneP
     ASSERT_EQ(listener->completions().size(), 1u);
     const QStringList removed = listener->completions().front().removedPaths;
     EXPECT_EQ(QSet<QString>(removed.begin(), removed.end()), QSet<QString>({ locked, plain }));
-    EXPECT_TRUE(list[0]->state().isSuccess()) << "the sheet lists the locked item as removed";
+    // The sheet: the locked item among the removed ones.
+    OperationsListViewRepresentation sheet(list);
+    sheet.update(OperationsManagerState::completed(2, 1, 0), list, performer->destinationFolder());
+    QStringList groups;
+    for (std::size_t index = 0; index < sheet.numberOfChildren(nullptr); ++index) {
+        const auto group = std::dynamic_pointer_cast<OperationsGroup>(sheet.child(index, nullptr));
+        ASSERT_TRUE(group);
+        QStringList names;
+        for (std::size_t child = 0; child < sheet.numberOfChildren(group.get()); ++child)
+            names << static_cast<OperationItem&>(*sheet.child(child, group.get())).name();
+        groups << group->name() + QStringLiteral(": ") + names.join(QLatin1Char(','));
+    }
+    EXPECT_EQ(groups,
+        QStringList(
+            { QStringLiteral("Not removed items: stuck"), QStringLiteral("Removed items: locked,plain") }));
     EXPECT_TRUE(list[2]->state().isFailed());
     EXPECT_FALSE(testsupport::pathExists(locked));
     EXPECT_TRUE(QFile::exists(elevator.trashed(QStringLiteral("locked"))));
