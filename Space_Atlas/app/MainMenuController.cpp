@@ -104,6 +104,9 @@ void MainMenuController::awakeFromNib(std::optional<MainMenuDelegate> volumesCon
 
     QMenu* help = m_mainMenu->addMenu(QStringLiteral("Help"));
     addItem(help, QStringLiteral("AppName Help"), Item::help, QKeySequence(QKeySequence::HelpContents));
+    // Linux desktops keep the about item at the foot of the Help menu.
+    help->addSeparator();
+    addItem(help, QStringLiteral("About AppName"), Item::about);
 
     // Titles the localizer does not know stay as given.
     MainMenuLocalizer localizer(PromoManager::getAppName());
@@ -212,6 +215,8 @@ bool MainMenuController::validateMenuItem(QAction* item)
         return bool(m_targets.quit);
     case Item::help:
         return bool(m_targets.openHelp);
+    case Item::about:
+        return bool(m_targets.showAbout);
     case Item::foldersOutline:
     case Item::biggestFiles: {
         const int segment = which == Item::foldersOutline ? 0 : 1;
@@ -271,6 +276,9 @@ void MainMenuController::trigger(Item item)
         return;
     case Item::help:
         m_targets.openHelp();
+        return;
+    case Item::about:
+        m_targets.showAbout();
         return;
     case Item::foldersOutline:
         m_targets.selectSegment(0);

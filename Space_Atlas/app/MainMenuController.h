@@ -49,6 +49,7 @@ public:
         toFolderCopy,
         deselectAll,
         help,
+        about,
     };
 
     // What the menu's other commands reach; any of them may be left empty.
@@ -65,6 +66,7 @@ public:
         std::function<bool()> canDeselectAll;
         std::function<void()> deselectAll;
         std::function<void()> openHelp;
+        std::function<void()> showAbout;
     };
 
     MainMenuController(std::weak_ptr<RadialController> diagram, Targets targets, QObject* parent = nullptr);
