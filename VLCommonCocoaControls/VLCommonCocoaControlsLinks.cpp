@@ -26,7 +26,7 @@ std::shared_ptr<DescriptiveTreeItem> commonControlsPrivacyLinks()
 } // namespace
 
 VLCommonCocoaControlsLinks::VLCommonCocoaControlsLinks()
-    : DescriptiveTreeItemImp(QStringLiteral("Common Cocoa Controls"),
-        { commonControlsAboutLinks(), commonControlsPrivacyLinks() })
+    : DescriptiveTreeItemImp(
+        QStringLiteral("Common Cocoa Controls"), { commonControlsAboutLinks(), commonControlsPrivacyLinks() })
 {
 }

@@ -73,8 +73,9 @@ TEST(NewsFeedTest, ReadsItemsAndRefusesWhatItMustNot)
         QByteArray xml;
     };
     const Case refused[] = {
-        { "a document type", "<!DOCTYPE news [<!ENTITY x \"boom\">]><news><item id=\"1\"><title>&x;</title>"
-                             "</item></news>" },
+        { "a document type",
+            "<!DOCTYPE news [<!ENTITY x \"boom\">]><news><item id=\"1\"><title>&x;</title>"
+            "</item></news>" },
         { "an undeclared entity", "<news><item id=\"1\"><title>&x;</title></item></news>" },
         { "another root", "<rss><item id=\"1\"><title>t</title></item></rss>" },
         { "malformed", "<news><item id=\"1\"><title>t</item></news>" },
@@ -109,9 +110,11 @@ TEST(PromotionDefaultsTest, KeysAndTheStateTheyHold)
     PromotionDefaults sub(defaults, "reseller1");
     EXPECT_EQ(plain.autoshowNewsKey(), "PROMO_MANAGER:news_pro_ext:autoshow");
     EXPECT_EQ(sub.autoshowNewsKey(), "PROMO_MANAGER:news_pro_ext:autoshowreseller1");
-    EXPECT_EQ(PromotionDefaults::keysPrefix(PromotionDefaults::toolsKeysRoot()), "PROMO_MANAGER:gear_loft_pro:");
+    EXPECT_EQ(
+        PromotionDefaults::keysPrefix(PromotionDefaults::toolsKeysRoot()), "PROMO_MANAGER:gear_loft_pro:");
     EXPECT_EQ(PromotionDefaults::keysPrefix(sub.newsKeysRoot()), "PROMO_MANAGER:news_proreseller1:");
-    EXPECT_EQ(PromotionDefaults::lastReadedToolsVersionKey(), "PROMO_MANAGER:gear_loft_pro:last_readed_version");
+    EXPECT_EQ(
+        PromotionDefaults::lastReadedToolsVersionKey(), "PROMO_MANAGER:gear_loft_pro:last_readed_version");
     EXPECT_EQ(PromotionDefaults::keyOf("a", "b"), "ab");
 
     EXPECT_FALSE(plain.isNeedAutoShowNews());
@@ -126,8 +129,8 @@ TEST(PromotionDefaultsTest, KeysAndTheStateTheyHold)
     plain.setReadedCleanUpToolsVersion(5);
     EXPECT_FALSE(plain.hasFreshCleanUpToolsBaseOnCurrentVersion(5, true));
     EXPECT_TRUE(plain.hasFreshCleanUpToolsBaseOnCurrentVersion(6, true));
-    EXPECT_EQ(platform::UserDefaults(tree.path("defaults.json")).integerForKey(
-                  PromotionDefaults::lastReadedToolsVersionKey()),
+    EXPECT_EQ(platform::UserDefaults(tree.path("defaults.json"))
+                  .integerForKey(PromotionDefaults::lastReadedToolsVersionKey()),
         5)
         << "written at once";
     defaults.setString(PromotionDefaults::lastReadedToolsVersionKey(), "5");
