@@ -7,8 +7,8 @@
 #include "Space_Atlas/app/MainWindowItemCommands.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/PreferencesWC.h"
-#include "Space_Atlas/app/RatePageFetcher.h"
 #include "Space_Atlas/app/RateManagerService.h"
+#include "Space_Atlas/app/RatePageFetcher.h"
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "Space_Atlas/app/p1AppDelegate.h"
@@ -16,8 +16,8 @@
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/promotion/AboutWindowPresenter.h"
-#include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/promotion/NewsFeed.h"
+#include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/promotion/PromoSettings.h"
 #include "Space_Atlas/promotion/PromotionCover.h"
 #include "Space_Atlas/promotion/SupportDialogWindowPresenter.h"
@@ -81,6 +81,18 @@ MainMenuController::Targets mainMenuTargets(MainWindowAssembly& mainWindow)
     };
     targets.openHelp = [] { PromoManager::openHelpURL(); };
     targets.showAbout = [] { AboutWindowPresenter::shared().showWindow(); };
+    targets.openNews = [window = QPointer<QWidget>(mainWindow.window())] {
+        // The news come up over the main window.
+        if (window && !window->isActiveWindow()) {
+            window->raise();
+            window->activateWindow();
+        }
+        PromotionCover::shared().showNewsWindow();
+    };
+    targets.isNeedShowNewsAutomatically
+        = [] { return RateDialogDefaults::standard().isNeedShowNewsAutomatically(); };
+    targets.setIsNeedShowNewsAutomatically
+        = [](bool show) { RateDialogDefaults::standard().setIsNeedShowNewsAutomatically(show); };
     return targets;
 }
 
@@ -92,7 +104,8 @@ void setUpNews(QWidget& window)
     news.isMainWindowVisible = [target = QPointer<QWidget>(&window)] {
         return target && target->isVisible() && !target->isMinimized();
     };
-    news.isNeedShowNewsAutomatically = [] { return RateDialogDefaults::standard().isNeedShowNewsAutomatically(); };
+    news.isNeedShowNewsAutomatically
+        = [] { return RateDialogDefaults::standard().isNeedShowNewsAutomatically(); };
     if (SPACE_ATLAS_NEWS_FEED)
         news.downloader = std::make_shared<RatePageFetcher>(NewsFeed::maxBytes);
     PromoManager::getInstance().setNewsEnvironment(std::move(news));

@@ -49,6 +49,8 @@ public:
         toFolderCopy,
         deselectAll,
         help,
+        news,
+        showNewsAutomatically,
         about,
     };
 
@@ -67,6 +69,10 @@ public:
         std::function<void()> deselectAll;
         std::function<void()> openHelp;
         std::function<void()> showAbout;
+        std::function<void()> openNews;
+        // The setting that lets news appear on their own; the item shows and flips it.
+        std::function<bool()> isNeedShowNewsAutomatically;
+        std::function<void(bool)> setIsNeedShowNewsAutomatically;
     };
 
     MainMenuController(std::weak_ptr<RadialController> diagram, Targets targets, QObject* parent = nullptr);

@@ -197,3 +197,36 @@ TEST(MainMenuController, TheAboutItemOpensTheOneAboutWindow)
     MenuScene scene;
     EXPECT_FALSE(scene.menu->validateMenuItem(scene.menu->action(Item::about)));
 }
+
+TEST(MainMenuController, TheNewsItemsOpenTheNewsAndFlipTheirSetting)
+{
+    std::shared_ptr<RadialController> diagram = std::make_shared<RadialController>();
+    int opened = 0;
+    bool show = true;
+    MainMenuController::Targets targets;
+    targets.openNews = [&] { ++opened; };
+    targets.isNeedShowNewsAutomatically = [&] { return show; };
+    targets.setIsNeedShowNewsAutomatically = [&](bool value) { show = value; };
+    MainMenuController menu(diagram, std::move(targets));
+    menu.awakeFromNib();
+    QAction* news = menu.action(Item::news);
+    QAction* toggle = menu.action(Item::showNewsAutomatically);
+    ASSERT_TRUE(news && toggle);
+    EXPECT_EQ(menu.menuOf(Item::news), menu.menuOf(Item::help));
+    EXPECT_EQ(toggle->text(), MainMenuControllerLocalizable::showNewsAutomatically());
+
+    QMetaObject::invokeMethod(menu.menuOf(Item::news), "aboutToShow");
+    EXPECT_TRUE(toggle->isChecked()) << "on until the user turns it off";
+    toggle->trigger();
+    EXPECT_FALSE(show);
+    QMetaObject::invokeMethod(menu.menuOf(Item::news), "aboutToShow");
+    EXPECT_FALSE(toggle->isChecked());
+    toggle->trigger();
+    EXPECT_TRUE(show);
+    news->trigger();
+    EXPECT_EQ(opened, 1);
+
+    MenuScene scene;
+    EXPECT_FALSE(scene.menu->validateMenuItem(scene.menu->action(Item::showNewsAutomatically)));
+    EXPECT_FALSE(scene.menu->validateMenuItem(scene.menu->action(Item::news)));
+}
