@@ -3,8 +3,10 @@
 #include "Space_Atlas/promotion/VLCocoaPlainWindow.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -20,6 +22,9 @@ QWidget* NewsDialogWC::window()
         m_window = new VLCocoaPlainWindow(QObject::tr("News"));
         m_window->setAttribute(Qt::WA_QuitOnClose, false);
         setItems(m_items);
+        // Centred on the screen until someone places it.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            m_window->move(screen->availableGeometry().center() - m_window->rect().center());
     }
     return m_window;
 }
