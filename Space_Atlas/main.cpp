@@ -8,17 +8,22 @@
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/PreferencesWC.h"
 #include "Space_Atlas/app/RateManagerService.h"
+#include "Space_Atlas/app/RatePageFetcher.h"
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "Space_Atlas/app/p1AppDelegate.h"
 #include "Space_Atlas/browser/SegmentController.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
+#include "Space_Atlas/promotion/AboutWindowPresenter.h"
+#include "Space_Atlas/promotion/NewsFeed.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/promotion/PromoSettings.h"
+#include "Space_Atlas/promotion/PromotionCover.h"
 #include "Space_Atlas/promotion/SupportDialogWindowPresenter.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
+#include "Space_Atlas/settings/RateDialogDefaults.h"
 #include "Space_Atlas/tasks/BashSudoLauncher.h"
 #include "Space_Atlas/textkit/MarkupBridge.h"
 #include "Space_Atlas/texts/AlertsStylesApplyer.h"
@@ -44,7 +49,8 @@ p1AppDelegate::Hooks launchHooks()
     hooks.setUseSystemFontInterpolation = [] { MarkupBridge::setUseSystemFontInterpolation(true); };
     hooks.setMovableByWindowBackground
         = [](QWidget* window) { WindowBackgroundMover::setMovableByWindowBackground(window, true); };
-    hooks.preparePromotion = [] { PromoManager::getInstance(); };
+    hooks.preparePromotion = [] { PromotionCover::shared(); };
+    hooks.onGoodMomentToAutoShowNews = [] { PromotionCover::shared().onGoodMomentToAutoShowNews(); };
     hooks.applyStylesToAlerts = [] { AlertsStylesApplyer().applyStylesToAlers(); };
     // The older rating dialog's controller; its window is made only when asked for.
     hooks.createRateWindowController = [] {
@@ -74,7 +80,35 @@ MainMenuController::Targets mainMenuTargets(MainWindowAssembly& mainWindow)
             segments->setSelectedSegment(segment);
     };
     targets.openHelp = [] { PromoManager::openHelpURL(); };
+    targets.showAbout = [] { AboutWindowPresenter::shared().showWindow(); };
+    targets.openNews = [window = QPointer<QWidget>(mainWindow.window())] {
+        // The news come up over the main window.
+        if (window && !window->isActiveWindow()) {
+            window->raise();
+            window->activateWindow();
+        }
+        PromotionCover::shared().showNewsWindow();
+    };
+    targets.isNeedShowNewsAutomatically
+        = [] { return RateDialogDefaults::standard().isNeedShowNewsAutomatically(); };
+    targets.setIsNeedShowNewsAutomatically
+        = [](bool show) { RateDialogDefaults::standard().setIsNeedShowNewsAutomatically(show); };
     return targets;
+}
+
+// What the news need of the main window and the settings; the feed is read only when the
+// build names a server for it.
+void setUpNews(QWidget& window)
+{
+    PromoManager::NewsEnvironment news;
+    news.isMainWindowVisible = [target = QPointer<QWidget>(&window)] {
+        return target && target->isVisible() && !target->isMinimized();
+    };
+    news.isNeedShowNewsAutomatically
+        = [] { return RateDialogDefaults::standard().isNeedShowNewsAutomatically(); };
+    if (SPACE_ATLAS_NEWS_FEED)
+        news.downloader = std::make_shared<RatePageFetcher>(NewsFeed::maxBytes);
+    PromoManager::getInstance().setNewsEnvironment(std::move(news));
 }
 
 } // namespace
@@ -140,6 +174,7 @@ int main(int argc, char** argv)
         "QMenuBar::item:selected { background: rgba(255, 255, 255, 40); }"));
     window.contentView()->layout()->setMenuBar(menuBar);
 
+    setUpNews(window);
     p1AppDelegate delegate(launchHooks(), StartScanningInLaunchedAppManager::shared(), Scheduler::mainQueue(),
         platform::UserDefaults::standard(), &SharedServices::shared);
     delegate.setWindow(&window);

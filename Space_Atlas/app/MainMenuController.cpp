@@ -104,6 +104,12 @@ void MainMenuController::awakeFromNib(std::optional<MainMenuDelegate> volumesCon
 
     QMenu* help = m_mainMenu->addMenu(QStringLiteral("Help"));
     addItem(help, QStringLiteral("AppName Help"), Item::help, QKeySequence(QKeySequence::HelpContents));
+    help->addSeparator();
+    addItem(help, Text::news(), Item::news);
+    addItem(help, Text::showNewsAutomatically(), Item::showNewsAutomatically)->setCheckable(true);
+    // Linux desktops keep the about item at the foot of the Help menu.
+    help->addSeparator();
+    addItem(help, QStringLiteral("About AppName"), Item::about);
 
     // Titles the localizer does not know stay as given.
     MainMenuLocalizer localizer(PromoManager::getAppName());
@@ -212,6 +218,13 @@ bool MainMenuController::validateMenuItem(QAction* item)
         return bool(m_targets.quit);
     case Item::help:
         return bool(m_targets.openHelp);
+    case Item::about:
+        return bool(m_targets.showAbout);
+    case Item::news:
+        return bool(m_targets.openNews);
+    case Item::showNewsAutomatically:
+        item->setChecked(m_targets.isNeedShowNewsAutomatically && m_targets.isNeedShowNewsAutomatically());
+        return m_targets.isNeedShowNewsAutomatically && m_targets.setIsNeedShowNewsAutomatically;
     case Item::foldersOutline:
     case Item::biggestFiles: {
         const int segment = which == Item::foldersOutline ? 0 : 1;
@@ -272,6 +285,18 @@ void MainMenuController::trigger(Item item)
     case Item::help:
         m_targets.openHelp();
         return;
+    case Item::about:
+        m_targets.showAbout();
+        return;
+    case Item::news:
+        m_targets.openNews();
+        return;
+    case Item::showNewsAutomatically: {
+        const bool show = !m_targets.isNeedShowNewsAutomatically();
+        m_targets.setIsNeedShowNewsAutomatically(show);
+        sender->setChecked(show);
+        return;
+    }
     case Item::foldersOutline:
         m_targets.selectSegment(0);
         return;

@@ -49,6 +49,9 @@ public:
         toFolderCopy,
         deselectAll,
         help,
+        news,
+        showNewsAutomatically,
+        about,
     };
 
     // What the menu's other commands reach; any of them may be left empty.
@@ -65,6 +68,11 @@ public:
         std::function<bool()> canDeselectAll;
         std::function<void()> deselectAll;
         std::function<void()> openHelp;
+        std::function<void()> showAbout;
+        std::function<void()> openNews;
+        // The setting that lets news appear on their own; the item shows and flips it.
+        std::function<bool()> isNeedShowNewsAutomatically;
+        std::function<void(bool)> setIsNeedShowNewsAutomatically;
     };
 
     MainMenuController(std::weak_ptr<RadialController> diagram, Targets targets, QObject* parent = nullptr);

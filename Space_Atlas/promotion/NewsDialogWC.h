@@ -1,21 +1,33 @@
 #pragma once
 
+#include "Space_Atlas/promotion/NewsFeed.h"
+
 #include <QPointer>
+
+#include <functional>
 
 class VLCocoaPlainWindow;
 class QWidget;
 
-// The news window: a plain window with a title and a close button.
+// The news window: the feed's announcements, each a title, its text and an optional link
+// button, all shown as plain text.
 class NewsDialogWC {
 public:
     static NewsDialogWC& sharedController();
 
     QWidget* window();
+    void setItems(const QList<NewsFeedItem>& items);
+    const QList<NewsFeedItem>& items() const { return m_items; }
     void showWindow();
     void hideItself();
+    // Opens a link; the default browser by default. Tests record instead.
+    void setUrlOpener(std::function<void(const QUrl&)> opener) { m_urlOpener = std::move(opener); }
 
 private:
     NewsDialogWC() = default;
+    void openLink(const QUrl& url) const;
 
     QPointer<VLCocoaPlainWindow> m_window;
+    QList<NewsFeedItem> m_items;
+    std::function<void(const QUrl&)> m_urlOpener;
 };

@@ -1,13 +1,20 @@
 #include "Space_Atlas/promotion/PromoManager.h"
 
 #include "Space_Atlas/promotion/BundleSubIDManager.h"
+#include "Space_Atlas/promotion/GearloftDialogWC.h"
 #include "Space_Atlas/promotion/MainBundleInfo.h"
 #include "Space_Atlas/promotion/ObjcLinkManager.h"
 #include "Space_Atlas/promotion/PromoBuildSettings.h"
+#include "Space_Atlas/promotion/PromoDownloader.h"
+#include "Space_Atlas/promotion/PromoLink.h"
+#include "Space_Atlas/promotion/PromoManagerDelegates.h"
 #include "Space_Atlas/promotion/PromoSettings.h"
+#include "Space_Atlas/promotion/PromotionDefaults.h"
 #include "Space_Atlas/promotion/SuiteMamanger.h"
 #include "Space_Atlas/promotion/VCGLink.h"
+#include "Space_Atlas/promotion/VLNewsManager.h"
 #include "VLCommonCocoaControls/EmailLocalizable.h"
+#include "platform/UserDefaults.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -39,6 +46,69 @@ PromoManager& PromoManager::getInstance()
         instance = new PromoManager; // lives for the rest of the run
     }
     return *instance;
+}
+
+PromoManager::PromoManager()
+    : m_promotionDefaults(std::make_shared<PromotionDefaults>(
+        platform::UserDefaults::standard(), BundleSubIDManager::subIdForNewsUsage().value_or(QString())))
+    , m_delegates(std::make_shared<PromoManagerDelegates>(*this))
+{
+    auto news = std::make_shared<VLNewsManager>(QStringLiteral("group.com.velmora.Quenby-PRO-SIII"),
+        PromoLink::getNewsLink(), getSuiteNewsType(),
+        BundleSubIDManager::subIdForNewsUsage().value_or(QString()), blockSuperNews());
+    news->setDefaults(m_promotionDefaults);
+    setNewsManager(std::move(news));
+    GearloftDialogWC::sharedController().setDelegate(m_delegates);
+}
+
+PromoManager::~PromoManager() = default;
+
+void PromoManager::setNewsManager(std::shared_ptr<AbstractNewsManager> manager)
+{
+    m_newsManager = std::move(manager);
+    if (m_newsManager)
+        m_newsManager->setDelegate(m_delegates);
+}
+
+void PromoManager::setNewsEnvironment(NewsEnvironment environment)
+{
+    m_newsEnvironment = std::move(environment);
+    if (auto* news = dynamic_cast<VLNewsManager*>(m_newsManager.get())) {
+        news->setDownloader(m_newsEnvironment.downloader);
+        news->refresh();
+    }
+}
+
+bool PromoManager::isHasFreshNews() const
+{
+    return m_newsManager && m_newsManager->hasFreshNews();
+}
+
+bool PromoManager::hasFreshCleanUpToolsForProVersion(bool proVersion) const
+{
+    const auto& majorVersion = m_newsEnvironment.toolsMajorVersion;
+    const std::optional<qint64> version = majorVersion ? majorVersion() : std::nullopt;
+    return m_promotionDefaults->hasFreshCleanUpToolsBaseOnCurrentVersion(version.value_or(0), proVersion);
+}
+
+void PromoManager::markCleanUpToolsAsReaded()
+{
+    const auto& majorVersion = m_newsEnvironment.toolsMajorVersion;
+    if (const std::optional<qint64> version = majorVersion ? majorVersion() : std::nullopt)
+        m_promotionDefaults->setReadedCleanUpToolsVersion(*version);
+}
+
+bool PromoManager::canNewsBeAutoShown(bool mainWindowVisible, bool showNewsAutomatically, int autoshowType)
+{
+    return mainWindowVisible && showNewsAutomatically && autoshowType == 1;
+}
+
+bool PromoManager::canNewsBeAutoShown(const AbstractNewsManager& manager) const
+{
+    const NewsEnvironment& env = m_newsEnvironment;
+    // The setting is on until the user turns it off.
+    return canNewsBeAutoShown(env.isMainWindowVisible && env.isMainWindowVisible(),
+        !env.isNeedShowNewsAutomatically || env.isNeedShowNewsAutomatically(), manager.autoshowType());
 }
 
 QString PromoManager::getAppName()

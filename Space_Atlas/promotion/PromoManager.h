@@ -8,7 +8,13 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class AbstractNewsManager;
+class PromoDownloader;
+class PromoManagerDelegates;
+class PromotionDefaults;
 
 // The application's identity (name, identifier, versions, edition, own data folder) and
 // the help-page opener. Identity is reached through static members only; the shared
@@ -61,8 +67,46 @@ public:
     static void openHelpURL();
     static void openProductPageInVelmoraCom();
 
+    // What the news and the tools catalogue need from the application.
+    struct NewsEnvironment {
+        std::function<bool()> isMainWindowVisible;
+        std::function<bool()> isNeedShowNewsAutomatically;
+        // Reads the feeds; none fetches nothing.
+        std::shared_ptr<PromoDownloader> downloader;
+        // The major version of the downloaded tools catalogue, none while there is none.
+        std::function<std::optional<qint64>()> toolsMajorVersion;
+    };
+    // Hands the environment over and starts reading the news feed when a downloader is given.
+    void setNewsEnvironment(NewsEnvironment environment);
+    const NewsEnvironment& newsEnvironment() const { return m_newsEnvironment; }
+
+    AbstractNewsManager* newsManager() const { return m_newsManager.get(); }
+    void setNewsManager(std::shared_ptr<AbstractNewsManager> manager);
+    PromotionDefaults& promotionDefaults() const { return *m_promotionDefaults; }
+    bool isNeedMakeToolsAlreadyShowed() const { return m_isNeedMakeToolsAlreadyShowed; }
+    void setIsNeedMakeToolsAlreadyShowed(bool value) { m_isNeedMakeToolsAlreadyShowed = value; }
+
+    static bool blockSuperNews() { return true; }
+    // The news type of the news manager: 3 inside the maker's suite, 1 otherwise.
+    static int getSuiteNewsType() { return isTidySuite() ? 3 : 1; }
+    bool isHasFreshNews() const;
+    bool hasFreshCleanUpTools() const { return hasFreshCleanUpToolsForProVersion(true); }
+    bool hasFreshCleanUpToolsForProVersion(bool proVersion) const;
+    // Records the catalogue's major version as read; nothing without a catalogue.
+    void markCleanUpToolsAsReaded();
+    // News appear on their own only over a visible main window, with the setting on, and when
+    // the feed's rule is type 1.
+    static bool canNewsBeAutoShown(bool mainWindowVisible, bool showNewsAutomatically, int autoshowType);
+    bool canNewsBeAutoShown(const AbstractNewsManager& manager) const;
+
 private:
-    PromoManager() = default;
+    PromoManager();
+    ~PromoManager() override;
 
     std::function<void(const SupportEmail&)> m_emailComposer;
+    std::shared_ptr<PromotionDefaults> m_promotionDefaults;
+    std::shared_ptr<PromoManagerDelegates> m_delegates;
+    std::shared_ptr<AbstractNewsManager> m_newsManager;
+    NewsEnvironment m_newsEnvironment;
+    bool m_isNeedMakeToolsAlreadyShowed = false;
 };

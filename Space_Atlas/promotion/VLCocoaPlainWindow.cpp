@@ -20,6 +20,20 @@ VLCocoaPlainWindow::VLCocoaPlainWindow(const QString& title, QWidget* parent)
     resize(480, 320);
 }
 
+void VLCocoaPlainWindow::setContent(QWidget* content)
+{
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    if (m_content) {
+        box->removeWidget(m_content);
+        m_content->deleteLater();
+    }
+    m_content = content;
+    if (content) {
+        box->setStretchFactor(m_titleLabel, 0);
+        box->insertWidget(1, content, 1);
+    }
+}
+
 void VLCocoaPlainWindow::closeEvent(QCloseEvent* event)
 {
     if (m_willClose)

@@ -7,13 +7,17 @@
 class QLabel;
 class QPushButton;
 
-// The plain window of the news and of the tools catalogue: a title and a close button.
+// The plain window of the news and of the tools catalogue: a title, the content and a close
+// button.
 class VLCocoaPlainWindow : public QWidget {
     Q_OBJECT
 public:
     explicit VLCocoaPlainWindow(const QString& title, QWidget* parent = nullptr);
 
     QPushButton* closeButton() const { return m_closeButton; }
+    // Puts `content` below the title, replacing the content given before.
+    void setContent(QWidget* content);
+    QWidget* content() const { return m_content; }
     // Run when the window is about to close, whatever closed it.
     void setWillCloseHandler(std::function<void()> handler) { m_willClose = std::move(handler); }
 
@@ -23,5 +27,6 @@ protected:
 private:
     QLabel* m_titleLabel;
     QPushButton* m_closeButton;
+    QWidget* m_content = nullptr;
     std::function<void()> m_willClose;
 };

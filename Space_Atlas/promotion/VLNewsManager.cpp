@@ -1,6 +1,8 @@
 #include "Space_Atlas/promotion/VLNewsManager.h"
 
 #include "Space_Atlas/promotion/NewsDialogWC.h"
+#include "Space_Atlas/promotion/PromoDownloader.h"
+#include "Space_Atlas/promotion/PromotionDefaults.h"
 
 #include <QWidget>
 
@@ -14,6 +16,43 @@ VLNewsManager::VLNewsManager(
 {
 }
 
+VLNewsManager::~VLNewsManager()
+{
+    *m_alive = false;
+}
+
+void VLNewsManager::refresh(std::function<void()> done)
+{
+    if (!m_xmlUrl || !m_downloader) {
+        if (done)
+            done();
+        return;
+    }
+    std::weak_ptr<bool> alive = m_alive;
+    m_downloader->fetch(*m_xmlUrl, [this, alive, done = std::move(done)](std::optional<QByteArray> bytes) {
+        if (alive.expired())
+            return;
+        onFeed(bytes);
+        if (done)
+            done();
+    });
+}
+
+void VLNewsManager::onFeed(const std::optional<QByteArray>& bytes)
+{
+    if (!bytes)
+        return;
+    if (std::optional<NewsFeed> feed = NewsFeed::parse(*bytes))
+        m_feed = std::move(feed);
+}
+
+bool VLNewsManager::hasFreshNews() const
+{
+    if (!m_feed || m_feed->items.isEmpty())
+        return false;
+    return m_feed->newestId() > (m_defaults ? m_defaults->lastShownNewsId() : 0);
+}
+
 void VLNewsManager::showAutomatically()
 {
     auto listener = delegate();
@@ -25,7 +64,11 @@ void VLNewsManager::showAutomatically()
 
 void VLNewsManager::showWindowAutomatically()
 {
-    NewsDialogWC::sharedController().showWindow();
+    NewsDialogWC& dialog = NewsDialogWC::sharedController();
+    dialog.setItems(m_feed ? m_feed->items : QList<NewsFeedItem>());
+    dialog.showWindow();
+    if (m_feed && m_defaults && m_feed->newestId() > m_defaults->lastShownNewsId())
+        m_defaults->setLastShownNewsId(m_feed->newestId());
 }
 
 void VLNewsManager::showAtPosition(QPoint position, QPointF anchor)
@@ -34,5 +77,5 @@ void VLNewsManager::showAtPosition(QPoint position, QPointF anchor)
     // The anchor is the window's point, in fractions of its size, placed at `position`.
     window->move(
         position - QPoint(qRound(anchor.x() * window->width()), qRound(anchor.y() * window->height())));
-    NewsDialogWC::sharedController().showWindow();
+    showWindowAutomatically();
 }

@@ -1,19 +1,27 @@
 #pragma once
 
 #include "Space_Atlas/promotion/AbstractNewsManager.h"
+#include "Space_Atlas/promotion/NewsFeed.h"
 
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
-// The news manager. It fetches no feed, so it never has fresh news; asked to show, it
-// shows the plain news window.
+class PromoDownloader;
+class PromotionDefaults;
+
+// The news manager: reads the news feed through its downloader, knows which announcements
+// were shown already, and shows the news window with the feed's items. Without a feed
+// address or a downloader nothing is read and there are never fresh news. Main thread only.
 class VLNewsManager : public AbstractNewsManager {
 public:
     // newsType: 3 inside the maker's suite, 1 otherwise.
     VLNewsManager(
         QString groupBundleId, std::optional<QUrl> xmlUrl, int newsType, QString subID, bool blockSuperNews);
+    ~VLNewsManager() override;
 
     const QString& groupBundleId() const { return m_groupBundleId; }
     const std::optional<QUrl>& xmlUrl() const { return m_xmlUrl; }
@@ -21,17 +29,34 @@ public:
     const QString& subID() const { return m_subID; }
     bool blockSuperNews() const { return m_blockSuperNews; }
 
-    bool hasFreshNews() const override { return false; }
-    int autoshowType() const override { return 0; }
+    void setDownloader(std::shared_ptr<PromoDownloader> downloader) { m_downloader = std::move(downloader); }
+    // Where the shown announcements are remembered; without it every item stays fresh.
+    void setDefaults(std::shared_ptr<PromotionDefaults> defaults) { m_defaults = std::move(defaults); }
+    // Reads the feed; a refused, failed or malformed answer keeps the feed read before.
+    // `done` runs when this round ends.
+    void refresh(std::function<void()> done = {});
+    const std::optional<NewsFeed>& feed() const { return m_feed; }
+
+    // Yes when the feed holds an announcement newer than the last one shown.
+    bool hasFreshNews() const override;
+    // The feed's own rule; 0 without a feed.
+    int autoshowType() const override { return m_feed ? m_feed->autoshowType : 0; }
     // Shows the news only when the delegate allows it.
     void showAutomatically() override;
+    // Shows the news window now and remembers its items as shown.
     void showWindowAutomatically() override;
     void showAtPosition(QPoint position, QPointF anchor) override;
 
 private:
+    void onFeed(const std::optional<QByteArray>& bytes);
+
     QString m_groupBundleId;
     std::optional<QUrl> m_xmlUrl;
     int m_newsType;
     QString m_subID;
     bool m_blockSuperNews;
+    std::shared_ptr<PromoDownloader> m_downloader;
+    std::shared_ptr<PromotionDefaults> m_defaults;
+    std::optional<NewsFeed> m_feed;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -83,3 +83,13 @@ QString MainMenuControllerLocalizable::settings()
 {
     return mainMenuControllerTable.text("Settings", "Settings…");
 }
+
+QString MainMenuControllerLocalizable::news()
+{
+    return mainMenuControllerTable.text("News", "News");
+}
+
+QString MainMenuControllerLocalizable::showNewsAutomatically()
+{
+    return mainMenuControllerTable.text("ShowNewsAutomatically", "Show News Automatically");
+}

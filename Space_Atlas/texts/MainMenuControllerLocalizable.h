@@ -23,4 +23,6 @@ public:
     static QString deselectAll();
     static QString preferences();
     static QString settings();
+    static QString news();
+    static QString showNewsAutomatically();
 };

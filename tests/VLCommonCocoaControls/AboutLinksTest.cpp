@@ -1,4 +1,5 @@
 #include "VLCommonCocoaControls/VLAboutLinks.h"
+#include "VLCommonCocoaControls/VLCommonCocoaControlsLinks.h"
 
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -52,6 +53,33 @@ TEST(AboutLinksTest, TheTextFormsOfTheLinks)
     const QUrlQuery query(*VLAboutLinks(VLAboutLinks::Case::downloads, VLAboutLinkSource::glimra).url());
     EXPECT_EQ(query.queryItemValue("utm_source"), "Glimra");
     EXPECT_EQ(query.queryItemValue("utm_medium"), "from_app");
+}
+
+TEST(AboutLinksTest, ThePackageLinkTreeHoldsTheAboutLinksThenTheTwoLegalPages)
+{
+    const VLCommonCocoaControlsLinks tree;
+    EXPECT_EQ(tree.treeDescription(), "Common Cocoa Controls");
+    const auto sections = tree.treeSubitems();
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[0]->treeDescription(), "About");
+    EXPECT_EQ(sections[1]->treeDescription(), "Privacy Policy");
+
+    const QList<VLAboutLinks> about = VLAboutLinks::allCases();
+    const auto aboutLeaves = sections[0]->treeSubitems();
+    ASSERT_EQ(aboutLeaves.size(), size_t(about.size()));
+    for (qsizetype i = 0; i < about.size(); ++i) {
+        const auto* leaf = dynamic_cast<const DescribedLink*>(aboutLeaves[size_t(i)].get());
+        ASSERT_NE(leaf, nullptr);
+        EXPECT_EQ(leaf->fullDescription(), about[i].fullDescription());
+    }
+
+    const auto legal = sections[1]->treeSubitems();
+    ASSERT_EQ(legal.size(), 2u);
+    EXPECT_EQ(legal[0]->treeDescription(), "Terms & Conditions link");
+    EXPECT_EQ(legal[1]->treeDescription(), "Privacy Policy link");
+    EXPECT_TRUE(legal[1]->treeSubitems().empty());
+    EXPECT_TRUE(tree.fullDescription().startsWith(
+        "Collection description: Common Cocoa Controls\n\n    Collection description: About\n"));
 }
 
 } // namespace

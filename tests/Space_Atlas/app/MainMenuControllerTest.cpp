@@ -1,5 +1,6 @@
 #include "Space_Atlas/app/MainMenuController.h"
 #include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/promotion/AboutWindowPresenter.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
@@ -162,4 +163,70 @@ TEST(MainMenuController, ListSwitchItemsShowTheSelectedSegment)
     scene.menu->validateAll();
     EXPECT_TRUE(biggest->isChecked());
     EXPECT_FALSE(outline->isChecked());
+}
+
+TEST(MainMenuController, TheAboutItemOpensTheOneAboutWindow)
+{
+    std::shared_ptr<RadialController> diagram = std::make_shared<RadialController>();
+    MainMenuController::Targets targets;
+    targets.showAbout = [] { AboutWindowPresenter::shared().showWindow(); };
+    MainMenuController menu(diagram, std::move(targets));
+    menu.awakeFromNib();
+    QAction* about = menu.action(Item::about);
+    ASSERT_TRUE(about);
+    EXPECT_EQ(about->text(), "About " + PromoManager::getAppName());
+    EXPECT_EQ(menu.menuOf(Item::about), menu.menuOf(Item::help));
+    EXPECT_TRUE(menu.validateMenuItem(about));
+
+    const auto aboutWindows = [] {
+        int count = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            count += widget->isVisible() && widget->windowTitle() == "About " + PromoManager::getAppName();
+        return count;
+    };
+    about->trigger();
+    VLAboutWC* first = AboutWindowPresenter::shared().vc();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->window()->isVisible());
+    about->trigger();
+    EXPECT_EQ(AboutWindowPresenter::shared().vc(), first);
+    EXPECT_EQ(aboutWindows(), 1);
+    first->closeWindow();
+
+    // Not wired: disabled.
+    MenuScene scene;
+    EXPECT_FALSE(scene.menu->validateMenuItem(scene.menu->action(Item::about)));
+}
+
+TEST(MainMenuController, TheNewsItemsOpenTheNewsAndFlipTheirSetting)
+{
+    std::shared_ptr<RadialController> diagram = std::make_shared<RadialController>();
+    int opened = 0;
+    bool show = true;
+    MainMenuController::Targets targets;
+    targets.openNews = [&] { ++opened; };
+    targets.isNeedShowNewsAutomatically = [&] { return show; };
+    targets.setIsNeedShowNewsAutomatically = [&](bool value) { show = value; };
+    MainMenuController menu(diagram, std::move(targets));
+    menu.awakeFromNib();
+    QAction* news = menu.action(Item::news);
+    QAction* toggle = menu.action(Item::showNewsAutomatically);
+    ASSERT_TRUE(news && toggle);
+    EXPECT_EQ(menu.menuOf(Item::news), menu.menuOf(Item::help));
+    EXPECT_EQ(toggle->text(), MainMenuControllerLocalizable::showNewsAutomatically());
+
+    QMetaObject::invokeMethod(menu.menuOf(Item::news), "aboutToShow");
+    EXPECT_TRUE(toggle->isChecked()) << "on until the user turns it off";
+    toggle->trigger();
+    EXPECT_FALSE(show);
+    QMetaObject::invokeMethod(menu.menuOf(Item::news), "aboutToShow");
+    EXPECT_FALSE(toggle->isChecked());
+    toggle->trigger();
+    EXPECT_TRUE(show);
+    news->trigger();
+    EXPECT_EQ(opened, 1);
+
+    MenuScene scene;
+    EXPECT_FALSE(scene.menu->validateMenuItem(scene.menu->action(Item::showNewsAutomatically)));
+    EXPECT_FALSE(scene.menu->validateMenuItem(scene.menu->action(Item::news)));
 }

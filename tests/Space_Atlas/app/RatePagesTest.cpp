@@ -3,6 +3,8 @@
 #include "Space_Atlas/app/RatePageDownloader.h"
 #include "Space_Atlas/app/RatePageFetcher.h"
 #include "Space_Atlas/app/RateUniversalHTMLLoaderImp.h"
+#include "Space_Atlas/promotion/NewsFeed.h"
+#include "Space_Atlas/promotion/VLNewsManager.h"
 #include "Space_Atlas/tasks/DataDecompressor.h"
 #include "VelmoraRate/DispatchStrategy.h"
 #include "VelmoraRate/JSHandler.h"
@@ -11,15 +13,13 @@
 #include "VelmoraRate/UserActionsAnalyticsManager.h"
 #include "VelmoraRate/VersionSource.h"
 #include "platform/UserDefaults.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/TestDataSigning.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -235,20 +235,10 @@ TEST(RatePagesTest, FeedAddressAndLoaderSettings)
 
 TEST(RatePagesTest, TheFetcherOverALoopbackServer)
 {
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     const QByteArray body = feedXml(1, "http://127.0.0.1/x");
-    QObject::connect(&server, &QTcpServer::newConnection, [&] {
-        QTcpSocket* socket = server.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, [socket, body] {
-            if (!socket->readAll().contains("\r\n\r\n"))
-                return;
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
-                + "\r\nConnection: close\r\n\r\n" + body);
-            socket->disconnectFromHost();
-        });
-    });
-    const QUrl url(QString("http://127.0.0.1:%1/rate/rt-info.xml").arg(server.serverPort()));
+    testsupport::LoopbackHttpServer server(body);
+    ASSERT_TRUE(server.isListening());
+    const QUrl url = server.url("/rate/rt-info.xml");
     std::optional<std::optional<QByteArray>> strict;
     RatePageFetcher(1024).fetch(url, [&](std::optional<QByteArray> bytes) { strict = bytes; });
     ASSERT_TRUE(strict);
@@ -260,13 +250,32 @@ TEST(RatePagesTest, TheFetcherOverALoopbackServer)
     fetcher.fetch(url, [&](std::optional<QByteArray> bytes) { answer = bytes; });
     RatePageFetcher small(16, true);
     small.fetch(url, [&](std::optional<QByteArray> bytes) { capped = bytes; });
-    QElapsedTimer timer;
-    timer.start();
-    while ((!answer || !capped) && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    testsupport::LoopbackHttpServer::waitFor([&] { return answer && capped; });
     ASSERT_TRUE(answer && *answer);
     EXPECT_EQ(**answer, body);
     EXPECT_EQ(RatePageDownloader::parseFeed(**answer)->version, 1);
     ASSERT_TRUE(capped);
     EXPECT_FALSE(*capped);
+}
+
+TEST(RatePagesTest, TheNewsFeedIsReadThroughTheSameFetcher)
+{
+    testsupport::LoopbackHttpServer server(
+        "<news autoshow=\"1\"><item id=\"4\"><title>Hello</title><text>t</text></item></news>");
+    ASSERT_TRUE(server.isListening());
+    auto fetcher = std::make_shared<RatePageFetcher>(NewsFeed::maxBytes, true);
+    VLNewsManager news("group", server.url("/news3Pro.xml"), 1, QString(), true);
+    news.setDownloader(fetcher);
+    bool done = false;
+    news.refresh([&] { done = true; });
+    testsupport::LoopbackHttpServer::waitFor([&] { return done; });
+    ASSERT_TRUE(news.feed());
+    EXPECT_EQ(news.feed()->items.value(0).title, "Hello");
+    EXPECT_TRUE(news.hasFreshNews());
+
+    // Without the loopback allowance only https is read: the feed stays unread.
+    VLNewsManager strict("group", server.url("/news3Pro.xml"), 1, QString(), true);
+    strict.setDownloader(std::make_shared<RatePageFetcher>(NewsFeed::maxBytes));
+    strict.refresh();
+    EXPECT_FALSE(strict.feed());
 }

@@ -51,7 +51,7 @@ TEST(GearloftDialogWCTest, ShowsOnePlainWindowAndTellsItsDelegate)
     EXPECT_FALSE(tools.window()->isVisible());
 }
 
-TEST(VLNewsManagerTest, NeverHasFreshNewsAndShowsOnlyWhenAllowed)
+TEST(VLNewsManagerTest, WithoutAFeedNeverHasFreshNewsAndShowsOnlyWhenAllowed)
 {
     VLNewsManager news("group.com.velmora.Quenby-PRO-SIII", std::nullopt, 1, QString(), true);
     EXPECT_FALSE(news.hasFreshNews());

@@ -257,6 +257,8 @@ const TextClass textClasses[] = {
             TEXT_OF(MainMenuControllerLocalizable::deselectAll()),
             TEXT_OF(MainMenuControllerLocalizable::preferences()),
             TEXT_OF(MainMenuControllerLocalizable::settings()),
+            TEXT_OF(MainMenuControllerLocalizable::news()),
+            TEXT_OF(MainMenuControllerLocalizable::showNewsAutomatically()),
         } },
     { "FileContextMenuContrtollerLocalizable", TextBundle::Shared::Main, {},
         {
