@@ -237,6 +237,13 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     bottomBar->addStretch();
     bottomBar->addWidget(m_closeButton);
     bottomBar->addWidget(m_removeButton);
+    // The result scene hides the outline and the description under its pictures of them;
+    // they keep their places, so the bottom bar stays at the foot of the sheet.
+    for (QWidget* pictured : { static_cast<QWidget*>(m_topDescriptionField), static_cast<QWidget*>(m_outlineView) }) {
+        QSizePolicy policy = pictured->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        pictured->setSizePolicy(policy);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 20, 0, 0);
     layout->setSpacing(12);
@@ -280,7 +287,7 @@ void RemoveListViewController::showSuccessAnimation(
         return;
     m_animationPlayed = true;
     m_animationContainer = new RemoveAnimationContainer(nullptr, this);
-    m_animationContainer->setGeometry(rect());
+    m_animationContainer->setGeometry(resultSceneRect());
     m_animationContainer->raise();
     m_animationContainer->show();
     m_animationContainer->setHideAnimationCompletion([weakSelf = QPointer<RemoveListViewController>(this)] {
@@ -303,11 +310,20 @@ void RemoveListViewController::showSuccessAnimation(
     }
 }
 
+QRect RemoveListViewController::resultSceneRect() const
+{
+    // The scene stops at the bottom bar, whose Close button must keep taking clicks.
+    QRect scene = rect();
+    if (m_bottomBarView)
+        scene.setBottom(m_bottomBarView->geometry().top() - 1);
+    return scene;
+}
+
 void RemoveListViewController::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (m_animationContainer)
-        m_animationContainer->setGeometry(rect());
+        m_animationContainer->setGeometry(resultSceneRect());
 }
 
 void RemoveListViewController::setRemoveActionEnable(bool enable)
