@@ -1,6 +1,7 @@
 #include "Space_Atlas/app/AnalyticsCenterService.h"
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/LaunchArguments.h"
+#include "Space_Atlas/app/MainMenuCollectionTargets.h"
 #include "Space_Atlas/app/MainMenuController.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
 #include "Space_Atlas/app/MainWindowFavorites.h"
@@ -74,6 +75,7 @@ MainMenuController::Targets mainMenuTargets(MainWindowAssembly& mainWindow)
             segments->setSelectedSegment(segment);
     };
     targets.openHelp = [] { PromoManager::openHelpURL(); };
+    MainMenuCollectionTargets::addTo(targets, mainWindow.collection());
     return targets;
 }
 
