@@ -20,6 +20,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QRegion>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -287,7 +288,7 @@ void RemoveListViewController::showSuccessAnimation(
         return;
     m_animationPlayed = true;
     m_animationContainer = new RemoveAnimationContainer(nullptr, this);
-    m_animationContainer->setGeometry(resultSceneRect());
+    placeResultScene();
     m_animationContainer->raise();
     m_animationContainer->show();
     m_animationContainer->setHideAnimationCompletion([weakSelf = QPointer<RemoveListViewController>(this)] {
@@ -310,20 +311,25 @@ void RemoveListViewController::showSuccessAnimation(
     }
 }
 
-QRect RemoveListViewController::resultSceneRect() const
+void RemoveListViewController::placeResultScene()
 {
-    // The scene stops at the bottom bar, whose Close button must keep taking clicks.
-    QRect scene = rect();
-    if (m_bottomBarView)
-        scene.setBottom(m_bottomBarView->geometry().top() - 1);
-    return scene;
+    // The scene covers the whole sheet, but of the bottom bar it takes only the middle,
+    // where its "Show details" button rises: the bar's Close button keeps taking clicks.
+    m_animationContainer->setGeometry(rect());
+    if (!m_bottomBarView)
+        return;
+    const int barTop = m_bottomBarView->geometry().top();
+    const int buttonWidth = m_animationContainer->showDetailsButton()->sizeHint().width();
+    QRegion scene(0, 0, width(), barTop);
+    scene += QRect((width() - buttonWidth) / 2, barTop, buttonWidth, height() - barTop);
+    m_animationContainer->setMask(scene);
 }
 
 void RemoveListViewController::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (m_animationContainer)
-        m_animationContainer->setGeometry(resultSceneRect());
+        placeResultScene();
 }
 
 void RemoveListViewController::setRemoveActionEnable(bool enable)

@@ -98,8 +98,7 @@ private:
     void updateRowSelection();
     QString successLine() const;
     void showSuccessAnimation(std::int64_t successCount, std::int64_t removedSize, CollectionAction action);
-    // Where the result scene plays: the whole sheet above its bottom bar.
-    QRect resultSceneRect() const;
+    void placeResultScene();
 
     RemoveListViewControllerDelegate* m_delegate = nullptr;
     QPointer<QLabel> m_topDescriptionField;
