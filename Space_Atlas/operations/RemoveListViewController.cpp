@@ -20,12 +20,12 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QRegion>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegion>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -240,7 +240,8 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     bottomBar->addWidget(m_removeButton);
     // The result scene hides the outline and the description under its pictures of them;
     // they keep their places, so the bottom bar stays at the foot of the sheet.
-    for (QWidget* pictured : { static_cast<QWidget*>(m_topDescriptionField), static_cast<QWidget*>(m_outlineView) }) {
+    for (QWidget* pictured :
+        { static_cast<QWidget*>(m_topDescriptionField), static_cast<QWidget*>(m_outlineView) }) {
         QSizePolicy policy = pictured->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         pictured->setSizePolicy(policy);
