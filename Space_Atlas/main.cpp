@@ -1,6 +1,7 @@
 #include "Space_Atlas/app/AnalyticsCenterService.h"
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/LaunchArguments.h"
+#include "Space_Atlas/app/MainMenuCollectionTargets.h"
 #include "Space_Atlas/app/MainMenuController.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
 #include "Space_Atlas/app/MainWindowFavorites.h"
@@ -93,6 +94,7 @@ MainMenuController::Targets mainMenuTargets(MainWindowAssembly& mainWindow)
         = [] { return RateDialogDefaults::standard().isNeedShowNewsAutomatically(); };
     targets.setIsNeedShowNewsAutomatically
         = [](bool show) { RateDialogDefaults::standard().setIsNeedShowNewsAutomatically(show); };
+    MainMenuCollectionTargets::addTo(targets, mainWindow.collection());
     return targets;
 }
 

@@ -269,9 +269,11 @@ void MainWindowAssembly::awakeFromNib()
     m_collection->setDiagram(m_collectionDiagram);
     m_collection->setLists(m_collectionLists);
     m_collection->setCurrentOperationListener(m_collectionDiagram);
+    m_collection->setScanControl(m_collectionDiagram);
     // Review, progress and per-item results show in a sheet over the main window.
     m_collection->setReviewSheetFactory(RemoveListPresenter::factoryFor(m_window.get()));
-    // Below the lists: the collected items' size and count, or the drop area during a drag.
+    // Below the lists: the collected items' size and count, or the drop area during a drag,
+    // beside the main button and the action chooser.
     m_collectionFooter = std::make_shared<MainWindowCollectionFooter>(m_collection);
     m_sidePanel->layout()->addWidget(m_collectionFooter->view());
     m_collection->setViewListener(m_collectionFooter);

@@ -85,7 +85,8 @@ public:
     MainContentContainer* contentContainer() const { return m_contentContainer; }
     ResizePanelView* resizeHandle() const { return m_resizeHandle; }
     QWidget* sidePanel() const { return m_sidePanel; }
-    // The foot of the side panel: the collection's size and count, or the drop area.
+    // The foot of the side panel: the collection's size and count, or the drop area, and its
+    // main button and action chooser.
     const std::shared_ptr<MainWindowCollectionFooter>& collectionFooter() const { return m_collectionFooter; }
     PMProgressIndicator* dockProgress() const { return m_dockProgress; }
     QLabel* progressText() const { return m_progressText; }

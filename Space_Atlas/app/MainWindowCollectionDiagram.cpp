@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/browser/BiggestFilesController.h"
 #include "Space_Atlas/browser/ListProxyController.h"
+#include "Space_Atlas/browser/QuickLookController.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
@@ -192,6 +193,26 @@ void MainWindowCollectionDiagram::doCopyFilesToFolderForItems(const std::vector<
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
         collection->doCopyFilesToFolderForItems(items);
+}
+
+void MainWindowCollectionDiagram::startAction()
+{
+    if (const std::shared_ptr<CSTreeController> trees = m_trees.lock())
+        trees->startAction();
+}
+
+void MainWindowCollectionDiagram::stopAction()
+{
+    if (const std::shared_ptr<CSTreeController> trees = m_trees.lock())
+        trees->stopAction();
+}
+
+void MainWindowCollectionDiagram::showPreviewForPath(const QString& path)
+{
+    QuickLookController& quickLook = QuickLookController::sharedQuickLookController();
+    quickLook.setFileItemByPath(path);
+    if (!QuickLookController::isVisible())
+        quickLook.showPreviewPanel();
 }
 
 void MainWindowCollectionDiagram::updateState()

@@ -4,6 +4,7 @@
 #include "Space_Atlas/diagram/DiagramCollectionActions.h"
 #include "Space_Atlas/operations/DoCollectionCurrentOperationListener.h"
 #include "Space_Atlas/operations/DoCollectionDiagram.h"
+#include "Space_Atlas/operations/DoCollectionScanControl.h"
 #include "Space_Atlas/scanning/ScanCollection.h"
 
 #include <memory>
@@ -18,9 +19,11 @@ class RadialController;
 // list's selection. Every tree of the volume list hears which paths were collected, and
 // the scan controller keeps the collection in step with its scans. The diagram's status
 // label follows the collection's running command, and the diagram's context menu hands
-// its items to the collection's commands.
+// its items to the collection's commands. The collection's main button starts and stops the
+// scan controller's scans, and the sheet's rows open the preview window.
 class MainWindowCollectionDiagram : public DoCollectionDiagram,
                                     public DoCollectionCurrentOperationListener,
+                                    public DoCollectionScanControl,
                                     public DiagramCollection,
                                     public DiagramCollectionActions,
                                     public ScanCollection {
@@ -48,6 +51,11 @@ public:
     // DoCollectionCurrentOperationListener.
     void doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState state) override;
     void onCollectionWillShowReviewWindow() override;
+
+    // DoCollectionScanControl.
+    void startAction() override;
+    void stopAction() override;
+    void showPreviewForPath(const QString& path) override;
 
     // DiagramCollection.
     bool isReviewWindowVisible() const override;

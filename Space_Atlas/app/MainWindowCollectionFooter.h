@@ -7,17 +7,23 @@
 #include <memory>
 
 class CollectionDropView;
+class CustomButton;
 class DoCollectionController;
+class QFrame;
 class QWidget;
+class RemoveAndReviewButton;
 class VLSelectionInfoPresenterImpl;
 
 // The foot of the Selected list in the main window: the capsule with the collected items'
 // total size and count and, in its place while an item drag runs, the "Drop Files Here" area
-// that hands drops to the collection. The area itself is hidden while neither shows, so the
-// lists above it keep their whole height. Main thread only.
+// that hands drops to the collection; below it the collection's main button (the chosen
+// action's review, or starting and stopping a scan) beside the box with the action chooser.
+// The area itself is hidden while neither the capsule nor the drop area shows, so the lists
+// above it keep their whole height. Main thread only.
 class MainWindowCollectionFooter : public DoCollectionViewListener {
 public:
-    static constexpr int areaHeight = 72;
+    // The capsule's row and the buttons' row.
+    static constexpr int areaHeight = 72 + 44;
 
     explicit MainWindowCollectionFooter(const std::shared_ptr<DoCollectionController>& collection);
     ~MainWindowCollectionFooter() override;
@@ -30,6 +36,10 @@ public:
     QWidget* selectedInfoContainer() const { return m_selectedInfoContainer; }
     CollectionDropView* dropView() const;
     const std::shared_ptr<VLSelectionInfoPresenterImpl>& sizeController() const { return m_sizeController; }
+    RemoveAndReviewButton* mainActionButton() const;
+    // The chooser pops the action menu up; its box shows beside a scanned root only.
+    QFrame* actionTypeBox() const { return m_actionTypeBox; }
+    CustomButton* chooseActionTypeBtn() const;
 
     void collectionViewStateChanged(const DoCollectionViewState& state) override;
 
@@ -38,4 +48,8 @@ private:
     QPointer<QWidget> m_view;
     QPointer<QWidget> m_selectedInfoContainer;
     QPointer<CollectionDropView> m_dropView;
+    QPointer<QWidget> m_removeBtnContainer;
+    QPointer<RemoveAndReviewButton> m_mainActionButton;
+    QPointer<QFrame> m_actionTypeBox;
+    QPointer<CustomButton> m_chooseActionTypeBtn;
 };

@@ -1,5 +1,6 @@
 #include "Space_Atlas/operations/ActionTypeContextMenuController.h"
 
+#include "VLCocoaPackage/CustomButton.h"
 #include "platform/UserDefaults.h"
 
 #include <QAbstractButton>
@@ -70,8 +71,15 @@ QString ActionTypeContextMenuController::currentActionButtonTitle() const
 
 void ActionTypeContextMenuController::updateActionButtonTitle(QAbstractButton* button) const
 {
-    if (button)
-        button->setText(currentActionButtonTitle());
+    if (!button)
+        return;
+    QString title = currentActionButtonTitle();
+    // The kit's buttons draw their title as it is; Qt's own read "&" as the mark of a
+    // shortcut letter, which would turn "Review & Remove" into an underlined space.
+    if (auto* styled = qobject_cast<CustomButton*>(button))
+        styled->setTitle(title);
+    else
+        button->setText(title.replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 bool ActionTypeContextMenuController::validateMenuItem(QAction* item) const

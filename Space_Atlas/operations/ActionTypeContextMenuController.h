@@ -40,6 +40,7 @@ public:
     // Pops the menu up at the centre of `view`, no item placed under the pointer.
     void showContextMenuForView(QWidget* view);
     QString currentActionButtonTitle() const;
+    // Shown literally: on Qt's own buttons "&" is escaped, as it marks a shortcut letter there.
     void updateActionButtonTitle(QAbstractButton* button) const;
     // Checks the item of the current action only; every item stays enabled.
     bool validateMenuItem(QAction* item) const;

@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegion>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -237,6 +238,14 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     bottomBar->addStretch();
     bottomBar->addWidget(m_closeButton);
     bottomBar->addWidget(m_removeButton);
+    // The result scene hides the outline and the description under its pictures of them;
+    // they keep their places, so the bottom bar stays at the foot of the sheet.
+    for (QWidget* pictured :
+        { static_cast<QWidget*>(m_topDescriptionField), static_cast<QWidget*>(m_outlineView) }) {
+        QSizePolicy policy = pictured->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        pictured->setSizePolicy(policy);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 20, 0, 0);
     layout->setSpacing(12);
@@ -280,7 +289,7 @@ void RemoveListViewController::showSuccessAnimation(
         return;
     m_animationPlayed = true;
     m_animationContainer = new RemoveAnimationContainer(nullptr, this);
-    m_animationContainer->setGeometry(rect());
+    placeResultScene();
     m_animationContainer->raise();
     m_animationContainer->show();
     m_animationContainer->setHideAnimationCompletion([weakSelf = QPointer<RemoveListViewController>(this)] {
@@ -303,11 +312,25 @@ void RemoveListViewController::showSuccessAnimation(
     }
 }
 
+void RemoveListViewController::placeResultScene()
+{
+    // The scene covers the whole sheet, but of the bottom bar it takes only the middle,
+    // where its "Show details" button rises: the bar's Close button keeps taking clicks.
+    m_animationContainer->setGeometry(rect());
+    if (!m_bottomBarView)
+        return;
+    const int barTop = m_bottomBarView->geometry().top();
+    const int buttonWidth = m_animationContainer->showDetailsButton()->sizeHint().width();
+    QRegion scene(0, 0, width(), barTop);
+    scene += QRect((width() - buttonWidth) / 2, barTop, buttonWidth, height() - barTop);
+    m_animationContainer->setMask(scene);
+}
+
 void RemoveListViewController::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (m_animationContainer)
-        m_animationContainer->setGeometry(rect());
+        placeResultScene();
 }
 
 void RemoveListViewController::setRemoveActionEnable(bool enable)

@@ -98,6 +98,7 @@ private:
     void updateRowSelection();
     QString successLine() const;
     void showSuccessAnimation(std::int64_t successCount, std::int64_t removedSize, CollectionAction action);
+    void placeResultScene();
 
     RemoveListViewControllerDelegate* m_delegate = nullptr;
     QPointer<QLabel> m_topDescriptionField;

@@ -2,6 +2,8 @@
 
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/DiagramScanCommands.h"
+#include "Space_Atlas/app/MainMenuCollectionTargets.h"
+#include "Space_Atlas/app/MainMenuController.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
 #include "Space_Atlas/app/MainWindowCollectionFooter.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
@@ -15,6 +17,7 @@
 #include "Space_Atlas/browser/OutlineListConrtoller.h"
 #include "Space_Atlas/browser/SegmentController.h"
 #include "Space_Atlas/controls/FlashingLabel.h"
+#include "Space_Atlas/controls/RemoveAndReviewButton.h"
 #include "Space_Atlas/diagram/DiagramBackgroundView.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
@@ -49,6 +52,8 @@
 #include <QAbstractItemView>
 #include <QCursor>
 #include <QDialog>
+#include <QFrame>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -453,4 +458,93 @@ TEST_F(MainWindowAssemblyTest, TheSidePanelFootAndTheSheetFollowTheCollection)
     clock.runDue();
     EXPECT_TRUE(foot.view()->isHidden());
     EXPECT_TRUE(capsule.view()->isHidden());
+}
+
+// Below the foot's capsule stand the collection's main button and the action chooser: the
+// button reads the chosen action's review, and a click on it opens the sheet of that action.
+TEST_F(MainWindowAssemblyTest, TheMainButtonBelowTheCapsuleOpensTheSheetOfTheChosenAction)
+{
+    scanFavourite();
+    DoCollectionController& collection = *assembly->collection();
+    MainWindowCollectionFooter& foot = *assembly->collectionFooter();
+    RemoveAndReviewButton& button = *foot.mainActionButton();
+    // Copy was chosen in an earlier run.
+    defaults.setInteger(ActionTypeContextMenuController::actionKey, int(CollectionAction::copy));
+    ASSERT_TRUE(collection.addItemsByFilePaths({ fav + QStringLiteral("/big.bin") }));
+    clock.runDue();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(button.isVisible());
+    EXPECT_TRUE(button.isEnabled());
+    EXPECT_EQ(button.title(), QStringLiteral("Review & Copy"));
+    EXPECT_TRUE(foot.actionTypeBox()->isVisible());
+    EXPECT_TRUE(foot.chooseActionTypeBtn()->isEnabled());
+    // Below the capsule, side by side, within the side panel; and drawn over the panel.
+    QWidget& window = *assembly->window();
+    const auto placed = [&window](const QWidget* widget) {
+        return QRect(widget->mapTo(&window, QPoint()), widget->size());
+    };
+    const QRect capsule = placed(foot.sizeController()->view());
+    const QRect main = placed(&button);
+    const QRect chooser = placed(foot.chooseActionTypeBtn());
+    EXPECT_TRUE(placed(assembly->sidePanel()).contains(main.united(chooser)));
+    EXPECT_GE(main.top(), capsule.bottom());
+    EXPECT_GE(chooser.left(), main.right());
+    EXPECT_TRUE(main.top() < chooser.bottom() && chooser.top() < main.bottom());
+    EXPECT_GE(main.width(), button.sizeHint().width()) << "the whole title shows";
+    const QImage picture = window.grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    EXPECT_NE(picture.pixelColor(QPoint(main.left() + 6, main.center().y()) * ratio),
+        picture.pixelColor(QPoint(main.left() - 4, main.center().y()) * ratio));
+
+    // Choosing from the menu retitles the button (and, with nothing running, starts the
+    // review at once); a click on the button opens the sheet of the chosen action.
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(collection.isReviewWindowVisible());
+    ASSERT_NE(collection.operationsManager(), nullptr);
+    EXPECT_EQ(collection.operationsManager()->action(), CollectionAction::copy);
+    auto* sheet = window.findChild<QDialog*>(QStringLiteral("RemoveListSheet"));
+    ASSERT_NE(sheet, nullptr);
+    auto* sheetView = sheet->findChild<RemoveListViewController*>();
+    ASSERT_NE(sheetView, nullptr);
+    EXPECT_EQ(sheetView->removeButton()->text(), QStringLiteral("Copy to Folder..."));
+    sheetView->closeButton()->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(collection.isReviewWindowVisible());
+
+    QTest::mouseClick(foot.chooseActionTypeBtn(), Qt::LeftButton);
+    QMenu* menu = collection.actionTypeMenuController().menu();
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 3000);
+    menu->actions().at(0)->trigger();
+    menu->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(button.title(), QStringLiteral("Review & Remove"));
+    ASSERT_TRUE(collection.isReviewWindowVisible());
+    EXPECT_EQ(collection.operationsManager()->action(), CollectionAction::remove);
+}
+
+// The Selected menu's "Deselect All" empties the collection, and is on only while it holds
+// items.
+TEST_F(MainWindowAssemblyTest, DeselectAllInTheMenuEmptiesTheSelectedList)
+{
+    scanFavourite();
+    DoCollectionController& collection = *assembly->collection();
+    MainMenuController::Targets targets;
+    MainMenuCollectionTargets::addTo(targets, assembly->collection());
+    MainMenuController menu(assembly->radialController(), std::move(targets));
+    menu.awakeFromNib();
+    QAction* deselectAll = menu.action(MainMenuController::Item::deselectAll);
+    ASSERT_NE(deselectAll, nullptr);
+    EXPECT_FALSE(menu.validateMenuItem(deselectAll));
+
+    ASSERT_TRUE(collection.addItemsByFilePaths(
+        { fav + QStringLiteral("/big.bin"), fav + QStringLiteral("/inner/small.bin") }));
+    clock.runDue();
+    EXPECT_TRUE(menu.validateMenuItem(deselectAll));
+    menu.trigger(MainMenuController::Item::deselectAll);
+    clock.runDue();
+    EXPECT_EQ(collection.getCollectedCount(), 0);
+    EXPECT_TRUE(assembly->collectionFooter()->view()->isHidden());
+    EXPECT_FALSE(menu.validateMenuItem(deselectAll));
 }

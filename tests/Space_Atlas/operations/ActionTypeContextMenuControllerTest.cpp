@@ -1,9 +1,11 @@
 #include "Space_Atlas/operations/ActionTypeContextMenuController.h"
 #include "Space_Atlas/operations/DoCollectionCurrentOperationState.h"
 
+#include "VLCocoaPackage/CustomButton.h"
 #include "platform/UserDefaults.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -52,9 +54,24 @@ TEST(ActionTypeContextMenuController, FirstRunIsRemoveAndTheMenuOffersAllThreeIn
         titles << item->text();
     EXPECT_EQ(titles, QStringList({ "Remove", "Move to Folder...", "Copy to Folder..." }));
     EXPECT_EQ(fixture.checkedTitles(), QStringList({ "Remove" }));
+}
+
+// The sheet's options button is one of Qt's, where "&" marks a shortcut letter: the title
+// must still read "Review & Remove", with no letter (or space) underlined. The kit's buttons
+// draw their title as it is.
+TEST(ActionTypeContextMenuController, TheButtonTitleKeepsItsAmpersand)
+{
+    MenuFixture fixture;
     QPushButton button;
     fixture.controller.updateActionButtonTitle(&button);
-    EXPECT_EQ(button.text(), "Review & Remove");
+    EXPECT_TRUE(QKeySequence::mnemonic(button.text()).isEmpty()) << button.text().toStdString();
+    EXPECT_EQ(button.text().replace("&&", "&"), "Review & Remove");
+
+    CustomButton styled;
+    styled.awakeFromNib();
+    fixture.controller.setAction(CollectionAction::copy);
+    fixture.controller.updateActionButtonTitle(&styled);
+    EXPECT_EQ(styled.title(), "Review & Copy");
 }
 
 TEST(ActionTypeContextMenuController, StoredValuesOtherThanAnActionReadAsRemove)

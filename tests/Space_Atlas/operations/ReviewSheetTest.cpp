@@ -428,3 +428,33 @@ TEST_F(ReviewSheetTest, ItemCommandsFollowClickedOrSelectedRow)
     view->removeButton()->click();
     EXPECT_FALSE(collection->operationsManager());
 }
+
+// While the result scene plays over the sheet, the pointer still reaches the sheet's own
+// Close button and the scene's "Show details" button: a click at each, through the window.
+TEST_F(ReviewSheetTest, TheResultScenesButtonsTakeTheirClicks)
+{
+    useRealSheets();
+    ASSERT_TRUE(collection->addItemsToCollection({ realFile("plain.txt") }));
+    diagram->rootScanned = true;
+    collection->actionTypeMenuController().setAction(CollectionAction::remove);
+    RemoveListPresenter* sheet = presenter();
+    ASSERT_TRUE(sheet);
+    RemoveListViewController* view = sheet->viewController();
+    view->removeButton()->click();
+    ASSERT_TRUE(driveToFinish());
+    ASSERT_EQ(view->removeButton()->text(), SheetTexts::closeButtonTitle());
+    ASSERT_TRUE(view->animationContainer());
+    QWidget* window = view->window();
+    ASSERT_NE(window->windowHandle(), nullptr);
+    const auto centreOf
+        = [window](QWidget* target) { return target->mapTo(window, target->rect().center()); };
+    QPushButton* details = view->animationContainer()->showDetailsButton();
+    EXPECT_EQ(window->childAt(centreOf(details)), details);
+    QWidget* hit = window->childAt(centreOf(view->removeButton()));
+    ASSERT_EQ(hit, view->removeButton()) << (hit ? hit->metaObject()->className() : "none") << " " << (hit ? hit->objectName().toStdString() : "");
+
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centreOf(view->removeButton()));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(collection->isReviewWindowVisible());
+    EXPECT_FALSE(collection->operationsManager());
+}
