@@ -1,0 +1,6 @@
+#include "Space_Atlas/controls/AccentButton.h"
+
+AccentButton::AccentButton(QWidget* parent)
+    : CustomButton(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "Space_Atlas/controls/SupportDialogCheckbox.h"
+
+SupportDialogCheckbox::SupportDialogCheckbox(QWidget* parent)
+    : CustomButton(parent)
+{
+}

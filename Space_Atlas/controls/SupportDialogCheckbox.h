@@ -1,0 +1,10 @@
+#pragma once
+
+#include "VLCocoaPackage/CustomButton.h"
+
+// The support dialog's check box; its images and title come from its set-up.
+class SupportDialogCheckbox : public CustomButton {
+    Q_OBJECT
+public:
+    explicit SupportDialogCheckbox(QWidget* parent = nullptr);
+};
