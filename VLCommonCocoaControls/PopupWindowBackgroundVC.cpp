@@ -34,6 +34,7 @@ QWidget* PopupWindowBackgroundVC::view()
     auto* mainView = new PopupWindowMainView(root->rect());
     IsMouseOver::addToContainer(mainView, root);
     m_view = root;
+    m_coloredView = root;
     m_adaptiveBlend = blend;
     m_mainView = mainView;
     viewDidLoad();
@@ -43,8 +44,8 @@ QWidget* PopupWindowBackgroundVC::view()
 void PopupWindowBackgroundVC::viewDidLoad()
 {
     const qreal radius = VCGUIConstants::popupWindowCornerRadius;
-    m_view->setBackgroundColor(Qt::transparent);
-    m_view->setCornerRadius(radius);
+    m_coloredView->setBackgroundColor(Qt::transparent);
+    m_coloredView->setCornerRadius(radius);
     m_view->installEventFilter(this);
     clipToCorners();
     if (m_adaptiveBlend) {

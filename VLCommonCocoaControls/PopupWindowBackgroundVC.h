@@ -36,7 +36,10 @@ private:
     // The view and everything in it are cut to its rounded corners.
     void clipToCorners();
 
-    QPointer<ColoredView> m_view;
+    // Held as a plain widget: the view may be destroying us as its child, when it is no
+    // longer a ColoredView.
+    QPointer<QWidget> m_view;
+    ColoredView* m_coloredView = nullptr;
     QPointer<AdaptiveBlendViewControllerContainer> m_adaptiveBlend;
     QPointer<PopupWindowMainView> m_mainView;
     qreal m_headerHeight;
