@@ -11,6 +11,8 @@ OperationItem::OperationItem(ItemRef systemItem, std::weak_ptr<CollectionAccessP
     , m_path(m_systemItem->getFullPath())
     , m_size(std::uint64_t(std::max<std::int64_t>(0, m_systemItem->gettotalsize())))
 {
+    // Read once, like the name and the size: the row shows the item as it was collected.
+    m_icon = m_systemItem->getFileIconAccordingToStorageType();
 }
 
 OperationResult OperationItem::state() const
