@@ -2,9 +2,9 @@
 
 #include "VLCocoaPackage/CompoundCustomButtonStyleModifier.h"
 #include "VLCocoaPackage/CustomButtonStyleDefaultModifier.h"
-#include "VLCocoaPackage/DisableTitledFor10_14.h"
 #include "VLCocoaPackage/IsMouseOver.h"
 #include "VLCommonCocoaControls/AboutLocalizable.h"
+#include "VLCommonCocoaControls/FixedWidthDialogWindow.h"
 #include "VLCommonCocoaControls/VLAboutLinks.h"
 #include "foundation/Bundle.h"
 
@@ -41,13 +41,8 @@ VLAboutWC::~VLAboutWC()
 
 void VLAboutWC::buildWindow()
 {
-    auto* window
-        = new WindowWithCustomControls(WindowWithCustomControls::Titled | WindowWithCustomControls::Closable);
+    const auto [window, content] = FixedWidthDialogWindow::make(aboutWindowWidth);
     m_window = window;
-    Tabs::disableTitledFor10_14(window);
-    auto* content = new QWidget();
-    window->setContentView(content);
-    window->setFixedWidth(aboutWindowWidth);
     m_backgroundContainerView = new QWidget(content);
 
     auto* column = new QVBoxLayout(content);

@@ -1,7 +1,7 @@
 #include "VLCommonCocoaControls/VLMediaResourcesRemoveDialogWC.h"
 
-#include "VLCocoaPackage/DisableTitledFor10_14.h"
 #include "VLCocoaPackage/IsMouseOver.h"
+#include "VLCommonCocoaControls/FixedWidthDialogWindow.h"
 #include "VLCommonCocoaControls/VLCustomSpinner.h"
 
 #include <QEvent>
@@ -61,13 +61,8 @@ VLMediaResourcesRemoveDialogWC::~VLMediaResourcesRemoveDialogWC()
 
 void VLMediaResourcesRemoveDialogWC::buildWindow()
 {
-    auto* window
-        = new WindowWithCustomControls(WindowWithCustomControls::Titled | WindowWithCustomControls::Closable);
+    const auto [window, content] = FixedWidthDialogWindow::make(dialogWidth);
     m_window = window;
-    Tabs::disableTitledFor10_14(window);
-    auto* content = new QWidget();
-    window->setContentView(content);
-    window->setFixedWidth(dialogWidth);
 
     m_backgroundContainerView = new QWidget(content);
     auto* column = new QVBoxLayout(content);

@@ -1,8 +1,8 @@
 #include "VLCommonCocoaControls/VLSupportDialogWC.h"
 
-#include "VLCocoaPackage/DisableTitledFor10_14.h"
 #include "VLCocoaPackage/IsMouseOver.h"
 #include "VLCommonCocoaControls/EmailLocalizable.h"
+#include "VLCommonCocoaControls/FixedWidthDialogWindow.h"
 #include "VLCommonCocoaControls/SupportDialogLocalizable.h"
 
 #include <QGuiApplication>
@@ -29,13 +29,8 @@ VLSupportDialogWC::~VLSupportDialogWC()
 
 void VLSupportDialogWC::buildWindow()
 {
-    auto* window
-        = new WindowWithCustomControls(WindowWithCustomControls::Titled | WindowWithCustomControls::Closable);
+    const auto [window, content] = FixedWidthDialogWindow::make(supportDialogWidth);
     m_window = window;
-    Tabs::disableTitledFor10_14(window);
-    auto* content = new QWidget();
-    window->setContentView(content);
-    window->setFixedWidth(supportDialogWidth);
 
     m_backgroundContainerView = new QWidget(content);
     m_activeAreaBackgroundView = new ColoredView(content);

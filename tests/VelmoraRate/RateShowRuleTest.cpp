@@ -10,7 +10,7 @@
 
 namespace {
 
-// The rule engine is tested with plain rule text behind a stand-in codec of the test's own:
+// The rule engine is tested with plain rule text behind a decoder of the test's own:
 // its encoded form is the plain text behind a marker.
 struct MarkedDecompressor : RateDataDecompressor {
     static QByteArray encode(const QByteArray& plain) { return "RULE1:" + plain; }
