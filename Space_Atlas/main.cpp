@@ -17,6 +17,8 @@
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/promotion/AboutWindowPresenter.h"
+#include "Space_Atlas/promotion/GearloftDialogWC.h"
+#include "Space_Atlas/promotion/HTMLDownloader.h"
 #include "Space_Atlas/promotion/NewsFeed.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/promotion/PromoSettings.h"
@@ -90,6 +92,7 @@ MainMenuController::Targets mainMenuTargets(MainWindowAssembly& mainWindow)
         }
         PromotionCover::shared().showNewsWindow();
     };
+    targets.showOptimizationTools = [] { GearloftDialogWC::sharedController().pleaseShowWindow(); };
     targets.isNeedShowNewsAutomatically
         = [] { return RateDialogDefaults::standard().isNeedShowNewsAutomatically(); };
     targets.setIsNeedShowNewsAutomatically
@@ -98,8 +101,8 @@ MainMenuController::Targets mainMenuTargets(MainWindowAssembly& mainWindow)
     return targets;
 }
 
-// What the news need of the main window and the settings; the feed is read only when the
-// build names a server for it.
+// What the news and the tools catalogue need of the main window and the settings; the feeds
+// are read only when the build names a server for them.
 void setUpNews(QWidget& window)
 {
     PromoManager::NewsEnvironment news;
@@ -108,8 +111,10 @@ void setUpNews(QWidget& window)
     };
     news.isNeedShowNewsAutomatically
         = [] { return RateDialogDefaults::standard().isNeedShowNewsAutomatically(); };
-    if (SPACE_ATLAS_NEWS_FEED)
+    if (SPACE_ATLAS_PROMOTION_FEEDS) {
         news.downloader = std::make_shared<RatePageFetcher>(NewsFeed::maxBytes);
+        news.toolsDownloader = std::make_shared<RatePageFetcher>(HTMLDownloader::maxDownloadBytes);
+    }
     PromoManager::getInstance().setNewsEnvironment(std::move(news));
 }
 

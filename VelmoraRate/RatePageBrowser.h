@@ -2,7 +2,7 @@
 
 #include <QTextBrowser>
 
-// Shows a rate page: no script, no network, resources only from the page's own folder. Every
+// Shows a downloaded promotion page (a rate page, the tools catalogue): no script, no network, resources only from the page's own folder. Every
 // link the page follows is reported with its text as written (a URL would lowercase an
 // "app://" action, which sits where a host name goes), and no link is followed here.
 class RatePageBrowser : public QTextBrowser {

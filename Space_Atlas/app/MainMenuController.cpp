@@ -3,6 +3,7 @@
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/texts/MainMenuControllerLocalizable.h"
+#include "Space_Atlas/texts/NoScannedVolumeViewControllerLocalizable.h"
 #include "VLLocalizedMenu/MainMenuLocalizer.h"
 
 #include <QAction>
@@ -107,6 +108,8 @@ void MainMenuController::awakeFromNib(std::optional<MainMenuDelegate> volumesCon
     help->addSeparator();
     addItem(help, Text::news(), Item::news);
     addItem(help, Text::showNewsAutomatically(), Item::showNewsAutomatically)->setCheckable(true);
+    // The same window as the help-desk button beside the volume list, under the same name.
+    addItem(help, NoScannedVolumeViewControllerLocalizable::helpDeskTooltip(), Item::tools);
     // Linux desktops keep the about item at the foot of the Help menu.
     help->addSeparator();
     addItem(help, QStringLiteral("About AppName"), Item::about);
@@ -222,6 +225,8 @@ bool MainMenuController::validateMenuItem(QAction* item)
         return bool(m_targets.showAbout);
     case Item::news:
         return bool(m_targets.openNews);
+    case Item::tools:
+        return bool(m_targets.showOptimizationTools);
     case Item::showNewsAutomatically:
         item->setChecked(m_targets.isNeedShowNewsAutomatically && m_targets.isNeedShowNewsAutomatically());
         return m_targets.isNeedShowNewsAutomatically && m_targets.setIsNeedShowNewsAutomatically;
@@ -287,6 +292,9 @@ void MainMenuController::trigger(Item item)
         return;
     case Item::about:
         m_targets.showAbout();
+        return;
+    case Item::tools:
+        m_targets.showOptimizationTools();
         return;
     case Item::news:
         m_targets.openNews();

@@ -51,6 +51,7 @@ public:
         help,
         news,
         showNewsAutomatically,
+        tools,
         about,
     };
 
@@ -73,6 +74,8 @@ public:
         // The setting that lets news appear on their own; the item shows and flips it.
         std::function<bool()> isNeedShowNewsAutomatically;
         std::function<void(bool)> setIsNeedShowNewsAutomatically;
+        // The window of the maker's other tools.
+        std::function<void()> showOptimizationTools;
     };
 
     MainMenuController(std::weak_ptr<RadialController> diagram, Targets targets, QObject* parent = nullptr);

@@ -9,7 +9,7 @@
 #include <QFileInfo>
 
 RateUniversalHTMLLoaderImp::RateUniversalHTMLLoaderImp(
-    QString typeIdentifier, QString fullId, std::unique_ptr<RatePageDownloader> downloader)
+    QString typeIdentifier, QString fullId, std::unique_ptr<HTMLDownloader> downloader)
     : m_typeIdentifier(std::move(typeIdentifier))
     , m_fullId(std::move(fullId))
     , m_downloader(std::move(downloader))
@@ -21,8 +21,8 @@ RateUniversalHTMLLoaderImp::RateUniversalHTMLLoaderImp(
     : RateUniversalHTMLLoaderImp(typeIdentifier, fullId, nullptr)
 {
     static RatePageFetcher* fetcher
-        = new RatePageFetcher(RatePageDownloader::maxDownloadBytes); // lives until the program ends
-    m_downloader = std::make_unique<RatePageDownloader>(
+        = new RatePageFetcher(HTMLDownloader::maxDownloadBytes); // lives until the program ends
+    m_downloader = std::make_unique<HTMLDownloader>(
         settingsFor(m_fullId, feed, cacheFolder), platform::UserDefaults::standard(),
         [](const QUrl& url, std::function<void(std::optional<QByteArray>)> answer) {
             fetcher->fetch(url, std::move(answer));
@@ -32,10 +32,10 @@ RateUniversalHTMLLoaderImp::RateUniversalHTMLLoaderImp(
     m_downloader->refresh();
 }
 
-RatePageDownloader::Settings RateUniversalHTMLLoaderImp::settingsFor(
+HTMLDownloaderInitData RateUniversalHTMLLoaderImp::settingsFor(
     const QString& fullId, const QUrl& feed, const QString& cacheFolder)
 {
-    RatePageDownloader::Settings settings;
+    HTMLDownloaderInitData settings;
     settings.keysPrefix = QStringLiteral("PROMO_MANAGER:gearloft") + fullId;
     settings.feedUrl = feed;
     settings.cacheFolder = cacheFolder;
@@ -45,7 +45,7 @@ RatePageDownloader::Settings RateUniversalHTMLLoaderImp::settingsFor(
 
 std::optional<QString> RateUniversalHTMLLoaderImp::pathToHTML() const
 {
-    const std::optional<RatePageDownloader::Content> content = m_downloader->buildContentData();
+    const std::optional<HTMLDownloader::Content> content = m_downloader->buildContentData();
     if (!content)
         return std::nullopt;
     return content->htmlPath;
@@ -53,7 +53,7 @@ std::optional<QString> RateUniversalHTMLLoaderImp::pathToHTML() const
 
 QSize RateUniversalHTMLLoaderImp::htmlSize() const
 {
-    const std::optional<RatePageDownloader::Content> content = m_downloader->buildContentData();
+    const std::optional<HTMLDownloader::Content> content = m_downloader->buildContentData();
     return content ? content->contentSize : QSize(0, 0);
 }
 

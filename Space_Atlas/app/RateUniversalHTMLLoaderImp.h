@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/app/RatePageDownloader.h"
+#include "Space_Atlas/promotion/HTMLDownloader.h"
 #include "VelmoraRate/RateUniversalHTMLLoader.h"
 
 #include <memory>
@@ -10,12 +10,12 @@
 class RateUniversalHTMLLoaderImp : public RateUniversalHTMLLoader {
 public:
     RateUniversalHTMLLoaderImp(
-        QString typeIdentifier, QString fullId, std::unique_ptr<RatePageDownloader> downloader);
+        QString typeIdentifier, QString fullId, std::unique_ptr<HTMLDownloader> downloader);
     // With the standard defaults and a fetcher of its own; starts a refresh.
     RateUniversalHTMLLoaderImp(
         QString typeIdentifier, QString fullId, const QUrl& feed, const QString& cacheFolder);
 
-    static RatePageDownloader::Settings settingsFor(
+    static HTMLDownloaderInitData settingsFor(
         const QString& fullId, const QUrl& feed, const QString& cacheFolder);
 
     std::optional<QString> pathToHTML() const override;
@@ -23,10 +23,10 @@ public:
     std::optional<QString> pathToJS() const override;
     QString typeIdentifier() const override { return m_typeIdentifier; }
     const QString& fullId() const { return m_fullId; }
-    RatePageDownloader& downloader() const { return *m_downloader; }
+    HTMLDownloader& downloader() const { return *m_downloader; }
 
 private:
     QString m_typeIdentifier;
     QString m_fullId;
-    std::unique_ptr<RatePageDownloader> m_downloader;
+    std::unique_ptr<HTMLDownloader> m_downloader;
 };

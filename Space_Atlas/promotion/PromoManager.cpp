@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/promotion/BundleSubIDManager.h"
 #include "Space_Atlas/promotion/GearloftDialogWC.h"
+#include "Space_Atlas/promotion/HTMLDownloader.h"
 #include "Space_Atlas/promotion/MainBundleInfo.h"
 #include "Space_Atlas/promotion/ObjcLinkManager.h"
 #include "Space_Atlas/promotion/PromoBuildSettings.h"
@@ -13,9 +14,11 @@
 #include "Space_Atlas/promotion/SuiteMamanger.h"
 #include "Space_Atlas/promotion/VCGLink.h"
 #include "Space_Atlas/promotion/VLNewsManager.h"
+#include "Space_Atlas/tasks/DataDecompressor.h"
 #include "VLCommonCocoaControls/EmailLocalizable.h"
 #include "platform/UserDefaults.h"
 
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
@@ -53,6 +56,7 @@ PromoManager::PromoManager()
         platform::UserDefaults::standard(), BundleSubIDManager::subIdForNewsUsage().value_or(QString())))
     , m_delegates(std::make_shared<PromoManagerDelegates>(*this))
 {
+    m_pGearloftDownloader = createGearloftDownloader();
     auto news = std::make_shared<VLNewsManager>(QStringLiteral("group.com.velmora.Quenby-PRO-SIII"),
         PromoLink::getNewsLink(), getSuiteNewsType(),
         BundleSubIDManager::subIdForNewsUsage().value_or(QString()), blockSuperNews());
@@ -77,6 +81,50 @@ void PromoManager::setNewsEnvironment(NewsEnvironment environment)
         news->setDownloader(m_newsEnvironment.downloader);
         news->refresh();
     }
+    // Without a reader a refresh would only mark the catalogue as checked.
+    if (m_newsEnvironment.toolsDownloader)
+        m_pGearloftDownloader->refresh();
+}
+
+HTMLDownloaderInitData PromoManager::toolsDownloaderInitData(
+    VCGTarget target, const std::optional<QString>& cacheFolder, const std::optional<QUrl>& feed)
+{
+    HTMLDownloaderInitData data;
+    data.keysPrefix = PromotionDefaults::keysPrefix(PromotionDefaults::toolsKeysRoot());
+    data.htmlChangedNotificationName = GearloftDialogWC::HtmlChangedNotificationName();
+    data.majorVersionUpdatedNotificationName = GearloftDialogWC::MajorVersionUpdatedNotificationName();
+    data.embeddedSize = QSize(812, 471);
+    data.embeddedPage = target == VCGTarget::site ? QStringLiteral(":/promotion/gearloft_Site.html")
+                                                  : QStringLiteral(":/promotion/gearloft_Pro.html");
+    data.secondsBetweenUpdate = 604800;
+    data.feedUrl = feed.value_or(QUrl());
+    data.rootTag = QStringLiteral("gear_loft");
+    data.fileNameToLoad = QStringLiteral("gearloft.html");
+    data.cacheFolder = cacheFolder.value_or(QString());
+    data.folderPrefix = QStringLiteral("Gearloft_v");
+    return data;
+}
+
+std::shared_ptr<HTMLDownloader> PromoManager::createGearloftDownloader()
+{
+    return std::make_shared<HTMLDownloader>(
+        toolsDownloaderInitData(
+            currentTarget(), subfolderNameInApplicationSupport(), PromoSettings::getGearloftXMLWebURL()),
+        platform::UserDefaults::standard(),
+        [this](const QUrl& url, std::function<void(std::optional<QByteArray>)> answer) {
+            if (const std::shared_ptr<PromoDownloader> reader = m_newsEnvironment.toolsDownloader)
+                reader->fetch(url, std::move(answer));
+            else
+                answer(std::nullopt);
+        },
+        [](const QByteArray& data) { return DataDecompressor::decompressSignedData(data); },
+        [] { return QDateTime::currentSecsSinceEpoch(); });
+}
+
+void PromoManager::setGearloftDownloader(std::shared_ptr<HTMLDownloader> downloader)
+{
+    if (downloader)
+        m_pGearloftDownloader = std::move(downloader);
 }
 
 bool PromoManager::isHasFreshNews() const
@@ -86,16 +134,15 @@ bool PromoManager::isHasFreshNews() const
 
 bool PromoManager::hasFreshCleanUpToolsForProVersion(bool proVersion) const
 {
-    const auto& majorVersion = m_newsEnvironment.toolsMajorVersion;
-    const std::optional<qint64> version = majorVersion ? majorVersion() : std::nullopt;
-    return m_promotionDefaults->hasFreshCleanUpToolsBaseOnCurrentVersion(version.value_or(0), proVersion);
+    const std::optional<HTMLDownloader::Content> content = m_pGearloftDownloader->buildContentData();
+    return m_promotionDefaults->hasFreshCleanUpToolsBaseOnCurrentVersion(
+        content ? content->majorVersion : 0, proVersion);
 }
 
 void PromoManager::markCleanUpToolsAsReaded()
 {
-    const auto& majorVersion = m_newsEnvironment.toolsMajorVersion;
-    if (const std::optional<qint64> version = majorVersion ? majorVersion() : std::nullopt)
-        m_promotionDefaults->setReadedCleanUpToolsVersion(*version);
+    if (const std::optional<HTMLDownloader::Content> content = m_pGearloftDownloader->buildContentData())
+        m_promotionDefaults->setReadedCleanUpToolsVersion(content->majorVersion);
 }
 
 bool PromoManager::canNewsBeAutoShown(bool mainWindowVisible, bool showNewsAutomatically, int autoshowType)

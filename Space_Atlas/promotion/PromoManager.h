@@ -12,6 +12,8 @@
 #include <optional>
 
 class AbstractNewsManager;
+class HTMLDownloader;
+struct HTMLDownloaderInitData;
 class PromoDownloader;
 class PromoManagerDelegates;
 class PromotionDefaults;
@@ -71,12 +73,12 @@ public:
     struct NewsEnvironment {
         std::function<bool()> isMainWindowVisible;
         std::function<bool()> isNeedShowNewsAutomatically;
-        // Reads the feeds; none fetches nothing.
+        // Reads the news feed; none fetches nothing.
         std::shared_ptr<PromoDownloader> downloader;
-        // The major version of the downloaded tools catalogue, none while there is none.
-        std::function<std::optional<qint64>()> toolsMajorVersion;
+        // Reads the tools catalogue's feed and pages; none fetches nothing.
+        std::shared_ptr<PromoDownloader> toolsDownloader;
     };
-    // Hands the environment over and starts reading the news feed when a downloader is given.
+    // Hands the environment over and starts reading each feed whose downloader is given.
     void setNewsEnvironment(NewsEnvironment environment);
     const NewsEnvironment& newsEnvironment() const { return m_newsEnvironment; }
 
@@ -86,13 +88,24 @@ public:
     bool isNeedMakeToolsAlreadyShowed() const { return m_isNeedMakeToolsAlreadyShowed; }
     void setIsNeedMakeToolsAlreadyShowed(bool value) { m_isNeedMakeToolsAlreadyShowed = value; }
 
+    // How the tools catalogue is kept: its keys, feed, cache folder, the application's own page
+    // of the edition and the tools window's notifications.
+    static HTMLDownloaderInitData toolsDownloaderInitData(
+        VCGTarget target, const std::optional<QString>& cacheFolder, const std::optional<QUrl>& feed);
+    // A new tools downloader over this manager's tools feed reader.
+    std::shared_ptr<HTMLDownloader> createGearloftDownloader();
+    HTMLDownloader& getGearloftDownloader() const { return *m_pGearloftDownloader; }
+    // Replaces the tools downloader; for tests.
+    void setGearloftDownloader(std::shared_ptr<HTMLDownloader> downloader);
+
     static bool blockSuperNews() { return true; }
     // The news type of the news manager: 3 inside the maker's suite, 1 otherwise.
     static int getSuiteNewsType() { return isTidySuite() ? 3 : 1; }
     bool isHasFreshNews() const;
     bool hasFreshCleanUpTools() const { return hasFreshCleanUpToolsForProVersion(true); }
     bool hasFreshCleanUpToolsForProVersion(bool proVersion) const;
-    // Records the catalogue's major version as read; nothing without a catalogue.
+    // Records the catalogue's major version (0 for the application's own page) as read;
+    // nothing without a catalogue.
     void markCleanUpToolsAsReaded();
     // News appear on their own only over a visible main window, with the setting on, and when
     // the feed's rule is type 1.
@@ -107,6 +120,7 @@ private:
     std::shared_ptr<PromotionDefaults> m_promotionDefaults;
     std::shared_ptr<PromoManagerDelegates> m_delegates;
     std::shared_ptr<AbstractNewsManager> m_newsManager;
+    std::shared_ptr<HTMLDownloader> m_pGearloftDownloader;
     NewsEnvironment m_newsEnvironment;
     bool m_isNeedMakeToolsAlreadyShowed = false;
 };

@@ -11,3 +11,8 @@ void PromoManagerDelegates::toolsDialogWCWasPreseted(GearloftDialogWC&)
 {
     m_manager.markCleanUpToolsAsReaded();
 }
+
+HTMLDownloader* PromoManagerDelegates::toolsDialogWCDownloader(GearloftDialogWC&)
+{
+    return &m_manager.getGearloftDownloader();
+}

@@ -16,6 +16,7 @@ public:
 
     bool canNewsBeAutoShown(AbstractNewsManager& manager) override;
     void newsWereShown(AbstractNewsManager&) override { }
+    HTMLDownloader* toolsDialogWCDownloader(GearloftDialogWC& controller) override;
     void toolsDialogWCWasPreseted(GearloftDialogWC& controller) override;
     void toolsDialogWCWillClose(GearloftDialogWC&) override { }
 

@@ -198,13 +198,15 @@ TEST(MainMenuController, TheAboutItemOpensTheOneAboutWindow)
     EXPECT_FALSE(scene.menu->validateMenuItem(scene.menu->action(Item::about)));
 }
 
-TEST(MainMenuController, TheNewsItemsOpenTheNewsAndFlipTheirSetting)
+TEST(MainMenuController, TheNewsAndToolsItemsOpenTheirWindowsAndFlipTheNewsSetting)
 {
     std::shared_ptr<RadialController> diagram = std::make_shared<RadialController>();
     int opened = 0;
+    int toolsShown = 0;
     bool show = true;
     MainMenuController::Targets targets;
     targets.openNews = [&] { ++opened; };
+    targets.showOptimizationTools = [&] { ++toolsShown; };
     targets.isNeedShowNewsAutomatically = [&] { return show; };
     targets.setIsNeedShowNewsAutomatically = [&](bool value) { show = value; };
     MainMenuController menu(diagram, std::move(targets));
@@ -225,8 +227,17 @@ TEST(MainMenuController, TheNewsItemsOpenTheNewsAndFlipTheirSetting)
     EXPECT_TRUE(show);
     news->trigger();
     EXPECT_EQ(opened, 1);
+    // The tools catalogue has the help-desk button's name.
+    QAction* tools = menu.action(Item::tools);
+    ASSERT_TRUE(tools);
+    EXPECT_EQ(menu.menuOf(Item::tools), menu.menuOf(Item::help));
+    EXPECT_EQ(tools->text(), "Help Desk");
+    tools->trigger();
+    EXPECT_EQ(toolsShown, 1);
+    EXPECT_EQ(opened, 1);
 
     MenuScene scene;
     EXPECT_FALSE(scene.menu->validateMenuItem(scene.menu->action(Item::showNewsAutomatically)));
     EXPECT_FALSE(scene.menu->validateMenuItem(scene.menu->action(Item::news)));
+    EXPECT_FALSE(scene.menu->validateMenuItem(scene.menu->action(Item::tools)));
 }

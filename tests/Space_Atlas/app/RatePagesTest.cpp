@@ -1,8 +1,8 @@
 #include "Space_Atlas/app/RateDataDecompressorImp.h"
 #include "Space_Atlas/app/RateManagerFactoryImp.h"
-#include "Space_Atlas/app/RatePageDownloader.h"
 #include "Space_Atlas/app/RatePageFetcher.h"
 #include "Space_Atlas/app/RateUniversalHTMLLoaderImp.h"
+#include "Space_Atlas/promotion/HTMLDownloader.h"
 #include "Space_Atlas/promotion/NewsFeed.h"
 #include "Space_Atlas/promotion/VLNewsManager.h"
 #include "Space_Atlas/tasks/DataDecompressor.h"
@@ -15,6 +15,7 @@
 #include "platform/UserDefaults.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestDataSigning.h"
+#include "support/ZipArchive.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,36 +24,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <zip.h>
-
 namespace {
-
-QByteArray ratePagesZip(const QList<QPair<QString, QByteArray>>& entries)
-{
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t* archive = zip_open_from_source(source, ZIP_TRUNCATE, &error);
-    zip_source_keep(source);
-    std::vector<QByteArray> kept;
-    for (const auto& [name, bytes] : entries) {
-        kept.push_back(bytes);
-        zip_source_t* entry
-            = zip_source_buffer(archive, kept.back().constData(), zip_uint64_t(bytes.size()), 0);
-        zip_file_add(archive, name.toUtf8().constData(), entry, ZIP_FL_ENC_UTF_8);
-    }
-    zip_close(archive);
-    zip_source_open(source);
-    zip_source_seek(source, 0, SEEK_END);
-    const zip_int64_t size = zip_source_tell(source);
-    zip_source_seek(source, 0, SEEK_SET);
-    QByteArray result(qsizetype(size), Qt::Uninitialized);
-    zip_source_read(source, result.data(), zip_uint64_t(size));
-    zip_source_close(source);
-    zip_source_free(source);
-    zip_error_fini(&error);
-    return result;
-}
 
 QByteArray feedXml(qint64 version, const QString& url)
 {
@@ -73,9 +45,9 @@ struct DownloaderFixture {
     const QString feed = "https://download.example/promo/rate/rt-info.xml";
     const QString content = "https://download.example/promo/rate/rt-2.pack";
 
-    RatePageDownloader downloader()
+    HTMLDownloader downloader()
     {
-        return RatePageDownloader(
+        return HTMLDownloader(
             RateUniversalHTMLLoaderImp::settingsFor("rt", QUrl(feed), folder.filePath("app")), defaults,
             [this](const QUrl& url, std::function<void(std::optional<QByteArray>)> answer) {
                 reads.append(url.toString());
@@ -89,7 +61,7 @@ struct DownloaderFixture {
     }
     QByteArray page(const QByteArray& html)
     {
-        return testsupport::signedPackedForTests(ratePagesZip({ { "rate.html", html },
+        return testsupport::signedPackedForTests(testsupport::zipArchiveOf({ { "rate.html", html },
             { "rate.cer", testsupport::signedPackedForTests("function shouldDisplay() { return true; }") },
             { "img/star.svg", "<svg/>" } }));
     }
@@ -135,12 +107,24 @@ TEST(RatePagesTest, RulesEncodedWithTheCodecsTestKey)
 TEST(RatePagesTest, TheApplicationsOwnPageUntilAVersionIsInPlace)
 {
     DownloaderFixture f;
-    RatePageDownloader downloader = f.downloader();
-    const std::optional<RatePageDownloader::Content> content = downloader.buildContentData();
+    HTMLDownloader downloader = f.downloader();
+    const std::optional<HTMLDownloader::Content> content = downloader.buildContentData();
     ASSERT_TRUE(content);
     EXPECT_TRUE(QFileInfo(content->htmlPath).isFile());
     EXPECT_TRUE(content->htmlPath.endsWith("/Rate_rt_v0/rate.html"));
     EXPECT_EQ(content->contentSize, QSize(760, 361));
+
+    // A copy that an older build left is replaced by this build's page.
+    const auto readAll = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QFile stale(content->htmlPath);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    stale.write("<html>an older build's page</html>");
+    stale.close();
+    ASSERT_TRUE(downloader.buildContentData());
+    EXPECT_EQ(readAll(content->htmlPath), readAll(":/rate/rate.html"));
 }
 
 TEST(RatePagesTest, FeedAtMostOnceADayAndNewerVersionsOnly)
@@ -148,7 +132,7 @@ TEST(RatePagesTest, FeedAtMostOnceADayAndNewerVersionsOnly)
     DownloaderFixture f;
     f.served[f.feed] = feedXml(2, f.content);
     f.served[f.content] = f.page("<p>version two</p>");
-    RatePageDownloader downloader = f.downloader();
+    HTMLDownloader downloader = f.downloader();
     downloader.refresh();
     EXPECT_EQ(f.reads, QStringList({ f.feed, f.content }));
     ASSERT_EQ(downloader.installedVersion(), 2);
@@ -165,7 +149,7 @@ TEST(RatePagesTest, FeedAtMostOnceADayAndNewerVersionsOnly)
     downloader.refresh(); // the same version: the content is not read again
     EXPECT_EQ(f.reads, QStringList({ f.feed, f.content, f.feed }));
 
-    RateUniversalHTMLLoaderImp loader("rt", "rt", std::make_unique<RatePageDownloader>(f.downloader()));
+    RateUniversalHTMLLoaderImp loader("rt", "rt", std::make_unique<HTMLDownloader>(f.downloader()));
     EXPECT_EQ(QFileInfo(*loader.pathToJS()).fileName(), "rate.cer");
     EXPECT_EQ(QFileInfo(*loader.pathToJS()).dir(), QFileInfo(*loader.pathToHTML()).dir());
 }
@@ -184,19 +168,20 @@ TEST(RatePagesTest, BadContentLeavesTheOldContent)
         QByteArray content;
     };
     const Case table[] = {
-        { "not signed", feedXml(3, three), ratePagesZip({ { "rate.html", "x" } }) },
+        { "not signed", feedXml(3, three), testsupport::zipArchiveOf({ { "rate.html", "x" } }) },
         { "signed by another key", feedXml(3, three),
-            DataCompressor::compressAndSignData(ratePagesZip({ { "rate.html", "x" } }), QByteArray(32, 'k'))
+            DataCompressor::compressAndSignData(
+                testsupport::zipArchiveOf({ { "rate.html", "x" } }), QByteArray(32, 'k'))
                 .value() },
         { "not a zip", feedXml(3, three), testsupport::signedPackedForTests("not a zip") },
         { "leaves its folder", feedXml(3, three),
             testsupport::signedPackedForTests(
-                ratePagesZip({ { "rate.html", "x" }, { "../evil.html", "x" } })) },
+                testsupport::zipArchiveOf({ { "rate.html", "x" }, { "../evil.html", "x" } })) },
         { "absolute entry", feedXml(3, three),
             testsupport::signedPackedForTests(
-                ratePagesZip({ { "rate.html", "x" }, { "/tmp/evil.html", "x" } })) },
+                testsupport::zipArchiveOf({ { "rate.html", "x" }, { "/tmp/evil.html", "x" } })) },
         { "no page", feedXml(3, three),
-            testsupport::signedPackedForTests(ratePagesZip({ { "other.html", "x" } })) },
+            testsupport::signedPackedForTests(testsupport::zipArchiveOf({ { "other.html", "x" } })) },
         { "another host", feedXml(3, "https://elsewhere.example/rt-3.pack"), f.page("x") },
         { "plain http", feedXml(3, "http://download.example/promo/rate/rt-3.pack"), f.page("x") },
         { "a declaration", "<!DOCTYPE rate [<!ENTITY e \"x\">]>" + feedXml(3, three), f.page("x") },
@@ -208,7 +193,7 @@ TEST(RatePagesTest, BadContentLeavesTheOldContent)
         f.served[three] = c.content;
         f.served["https://elsewhere.example/rt-3.pack"] = c.content;
         f.served["http://download.example/promo/rate/rt-3.pack"] = c.content;
-        RatePageDownloader downloader = f.downloader();
+        HTMLDownloader downloader = f.downloader();
         downloader.refresh();
         EXPECT_EQ(downloader.installedVersion(), 2) << c.what;
         EXPECT_TRUE(downloader.buildContentData()->htmlPath.endsWith("/Rate_rt_v2/rate.html")) << c.what;
@@ -225,8 +210,7 @@ TEST(RatePagesTest, FeedAddressAndLoaderSettings)
     const QUrl feed = RateManagerFactoryImp::feedUrlFor("in");
     EXPECT_EQ(feed.scheme(), "https");
     EXPECT_TRUE(feed.path().endsWith("/rate/in-info.xml")) << feed.toString().toStdString();
-    const RatePageDownloader::Settings settings
-        = RateUniversalHTMLLoaderImp::settingsFor("in", feed, "/cache");
+    const HTMLDownloaderInitData settings = RateUniversalHTMLLoaderImp::settingsFor("in", feed, "/cache");
     EXPECT_EQ(settings.keysPrefix, "PROMO_MANAGER:gearloftin");
     EXPECT_EQ(settings.folderPrefix, "Rate_in_v");
     EXPECT_EQ(settings.secondsBetweenUpdate, 86400);
@@ -253,7 +237,7 @@ TEST(RatePagesTest, TheFetcherOverALoopbackServer)
     testsupport::LoopbackHttpServer::waitFor([&] { return answer && capped; });
     ASSERT_TRUE(answer && *answer);
     EXPECT_EQ(**answer, body);
-    EXPECT_EQ(RatePageDownloader::parseFeed(**answer)->version, 1);
+    EXPECT_EQ(HTMLDownloader::parseFeed(**answer)->version, 1);
     ASSERT_TRUE(capped);
     EXPECT_FALSE(*capped);
 }

@@ -10,6 +10,7 @@ namespace {
 
 struct RecordingToolsDelegate : GearloftDialogWCDelegate {
     int presented = 0;
+    HTMLDownloader* toolsDialogWCDownloader(GearloftDialogWC&) override { return nullptr; }
     int willClose = 0;
     void toolsDialogWCWasPreseted(GearloftDialogWC&) override { ++presented; }
     void toolsDialogWCWillClose(GearloftDialogWC&) override { ++willClose; }

@@ -231,7 +231,7 @@ TEST(PromoManagerNewsTest, TheAutoShowRule)
     }
 }
 
-TEST(PromoManagerNewsTest, TheManagersNewsAndToolsState)
+TEST(PromoManagerNewsTest, TheManagersNewsState)
 {
     PromoManager& manager = PromoManager::getInstance();
     EXPECT_EQ(PromoManager::getSuiteNewsType(), PromoManager::isTidySuite() ? 3 : 1);
@@ -244,11 +244,9 @@ TEST(PromoManagerNewsTest, TheManagersNewsAndToolsState)
 
     bool visible = true;
     bool setting = true;
-    std::optional<qint64> major;
     PromoManager::NewsEnvironment environment;
     environment.isMainWindowVisible = [&] { return visible; };
     environment.isNeedShowNewsAutomatically = [&] { return setting; };
-    environment.toolsMajorVersion = [&] { return major; };
     auto downloader = std::make_shared<NewsCatalogueFakeDownloader>();
     environment.downloader = downloader;
     ASSERT_TRUE(news->xmlUrl());
@@ -265,14 +263,9 @@ TEST(PromoManagerNewsTest, TheManagersNewsAndToolsState)
     visible = false;
     EXPECT_FALSE(answers.canNewsBeAutoShown(*news));
 
-    // Presenting the tools window with no catalogue records nothing; with version 5, it is read.
-    answers.toolsDialogWCWasPreseted(GearloftDialogWC::sharedController());
-    EXPECT_TRUE(manager.hasFreshCleanUpTools());
-    major = 5;
-    answers.toolsDialogWCWasPreseted(GearloftDialogWC::sharedController());
-    EXPECT_FALSE(manager.hasFreshCleanUpTools());
-    major = 6;
-    EXPECT_TRUE(manager.hasFreshCleanUpTools());
+    EXPECT_EQ(answers.toolsDialogWCDownloader(GearloftDialogWC::sharedController()),
+        &manager.getGearloftDownloader());
+    EXPECT_EQ(downloader->asked.size(), 1) << "no tools reader: the catalogue is not read";
 
     manager.setNewsEnvironment({});
 }

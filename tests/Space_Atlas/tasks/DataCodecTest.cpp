@@ -3,12 +3,12 @@
 #include "Space_Atlas/tasks/DataDecompressor.h"
 #include "Space_Atlas/tasks/DataSignature.h"
 #include "support/TestDataSigning.h"
+#include "support/ZipArchive.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <utility>
 #include <vector>
@@ -21,31 +21,6 @@ QByteArray someBytes(qsizetype size, quint32 seed = 7)
     QByteArray bytes(size, '\0');
     for (char& byte : bytes)
         byte = char(random.bounded(256));
-    return bytes;
-}
-
-// A zip archive with the given entries, made with libzip directly.
-QByteArray archiveOf(const std::vector<std::pair<QByteArray, QByteArray>>& entries)
-{
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t* archive = zip_open_from_source(target, ZIP_TRUNCATE, &error);
-    zip_source_keep(target);
-    for (const auto& [name, content] : entries) {
-        zip_source_t* source
-            = zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0);
-        EXPECT_GE(zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_RAW), 0) << name.constData();
-    }
-    EXPECT_EQ(zip_close(archive), 0);
-    zip_stat_t stat;
-    zip_source_open(target);
-    zip_source_stat(target, &stat);
-    QByteArray bytes(qsizetype(stat.size), '\0');
-    zip_source_read(target, bytes.data(), stat.size);
-    zip_source_close(target);
-    zip_source_free(target);
-    zip_error_fini(&error);
     return bytes;
 }
 
@@ -121,19 +96,21 @@ TEST(DataCodec, InnerArchiveMustHoldExactlyTheEntryUnderscoreWithinTheCap)
         return DataChangeCommon::normalizedArchive(archive).value_or(archive);
     };
     // The control: an archive made outside the codec unpacks once in the fixed layout.
-    const QByteArray plain = normal(archiveOf({ { "_", "content" } }));
+    const QByteArray plain = normal(testsupport::zipArchiveOf({ { "_", "content" } }));
     EXPECT_EQ(DataDecompressor::decompressData(packedAroundArchive(plain)), QByteArray("content"));
-    EXPECT_FALSE(DataDecompressor::decompressData(packedAroundArchive(archiveOf({ { "_", "content" } }))))
+    EXPECT_FALSE(DataDecompressor::decompressData(
+        packedAroundArchive(testsupport::zipArchiveOf({ { "_", "content" } }))))
         << "an archive outside the fixed layout";
 
     const std::vector<std::pair<const char*, QByteArray>> cases {
-        { "an extra entry", archiveOf({ { "_", "content" }, { "x", "more" } }) },
-        { "an extra entry first", archiveOf({ { "x", "more" }, { "_", "content" } }) },
-        { "an entry ../x", archiveOf({ { "../x", "content" } }) },
-        { "an entry named otherwise", normal(archiveOf({ { "x", "content" } })) },
-        { "no entry", archiveOf({}) },
+        { "an extra entry", testsupport::zipArchiveOf({ { "_", "content" }, { "x", "more" } }) },
+        { "an extra entry first", testsupport::zipArchiveOf({ { "x", "more" }, { "_", "content" } }) },
+        { "an entry ../x", testsupport::zipArchiveOf({ { "../x", "content" } }) },
+        { "an entry named otherwise", normal(testsupport::zipArchiveOf({ { "x", "content" } })) },
+        { "no entry", testsupport::zipArchiveOf({}) },
         { "an entry over the cap",
-            normal(archiveOf({ { "_", QByteArray(DataChangeCommon::maxPlainBytes + 1, '\0') } })) },
+            normal(testsupport::zipArchiveOf(
+                { { "_", QByteArray(DataChangeCommon::maxPlainBytes + 1, '\0') } })) },
     };
     for (const auto& [name, archive] : cases) {
         const QByteArray packed = packedAroundArchive(archive);

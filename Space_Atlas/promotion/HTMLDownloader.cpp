@@ -1,5 +1,6 @@
-#include "Space_Atlas/app/RatePageDownloader.h"
+#include "Space_Atlas/promotion/HTMLDownloader.h"
 
+#include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 
 #include <QDir>
@@ -14,7 +15,7 @@
 namespace {
 
 // A relative path of plain names: no root, no "." or "..", no backslash, no empty part.
-bool ratePageSafeEntryName(const QString& name)
+bool downloadedPageSafeEntryName(const QString& name)
 {
     if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
         || name.contains(QChar(0)))
@@ -33,7 +34,7 @@ bool ratePageSafeEntryName(const QString& name)
 
 } // namespace
 
-RatePageDownloader::RatePageDownloader(
+HTMLDownloader::HTMLDownloader(
     Settings settings, platform::UserDefaults& defaults, Fetcher fetch, Unpacker unpack, Clock now)
     : m_settings(std::move(settings))
     , m_defaults(defaults)
@@ -43,12 +44,12 @@ RatePageDownloader::RatePageDownloader(
 {
 }
 
-qint64 RatePageDownloader::installedVersion() const
+qint64 HTMLDownloader::installedVersion() const
 {
     return m_defaults.integerForKey(key(QStringLiteral("version")), 0);
 }
 
-std::optional<RatePageDownloader::Content> RatePageDownloader::buildContentData() const
+std::optional<HTMLDownloader::Content> HTMLDownloader::buildContentData() const
 {
     if (m_settings.cacheFolder.isEmpty())
         return std::nullopt;
@@ -60,29 +61,36 @@ std::optional<RatePageDownloader::Content> RatePageDownloader::buildContentData(
         if (QFileInfo(page).isFile()) {
             const QSize size(int(m_defaults.integerForKey(key(QStringLiteral("width")), 0)),
                 int(m_defaults.integerForKey(key(QStringLiteral("height")), 0)));
-            return Content { page, size.isEmpty() ? m_settings.embeddedSize : size };
+            return Content { page, size.isEmpty() ? m_settings.embeddedSize : size,
+                m_defaults.integerForKey(key(QStringLiteral("majorVersion")), 0) };
         }
     }
     return embeddedContent();
 }
 
-std::optional<RatePageDownloader::Content> RatePageDownloader::embeddedContent() const
+std::optional<HTMLDownloader::Content> HTMLDownloader::embeddedContent() const
 {
     const QString folder
         = QDir(m_settings.cacheFolder).filePath(m_settings.folderPrefix + QStringLiteral("0"));
     const QString page = QDir(folder).filePath(m_settings.fileNameToLoad);
-    if (!QFileInfo(page).isFile()) {
-        QFile embedded(m_settings.embeddedPage);
-        if (!embedded.open(QIODevice::ReadOnly) || !QDir().mkpath(folder))
+    QFile embedded(m_settings.embeddedPage);
+    if (!embedded.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray own = embedded.readAll();
+    // A copy left by an older build of the application is replaced by this build's page.
+    QFile copy(page);
+    if (!copy.open(QIODevice::ReadOnly) || copy.readAll() != own) {
+        copy.close();
+        if (!QDir().mkpath(folder))
             return std::nullopt;
         QSaveFile file(page);
-        if (!file.open(QIODevice::WriteOnly) || file.write(embedded.readAll()) < 0 || !file.commit())
+        if (!file.open(QIODevice::WriteOnly) || file.write(own) < 0 || !file.commit())
             return std::nullopt;
     }
     return Content { page, m_settings.embeddedSize };
 }
 
-void RatePageDownloader::refresh(std::function<void()> done)
+void HTMLDownloader::refresh(std::function<void()> done)
 {
     const qint64 now = m_now();
     const std::optional<qint64> last = m_defaults.integerForKey(key(QStringLiteral("lastCheck")));
@@ -102,9 +110,9 @@ void RatePageDownloader::refresh(std::function<void()> done)
         });
 }
 
-void RatePageDownloader::onFeed(const std::optional<QByteArray>& bytes, const std::function<void()>& done)
+void HTMLDownloader::onFeed(const std::optional<QByteArray>& bytes, const std::function<void()>& done)
 {
-    const std::optional<Feed> feed = bytes ? parseFeed(*bytes) : std::nullopt;
+    const std::optional<Feed> feed = bytes ? parseFeed(*bytes, m_settings.rootTag) : std::nullopt;
     // Only the feed's own host serves the content.
     if (!feed || feed->version <= installedVersion() || feed->url.host() != m_settings.feedUrl.host()
         || feed->url.scheme() != m_settings.feedUrl.scheme()
@@ -122,7 +130,7 @@ void RatePageDownloader::onFeed(const std::optional<QByteArray>& bytes, const st
         });
 }
 
-void RatePageDownloader::onContent(const Feed& feed, const std::optional<QByteArray>& bytes)
+void HTMLDownloader::onContent(const Feed& feed, const std::optional<QByteArray>& bytes)
 {
     if (!bytes || bytes->size() > maxDownloadBytes)
         return;
@@ -132,14 +140,21 @@ void RatePageDownloader::onContent(const Feed& feed, const std::optional<QByteAr
     const std::optional<QMap<QString, QByteArray>> files = unpackArchive(*archive);
     if (!files || !files->contains(m_settings.fileNameToLoad) || !install(feed.version, *files))
         return;
+    const qint64 majorBefore = m_defaults.integerForKey(key(QStringLiteral("majorVersion")), 0);
     m_defaults.setInteger(key(QStringLiteral("version")), feed.version);
     m_defaults.setInteger(key(QStringLiteral("majorVersion")), feed.majorVersion);
     m_defaults.setInteger(key(QStringLiteral("width")), feed.size.width());
     m_defaults.setInteger(key(QStringLiteral("height")), feed.size.height());
     m_defaults.setString(key(QStringLiteral("data")), feed.data);
+    // Listeners read the new page only once every value above is stored.
+    platform::NotificationCenter& center = platform::NotificationCenter::defaultCenter();
+    if (!m_settings.htmlChangedNotificationName.isEmpty())
+        center.post(m_settings.htmlChangedNotificationName, this);
+    if (feed.majorVersion != majorBefore && !m_settings.majorVersionUpdatedNotificationName.isEmpty())
+        center.post(m_settings.majorVersionUpdatedNotificationName, this);
 }
 
-bool RatePageDownloader::install(qint64 version, const QMap<QString, QByteArray>& files) const
+bool HTMLDownloader::install(qint64 version, const QMap<QString, QByteArray>& files) const
 {
     if (!QDir().mkpath(m_settings.cacheFolder))
         return false;
@@ -164,7 +179,7 @@ bool RatePageDownloader::install(qint64 version, const QMap<QString, QByteArray>
     return true;
 }
 
-std::optional<RatePageDownloader::Feed> RatePageDownloader::parseFeed(const QByteArray& xml)
+std::optional<HTMLDownloader::Feed> HTMLDownloader::parseFeed(const QByteArray& xml, const QString& rootTag)
 {
     QXmlStreamReader reader(xml);
     Feed feed;
@@ -179,12 +194,12 @@ std::optional<RatePageDownloader::Feed> RatePageDownloader::parseFeed(const QByt
         if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
             return std::nullopt;
         if (token == QXmlStreamReader::StartElement && !inRoot) {
-            if (reader.name() != QLatin1String("rate") || sawRoot)
+            if (reader.name() != rootTag || sawRoot)
                 return std::nullopt;
             inRoot = sawRoot = true;
             continue;
         }
-        if (token == QXmlStreamReader::EndElement && inRoot && reader.name() == QLatin1String("rate")) {
+        if (token == QXmlStreamReader::EndElement && inRoot && reader.name() == rootTag) {
             inRoot = false;
             continue;
         }
@@ -217,7 +232,7 @@ std::optional<RatePageDownloader::Feed> RatePageDownloader::parseFeed(const QByt
     return feed;
 }
 
-std::optional<QMap<QString, QByteArray>> RatePageDownloader::unpackArchive(const QByteArray& archive)
+std::optional<QMap<QString, QByteArray>> HTMLDownloader::unpackArchive(const QByteArray& archive)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -246,7 +261,7 @@ std::optional<QMap<QString, QByteArray>> RatePageDownloader::unpackArchive(const
             break;
         }
         const QString name = QString::fromUtf8(stat.name);
-        if (!ratePageSafeEntryName(name)) {
+        if (!downloadedPageSafeEntryName(name)) {
             result.reset();
             break;
         }

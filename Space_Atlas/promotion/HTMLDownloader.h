@@ -14,29 +14,39 @@ namespace platform {
 class UserDefaults;
 }
 
-// Keeps one rate page current: reads the page's feed at most once per interval, and when the
+// How one downloaded page is kept: where its values live in the user defaults, its feed and
+// the feed's tags, its cache folder, the application's own page and the notifications that
+// announce a new version.
+struct HTMLDownloaderInitData {
+    QString keysPrefix; // of its values in the user defaults
+    QUrl feedUrl;
+    QString rootTag = QStringLiteral("rate"); // the feed's root element
+    QString cacheFolder; // the versions' folders; none keeps nothing
+    QString folderPrefix; // a version's folder: this and the version number
+    QString embeddedPage = QStringLiteral(":/rate/rate.html");
+    QSize embeddedSize { 760, 361 };
+    qint64 secondsBetweenUpdate = 86400;
+    QString fileNameToLoad = QStringLiteral("rate.html");
+    // Posted on the default notification centre, with the downloader as the sender, when a new
+    // version is in place and when that version's major version differs from the one before.
+    QString htmlChangedNotificationName;
+    QString majorVersionUpdatedNotificationName;
+};
+
+// Keeps one page current: reads the page's feed at most once per interval, and when the
 // feed names a newer version fetches its content from the feed's own host, checks and unpacks
 // it in memory (signed packed data holding a zip of the page's folder; no entry may leave the
 // folder, and entries and sizes are capped), writes it to a temporary folder and renames that
 // into place. Until a version is in place the page is the application's own, copied to a real
 // file. A bad feed, content, signature or archive leaves what was there.
-class RatePageDownloader {
+class HTMLDownloader {
 public:
     static constexpr qsizetype maxDownloadBytes = 16 * 1024 * 1024;
     static constexpr int maxEntries = 64;
     static constexpr qsizetype maxEntryBytes = 8 * 1024 * 1024;
     static constexpr qsizetype maxUnpackedBytes = 24 * 1024 * 1024;
 
-    struct Settings {
-        QString keysPrefix; // of its values in the user defaults
-        QUrl feedUrl;
-        QString cacheFolder; // the versions' folders; none keeps nothing
-        QString folderPrefix; // a version's folder: this and the version number
-        QString embeddedPage = QStringLiteral(":/rate/rate.html");
-        QSize embeddedSize { 760, 361 };
-        qint64 secondsBetweenUpdate = 86400;
-        QString fileNameToLoad = QStringLiteral("rate.html");
-    };
+    using Settings = HTMLDownloaderInitData;
     struct Feed {
         qint64 version = 0;
         qint64 majorVersion = 0;
@@ -47,6 +57,7 @@ public:
     struct Content {
         QString htmlPath;
         QSize contentSize;
+        qint64 majorVersion = 0; // the application's own page is 0
     };
     // Reads an address and answers its bytes, or none; may answer later on the main thread.
     using Fetcher = std::function<void(const QUrl&, std::function<void(std::optional<QByteArray>)>)>;
@@ -54,7 +65,7 @@ public:
     using Unpacker = std::function<std::optional<QByteArray>(const QByteArray&)>;
     using Clock = std::function<qint64()>; // seconds since 1970
 
-    RatePageDownloader(
+    HTMLDownloader(
         Settings settings, platform::UserDefaults& defaults, Fetcher fetch, Unpacker unpack, Clock now);
 
     // The page in place (a downloaded version, else the application's own), or none.
@@ -62,7 +73,9 @@ public:
     // Reads the feed unless it was read within the interval; `done` runs when this round ends.
     void refresh(std::function<void()> done = {});
 
-    static std::optional<Feed> parseFeed(const QByteArray& xml);
+    // A feed under `rootTag`: its version, major version, content address, size and data.
+    static std::optional<Feed> parseFeed(
+        const QByteArray& xml, const QString& rootTag = QStringLiteral("rate"));
     // The files of a zip archive by their relative paths; none when any entry is unsafe or too big.
     static std::optional<QMap<QString, QByteArray>> unpackArchive(const QByteArray& archive);
     qint64 installedVersion() const;
