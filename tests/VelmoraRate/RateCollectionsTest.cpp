@@ -150,8 +150,9 @@ TEST(RateCollectionsTest, WhatReadsAndWhatDoesNot)
         const std::optional<RemoveUserActionsCollection> read
             = RemoveUserActionsCollection::fromJson(parsed(c.json));
         EXPECT_EQ(read.has_value(), c.reads) << c.what;
-        if (read)
+        if (read) {
             EXPECT_EQ(read->timesSinceLastFail(), std::nullopt) << c.what;
+        }
     }
 }
 
