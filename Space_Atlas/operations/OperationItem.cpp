@@ -2,6 +2,8 @@
 
 #include "Space_Atlas/operations/CollectionAccessProtocol.h"
 
+#include <QFileIconProvider>
+
 #include <algorithm>
 
 OperationItem::OperationItem(ItemRef systemItem, std::weak_ptr<CollectionAccessProtocol> collection)
@@ -13,6 +15,11 @@ OperationItem::OperationItem(ItemRef systemItem, std::weak_ptr<CollectionAccessP
 {
     // Read once, like the name and the size: the row shows the item as it was collected.
     m_icon = m_systemItem->getFileIconAccordingToStorageType();
+    // Without an icon theme the type has no icon; the row then shows Qt's generic one, as the
+    // lists do, rather than a gap.
+    if (m_icon.isNull())
+        m_icon = QFileIconProvider().icon(
+            m_systemItem->isDir() && !m_systemItem->isPack() ? QFileIconProvider::Folder : QFileIconProvider::File);
 }
 
 OperationResult OperationItem::state() const

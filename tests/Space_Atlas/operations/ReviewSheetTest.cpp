@@ -198,6 +198,17 @@ TEST_F(ReviewSheetTest, MixedRunOutlineGroupsFoldingAndProcessing)
     EXPECT_TRUE(cells[1]->checkboxBtn()->isHidden());
     EXPECT_EQ(cells[2]->statusButton()->property("statusImage").toString(), "warning_state");
     EXPECT_EQ(cells[0]->pathLabel()->toolTip(), items[1]->path());
+    // Every row shows an icon, also where the desktop has no icon theme.
+    for (OperationItemCellView* cell : cells) {
+        const QImage shown = cell->grab().toImage();
+        const QRect icon = cell->iconImgView()->geometry();
+        ASSERT_FALSE(cell->item()->icon().isNull());
+        bool drawn = false;
+        for (int y = icon.top(); y <= icon.bottom() && !drawn; ++y)
+            for (int x = icon.left(); x <= icon.right() && !drawn; ++x)
+                drawn = shown.pixelColor(x, y) != shown.pixelColor(icon.topLeft() - QPoint(2, 0));
+        EXPECT_TRUE(drawn) << cell->item()->path().toStdString();
+    }
     EXPECT_EQ(cells[0]->pathLabel()->text(), QFileInfo(items[1]->path()).path());
 
     // Fold the removed items with the arrow, then reload.
