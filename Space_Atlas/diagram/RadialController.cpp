@@ -560,6 +560,20 @@ void RadialController::showPanelsForScanning(bool scanning)
     animation->setDuration(backgroundFadeMilliseconds);
     animation->setEndValue(target);
     m_bgPanelAnimation = animation;
+    // Shown again, the panel drops its effect: a lasting one paints the panel through an
+    // offscreen copy on every repaint and fights the fades inside it over the painter. The
+    // effect owns the animation, so it goes once the animation has finished.
+    connect(animation, &QPropertyAnimation::finished, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const bool fading
+                    = m_bgPanelAnimation && m_bgPanelAnimation->state() == QAbstractAnimation::Running;
+                if (bgPanel && !fading && m_bgPanelAlpha >= backgroundShownAlpha)
+                    bgPanel->setGraphicsEffect(nullptr);
+            },
+            Qt::QueuedConnection);
+    });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

@@ -3,6 +3,7 @@
 #include "Space_Atlas/diagram/DiagramBackgroundView.h"
 
 #include <QImage>
+#include <QTest>
 #include <QUrl>
 #include <QWidget>
 
@@ -118,9 +119,19 @@ TEST(RadialController, BackgroundFadesOutWhileScanning)
     controller.StartAnimation();
     EXPECT_TRUE(controller.isAnimating());
     EXPECT_EQ(controller.backgroundPanelAlpha(), 0.0);
+    ASSERT_TRUE(background.graphicsEffect()) << "the fade runs through an opacity effect";
     controller.StopAnimation();
     EXPECT_FALSE(controller.isAnimating());
     EXPECT_EQ(controller.backgroundPanelAlpha(), 0.9999);
+    // Once shown again the panel paints without an effect, which would otherwise copy it
+    // offscreen on every repaint and clash with the fades inside it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return background.graphicsEffect() == nullptr; }, 3000));
+
+    // Fading out again brings a new effect; the next scan's end removes it again.
+    controller.StartAnimation();
+    ASSERT_TRUE(background.graphicsEffect());
+    controller.StopAnimation();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return background.graphicsEffect() == nullptr; }, 3000));
 }
 
 TEST(RadialController, TheBackgroundViewStretchesItsPictureOverItsWholeArea)
