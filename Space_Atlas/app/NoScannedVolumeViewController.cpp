@@ -348,6 +348,11 @@ void NoScannedVolumeViewController::animateSwitchToScannedStateWithItem(VolumeFo
         animation->setEasingCurve(QEasingCurve::InOutQuad);
         animation->setEndValue(to);
         group->addAnimation(animation);
+        // A page faded in drops its effect at once: the arrow hint inside it is still fading
+        // through its own, and two effects nested fight over the painter.
+        if (to >= 1.0) {
+            connect(animation, &QAbstractAnimation::finished, view, [view] { setAlpha(view, 1.0); });
+        }
     };
     fade(m_overviewPage, 0.0);
     fade(m_resultsPage, 1.0);
