@@ -42,4 +42,7 @@ public:
         (void)resItems;
         return false;
     }
+    // The diagram has animated the removed items out of their trees and the added ones in:
+    // the sizes are final.
+    virtual void fileOperationDidSettle() { }
 };

@@ -977,6 +977,9 @@ void RadialController::stopCutAnimation()
     m_pAddingItems.clear();
     applyRootForLists();
     setNeedsDisplayRadialViewandSelection();
+    // The scan controller's header shows a size the animation has only now made final.
+    if (const std::shared_ptr<DiagramTreeController> treeController = m_pTreeController.lock())
+        treeController->fileOperationDidSettle();
     // The animation ends inside its own stop callback: it goes once that has returned.
     if (m_cutAnimation)
         m_cutAnimation.release()->deleteLater();

@@ -70,6 +70,7 @@ public:
     {
         return m_controller.updateAllAfterCreatingFiles(items, folder, resItems);
     }
+    void fileOperationDidSettle() override { m_controller.refreshSelectedRowInfo(); }
 
 private:
     CSTreeController& m_controller;
@@ -995,13 +996,18 @@ void CSTreeController::simpleUpdateVolumesInfo(VolumesTableController&)
     simpleUpdateVolumesInfo();
 }
 
+void CSTreeController::refreshSelectedRowInfo()
+{
+    if (const std::shared_ptr<TopLevelItem> row = selectedRow(); row && m_noScannedStateController)
+        m_noScannedStateController->refreshItemInfoWithTopLevelItem(*row);
+}
+
 void CSTreeController::simpleUpdateVolumesInfo()
 {
     if (!m_dirwalker || !m_dirwalker->updateVolumesInfo())
         return;
     fillVolumesTable(false);
-    if (const std::shared_ptr<TopLevelItem> row = selectedRow(); row && m_noScannedStateController)
-        m_noScannedStateController->refreshItemInfoWithTopLevelItem(*row);
+    refreshSelectedRowInfo();
     if (const std::shared_ptr<ScanDiagram> radial = diagram())
         radial->updateRadialView();
 }

@@ -178,6 +178,8 @@ public:
     void fillVolumesTable(bool makeVisible);
     void simpleUpdateVolumesInfo(VolumesTableController& sender) override;
     void simpleUpdateVolumesInfo();
+    // Shows the selected row's current sizes in the header above the lists.
+    void refreshSelectedRowInfo();
     void periodicUpdateVolumesInfo();
 
     // Showing a row.

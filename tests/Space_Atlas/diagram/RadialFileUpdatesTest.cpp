@@ -14,6 +14,7 @@ class RemovingTreeController final : public DiagramTreeController {
 public:
     FolderSystemItem* top = nullptr;
     int removals = 0;
+    int settled = 0;
 
     QString getProcessingVol() const override { return {}; }
     void doScanFolder(const QString&) override { }
@@ -22,6 +23,7 @@ public:
         ++removals;
         return top && top->updateRemovingItemsByPaths(paths, resItems);
     }
+    void fileOperationDidSettle() override { ++settled; }
 };
 
 struct RemovalScene {
@@ -63,10 +65,12 @@ TEST(RadialFileUpdates, TheCutAnimationLowersTheParentStepByStepToExactlyOldMinu
         EXPECT_GT(now, before - 40'000) << p;
         previous = now;
     }
+    EXPECT_EQ(scene.trees->settled, 0) << "sizes are still moving";
     scene.controller->cutAnimation()->setCurrentProgress(1.0);
     EXPECT_EQ(scene.inner->gettotalsize(), before - 40'000);
     EXPECT_EQ(scene.inner->numberOfChildren(), 1u);
     EXPECT_EQ(scene.controller->totalSize(), 60'000);
+    EXPECT_EQ(scene.trees->settled, 1) << "the scan controller may show the final sizes";
 }
 
 TEST(RadialFileUpdates, ARemovedRootMovesUpToItsParent)

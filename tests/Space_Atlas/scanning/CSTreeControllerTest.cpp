@@ -486,6 +486,10 @@ TEST_F(ScanControllerFixture, RemovedItemsLeaveEachScanOnceAndFavouritesFollow)
     EXPECT_TRUE(controller->updateAllAfterRemovingFiles(
         { fav + QStringLiteral("/a.bin"), fav + QStringLiteral("/sub") }, cut));
     EXPECT_EQ(cut.size(), 2u);
+    // Once the diagram has animated the cut items away, the header shows the row's new size.
+    const int headerRefreshes = overview->headerRefreshes;
+    controller->diagramTreeController()->fileOperationDidSettle();
+    EXPECT_EQ(overview->headerRefreshes, headerRefreshes + 1);
 
     // Paths no tree knows change nothing.
     cut.clear();
