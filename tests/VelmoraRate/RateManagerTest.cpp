@@ -130,7 +130,6 @@ struct RateManagerTest : ::testing::Test {
     }
 };
 
-} // namespace
 
 TEST(LoadersContainerTest, OneLoaderPerPageMadeOnce)
 {
@@ -288,3 +287,5 @@ TEST(RateLocaleTest, LanguageAndRegionThenLanguage)
     EXPECT_EQ(RateLocale::identifiersToBeIteratedByHTMLDownloader({ "zh-Hant-TW", "es-419", "C", "", "de", "de" }),
         QStringList({ "zh_TW", "zh", "es_419", "es", "de", "de" }));
 }
+
+} // namespace

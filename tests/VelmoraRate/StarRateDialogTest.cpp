@@ -103,7 +103,6 @@ struct StarDialogTest : ::testing::Test {
     }
 };
 
-} // namespace
 
 TEST_F(StarDialogTest, TheWindowIsMadeOnlyWhenAskedForWithTheVersionFilledIn)
 {
@@ -164,3 +163,5 @@ TEST_F(StarDialogTest, ThreeStarsWriteToSupportAndFourOpenTheStore)
     EXPECT_EQ(opened[1], QUrl("https://store.example/rate"));
     EXPECT_TRUE(f.defaults.isUserRate());
 }
+
+} // namespace

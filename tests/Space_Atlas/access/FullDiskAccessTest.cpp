@@ -111,8 +111,6 @@ TEST(FullDiskAccess, PaneAddressesAndTheAutomationAnswer)
     EXPECT_TRUE(source.fullDiskAccessGranted());
 }
 
-namespace {
-
 struct RestoreFixture : ::testing::Test {
     QTemporaryDir folder;
     platform::UserDefaults defaults { folder.filePath("defaults.json") };
@@ -123,8 +121,6 @@ struct RestoreFixture : ::testing::Test {
                                           return readable.contains(path);
                                       } };
 };
-
-} // namespace
 
 TEST_F(RestoreFixture, AReadablePathIsItsOwnAnswerAndARecordNeverUnlocksAFolder)
 {
