@@ -43,8 +43,6 @@ QStringList keysOf(const QString& query)
     return keys;
 }
 
-} // namespace
-
 TEST_F(SendersTest, QueryParametersInOrderWithLettersAndDigitsOnlyUnescaped)
 {
     auto source = f.dataSource(true);
@@ -177,3 +175,5 @@ TEST_F(SendersTest, ATransportWithoutPartsMakesNullSenders)
     EXPECT_FALSE(standard.eventsClient);
 #endif
 }
+
+} // namespace

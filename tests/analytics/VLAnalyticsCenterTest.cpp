@@ -28,8 +28,6 @@ struct CenterTest : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(CenterTest, SuiteLaunchSendsOneLaunchEventASecondLater)
 {
     VLAnalyticsCenter center(f.dataSource(true), scheduler, transport());
@@ -101,3 +99,5 @@ TEST(AnalyticsWebGetterTest, GetsOverLoopbackOnlyWhenAllowedAndRefusesPlainHttp)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(request.startsWith("GET /collect?v=1&ec=Launch HTTP/1.1\r\n")) << request.constData();
 }
+
+} // namespace

@@ -341,8 +341,6 @@ TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)
     EXPECT_LT(corner.hsvSaturation(), 120) << corner.name().toStdString();
 }
 
-} // namespace
-
 TEST_F(MainWindowAssemblyTest, AfterAScanTheListsStandBesideTheSunburst)
 {
     assembly->scanCommands()->startScanFolder(fav);
@@ -548,3 +546,5 @@ TEST_F(MainWindowAssemblyTest, DeselectAllInTheMenuEmptiesTheSelectedList)
     EXPECT_TRUE(assembly->collectionFooter()->view()->isHidden());
     EXPECT_FALSE(menu.validateMenuItem(deselectAll));
 }
+
+} // namespace

@@ -38,8 +38,6 @@ protected:
     PMProgressIndicator indicator;
 };
 
-} // namespace
-
 TEST(RemainingTimeTextTest, ByRemainingSeconds)
 {
     const std::pair<double, const char*> table[] = {
@@ -101,12 +99,12 @@ TEST_F(ProgressIndicatorTest, ValuesComingFasterThanTheRedrawsStillRedrawEveryTe
         indicator.setDrawDockProgress(true);
         const qint64 start = clock.nowMilliseconds();
         std::vector<qint64> redrawTimes;
-        std::size_t seen = 0;
+        qsizetype seen = 0;
         for (int i = 1; i <= c.values; ++i) {
             indicator.setDoubleValue(i * 10);
             clock.advance(c.valueEveryMs);
             if (sink->shown.size() > seen) {
-                seen = std::size_t(sink->shown.size());
+                seen = sink->shown.size();
                 redrawTimes.push_back(clock.nowMilliseconds());
                 EXPECT_NEAR(sink->shown.back().value(), indicator.fraction(), 0.0101) << c.valueEveryMs;
             }
@@ -273,3 +271,5 @@ TEST(LauncherEntryTest, ARepeatedStateIsNotSentAgain)
     launcher.received().at(2).arguments().value(1).value<QDBusArgument>() >> last;
     EXPECT_DOUBLE_EQ(last.value("progress").toDouble(), 0.25);
 }
+
+} // namespace

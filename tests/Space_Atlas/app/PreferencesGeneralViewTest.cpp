@@ -50,8 +50,6 @@ struct GeneralPageTest : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(GeneralPageTest, FreshSettingsTickSoundsAndHintOnly)
 {
     EXPECT_TRUE(page.playSoundBySelectionCheckbox()->isChecked());
@@ -133,3 +131,5 @@ TEST(GeneralPageAndCollection, TurningHiddenFilesOffTakesHiddenItemsOutOfTheColl
     EXPECT_FALSE(fixture.hid->isCollected());
     EXPECT_FALSE(fixture.in->isCollected());
 }
+
+} // namespace

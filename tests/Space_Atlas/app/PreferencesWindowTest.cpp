@@ -54,8 +54,6 @@ struct PreferencesWindowTest : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(PreferencesWindowTest, AskingWhetherItIsVisibleLoadsTheWindowWithoutShowingIt)
 {
     EXPECT_FALSE(controller.isWindowVisible());
@@ -247,3 +245,5 @@ TEST(PreferencesDiskAccessPage, RebuildsItsContentOnActivationAndOnEachSwitchToI
     view.selectTab(PreferencesMainViewTab::grantAccess);
     EXPECT_EQ(builds, 4);
 }
+
+} // namespace

@@ -26,8 +26,6 @@ struct PrivacyPolicyTest : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(PrivacyPolicyTest, OnlyTheNewestCompletionHearsTheAnswerAndItStaysStored)
 {
     presenter->showAsSheetTo(nullptr, completion(1));
@@ -78,3 +76,5 @@ TEST_F(PrivacyPolicyTest, TheDescriptionLinksToThePolicyAndTheTerms)
     EXPECT_EQ(controller->acceptButton()->title(), "Accept");
     EXPECT_EQ(controller->quitButton()->title(), "Quit");
 }
+
+} // namespace

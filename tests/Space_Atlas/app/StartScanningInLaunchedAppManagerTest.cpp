@@ -70,8 +70,6 @@ protected:
     testsupport::TempTree tree;
 };
 
-} // namespace
-
 TEST_F(ScanRequestsTest, IdentifierTable)
 {
     EXPECT_EQ(Manager::startScanningIdentifierWithType(1), "com.velmora.StovelIdentifierToStartScanning");
@@ -255,3 +253,5 @@ TEST_F(ScanRequestsTest, ALauncherWaitsOnlyForKnownProgramsAndOnlyFiveSeconds)
     scheduler.advance(10'000);
     EXPECT_TRUE(scans.isEmpty());
 }
+
+} // namespace

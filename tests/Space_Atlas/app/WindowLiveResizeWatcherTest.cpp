@@ -29,8 +29,6 @@ struct LiveResizeWatcherTest : ::testing::Test {
 const QStringList started { QStringLiteral("will") };
 const QStringList ended { QStringLiteral("will"), QStringLiteral("did") };
 
-} // namespace
-
 TEST_F(LiveResizeWatcherTest, ResizesOfAShownWindowMakeOneLiveResizeEndingWhenTheyStop)
 {
     // Sizing a hidden window, and the size it is first shown at, are no live resize.
@@ -85,3 +83,5 @@ TEST_F(LiveResizeWatcherTest, AWatcherGoneBeforeTheEndCallsNothing)
     resize(600);
     EXPECT_EQ(calls, started);
 }
+
+} // namespace

@@ -91,8 +91,6 @@ protected:
     std::unique_ptr<p1AppDelegate> delegate;
 };
 
-} // namespace
-
 TEST_F(AppDelegateTest, TheLaunchRunsItsStepsInOrderWithTheirDelays)
 {
     const QString folder = QDir(tree.mkdir("launch")).canonicalPath();
@@ -264,3 +262,5 @@ TEST_F(AppDelegateTest, ALaunchWithoutHooksStillRuns)
     scheduler.advance(p1AppDelegate::kNewsDelayMilliseconds);
     EXPECT_EQ(scanRequests.launchedAppType(), 3);
 }
+
+} // namespace

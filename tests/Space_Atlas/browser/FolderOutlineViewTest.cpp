@@ -159,8 +159,6 @@ QColor color(FigmaColor figma)
     return figma.color();
 }
 
-} // namespace
-
 TEST_F(FolderOutlineViewTest, GrabbedRowsShowCheckboxIconNameAndSizeColour)
 {
     ASSERT_EQ(model->rowCount(), 5);
@@ -308,3 +306,5 @@ TEST_F(FolderOutlineViewTest, AColumnHoldingTheRootFramesTheRootRowAndDimsTheOth
     EXPECT_FALSE(shows(image, QRect(rowRect(0).left() + 53, rowRect(0).top() + 6, 80, 20), ink, 60));
     EXPECT_TRUE(shows(image, QRect(rootRow.left() + 53, rootRow.top() + 6, 80, 20), ink));
 }
+
+} // namespace

@@ -108,8 +108,6 @@ protected:
     OutlineColumnsController browser { scheduler };
 };
 
-} // namespace
-
 TEST_F(OutlineColumnsControllerTest, ColumnsLeftOfTheRootAreDisabledAndTheOneListingItHoldsIt)
 {
     struct Case {
@@ -394,3 +392,5 @@ TEST_F(OutlineColumnsControllerTest, ARightClickOpensTheMenuOfItsColumnForTheCli
     EXPECT_EQ(opened[1], std::make_pair(&second, -1)) << "outside the rows";
     EXPECT_EQ(namesOf(second.fileContextMenuControllerGetSelectedItems(0)), QStringList { "b" });
 }
+
+} // namespace

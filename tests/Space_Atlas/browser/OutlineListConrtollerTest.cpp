@@ -83,8 +83,6 @@ protected:
     OutlineListConrtoller column { scheduler };
 };
 
-} // namespace
-
 TEST_F(OutlineListConrtollerTest, RefreshesDuringAScanAtMostOncePer700Milliseconds)
 {
     column.show(tree.root, ColumnAvailability::available(), false);
@@ -458,3 +456,5 @@ TEST_F(OutlineListConrtollerTest, ACheckboxCollectsItsRowAndKeepsTheSelection)
     EXPECT_EQ(collection->added, std::vector<FileSystemItem*> { folders[2] });
     EXPECT_EQ(column.selectedRows(), QList<int> { 4 });
 }
+
+} // namespace

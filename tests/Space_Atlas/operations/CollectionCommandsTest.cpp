@@ -16,8 +16,6 @@ using State = DoCollectionCurrentOperationState;
 
 class CollectionCommandsTest : public ::testing::Test, public CommandFixture { };
 
-} // namespace
-
 // The outcome of a command started without the review sheet, by what the run meets.
 TEST_F(CollectionCommandsTest, OutcomeDecidesBetweenFinishingAndTheSheet)
 {
@@ -471,3 +469,5 @@ TEST_F(CollectionCommandsTest, AnOpenSheetHearsOfChangesToTheList)
     EXPECT_FALSE(collection->isProcessingFiles());
     EXPECT_TRUE(collection->isReviewWindowVisible());
 }
+
+} // namespace

@@ -80,8 +80,6 @@ protected:
     std::shared_ptr<FinderRemoverRecorder> recorder = std::make_shared<FinderRemoverRecorder>();
 };
 
-} // namespace
-
 TEST_F(FinderRemoverTest, TrashRunReportsWhatIsGoneAfterOnePrompt)
 {
     const QString locked = tree.file(QStringLiteral("items/locked"), 2);
@@ -193,3 +191,5 @@ TEST(FinderRemoverCheckTest, WithoutItsManagerTheRunEndsWithEverythingInPlace)
     EXPECT_EQ(recorder->events,
         QStringList({ QStringLiteral("refused"), QStringLiteral("removed:"), QStringLiteral("finished") }));
 }
+
+} // namespace

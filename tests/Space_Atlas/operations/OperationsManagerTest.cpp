@@ -137,8 +137,6 @@ struct ManagerFixture : ::testing::Test {
     }
 };
 
-} // namespace
-
 // Counting happens on the performer's queue, everything else on the main thread in order.
 TEST_F(ManagerFixture, CompletionCountsResultsAndTellsTheCollectionInOrder)
 {
@@ -242,3 +240,5 @@ TEST_F(ManagerFixture, ActionMenuAndSelectionChangesReachTheSheet)
     command->onSelectionChanged();
     EXPECT_EQ(sheet->itemChanges, 1);
 }
+
+} // namespace

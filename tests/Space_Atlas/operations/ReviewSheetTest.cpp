@@ -66,8 +66,6 @@ OperationError permissionError()
     return OperationError(QStringLiteral("com.velmora"), 1, QStringLiteral("Operation not permitted\n\n"));
 }
 
-} // namespace
-
 // Every state against every action: the top line, the main button and which controls show.
 TEST_F(ReviewSheetTest, TitlesAndControlsByStateAndAction)
 {
@@ -129,8 +127,9 @@ TEST_F(ReviewSheetTest, TitlesAndControlsByStateAndAction)
         EXPECT_EQ(!sheet.optionsBox()->isHidden(), c.optionsShown);
         EXPECT_EQ(!sheet.progressBar()->isHidden(), c.progressShown);
         EXPECT_EQ(sheet.isProcessing()->value(), c.processing);
-        if (c.progressShown)
+        if (c.progressShown) {
             EXPECT_EQ(sheet.progressBar()->value(), sheet.progressBar()->maximum() * 4 / 10);
+        }
     }
 }
 
@@ -469,3 +468,5 @@ TEST_F(ReviewSheetTest, TheResultScenesButtonsTakeTheirClicks)
     EXPECT_FALSE(collection->isReviewWindowVisible());
     EXPECT_FALSE(collection->operationsManager());
 }
+
+} // namespace

@@ -23,8 +23,6 @@ struct VolumeGeneralInfoViewTest : ::testing::Test {
     static QString size(std::int64_t bytes) { return Geometrics::convertToStringFromFileSize(bytes); }
 };
 
-} // namespace
-
 TEST_F(VolumeGeneralInfoViewTest, VolumeShowsItsCapacityUntilAScanTellsWhatIsAvailable)
 {
     const auto volume = makeVolume(
@@ -81,3 +79,5 @@ TEST_F(VolumeGeneralInfoViewTest, SizeSitsOnARoundedBackground)
         PixelProbe::colorAt(image, &header, pill, QPoint(6, pill->height() / 2)), window, 10));
     EXPECT_TRUE(PixelProbe::near(PixelProbe::colorAt(image, &header, pill, QPoint(0, 0)), window, 10));
 }
+
+} // namespace

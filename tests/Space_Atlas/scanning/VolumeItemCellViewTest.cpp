@@ -68,8 +68,6 @@ struct VolumeItemCellViewTest : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(VolumeItemCellViewTest, NotScannedRowOffersStartWhenHoveredAndNothingRuns)
 {
     show(TopLevelItemScanningState::notScanned, true);
@@ -159,3 +157,5 @@ TEST_F(VolumeItemCellViewTest, NamesAreDisplayNamesExceptANetworkVolumesAndTheRo
     cell.onActionButtonPressed();
     EXPECT_TRUE(listener->calls.isEmpty());
 }
+
+} // namespace

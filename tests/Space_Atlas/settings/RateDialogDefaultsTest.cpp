@@ -41,8 +41,6 @@ protected:
     testsupport::TempTree tree;
 };
 
-} // namespace
-
 TEST_F(RateDialogDefaultsTest, FreshDefaultsAnswerTheirDefaultsAndWriteNothing)
 {
     UserDefaults defaults(file());
@@ -236,3 +234,5 @@ TEST(CachedDefaultsValueTest, SavingNoneRemovesTheKey)
     EXPECT_EQ(holder->getUnsignedLongLongValue(), 42u);
     EXPECT_EQ(UserDefaults(tree.path("defaults.json")).integerForKey("list"), 42);
 }
+
+} // namespace

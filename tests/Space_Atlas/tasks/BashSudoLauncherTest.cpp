@@ -99,8 +99,6 @@ protected:
     Completed completed;
 };
 
-} // namespace
-
 TEST_F(BashSudoLauncherTest, TasksRunInOrderEachAfterThePreviousCompletion)
 {
     const QString first = tree.file(QStringLiteral("first"), 1);
@@ -224,3 +222,5 @@ TEST_F(BashSudoLauncherTest, ScriptsRunAsTheirRequestsWithOneErrorPerFailedPath)
     ASSERT_TRUE(result->errors);
     EXPECT_EQ(starter->starts, 1);
 }
+
+} // namespace

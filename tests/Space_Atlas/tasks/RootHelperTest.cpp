@@ -64,8 +64,6 @@ protected:
     QString home;
 };
 
-} // namespace
-
 TEST_F(RootHelperTest, TrashesIntoTheUsersTrashWithItsOwnerAndMode)
 {
     const QString file = tree.file(QStringLiteral("items/a.txt"), 10);
@@ -254,3 +252,5 @@ TEST_F(RootHelperTest, AnswersEachRequestInOrderAndEndsWithItsInput)
         EXPECT_TRUE(refused.answers.isEmpty()) << failure.name;
     }
 }
+
+} // namespace
