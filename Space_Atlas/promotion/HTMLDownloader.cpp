@@ -94,7 +94,7 @@ void HTMLDownloader::refresh(std::function<void()> done)
 {
     const qint64 now = m_now();
     const std::optional<qint64> last = m_defaults.integerForKey(key(QStringLiteral("lastCheck")));
-    if (m_settings.cacheFolder.isEmpty() || !m_settings.feedUrl.isValid()
+    if (!m_fetch || m_settings.cacheFolder.isEmpty() || !m_settings.feedUrl.isValid()
         || (last && now >= *last && now - *last < m_settings.secondsBetweenUpdate)) {
         if (done)
             done();

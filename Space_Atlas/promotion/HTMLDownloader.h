@@ -70,7 +70,8 @@ public:
 
     // The page in place (a downloaded version, else the application's own), or none.
     std::optional<Content> buildContentData() const;
-    // Reads the feed unless it was read within the interval; `done` runs when this round ends.
+    // Reads the feed unless it was read within the interval or there is no fetcher; `done` runs
+    // when this round ends.
     void refresh(std::function<void()> done = {});
 
     // A feed under `rootTag`: its version, major version, content address, size and data.

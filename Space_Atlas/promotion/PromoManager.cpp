@@ -81,9 +81,10 @@ void PromoManager::setNewsEnvironment(NewsEnvironment environment)
         news->setDownloader(m_newsEnvironment.downloader);
         news->refresh();
     }
-    // Without a reader a refresh would only mark the catalogue as checked.
-    if (m_newsEnvironment.toolsDownloader)
-        m_pGearloftDownloader->refresh();
+    // The catalogue is read only through the environment's reader: a downloader without one
+    // never fetches, and so never marks the catalogue as checked either.
+    m_pGearloftDownloader = createGearloftDownloader();
+    m_pGearloftDownloader->refresh();
 }
 
 HTMLDownloaderInitData PromoManager::toolsDownloaderInitData(
@@ -107,16 +108,16 @@ HTMLDownloaderInitData PromoManager::toolsDownloaderInitData(
 
 std::shared_ptr<HTMLDownloader> PromoManager::createGearloftDownloader()
 {
+    HTMLDownloader::Fetcher fetch;
+    if (const std::shared_ptr<PromoDownloader> reader = m_newsEnvironment.toolsDownloader) {
+        fetch = [reader](const QUrl& url, std::function<void(std::optional<QByteArray>)> answer) {
+            reader->fetch(url, std::move(answer));
+        };
+    }
     return std::make_shared<HTMLDownloader>(
         toolsDownloaderInitData(
             currentTarget(), subfolderNameInApplicationSupport(), PromoSettings::getGearloftXMLWebURL()),
-        platform::UserDefaults::standard(),
-        [this](const QUrl& url, std::function<void(std::optional<QByteArray>)> answer) {
-            if (const std::shared_ptr<PromoDownloader> reader = m_newsEnvironment.toolsDownloader)
-                reader->fetch(url, std::move(answer));
-            else
-                answer(std::nullopt);
-        },
+        platform::UserDefaults::standard(), std::move(fetch),
         [](const QByteArray& data) { return DataDecompressor::decompressSignedData(data); },
         [] { return QDateTime::currentSecsSinceEpoch(); });
 }

@@ -92,7 +92,7 @@ public:
     // of the edition and the tools window's notifications.
     static HTMLDownloaderInitData toolsDownloaderInitData(
         VCGTarget target, const std::optional<QString>& cacheFolder, const std::optional<QUrl>& feed);
-    // A new tools downloader over this manager's tools feed reader.
+    // A new tools downloader over the environment's tools reader; without one it never fetches.
     std::shared_ptr<HTMLDownloader> createGearloftDownloader();
     HTMLDownloader& getGearloftDownloader() const { return *m_pGearloftDownloader; }
     // Replaces the tools downloader; for tests.

@@ -3,6 +3,7 @@
 #include "Space_Atlas/promotion/PromoDownloader.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/promotion/PromoManagerDelegates.h"
+#include "Space_Atlas/promotion/PromoSettings.h"
 #include "Space_Atlas/promotion/PromotionDefaults.h"
 #include "Space_Atlas/promotion/VLCocoaPlainWindow.h"
 #include "Space_Atlas/promotion/VLNewsManager.h"
@@ -265,7 +266,20 @@ TEST(PromoManagerNewsTest, TheManagersNewsState)
 
     EXPECT_EQ(answers.toolsDialogWCDownloader(GearloftDialogWC::sharedController()),
         &manager.getGearloftDownloader());
-    EXPECT_EQ(downloader->asked.size(), 1) << "no tools reader: the catalogue is not read";
+    EXPECT_EQ(downloader->asked.size(), 1) << "the news reader never reads the catalogue";
+    const QString lastCheck = PromotionDefaults::keysPrefix(PromotionDefaults::toolsKeysRoot()) + "lastCheck";
+    GearloftDialogWC::sharedController().pleaseShowWindow();
+    GearloftDialogWC::sharedController().hideItself();
+    EXPECT_FALSE(platform::UserDefaults::standard().integerForKey(lastCheck))
+        << "without a tools reader nothing is fetched or marked as checked";
+
+    // With a tools reader the catalogue's feed is read at once.
+    auto tools = std::make_shared<NewsCatalogueFakeDownloader>();
+    environment.toolsDownloader = tools;
+    manager.setNewsEnvironment(environment);
+    ASSERT_TRUE(PromoSettings::getGearloftXMLWebURL());
+    EXPECT_EQ(tools->asked, QStringList { PromoSettings::getGearloftXMLWebURL()->toString() });
+    EXPECT_TRUE(platform::UserDefaults::standard().integerForKey(lastCheck));
 
     manager.setNewsEnvironment({});
 }
