@@ -198,12 +198,18 @@ std::optional<QVariant> decode(UserDefaults::Type type, const QJsonValue& value)
     return std::nullopt;
 }
 
-struct Entry {
+} // namespace
+
+// A stored value with its type. Outside the anonymous namespace: the store's state, a member of
+// the class, holds these.
+struct StoredDefaultsEntry {
     UserDefaults::Type type;
     QVariant value;
 };
 
-QJsonValue encodeEntry(const Entry& entry)
+namespace {
+
+QJsonValue encodeEntry(const StoredDefaultsEntry& entry)
 {
     return QJsonObject { { "t", QLatin1String(typeName(entry.type)) },
         { "v", encode(entry.type, entry.value) } };
@@ -246,7 +252,8 @@ struct UserDefaults::State {
     }
 
     // Records a change and, unless one is pending, asks for a write.
-    void change(const QString& key, std::optional<Entry> entry, const std::shared_ptr<State>& self)
+    void change(
+        const QString& key, std::optional<StoredDefaultsEntry> entry, const std::shared_ptr<State>& self)
     {
         {
             std::lock_guard lock(mutex);
@@ -268,7 +275,7 @@ struct UserDefaults::State {
     bool save()
     {
         std::lock_guard writing(writeMutex);
-        QMap<QString, std::optional<Entry>> written;
+        QMap<QString, std::optional<StoredDefaultsEntry>> written;
         {
             std::lock_guard lock(mutex);
             saveScheduled = false;
@@ -314,9 +321,9 @@ struct UserDefaults::State {
     // One write of this store at a time; taken before `mutex`.
     std::mutex writeMutex;
     mutable std::mutex mutex;
-    QMap<QString, Entry> entries;
+    QMap<QString, StoredDefaultsEntry> entries;
     // What this store changed since its last write, by key; none for a removal.
-    QMap<QString, std::optional<Entry>> changes;
+    QMap<QString, std::optional<StoredDefaultsEntry>> changes;
     bool saveScheduled = false;
 };
 
@@ -484,7 +491,7 @@ void UserDefaults::setDictionary(const QString& key, const QVariantMap& value)
 
 void UserDefaults::set(const QString& key, Type type, QVariant value)
 {
-    m_state->change(key, Entry { type, std::move(value) }, m_state);
+    m_state->change(key, StoredDefaultsEntry { type, std::move(value) }, m_state);
 }
 
 bool UserDefaults::contains(const QString& key) const

@@ -117,8 +117,9 @@ TEST(ScrollersTest, TheKnobBarIsSixPointsAcrossTheKnob)
     const QPoint inside = knob.center().toPoint();
     EXPECT_FALSE(isBlack(image, inside.x(), inside.y()));
     const int outsideY = knob.top() > 10 ? 2 : int(knob.bottom()) + 3;
-    if (outsideY < 200)
+    if (outsideY < 200) {
         EXPECT_TRUE(isBlack(image, 3, outsideY));
+    }
 }
 
 TEST(ScrollersTest, TheWheelScrollsNeitherTheViewNorOneAroundIt)

@@ -33,8 +33,6 @@ using FavouriteFoldersTest = FoldersFixture;
 using RecentFoldersTest = FoldersFixture;
 using FolderListRemovalTest = FoldersFixture;
 
-} // namespace
-
 TEST_F(FavouriteFoldersTest, FirstStartListsProgramsHomeDownloadsAndDropboxFolder)
 {
     const QString downloads = QDir(home.home()).filePath(QStringLiteral("Downloads"));
@@ -247,3 +245,5 @@ TEST_F(FolderListRemovalTest, EveryRowCutsEachRemovedItemOnce)
     EXPECT_EQ(
         cut, (QStringList { folder + QStringLiteral("/big.bin"), folder + QStringLiteral("/small.bin") }));
 }
+
+} // namespace

@@ -34,8 +34,6 @@ struct VolumesTableViewTest : VolumeListFixture {
     void finishTheSlide() { clock.advance(VolumesTableView::slideMilliseconds); }
 };
 
-} // namespace
-
 TEST_F(VolumesTableViewTest, LayerSlidesToTheClickedRowAndTheDelegateHearsAfterwards)
 {
     table->selectRow(1, false);
@@ -185,3 +183,5 @@ TEST_F(VolumesTableViewTest, RightClickSelectsAnItemRowAndHeadersHaveNoMenu)
     EXPECT_EQ(table->selectedRow(), 4);
     menu.close();
 }
+
+} // namespace
