@@ -37,7 +37,17 @@ HTMLDownloaderInitData RateUniversalHTMLLoaderImp::settingsFor(
 {
     HTMLDownloaderInitData settings;
     settings.keysPrefix = QStringLiteral("PROMO_MANAGER:gearloft") + fullId;
+    // Announced for whoever listens; the rate pages read their content afresh each time.
+    settings.htmlChangedNotificationName
+        = QStringLiteral("RateUniversalHTMLLoaderImp.htmlChangedNotificationName");
+    settings.majorVersionUpdatedNotificationName
+        = QStringLiteral("RateUniversalHTMLLoaderImp.majorVersionUpdatedNotificationName");
+    settings.embeddedSize = QSize(760, 361);
+    settings.embeddedPage = QStringLiteral(":/rate/rate.html");
+    settings.secondsBetweenUpdate = 86400;
     settings.feedUrl = feed;
+    settings.rootTag = QStringLiteral("rate");
+    settings.fileNameToLoad = QStringLiteral("rate.html");
     settings.cacheFolder = cacheFolder;
     settings.folderPrefix = QStringLiteral("Rate_") + fullId + QStringLiteral("_v");
     return settings;

@@ -20,13 +20,13 @@ class UserDefaults;
 struct HTMLDownloaderInitData {
     QString keysPrefix; // of its values in the user defaults
     QUrl feedUrl;
-    QString rootTag = QStringLiteral("rate"); // the feed's root element
+    QString rootTag; // the feed's root element
     QString cacheFolder; // the versions' folders; none keeps nothing
     QString folderPrefix; // a version's folder: this and the version number
-    QString embeddedPage = QStringLiteral(":/rate/rate.html");
-    QSize embeddedSize { 760, 361 };
+    QString embeddedPage; // the application's own page, a resource path
+    QSize embeddedSize;
     qint64 secondsBetweenUpdate = 86400;
-    QString fileNameToLoad = QStringLiteral("rate.html");
+    QString fileNameToLoad; // the page in a version's folder
     // Posted on the default notification centre, with the downloader as the sender, when a new
     // version is in place and when that version's major version differs from the one before.
     QString htmlChangedNotificationName;

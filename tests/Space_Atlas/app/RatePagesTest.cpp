@@ -215,6 +215,12 @@ TEST(RatePagesTest, FeedAddressAndLoaderSettings)
     EXPECT_EQ(settings.folderPrefix, "Rate_in_v");
     EXPECT_EQ(settings.secondsBetweenUpdate, 86400);
     EXPECT_EQ(settings.embeddedSize, QSize(760, 361));
+    EXPECT_EQ(settings.embeddedPage, ":/rate/rate.html");
+    EXPECT_EQ(settings.fileNameToLoad, "rate.html");
+    EXPECT_EQ(settings.rootTag, "rate");
+    EXPECT_EQ(settings.htmlChangedNotificationName, "RateUniversalHTMLLoaderImp.htmlChangedNotificationName");
+    EXPECT_EQ(settings.majorVersionUpdatedNotificationName,
+        "RateUniversalHTMLLoaderImp.majorVersionUpdatedNotificationName");
 }
 
 TEST(RatePagesTest, TheFetcherOverALoopbackServer)
@@ -237,7 +243,7 @@ TEST(RatePagesTest, TheFetcherOverALoopbackServer)
     testsupport::LoopbackHttpServer::waitFor([&] { return answer && capped; });
     ASSERT_TRUE(answer && *answer);
     EXPECT_EQ(**answer, body);
-    EXPECT_EQ(HTMLDownloader::parseFeed(**answer)->version, 1);
+    EXPECT_EQ(HTMLDownloader::parseFeed(**answer, "rate")->version, 1);
     ASSERT_TRUE(capped);
     EXPECT_FALSE(*capped);
 }
