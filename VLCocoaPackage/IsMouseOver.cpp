@@ -27,6 +27,20 @@ void addToContainer(QWidget* view, QWidget* container)
     });
 }
 
+void addBackgroundToContainer(QWidget* view, QWidget* container)
+{
+    if (!view || !container)
+        return;
+    if (view->parentWidget() != container)
+        view->setParent(container);
+    view->setGeometry(container->rect());
+    view->lower();
+    view->show();
+    constrainEqualAttributes(view,
+        { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading, LayoutAttribute::Top },
+        container);
+}
+
 void addSubviewPinned(QWidget* container, QWidget* subview)
 {
     if (!container || !subview)

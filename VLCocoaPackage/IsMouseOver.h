@@ -18,6 +18,10 @@ namespace IsMouseOver {
 // view stay.
 void addToContainer(QWidget* view, QWidget* container);
 
+// Puts `view` behind the container's other children as its background: the container's
+// bounds, shown, with width, height, leading edge and top equal to the container's.
+void addBackgroundToContainer(QWidget* view, QWidget* container);
+
 // Adds `subview` to `container` with its leading edge, top, width and height equal to
 // the container's (the container is each constraint's first item).
 void addSubviewPinned(QWidget* container, QWidget* subview);

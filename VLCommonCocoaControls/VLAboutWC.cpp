@@ -133,10 +133,7 @@ void VLAboutWC::buildWindow()
     connect(m_privacyPolicyButton, &QAbstractButton::clicked, this, &VLAboutWC::privacyPolicyButtonPressed);
     connect(m_howUninstallButton, &QAbstractButton::clicked, this, &VLAboutWC::openHowToUninstall);
 
-    m_backgroundContainerView->lower();
-    IsMouseOver::constrainEqualAttributes(m_backgroundContainerView,
-        { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading, LayoutAttribute::Top },
-        content);
+    IsMouseOver::addBackgroundToContainer(m_backgroundContainerView, content);
     window->setTarget(
         this, [this] { closeWindow(); }, WindowWithCustomControls::WindowButton::Close);
 }
@@ -219,15 +216,7 @@ void VLAboutWC::applyConfigurator()
         if (m_backgroundView)
             m_backgroundView->setParent(nullptr);
         m_backgroundView = c.backgroundView;
-        if (m_backgroundView) {
-            m_backgroundView->setParent(m_backgroundContainerView);
-            m_backgroundView->lower();
-            IsMouseOver::constrainEqualAttributes(m_backgroundView,
-                { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading,
-                    LayoutAttribute::Top },
-                m_backgroundContainerView);
-            m_backgroundView->show();
-        }
+        IsMouseOver::addBackgroundToContainer(m_backgroundView, m_backgroundContainerView);
     }
     m_bottomButtonsStackRightWidth = c.bottomButtonsStackRightWidth;
     if (c.showOnlyTermsAndConditions) {

@@ -96,13 +96,7 @@ void VLAlertWindowImpl::replaceBackgroundView(QWidget* view)
         previous->setParent(nullptr);
     if (!view || previous == view || !m_backgroundContainerView)
         return;
-    view->setParent(m_backgroundContainerView);
-    view->setGeometry(m_backgroundContainerView->rect());
-    view->lower();
-    view->show();
-    IsMouseOver::constrainEqualAttributes(view,
-        { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading, LayoutAttribute::Top },
-        m_backgroundContainerView);
+    IsMouseOver::addBackgroundToContainer(view, m_backgroundContainerView);
 }
 
 void VLAlertWindowImpl::configureAlertButtons(

@@ -194,13 +194,7 @@ void VLCustomAlertWindowImpl::setBackgroundView(QWidget* view)
     m_backgroundView = view;
     if (!view || !m_backgroundContainerView)
         return;
-    view->setParent(m_backgroundContainerView);
-    view->setGeometry(m_backgroundContainerView->rect());
-    view->lower();
-    view->show();
-    IsMouseOver::constrainEqualAttributes(view,
-        { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading, LayoutAttribute::Top },
-        m_backgroundContainerView);
+    IsMouseOver::addBackgroundToContainer(view, m_backgroundContainerView);
 }
 
 void VLCustomAlertWindowImpl::setTexts(const QString& messageText, const QString& informativeText,

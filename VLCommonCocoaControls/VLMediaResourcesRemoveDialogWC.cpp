@@ -123,10 +123,7 @@ void VLMediaResourcesRemoveDialogWC::buildWindow()
     connect(m_skipBtn, &QAbstractButton::clicked, this, &VLMediaResourcesRemoveDialogWC::onSkipButtonPressed);
 
     // Behind everything, filling the content.
-    m_backgroundContainerView->lower();
-    IsMouseOver::constrainEqualAttributes(m_backgroundContainerView,
-        { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading, LayoutAttribute::Top },
-        content);
+    IsMouseOver::addBackgroundToContainer(m_backgroundContainerView, content);
 
     m_spinnerView->hide();
     m_statusLabel->hide();
@@ -188,13 +185,7 @@ void VLMediaResourcesRemoveDialogWC::replaceView(QPointer<QWidget>& held, QWidge
     held = view;
     if (!view || !container)
         return;
-    view->setParent(container);
-    view->setGeometry(container->rect());
-    view->lower();
-    view->show();
-    IsMouseOver::constrainEqualAttributes(view,
-        { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading, LayoutAttribute::Top },
-        container);
+    IsMouseOver::addBackgroundToContainer(view, container);
 }
 
 void VLMediaResourcesRemoveDialogWC::applyFooterLook(qreal cornerRadius)

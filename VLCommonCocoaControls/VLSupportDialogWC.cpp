@@ -62,13 +62,8 @@ void VLSupportDialogWC::buildWindow()
     connect(m_attachmentCheckbox, &QCheckBox::clicked, this, &VLSupportDialogWC::checkboxClick);
 
     // Behind everything, filling the content.
-    for (QWidget* back : { static_cast<QWidget*>(m_activeAreaBackgroundView), m_backgroundContainerView }) {
-        back->lower();
-        IsMouseOver::constrainEqualAttributes(back,
-            { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading,
-                LayoutAttribute::Top },
-            content);
-    }
+    for (QWidget* back : { static_cast<QWidget*>(m_activeAreaBackgroundView), m_backgroundContainerView })
+        IsMouseOver::addBackgroundToContainer(back, content);
     m_messageTextView->setAttribute(Qt::WA_TranslucentBackground);
     m_messageTextView->viewport()->setAutoFillBackground(false);
     m_attachmentCheckbox->setChecked(true);
@@ -97,15 +92,7 @@ void VLSupportDialogWC::applyConfigurator()
         if (m_backgroundView)
             m_backgroundView->setParent(nullptr);
         m_backgroundView = c.backgroundView;
-        if (m_backgroundView) {
-            m_backgroundView->setParent(m_backgroundContainerView);
-            m_backgroundView->lower();
-            IsMouseOver::constrainEqualAttributes(m_backgroundView,
-                { LayoutAttribute::Width, LayoutAttribute::Height, LayoutAttribute::Leading,
-                    LayoutAttribute::Top },
-                m_backgroundContainerView);
-            m_backgroundView->show();
-        }
+        IsMouseOver::addBackgroundToContainer(m_backgroundView, m_backgroundContainerView);
     }
 
     if (c.placeholderAttrStringStyle)

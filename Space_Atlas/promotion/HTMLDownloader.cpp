@@ -73,6 +73,11 @@ std::optional<HTMLDownloader::Content> HTMLDownloader::embeddedContent() const
     const QString folder
         = QDir(m_settings.cacheFolder).filePath(m_settings.folderPrefix + QStringLiteral("0"));
     const QString page = QDir(folder).filePath(m_settings.fileNameToLoad);
+    const Content content { page, m_settings.embeddedSize };
+    // The copy is read only when it is new or has changed since it was last found current.
+    const auto stamp = [](const QFileInfo& info) { return std::make_pair(info.size(), info.lastModified()); };
+    if (const QFileInfo info(page); info.isFile() && m_currentOwnPage == stamp(info))
+        return content;
     QFile embedded(m_settings.embeddedPage);
     if (!embedded.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -87,7 +92,8 @@ std::optional<HTMLDownloader::Content> HTMLDownloader::embeddedContent() const
         if (!file.open(QIODevice::WriteOnly) || file.write(own) < 0 || !file.commit())
             return std::nullopt;
     }
-    return Content { page, m_settings.embeddedSize };
+    m_currentOwnPage = stamp(QFileInfo(page));
+    return content;
 }
 
 void HTMLDownloader::refresh(std::function<void()> done)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QMap>
 #include <QSize>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace platform {
 class UserDefaults;
@@ -93,5 +95,7 @@ private:
     Fetcher m_fetch;
     Unpacker m_unpack;
     Clock m_now;
+    // Size and time of the copy of the application's own page last found current.
+    mutable std::optional<std::pair<qint64, QDateTime>> m_currentOwnPage;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

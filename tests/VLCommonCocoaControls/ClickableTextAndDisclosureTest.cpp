@@ -1,3 +1,5 @@
+#include "DiskUsageTesting.h"
+
 #include "VLCocoaPackage/KitWindowTesting.h"
 #include "VLCommonCocoaControls/ClickableHoverableTextfield.h"
 #include "VLCommonCocoaControls/VLCustomDisclosureButton.h"
@@ -6,25 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Text in one colour.
-class ColourStyle : public AttributedStringGenerator {
-public:
-    explicit ColourStyle(QColor color)
-        : m_color(std::move(color))
-    {
-    }
-    AttributedString attributedString(const QString& text) const override
-    {
-        QTextCharFormat format;
-        format.setForeground(m_color);
-        return AttributedString(text, format);
-    }
-    QString escapedText(const QString& text) const override { return text; }
-
-private:
-    QColor m_color;
-};
 
 QColor colourOf(const ClickableHoverableTextfield& field)
 {
@@ -38,8 +21,8 @@ protected:
         field = new ClickableHoverableTextfield(&window);
         field->setGeometry(20, 10, 120, 20);
         field->setAttributedStringValue(AttributedString(QStringLiteral("Show details")));
-        field->setMainStyle(std::make_shared<ColourStyle>(Qt::black));
-        field->setHoveredStyle(std::make_shared<ColourStyle>(Qt::blue));
+        field->setMainStyle(std::make_shared<DiskUsageTesting::ColoredTextStyle>(Qt::black));
+        field->setHoveredStyle(std::make_shared<DiskUsageTesting::ColoredTextStyle>(Qt::blue));
         field->setOriginYNumber(10);
         QObject::connect(field, &ClickableHoverableTextfield::action, [this] { ++actions; });
         kittest::pointAway();

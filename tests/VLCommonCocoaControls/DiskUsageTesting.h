@@ -7,7 +7,7 @@
 #include <QTextCharFormat>
 #include <QWidget>
 
-// Helpers shared by the disk-usage dashboard's tests.
+// Helpers shared by the tests of the common controls (the disk-usage dashboard's first).
 namespace DiskUsageTesting {
 
 // Text in one colour, taken as written.

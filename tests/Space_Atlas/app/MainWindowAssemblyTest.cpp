@@ -343,13 +343,7 @@ TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)
 
 TEST_F(MainWindowAssemblyTest, AfterAScanTheListsStandBesideTheSunburst)
 {
-    assembly->scanCommands()->startScanFolder(fav);
-    CSTreeController& tree = *assembly->treeController();
-    QTRY_VERIFY_WITH_TIMEOUT(tree.isFinishing(), 10'000);
-    QTRY_VERIFY_WITH_TIMEOUT(tree.dirwalker()->currentOperation()->isEnded(), 10'000);
-    clock.advance(1000);
-    QTRY_VERIFY_WITH_TIMEOUT(!assembly->overview()->isAnimating(), 3000);
-    QApplication::processEvents();
+    scanFavourite();
 
     NoScannedVolumeViewController& overview = *assembly->overview();
     ASSERT_TRUE(overview.showsResults());
