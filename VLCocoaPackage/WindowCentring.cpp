@@ -1,5 +1,7 @@
 #include "VLCocoaPackage/WindowCentring.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <cmath>
@@ -17,6 +19,13 @@ void placeInTheCenterOfTheWindow(QWidget* ownWindow, const QWidget* window)
     if (!ownWindow || !window)
         return;
     ownWindow->move(centredOrigin(window->frameGeometry(), ownWindow->frameGeometry().size()));
+}
+
+void placeInTheCenterOfTheScreen(QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (window && screen)
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 void showWindowInTheCenter(QWidget* ownWindow, const QWidget* window)

@@ -16,6 +16,9 @@ QPoint centredOrigin(const QRect& frame, const QSize& size);
 // Moves `ownWindow` (keeping its size) so that it is centred on `window`. Nothing
 // happens without an own window.
 void placeInTheCenterOfTheWindow(QWidget* ownWindow, const QWidget* window);
+// Moves `window` (keeping its size) to the middle of the primary screen's free area. Nothing
+// happens without a window or a screen.
+void placeInTheCenterOfTheScreen(QWidget* window);
 // Shows `ownWindow` (raised and active), then centres it on `window`.
 void showWindowInTheCenter(QWidget* ownWindow, const QWidget* window);
 

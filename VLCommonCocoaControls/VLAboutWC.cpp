@@ -3,15 +3,14 @@
 #include "VLCocoaPackage/CompoundCustomButtonStyleModifier.h"
 #include "VLCocoaPackage/CustomButtonStyleDefaultModifier.h"
 #include "VLCocoaPackage/IsMouseOver.h"
+#include "VLCocoaPackage/WindowCentring.h"
 #include "VLCommonCocoaControls/AboutLocalizable.h"
 #include "VLCommonCocoaControls/FixedWidthDialogWindow.h"
 #include "VLCommonCocoaControls/VLAboutLinks.h"
 #include "foundation/Bundle.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -346,8 +345,7 @@ void VLAboutWC::showWindow()
     if (!m_window)
         return;
     if (!m_window->isVisible()) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            m_window->move(screen->availableGeometry().center() - m_window->rect().center());
+        WindowCentring::placeInTheCenterOfTheScreen(m_window);
         m_window->show();
     }
     m_window->raise();

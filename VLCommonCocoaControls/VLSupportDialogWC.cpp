@@ -1,13 +1,12 @@
 #include "VLCommonCocoaControls/VLSupportDialogWC.h"
 
 #include "VLCocoaPackage/IsMouseOver.h"
+#include "VLCocoaPackage/WindowCentring.h"
 #include "VLCommonCocoaControls/EmailLocalizable.h"
 #include "VLCommonCocoaControls/FixedWidthDialogWindow.h"
 #include "VLCommonCocoaControls/SupportDialogLocalizable.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -137,8 +136,7 @@ void VLSupportDialogWC::showWindow()
     if (!m_window)
         return;
     if (!m_window->isVisible()) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            m_window->move(screen->availableGeometry().center() - m_window->rect().center());
+        WindowCentring::placeInTheCenterOfTheScreen(m_window);
         m_window->show();
     }
     m_window->raise();

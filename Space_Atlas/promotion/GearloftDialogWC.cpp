@@ -3,14 +3,13 @@
 #include "Space_Atlas/promotion/HTMLDownloader.h"
 #include "Space_Atlas/promotion/PromoSettings.h"
 #include "Space_Atlas/promotion/VLCocoaPlainWindow.h"
+#include "VLCocoaPackage/WindowCentring.h"
 #include "VelmoraRate/RatePageBrowser.h"
 #include "platform/NotificationCenter.h"
 
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 
 GearloftDialogWC& GearloftDialogWC::sharedController()
 {
@@ -66,9 +65,8 @@ void GearloftDialogWC::pleaseShowWindow()
     QWidget* shown = window();
     loadPage();
     // Centred on the screen until someone places it.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (first && screen)
-        shown->move(screen->availableGeometry().center() - shown->rect().center());
+    if (first)
+        WindowCentring::placeInTheCenterOfTheScreen(shown);
     shown->show();
     shown->raise();
     shown->activateWindow();

@@ -1,12 +1,11 @@
 #include "Space_Atlas/promotion/NewsDialogWC.h"
 
 #include "Space_Atlas/promotion/VLCocoaPlainWindow.h"
+#include "VLCocoaPackage/WindowCentring.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -23,8 +22,7 @@ QWidget* NewsDialogWC::window()
         m_window->setAttribute(Qt::WA_QuitOnClose, false);
         setItems(m_items);
         // Centred on the screen until someone places it.
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            m_window->move(screen->availableGeometry().center() - m_window->rect().center());
+        WindowCentring::placeInTheCenterOfTheScreen(m_window);
     }
     return m_window;
 }
