@@ -228,12 +228,15 @@ void MainWindowAssembly::awakeFromNib()
     // The diagram.
     m_radialView->setController(m_radialController);
     m_radialController->setTreeController(m_treeController->diagramTreeController());
-    // Return and Enter in the window act on the diagram's pointed item.
-    m_window->setListener(m_radialController);
+    // Return and Enter in the window act on the diagram's pointed item. The diagram's parts
+    // are held weakly through the controller that owns them.
+    m_window->setListener(
+        std::shared_ptr<AppMainWindowListener>(m_radialController, &m_radialController->pointer()));
     m_radialController->setBackgroundPanel(m_diagramBackground);
     ResizePanelView::restoreWidthWithConstraint(m_sidePanelWidth.get(), m_defaults);
     m_resizeHandle->setConstraint(m_sidePanelWidth);
-    m_resizeHandle->setDelegate(m_radialController);
+    m_resizeHandle->setDelegate(
+        std::shared_ptr<ResizePanelViewDelegate>(m_radialController, &m_radialController->scanDisplay()));
 
     // The overview asks the diagram to scan the row it describes and to drill out to a
     // folder of its path; its lists mirror into the diagram through the proxy.
