@@ -151,7 +151,7 @@ int main(int argc, char** argv)
     // The diagram's item commands on the desktop, and its context menu's cleaner.
     const std::shared_ptr<RadialController>& diagram = mainWindow.radialController();
     const auto itemCommands = std::make_shared<MainWindowItemCommands>(diagram);
-    diagram->setItemCommands(itemCommands);
+    diagram->commands().setItemCommands(itemCommands);
     diagram->setPurgeableSpaceCleaner(mainWindow.purgeableSpaceCleaner());
     const auto favorites = std::make_shared<MainWindowFavorites>(mainWindow.treeController());
     diagram->setFavorites(favorites);

@@ -232,7 +232,7 @@ void MainWindowAssembly::awakeFromNib()
     // are held weakly through the controller that owns them.
     m_window->setListener(
         std::shared_ptr<AppMainWindowListener>(m_radialController, &m_radialController->pointer()));
-    m_radialController->setBackgroundPanel(m_diagramBackground);
+    m_radialController->scanDisplay().background().setPanel(m_diagramBackground);
     ResizePanelView::restoreWidthWithConstraint(m_sidePanelWidth.get(), m_defaults);
     m_resizeHandle->setConstraint(m_sidePanelWidth);
     m_resizeHandle->setDelegate(
@@ -253,11 +253,11 @@ void MainWindowAssembly::awakeFromNib()
 
     // The hint bubble beside the pointed sector; only the visible list's selection shows.
     m_hintPanel = std::make_shared<PanelController>(m_window.get(), m_radialController.get());
-    m_radialController->setHintPanel(m_hintPanel);
-    m_radialController->setFreeingUpPurgeableSpaceLabel(m_freeingUpLabel);
+    m_radialController->hint().setPanel(m_hintPanel);
+    m_radialController->fileUpdates().setFreeingUpPurgeableSpaceLabel(m_freeingUpLabel);
     m_radialController->setPurgeableSpaceCleaner(m_purgeableCleaner);
-    m_radialController->setScheduler(&m_scheduler);
-    m_radialController->setVisibleSegment(
+    m_radialController->selection().setScheduler(&m_scheduler);
+    m_radialController->selection().setVisibleSegment(
         [segments = QPointer<SegmentController>(m_overview->segmentView())] {
             return segments ? segments->selectedSegment() : -1;
         });
@@ -280,7 +280,7 @@ void MainWindowAssembly::awakeFromNib()
     m_collectionFooter = std::make_shared<MainWindowCollectionFooter>(m_collection);
     m_sidePanel->layout()->addWidget(m_collectionFooter->view());
     m_collection->setViewListener(m_collectionFooter);
-    m_radialController->setCollection(m_collectionDiagram);
+    m_radialController->collecting().setCollection(m_collectionDiagram);
     m_radialController->setCollectionActions(m_collectionDiagram);
     biggest.setDoCollectionController(m_collectionLists);
     biggest.setSelectionRules(WeakReference<ListsCollection>(m_collectionLists));

@@ -75,21 +75,6 @@ void RadialController::setRootListener(std::weak_ptr<DiagramRootListener> listen
     m_rootListener = std::move(listener);
 }
 
-void RadialController::setHintPanel(std::weak_ptr<DiagramHintPanel> hintPanel)
-{
-    m_hint.setPanel(std::move(hintPanel));
-}
-
-void RadialController::setCollection(std::weak_ptr<DiagramCollection> collection)
-{
-    m_collecting.setCollection(std::move(collection));
-}
-
-void RadialController::setItemCommands(std::weak_ptr<DiagramItemCommands> commands)
-{
-    m_commands.setItemCommands(std::move(commands));
-}
-
 void RadialController::setCollectionActions(std::weak_ptr<DiagramCollectionActions> actions)
 {
     m_commands.setCollectionActions(std::move(actions));
@@ -108,26 +93,6 @@ void RadialController::setPurgeableSpaceCleaner(std::weak_ptr<PurgeableSpaceClea
     m_fileUpdates.setPurgeableSpaceCleaner(std::move(cleaner),
         std::shared_ptr<PurgeableSpaceCleanerListener>(weak_from_this().lock(), &m_fileUpdates));
     m_contextMenu.rewire(true);
-}
-
-void RadialController::setFreeingUpPurgeableSpaceLabel(FlashingLabel* label)
-{
-    m_fileUpdates.setFreeingUpPurgeableSpaceLabel(label);
-}
-
-void RadialController::setVisibleSegment(std::function<int()> segment)
-{
-    m_selection.setVisibleSegment(std::move(segment));
-}
-
-void RadialController::setScheduler(Scheduler* scheduler)
-{
-    m_selection.setScheduler(scheduler);
-}
-
-void RadialController::setBackgroundPanel(QWidget* panel)
-{
-    m_scanDisplay.background().setPanel(panel);
 }
 
 void RadialController::setView(RadialView* view)
@@ -358,12 +323,6 @@ void RadialController::updateSelection(const QRectF& rect)
 {
     if (AnimView* overlay = animView(); overlay && !m_scanDisplay.isLiveResizing())
         overlay->updateSelection(rect);
-}
-
-void RadialController::updateRadialView()
-{
-    if (m_view)
-        m_view->setNeedsDisplay();
 }
 
 // MARK: animations

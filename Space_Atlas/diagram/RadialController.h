@@ -15,35 +15,26 @@
 #include "Space_Atlas/diagram/RadialScene.h"
 #include "Space_Atlas/diagram/RadialSelection.h"
 #include "Space_Atlas/diagram/SectorItem.h"
-#include "Space_Atlas/scan/CopiedFileItem.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
 
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
-#include <QStringList>
 
 #include <memory>
-#include <vector>
 
 class AnimView;
-class DiagramCollection;
 class DiagramCollectionActions;
 class DiagramFavorites;
-class DiagramHintPanel;
-class DiagramItemCommands;
 class DiagramRootListener;
 class DiagramTreeController;
-class FlashingLabel;
 class FolderSystemItem;
 class QImage;
 class QPainter;
 class QUrl;
 class PurgeableSpaceCleaner;
-class QWidget;
 class RadialView;
-class Scheduler;
 class VolumeFolderProtocol;
 
 // The controller of the sunburst diagram, and the one place the window's other parts talk
@@ -77,24 +68,17 @@ public:
     static std::shared_ptr<VolumeFolderProtocol> makeRoot(FolderSystemItem* folder);
 
     // Wiring by the main window; collaborators are held weakly and are none when not wired
-    // or gone.
+    // or gone. The parts below take the collaborators that only they use.
     void setTreeController(std::weak_ptr<DiagramTreeController> treeController);
     std::shared_ptr<DiagramTreeController> treeController() const { return m_treeController.lock(); }
     void setRootListener(std::weak_ptr<DiagramRootListener> listener);
     std::shared_ptr<DiagramRootListener> rootListener() const { return m_rootListener.lock(); }
-    void setHintPanel(std::weak_ptr<DiagramHintPanel> hintPanel);
-    void setCollection(std::weak_ptr<DiagramCollection> collection);
-    void setItemCommands(std::weak_ptr<DiagramItemCommands> commands);
     // The collection's commands and the favourite folders, for the context menu and the
     // main menu; the purgeable-space cleaner for the context menu, which also tells this
     // controller about its recoveries.
     void setCollectionActions(std::weak_ptr<DiagramCollectionActions> actions);
     void setFavorites(std::weak_ptr<DiagramFavorites> favorites);
     void setPurgeableSpaceCleaner(std::weak_ptr<PurgeableSpaceCleaner> cleaner);
-    void setFreeingUpPurgeableSpaceLabel(FlashingLabel* label);
-    void setVisibleSegment(std::function<int()> segment);
-    void setScheduler(Scheduler* scheduler);
-    void setBackgroundPanel(QWidget* panel);
     // Takes the view's bounds as geometry; the view reports its later sizes (viewFrameChanged).
     void setView(RadialView* view);
     RadialView* view() const;
@@ -149,8 +133,6 @@ public:
     // live resize keeps it hidden.
     void updateSelection();
     void updateSelection(const QRectF& rect);
-    // Marks the diagram view for redraw.
-    void updateRadialView();
 
     // The drill, cut and free-space animations run one at a time.
     bool isRDAnimating() const;

@@ -82,9 +82,9 @@ struct PointerHarness : DiagramHarness {
     PointerHarness()
     {
         controller->scene().setBounds(QRectF(0, 0, 800, 600));
-        controller->setItemCommands(commands);
-        controller->setCollection(collection);
-        controller->setHintPanel(hints);
+        controller->commands().setItemCommands(commands);
+        controller->collecting().setCollection(collection);
+        controller->hint().setPanel(hints);
         controller->hint().setPlaySoundSetting([this] { return playSound; });
     }
 

@@ -114,7 +114,7 @@ TEST(RadialController, BackgroundFadesOutWhileScanning)
     VolumeScene scene;
     RadialController& controller = *scene.harness.controller;
     QWidget background;
-    controller.setBackgroundPanel(&background);
+    controller.scanDisplay().background().setPanel(&background);
     EXPECT_EQ(controller.scanDisplay().background().alpha(), 1.0);
     controller.scanDisplay().StartAnimation();
     EXPECT_TRUE(controller.scanDisplay().isAnimating());

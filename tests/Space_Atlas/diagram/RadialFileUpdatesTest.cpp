@@ -198,7 +198,7 @@ TEST(RadialFileUpdates, TheStatusLabelFollowsTheCommandsAndTheCleaner)
 {
     DiagramHarness harness;
     FlashingLabel label;
-    harness.controller->setFreeingUpPurgeableSpaceLabel(&label);
+    harness.controller->fileUpdates().setFreeingUpPurgeableSpaceLabel(&label);
     harness.controller->fileUpdates().doCollectionDidChangeOperationStateTo(2);
     EXPECT_EQ(label.currentState(), 2);
     EXPECT_FALSE(label.isHidden());

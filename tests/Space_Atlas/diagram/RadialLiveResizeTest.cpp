@@ -25,7 +25,7 @@ struct LiveResizeScene {
     {
         view.resize(800, 600);
         view.setController(harness.controller);
-        controller.setBackgroundPanel(&background);
+        controller.scanDisplay().background().setPanel(&background);
         DiagramTree::file(volume.root, "a", 500);
         DiagramTree::file(volume.root, "b", 500);
         volume.finish();

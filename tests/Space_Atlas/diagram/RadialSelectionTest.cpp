@@ -27,8 +27,8 @@ struct DeepScene {
     DeepScene()
     {
         tree.finish();
-        harness.controller->setScheduler(&scheduler);
-        harness.controller->setVisibleSegment([this] { return segment; });
+        harness.controller->selection().setScheduler(&scheduler);
+        harness.controller->selection().setVisibleSegment([this] { return segment; });
         harness.controller->hint().setShowHintSetting([] { return true; });
         harness.controller->collecting().setAllowRemovingHiddenSetting([] { return false; });
         harness.controller->setRoot(tree.diagramRoot());
@@ -179,7 +179,7 @@ TEST(RadialSelection, ReturnReleasesCollectedItemsInOneCallElseCollects)
     tree.finish();
     PointerHarness harness;
     auto collection = std::make_shared<CollectingCollection>();
-    harness.controller->setCollection(collection);
+    harness.controller->collecting().setCollection(collection);
     harness.controller->setRoot(tree.diagramRoot());
 
     // A file of a collected folder counts as collected; it cannot be ticked on its own,
