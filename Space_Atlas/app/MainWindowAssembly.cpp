@@ -291,11 +291,11 @@ void MainWindowAssembly::awakeFromNib()
     // The scan controller.
     CSTreeController& tree = *m_treeController;
     tree.setVolumesController(m_volumesController.get());
-    tree.setFoldersControllers(m_favourites, m_recents);
+    tree.folderLists().setControllers(m_favourites, m_recents);
     tree.setRadialController(m_scanDiagram);
-    tree.setDockProgress(m_dockProgress);
-    tree.setSpinner(m_spinner);
-    tree.setStatusField(m_status);
+    tree.progressDisplay().setDockProgress(m_dockProgress);
+    tree.progressDisplay().setSpinner(m_spinner);
+    tree.progressDisplay().setStatusField(m_status);
     tree.setMainWindow(m_window.get());
     tree.setContentContainer(m_sidePanelContent);
     tree.setSupportBtnsContainer(m_supportBtnsContainer);

@@ -38,7 +38,7 @@ void MainWindowCollectionDiagram::updateAddedItemsToCollection(const QStringList
     if (paths.isEmpty())
         return;
     if (const std::shared_ptr<CSTreeController> trees = m_trees.lock())
-        trees->updateAddedItemsToCollection(paths);
+        trees->treeUpdates().updateAddedItemsToCollection(paths);
     updateRadialView();
     redrawBiggestFiles();
 }
@@ -48,7 +48,7 @@ void MainWindowCollectionDiagram::updateRemovedItemsInCollection(const QStringLi
     if (paths.isEmpty())
         return;
     if (const std::shared_ptr<CSTreeController> trees = m_trees.lock())
-        trees->updateRemovedItemsInCollection(paths);
+        trees->treeUpdates().updateRemovedItemsInCollection(paths);
     updateRadialView();
     redrawBiggestFiles();
 }

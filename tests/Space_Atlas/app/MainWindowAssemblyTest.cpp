@@ -117,7 +117,7 @@ struct MainWindowAssemblyTest : ::testing::Test {
     {
         assembly->scanCommands()->startScanFolder(fav);
         CSTreeController& tree = *assembly->treeController();
-        QTRY_VERIFY_WITH_TIMEOUT(tree.isFinishing(), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(tree.progressDisplay().isFinishing(), 10'000);
         QTRY_VERIFY_WITH_TIMEOUT(tree.dirwalker()->currentOperation()->isEnded(), 10'000);
         clock.advance(1000);
         QTRY_VERIFY_WITH_TIMEOUT(!assembly->overview()->isAnimating(), 3000);
@@ -237,7 +237,7 @@ TEST_F(MainWindowAssemblyTest, TheScanLineShowsTheBarTheTimeTheSpinnerAndTheCoun
     EXPECT_EQ(shown(), (QList<bool> { false, false, false, false }));
     assembly->scanCommands()->startScanFolder(fav);
     EXPECT_EQ(shown(), (QList<bool> { true, true, true, true }));
-    QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->isFinishing(), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->progressDisplay().isFinishing(), 10'000);
     clock.advance(1000);
     ASSERT_FALSE(assembly->treeController()->isProcessing());
     EXPECT_EQ(shown(), (QList<bool> { false, false, false, false }));
@@ -254,7 +254,7 @@ TEST_F(WidePanelTest, TheDiagramStaysWholeBesideTheSidePanelAtEveryWindowSize)
         window.minimumSize(), QSize(MainWindowAssembly::minimumWidth, MainWindowAssembly::minimumHeight));
     // A scan, so that the diagram has rings to cover.
     assembly->scanCommands()->startScanFolder(fav);
-    QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->isFinishing(), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->progressDisplay().isFinishing(), 10'000);
     clock.advance(1000);
     ASSERT_FALSE(assembly->treeController()->isProcessing());
 
@@ -315,7 +315,7 @@ TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)
     CSTreeController& tree = *assembly->treeController();
     EXPECT_EQ(tree.getProcessingVol(), fav);
     EXPECT_TRUE(assembly->overview()->showsResults());
-    QTRY_VERIFY_WITH_TIMEOUT(tree.isFinishing(), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(tree.progressDisplay().isFinishing(), 10'000);
     QTRY_VERIFY_WITH_TIMEOUT(tree.dirwalker()->currentOperation()->isEnded(), 10'000);
     clock.advance(1000);
     ASSERT_FALSE(tree.isProcessing());
