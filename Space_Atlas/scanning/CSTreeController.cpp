@@ -1,15 +1,11 @@
 #include "Space_Atlas/scanning/CSTreeController.h"
 
-#include "Space_Atlas/access/AccessChecker.h"
 #include "Space_Atlas/access/DiskAccessRestoreManager.h"
 #include "Space_Atlas/access/GrantAccessAlertManager.h"
-#include "Space_Atlas/browser/QuickLookController.h"
 #include "Space_Atlas/scan/BiggestFilesScanList.h"
 #include "Space_Atlas/scan/CModel.h"
-#include "Space_Atlas/scan/FFoldersController.h"
 #include "Space_Atlas/scan/FolderItem.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
-#include "Space_Atlas/scan/MountedVolumes.h"
 #include "Space_Atlas/scan/PathsGenerator.h"
 #include "Space_Atlas/scan/RecentsController.h"
 #include "Space_Atlas/scan/ScanningStateObserver.h"
@@ -17,19 +13,15 @@
 #include "Space_Atlas/scan/VolumeItem.h"
 #include "Space_Atlas/scanning/ExtraToolsPanelPresenter.h"
 #include "Space_Atlas/scanning/ExtraToolsPanelViewController.h"
-#include "Space_Atlas/scanning/PMProgressIndicator.h"
 #include "Space_Atlas/scanning/ScanCollection.h"
 #include "Space_Atlas/scanning/ScanDiagram.h"
 #include "Space_Atlas/scanning/ScanOverview.h"
-#include "Space_Atlas/scanning/VCGProgressIndicator.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
-#include "Space_Atlas/texts/CSTreeControllerLocalizable.h"
 #include "Space_Atlas/viewstate/StateSaverManager.h"
 #include "VLCocoaPackage/IsMouseOver.h"
 #include "VLCommonCocoaControls/VLAlert.h"
-#include "foundation/FinderReveal.h"
 #include "foundation/Scheduler.h"
 #include "platform/MountWatcher.h"
 #include "platform/NotificationCenter.h"
@@ -41,10 +33,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -93,6 +83,7 @@ CSTreeController::CSTreeController(Environment environment, QObject* parent)
     : QObject(parent)
     , m_environment(std::move(environment))
     , m_diagramSide(std::make_shared<DiagramSide>(*this))
+    , m_volumeListSide(std::make_shared<VolumeListRequests>(*this))
 {
     Environment& env = m_environment;
     if (!env.scheduler)
@@ -140,17 +131,12 @@ void CSTreeController::setVolumesController(VolumesTableController* controller)
 {
     m_mVolsController = controller;
     if (controller)
-        controller->setScanController(WeakReference<VolumesTableScanController>(this));
+        controller->setScanController(WeakReference<VolumesTableScanController>(m_volumeListSide));
 }
 
 void CSTreeController::setNoScannedStateController(std::shared_ptr<ScanOverview> overview)
 {
     m_noScannedStateController = std::move(overview);
-}
-
-ExtraToolsPanelPresenter* CSTreeController::extraToolPanel() const
-{
-    return m_extraToolPanel;
 }
 
 VolumesTableController* CSTreeController::volumesController() const
@@ -470,7 +456,7 @@ void CSTreeController::walkEnd(bool finished, std::uint64_t walk)
         platform::Sound::play(finishSoundName);
 }
 
-// MARK: access questions
+// MARK: the column browser and the lists
 
 bool CSTreeController::outlineListConrtollerWantsToShowGrantAccessDialogueFor(
     OutlineListConrtoller&, FolderSystemItem& folder)
@@ -531,24 +517,6 @@ void CSTreeController::actionScanFolder()
         doScanFolder(*folder);
 }
 
-void CSTreeController::revealVolumeInFinder()
-{
-    if (const std::shared_ptr<TopLevelItem> row = selectedRow())
-        openFileItemsInFinder({ row });
-}
-
-void CSTreeController::getVolumeInformation()
-{
-    if (const std::shared_ptr<TopLevelItem> row = selectedRow())
-        openItemInfoInFinder({ row });
-}
-
-void CSTreeController::openQuickLook()
-{
-    if (const std::shared_ptr<TopLevelItem> row = selectedRow())
-        openQuickLookInFinder(row);
-}
-
 void CSTreeController::selectVolumeByName(const QString& path)
 {
     if (m_mVolsController)
@@ -591,13 +559,6 @@ bool CSTreeController::validateMenuItem(MenuCommand command, QAction* item) cons
     }
     }
     return false;
-}
-
-// MARK: volumes
-
-void CSTreeController::simpleUpdateVolumesInfo(VolumesTableController&)
-{
-    m_volumeList.simpleUpdateVolumesInfo();
 }
 
 // MARK: showing a row
@@ -651,53 +612,7 @@ void CSTreeController::windowDidEndLiveResize()
     }
 }
 
-// MARK: the rest of the volume list's requests
-
-void CSTreeController::removeChildrenOfFolderItem(FolderSystemItem& root)
-{
-    if (const std::shared_ptr<ScanCollection> selected = collection())
-        selected->removeChildrenOfFolderItem(root);
-}
-
-void CSTreeController::makeOverviewActive()
-{
-    if (m_noScannedStateController)
-        m_noScannedStateController->makeActive();
-}
-
-void CSTreeController::openFileItemsInFinder(const std::vector<std::shared_ptr<TopLevelItem>>& items)
-{
-    for (const std::shared_ptr<TopLevelItem>& item : items) {
-        if (item)
-            FinderReveal::revealInFinderColumnWindow(QUrl::fromLocalFile(item->getPath()));
-    }
-}
-
-void CSTreeController::openQuickLookInFinder(const std::shared_ptr<TopLevelItem>& item)
-{
-    if (!item)
-        return;
-    QuickLookController& quickLook = QuickLookController::sharedQuickLookController();
-    quickLook.setFileItems({}, { item->getPath() });
-    if (QuickLookController::isVisible())
-        quickLook.closePreviewPanel();
-    else
-        quickLook.showPreviewPanel();
-}
-
-void CSTreeController::openItemInfoInFinder(const std::vector<std::shared_ptr<TopLevelItem>>& items)
-{
-    for (const std::shared_ptr<TopLevelItem>& item : items) {
-        if (item)
-            FinderReveal::showItemProperties(QUrl::fromLocalFile(item->getPath()));
-    }
-}
-
-void CSTreeController::openQuickLookInFinderIfVisible(const std::shared_ptr<TopLevelItem>& item)
-{
-    if (item && QuickLookController::isVisible())
-        QuickLookController::sharedQuickLookController().setFileItems({}, { item->getPath() });
-}
+// MARK: scan state
 
 void CSTreeController::observableBooleanValueChanged(ObservableBoolean& observable)
 {

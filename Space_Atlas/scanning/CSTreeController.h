@@ -11,7 +11,7 @@
 #include "Space_Atlas/scanning/ScanProgressDisplay.h"
 #include "Space_Atlas/scanning/ScannedTreesUpdates.h"
 #include "Space_Atlas/scanning/VolumeListRefresh.h"
-#include "Space_Atlas/scanning/VolumesTableScanController.h"
+#include "Space_Atlas/scanning/VolumeListRequests.h"
 #include "foundation/ObservableBooleanListener.h"
 
 #include <QObject>
@@ -66,10 +66,10 @@ class UserDefaults;
 // - ScanFolderLists: the favourite and recent folders and their commands;
 // - VolumeListRefresh: the rows following mounts and the volumes' sizes;
 // - ScannedTreesUpdates: every scanned tree following the collection and file operations;
-// - ScanAccessQuestions: the alerts a walk leads to.
+// - ScanAccessQuestions: the alerts a walk leads to;
+// - VolumeListRequests: what the volume list asks of this controller.
 // Main thread only.
 class CSTreeController : public QObject,
-                         public VolumesTableScanController,
                          public FilesDraggableViewDelegate,
                          public OutlineListConrtollerDelegate,
                          public ObservableBooleanListener {
@@ -119,15 +119,15 @@ public:
     void awakeFromNib();
 
     // Scans.
-    void startAction() override;
+    void startAction();
     void performStartAction();
-    void stopAction() override;
+    void stopAction();
     void toggleStartStopScan();
     void leftPanelScanSelectedItem();
     void startScanRootVolume();
     void startHomeFolder();
     void softStartHomeFolder(bool soft);
-    std::optional<QString> getProcessingVol() const override;
+    std::optional<QString> getProcessingVol() const;
     bool isProcessing() const { return getProcessingVol().has_value(); }
 
     // Folder commands.
@@ -135,11 +135,7 @@ public:
     void doScanFolder(const QString& path, bool start);
     void addFoldersAndScanFirst(const QStringList& paths);
     void filesDraggableView(FilesDraggableView& view, const QList<QUrl>& folders) override;
-    void actionScanFolder() override;
-    // The selected row in the file manager, its properties window, or the preview window.
-    void revealVolumeInFinder();
-    void getVolumeInformation();
-    void openQuickLook();
+    void actionScanFolder();
     void selectVolumeByName(const QString& path);
 
     // The commands of the menus on the selected row: whether each is enabled, its title and
@@ -158,10 +154,9 @@ public:
         OutlineListConrtoller& column, FolderSystemItem& folder) override;
     // Tab in the lists: the keyboard goes to the volume list.
     void moveFocusToMenu() override;
-    void simpleUpdateVolumesInfo(VolumesTableController& sender) override;
 
     // Showing a row.
-    void didSelectionChange(const std::shared_ptr<TopLevelItem>& row) override;
+    void didSelectionChange(const std::shared_ptr<TopLevelItem>& row);
     void setRootForRadial(
         const std::shared_ptr<VolumeFolderProtocol>& root, const std::shared_ptr<TopLevelItem>& row);
     void updateContent();
@@ -169,14 +164,6 @@ public:
     // Window changes the diagram pauses for.
     void windowWillStartLiveResize();
     void windowDidEndLiveResize();
-
-    // The rest of what the volume list asks.
-    void removeChildrenOfFolderItem(FolderSystemItem& root) override;
-    void makeOverviewActive() override;
-    void openFileItemsInFinder(const std::vector<std::shared_ptr<TopLevelItem>>& items) override;
-    void openQuickLookInFinder(const std::shared_ptr<TopLevelItem>& item) override;
-    void openItemInfoInFinder(const std::vector<std::shared_ptr<TopLevelItem>>& items) override;
-    void openQuickLookInFinderIfVisible(const std::shared_ptr<TopLevelItem>& item) override;
 
     // What the diagram asks of this controller, held by it weakly; lives as long as this.
     std::shared_ptr<DiagramTreeController> diagramTreeController() const { return m_diagramSide; }
@@ -190,6 +177,7 @@ public:
     VolumeListRefresh& volumeList() { return m_volumeList; }
     ScannedTreesUpdates& treeUpdates() { return m_treeUpdates; }
     ScanAccessQuestions& accessQuestions() { return m_accessQuestions; }
+    VolumeListRequests& volumeListRequests() { return *m_volumeListSide; }
 
     // Accessors.
     const Environment& environment() const { return m_environment; }
@@ -197,6 +185,7 @@ public:
     QWidget* mainWindow() const { return m_mainWindow; }
     std::shared_ptr<ScanDiagram> diagram() const { return m_mRadialController.lock(); }
     std::shared_ptr<TopLevelItem> selectedRow() const;
+    std::shared_ptr<ScanCollection> collection() const { return m_mCollection.lock(); }
     CModel* dirwalker() const { return m_dirwalker.get(); }
     const std::shared_ptr<ScanningStateObserver>& scanningStateObserver() const
     {
@@ -207,13 +196,10 @@ public:
     {
         return m_noScannedStateController;
     }
-    ExtraToolsPanelPresenter* extraToolPanel() const;
     VolumesTableController* volumesController() const;
     std::int64_t nvoloc() const { return m_nvoloc; }
 
 private:
-    std::shared_ptr<ScanCollection> collection() const { return m_mCollection.lock(); }
-
     void onScanBegin();
     void initstart();
     void initSizeCaptions(const QString& path);
@@ -247,6 +233,8 @@ private:
     std::shared_ptr<FolderSystemItem> m_walkRoot;
     std::uint64_t m_progressGeneration = 0;
     std::shared_ptr<DiagramTreeController> m_diagramSide;
+    // Held weakly by the volume list; lives as long as this.
+    std::shared_ptr<VolumeListRequests> m_volumeListSide;
     bool m_awake = false;
 
     ScanProgressDisplay m_progressDisplay { *this };

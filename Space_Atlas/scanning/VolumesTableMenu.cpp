@@ -19,11 +19,14 @@ VolumesTableMenu::VolumesTableMenu(std::weak_ptr<CSTreeController> controller, Q
     , m_getInfo(nullptr)
 {
     addSeparator();
-    m_reveal = addCommand([](CSTreeController& controller) { controller.revealVolumeInFinder(); });
+    m_reveal = addCommand(
+        [](CSTreeController& controller) { controller.volumeListRequests().revealVolumeInFinder(); });
     m_reveal->setText(QStringLiteral("Show in File Manager"));
-    m_quickLook = addCommand([](CSTreeController& controller) { controller.openQuickLook(); });
+    m_quickLook
+        = addCommand([](CSTreeController& controller) { controller.volumeListRequests().openQuickLook(); });
     m_quickLook->setText(QStringLiteral("Quick Look"));
-    m_getInfo = addCommand([](CSTreeController& controller) { controller.getVolumeInformation(); });
+    m_getInfo = addCommand(
+        [](CSTreeController& controller) { controller.volumeListRequests().getVolumeInformation(); });
     m_getInfo->setText(QStringLiteral("Get Info"));
     m_scan->setText(QStringLiteral("Scan"));
     m_removeFolder->setText(QStringLiteral("Remove Folder from Favorites"));
