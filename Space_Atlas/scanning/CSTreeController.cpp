@@ -25,7 +25,6 @@
 #include "foundation/Scheduler.h"
 #include "platform/MountWatcher.h"
 #include "platform/NotificationCenter.h"
-#include "platform/Sound.h"
 #include "platform/UserDefaults.h"
 
 #include <QAction>
@@ -185,13 +184,16 @@ void CSTreeController::awakeFromNib()
     const CModel* model = m_dirwalker.get();
     center.addObserver(
         QString::fromLatin1(CModel::updateProgressNotification), this,
-        [this](const platform::Notification& notification) { updateProgress(notification); }, model);
+        [this](const platform::Notification& notification) { m_walkFollower.updateProgress(notification); },
+        model);
     center.addObserver(
         QString::fromLatin1(CModel::finishWalkingNotification), this,
-        [this](const platform::Notification& notification) { walkfinished(notification); }, model);
+        [this](const platform::Notification& notification) { m_walkFollower.walkfinished(notification); },
+        model);
     center.addObserver(
         QString::fromLatin1(CModel::walkingCanceledNotification), this,
-        [this](const platform::Notification& notification) { walkcanceled(notification); }, model);
+        [this](const platform::Notification& notification) { m_walkFollower.walkcanceled(notification); },
+        model);
     center.addObserver(QStringLiteral("applicationWillTerminate"), this,
         [this](const platform::Notification&) { m_folderLists.SavePrefParameters(); });
 
@@ -239,16 +241,15 @@ void CSTreeController::performStartAction()
     }
 
     // A stopped walk whose end never came (a newer walk supersedes it): its row is cancelled.
-    if (m_unendedWalk && m_walkRoot && m_mVolsController)
-        m_mVolsController->setScannedRootInfo(m_walkRoot, TopLevelItemScanningState::cancelled);
+    if (const std::shared_ptr<FolderSystemItem> replaced = m_walkFollower.unendedWalkRoot();
+        replaced && m_mVolsController)
+        m_mVolsController->setScannedRootInfo(replaced, TopLevelItemScanningState::cancelled);
 
-    initstart();
-    initSizeCaptions(path);
+    m_walkFollower.prepare(path);
     const std::shared_ptr<FolderSystemItem> root = m_dirwalker->StartWalkWithPath(path,
-        std::uint64_t(std::max<std::int64_t>(m_nvoloc, 0)), WeakReference<BiggestFilesScanFeed>(m_biggestVC));
-    m_unendedWalk = m_dirwalker->currentWalk();
-    m_walkRoot = root;
-    m_progressDisplay.cancelFinish();
+        std::uint64_t(std::max<std::int64_t>(m_walkFollower.nvoloc(), 0)),
+        WeakReference<BiggestFilesScanFeed>(m_biggestVC));
+    m_walkFollower.started(m_dirwalker->currentWalk(), root);
 
     if (const std::shared_ptr<BiggestFilesScanList> biggest = m_biggestVC.lock())
         biggest->InitScanning(root);
@@ -265,30 +266,6 @@ void CSTreeController::performStartAction()
             m_noScannedStateController->updateWithItem(root.get(), true);
         else
             m_noScannedStateController->animateSwitchToScannedStateWithItem(root.get());
-    }
-}
-
-void CSTreeController::initstart()
-{
-    m_progressDisplay.begin(!dynamic_cast<const VolumeItem*>(selectedRow().get()));
-    m_lastGeneralInfoUpdateDate.reset();
-    m_dirwalker->ClearResultsTree();
-    const std::uint64_t generation = ++m_progressGeneration;
-    const QPointer<CSTreeController> guard = this;
-    scheduler().after(firstProgressDelayMilliseconds, [guard, generation] {
-        if (guard && generation == guard->m_progressGeneration && guard->m_unendedWalk)
-            guard->updateProgressDelay(*guard->m_unendedWalk);
-    });
-}
-
-void CSTreeController::initSizeCaptions(const QString& path)
-{
-    // A folder keeps the occupied size of the last volume scanned (0 before any).
-    for (const std::shared_ptr<VolumeItem>& volume : m_dirwalker->getVolumesInfo()) {
-        if (volume && volume->getPath() == path) {
-            m_nvoloc = volume->getsize() - volume->getfsize();
-            return;
-        }
     }
 }
 
@@ -341,119 +318,6 @@ void CSTreeController::softStartHomeFolder(bool soft)
 std::optional<QString> CSTreeController::getProcessingVol() const
 {
     return m_dirwalker ? m_dirwalker->startPath() : std::nullopt;
-}
-
-// MARK: progress and the end of a walk
-
-bool CSTreeController::isCurrentWalk(std::uint64_t walk) const
-{
-    return m_dirwalker && m_unendedWalk == walk && m_dirwalker->currentWalk() == walk;
-}
-
-void CSTreeController::updateProgressDelay(std::uint64_t walk)
-{
-    if (!isCurrentWalk(walk))
-        return;
-    const std::shared_ptr<FolderSystemItem> root = m_dirwalker->getRootItem();
-    if (const std::shared_ptr<ScanDiagram> radial = diagram())
-        radial->UpdateRadialStructureDuringProcessByRoot(root.get());
-    refreshHeaderIfDue(root);
-}
-
-void CSTreeController::updateProgress(const platform::Notification& notification)
-{
-    const std::uint64_t walk = CModel::walkOf(notification);
-    if (!isCurrentWalk(walk))
-        return;
-    m_progressDisplay.step(notification.userInfo.value(QStringLiteral("countedSize")).toDouble(), m_nvoloc);
-    const std::shared_ptr<FolderSystemItem> root = m_dirwalker->getRootItem();
-    // The diagram grows on a later turn of the main queue, not inside the notification.
-    const QPointer<CSTreeController> guard = this;
-    scheduler().async([guard, root, walk] {
-        if (!guard || !guard->isCurrentWalk(walk))
-            return;
-        if (const std::shared_ptr<ScanDiagram> radial = guard->diagram())
-            radial->UpdateRadialStructureDuringProcessByRoot(root.get());
-    });
-    refreshHeaderIfDue(root);
-}
-
-void CSTreeController::refreshHeaderIfDue(const std::shared_ptr<FolderSystemItem>& root)
-{
-    const qint64 now = scheduler().nowMilliseconds();
-    if (m_lastGeneralInfoUpdateDate && now - *m_lastGeneralInfoUpdateDate <= headerRefreshMilliseconds)
-        return;
-    const std::shared_ptr<TopLevelItem> row = selectedRow();
-    if (row && root && m_noScannedStateController && row->getPath() == root->getFullPath())
-        m_noScannedStateController->refreshItemInfoWithTopLevelItem(*row);
-    m_lastGeneralInfoUpdateDate = now;
-}
-
-void CSTreeController::walkfinished(const platform::Notification& notification)
-{
-    const std::uint64_t walk = CModel::walkOf(notification);
-    if (!isCurrentWalk(walk) || m_progressDisplay.isFinishing())
-        return;
-    cancelProgressRefreshes();
-    m_progressDisplay.finish(walk, [this, walk] { walkEnd(true, walk); });
-}
-
-void CSTreeController::walkcanceled(const platform::Notification& notification)
-{
-    const std::uint64_t walk = CModel::walkOf(notification);
-    if (!isCurrentWalk(walk))
-        return;
-    cancelProgressRefreshes();
-    // Before the end's own questions: the access sheets queue behind it.
-    if (CModel::ranOutOfMemory(notification)) {
-        if (const std::shared_ptr<FolderSystemItem> root = m_dirwalker->getRootItem())
-            m_accessQuestions.tellFolderTooLargeToFinish(root->getFullPath());
-    }
-    walkEnd(false, walk);
-}
-
-void CSTreeController::walkEnd(bool finished, std::uint64_t walk)
-{
-    // Only the current walk ends here, and only once: a late report of a replaced walk
-    // changes nothing.
-    if (!isCurrentWalk(walk))
-        return;
-    m_unendedWalk.reset();
-    m_progressDisplay.cancelFinish();
-    cancelProgressRefreshes();
-    const std::shared_ptr<ScanDiagram> radial = diagram();
-    if (radial)
-        radial->StopAnimation();
-    m_dirwalker->setStartPath(std::nullopt);
-    m_progressDisplay.end();
-
-    const std::shared_ptr<FolderSystemItem> root = m_dirwalker->getRootItem();
-    m_walkRoot.reset();
-    if (root)
-        root->initSizesByLevels();
-    if (const std::shared_ptr<BiggestFilesScanList> biggest = m_biggestVC.lock())
-        biggest->StopScanning();
-    // The rows' cells are made at the reload: the row's new state comes first.
-    if (m_mVolsController && root)
-        m_mVolsController->setScannedRootInfo(
-            root, finished ? TopLevelItemScanningState::finished : TopLevelItemScanningState::cancelled);
-    if (m_mVolsController)
-        m_mVolsController->reloadData(true);
-    m_accessQuestions.showSomeFoldersWereNotScannedAlertForItem(nullptr);
-
-    if (const std::shared_ptr<ScanCollection> selected = collection(); selected && root) {
-        QStringList paths;
-        if (selected->getPathsArray(paths))
-            root->updateAddedItemsToCollection(paths);
-    }
-    const std::shared_ptr<TopLevelItem> row = selectedRow();
-    if (row && root && row->getPath() == root->getFullPath())
-        setRootForRadial(asRoot(root), row);
-    if (radial)
-        radial->applyRootForLists();
-    m_folderLists.SavePrefParameters();
-    if (m_environment.settings->playSoundOnTheFinishOfScanning())
-        platform::Sound::play(finishSoundName);
 }
 
 // MARK: the column browser and the lists

@@ -9,6 +9,7 @@
 #include "Space_Atlas/scanning/ScanAccessQuestions.h"
 #include "Space_Atlas/scanning/ScanFolderLists.h"
 #include "Space_Atlas/scanning/ScanProgressDisplay.h"
+#include "Space_Atlas/scanning/ScanWalkFollower.h"
 #include "Space_Atlas/scanning/ScannedTreesUpdates.h"
 #include "Space_Atlas/scanning/VolumeListRefresh.h"
 #include "Space_Atlas/scanning/VolumeListRequests.h"
@@ -62,6 +63,7 @@ class UserDefaults;
 // header and the launcher progress, finishes a walk (the finish sound, the access questions)
 // and shows the result or the overview of the selected row. The walk itself is the scan
 // model's. Its parts, each with its own state:
+// - ScanWalkFollower: the current walk's progress steps and its end;
 // - ScanProgressDisplay: the launcher progress, the spinner and the step count;
 // - ScanFolderLists: the favourite and recent folders and their commands;
 // - VolumeListRefresh: the rows following mounts and the volumes' sizes;
@@ -75,9 +77,6 @@ class CSTreeController : public QObject,
                          public ObservableBooleanListener {
     Q_OBJECT
 public:
-    static constexpr int firstProgressDelayMilliseconds = 20;
-    static constexpr int headerRefreshMilliseconds = 200;
-    static inline const QString finishSoundName = QStringLiteral("Submarine");
     static inline const QString firstScanDateKey = QStringLiteral("RateDialog_FirstScan");
 
     // Where the controller's outside services come from; tests replace them.
@@ -171,6 +170,7 @@ public:
     void observableBooleanValueChanged(ObservableBoolean& observable) override;
 
     // The parts.
+    ScanWalkFollower& walkFollower() { return m_walkFollower; }
     ScanProgressDisplay& progressDisplay() { return m_progressDisplay; }
     ScanFolderLists& folderLists() { return m_folderLists; }
     const ScanFolderLists& folderLists() const { return m_folderLists; }
@@ -186,6 +186,7 @@ public:
     std::shared_ptr<ScanDiagram> diagram() const { return m_mRadialController.lock(); }
     std::shared_ptr<TopLevelItem> selectedRow() const;
     std::shared_ptr<ScanCollection> collection() const { return m_mCollection.lock(); }
+    std::shared_ptr<BiggestFilesScanList> biggestFilesList() const { return m_biggestVC.lock(); }
     CModel* dirwalker() const { return m_dirwalker.get(); }
     const std::shared_ptr<ScanningStateObserver>& scanningStateObserver() const
     {
@@ -197,20 +198,10 @@ public:
         return m_noScannedStateController;
     }
     VolumesTableController* volumesController() const;
-    std::int64_t nvoloc() const { return m_nvoloc; }
+    std::int64_t nvoloc() const { return m_walkFollower.nvoloc(); }
 
 private:
     void onScanBegin();
-    void initstart();
-    void initSizeCaptions(const QString& path);
-    void updateProgressDelay(std::uint64_t walk);
-    void refreshHeaderIfDue(const std::shared_ptr<FolderSystemItem>& root);
-    void cancelProgressRefreshes() { ++m_progressGeneration; }
-    void updateProgress(const platform::Notification& notification);
-    void walkfinished(const platform::Notification& notification);
-    void walkcanceled(const platform::Notification& notification);
-    void walkEnd(bool finished, std::uint64_t walk);
-    bool isCurrentWalk(std::uint64_t walk) const;
 
     Environment m_environment;
     std::unique_ptr<CModel> m_dirwalker;
@@ -218,25 +209,20 @@ private:
     std::weak_ptr<ScanDiagram> m_mRadialController;
     std::weak_ptr<ScanCollection> m_mCollection;
     std::weak_ptr<BiggestFilesScanList> m_biggestVC;
-    std::int64_t m_nvoloc = 0;
     QPointer<QWidget> m_mainWindow;
     QPointer<QWidget> m_contentContainer;
     QPointer<QWidget> m_supportBtnsContainer;
     std::shared_ptr<ScanningStateObserver> m_scanningStateObserver;
-    std::optional<qint64> m_lastGeneralInfoUpdateDate;
     std::shared_ptr<ScanOverview> m_noScannedStateController;
     QPointer<ExtraToolsPanelPresenter> m_extraToolPanel;
     std::shared_ptr<StateSaverManager> m_stateSaverManager;
 
-    // The walk whose end has not been handled yet.
-    std::optional<std::uint64_t> m_unendedWalk;
-    std::shared_ptr<FolderSystemItem> m_walkRoot;
-    std::uint64_t m_progressGeneration = 0;
     std::shared_ptr<DiagramTreeController> m_diagramSide;
     // Held weakly by the volume list; lives as long as this.
     std::shared_ptr<VolumeListRequests> m_volumeListSide;
     bool m_awake = false;
 
+    ScanWalkFollower m_walkFollower { *this };
     ScanProgressDisplay m_progressDisplay { *this };
     ScanFolderLists m_folderLists { *this };
     VolumeListRefresh m_volumeList { *this };
