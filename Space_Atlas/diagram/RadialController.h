@@ -80,7 +80,6 @@ class RadialController : public QObject,
                          public DiagramContextMenuListener,
                          public PurgeableSpaceCleanerListener,
                          public std::enable_shared_from_this<RadialController> {
-    Q_OBJECT
 
 public:
     // `clock` (seconds) paces the ring growth during a volume scan; the steady clock by default.

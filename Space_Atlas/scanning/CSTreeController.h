@@ -62,7 +62,6 @@ class CSTreeController : public QObject,
                          public FilesDraggableViewDelegate,
                          public OutlineListConrtollerDelegate,
                          public ObservableBooleanListener {
-    Q_OBJECT
 public:
     static constexpr double dockFullValue = 1000.0;
     static constexpr int firstProgressDelayMilliseconds = 20;
