@@ -27,7 +27,6 @@ class RadialController;
 // its menu is closed so the key always reaches it; its command checks again when it runs.
 // Main thread only.
 class MainMenuController : public QObject {
-    Q_OBJECT
 public:
     enum class Item {
         scan,

@@ -45,7 +45,6 @@ class UserDefaults;
 // counter above it, the resizable side panel on the right with the overview and the lists,
 // the drop area over all of it; and the controllers wired to one another.
 class MainWindowAssembly : public QObject {
-    Q_OBJECT
 public:
     static constexpr int volumeListWidth = 300;
     static constexpr int diagramMinimumSide = 400;

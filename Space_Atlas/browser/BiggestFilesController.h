@@ -48,7 +48,6 @@ class BiggestFilesController : public QObject,
                                public HiglightedRowChangesListener,
                                public ScanningStateObserverListener,
                                public FTViewControllerProtocol {
-    Q_OBJECT
 public:
     static constexpr int rowHeight = 43;
 

@@ -54,7 +54,6 @@ class VolumeFolderProtocol;
 // Main thread only. A scan's totals change on the main thread too, between frames, so a
 // frame never reads a half-updated total.
 class RadialController : public QObject, public std::enable_shared_from_this<RadialController> {
-    Q_OBJECT
 
 public:
     // The list a selection comes from.

@@ -30,7 +30,6 @@ struct Notification;
 // memory ran out "outOfMemory": true). A walk that is no longer the current one (stopped
 // and followed by a new start) announces nothing. Main thread only.
 class CModel : public QObject {
-    Q_OBJECT
 public:
     using VolumeList = std::vector<std::shared_ptr<VolumeItem>>;
 

@@ -75,7 +75,6 @@ class CSTreeController : public QObject,
                          public FilesDraggableViewDelegate,
                          public OutlineListConrtollerDelegate,
                          public ObservableBooleanListener {
-    Q_OBJECT
 public:
     static inline const QString firstScanDateKey = QStringLiteral("RateDialog_FirstScan");
 

@@ -26,7 +26,6 @@ class QProcess;
 // a new helper, with a new prompt. Closing the helper's input ends it: there is no other way
 // to tell it to stop, and it never outlives the launcher's stop().
 class BashSudoLauncher : public QObject, public BashTaskElevator {
-    Q_OBJECT
 public:
     using Completion = std::function<void(const RootHelperAnswer&)>;
 
