@@ -30,6 +30,7 @@ class RadialScanDiagram;
 class RadialView;
 class RecentsController;
 class ResizePanelView;
+class OutlineColumnContextMenu;
 class OutlineColumnsController;
 class Scheduler;
 class VCGProgressIndicator;
@@ -81,6 +82,9 @@ public:
     NoScannedVolumeViewController* overview() const { return m_overview.get(); }
     // The active-list proxy of the lists below the diagram.
     const std::shared_ptr<ListProxyController>& listProxyController() const { return m_listProxy; }
+    const std::shared_ptr<OutlineColumnsController>& columnBrowser() const { return m_columnBrowser; }
+    // The rows' context menu of the column browser.
+    OutlineColumnContextMenu* columnContextMenu() const;
     FilesDraggableView* dropView() const { return m_dropView; }
     MainContentContainer* contentContainer() const { return m_contentContainer; }
     ResizePanelView* resizeHandle() const { return m_resizeHandle; }
@@ -118,7 +122,11 @@ private:
     std::shared_ptr<NoScannedVolumeViewController> m_overview;
     std::shared_ptr<OutlineColumnsController> m_columnBrowser;
     std::shared_ptr<ListProxyController> m_listProxy;
+    // The diagram's side of the column browser (and of the overview) and of the biggest files.
     std::shared_ptr<MainWindowListsDiagram> m_listsDiagram;
+    std::shared_ptr<MainWindowListsDiagram> m_biggestListsDiagram;
+    // Owned by the column browser.
+    OutlineColumnContextMenu* m_columnMenu = nullptr;
     // The diagram's hint bubble over the window.
     std::shared_ptr<PanelController> m_hintPanel;
     // The collection of selected items and its bridges to the diagram and the lists.

@@ -10,8 +10,8 @@ class StateSaverManager;
 
 // What the main window does when the diagram's root changes: the browsing-state store
 // remembers the root of each scan result, the overview shows the root's path, the lists
-// below it take the root with its browsing state, and the purgeable-space cleaner refreshes
-// the volumes shown.
+// below it take the root with its browsing state (and the column browser each progress step
+// of its scan), and the purgeable-space cleaner refreshes the volumes shown.
 class MainWindowRootListener : public DiagramRootListener {
 public:
     explicit MainWindowRootListener(std::weak_ptr<StateSaverManager> states,
@@ -21,6 +21,7 @@ public:
     void diagramWillShowRoot(VolumeFolderProtocol* root) override;
     void diagramDidTakeRoot(VolumeFolderProtocol* root) override;
     void applyRootForLists(FolderSystemItem* folder) override;
+    void diagramScanProgressed(VolumeFolderProtocol* rootObject) override;
 
 private:
     std::weak_ptr<StateSaverManager> m_states;

@@ -5,8 +5,8 @@ class VolumeFolderProtocol;
 
 // The parts of the main window that follow the diagram's root: the overview with its path
 // control and lists, the per-root browsing state, the collection and the purgeable-space
-// cleaner. The main window implements it; the diagram holds it weakly. Every call has an
-// empty default so that the window can wire its parts one by one.
+// cleaner. The main window implements it; the diagram holds it weakly. A call with an empty
+// default is one that a window may leave unanswered.
 class DiagramRootListener {
 public:
     virtual ~DiagramRootListener() = default;
@@ -26,7 +26,7 @@ public:
     // After a root change the collection updates its state.
     virtual void collectionUpdateState() { }
     // A progress step of the root's scan: the column browser refreshes its columns.
-    virtual void diagramScanProgressed(VolumeFolderProtocol* rootObject) { (void)rootObject; }
+    virtual void diagramScanProgressed(VolumeFolderProtocol* rootObject) = 0;
 
 protected:
     DiagramRootListener() = default;
