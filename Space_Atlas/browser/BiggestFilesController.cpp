@@ -130,7 +130,9 @@ void BiggestFilesController::placePreview()
         m_previewContainer->setMinimumHeight(0);
         m_previewContainer->setMaximumHeight(QWIDGETSIZE_MAX);
     } else {
-        m_previewContainer->setFixedHeight(stackedPreviewHeight);
+        // Under the rows the preview keeps the height its parts need.
+        const int needed = m_previewVC ? m_previewVC->minimumSizeHint().height() : 0;
+        m_previewContainer->setFixedHeight(std::max(stackedPreviewHeight, needed));
     }
 }
 
@@ -468,6 +470,7 @@ void BiggestFilesController::updatePreview()
     if (!m_previewVC) {
         m_previewVC = new PreviewViewController(m_previewContainer);
         m_previewContainer->layout()->addWidget(m_previewVC);
+        placePreview();
     }
     QSet<int> rows;
     for (const int row : selectedRows()) {

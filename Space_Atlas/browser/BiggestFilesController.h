@@ -55,7 +55,7 @@ class BiggestFilesController : public QObject,
 public:
     static constexpr int rowHeight = 43;
     // The table is as wide as a browser column; the preview shows beside it when the pane
-    // has room for both, else under it at this height.
+    // has room for both, else under it at least this high.
     static constexpr int tableWidth = 257;
     static constexpr int stackedPreviewHeight = 257;
 

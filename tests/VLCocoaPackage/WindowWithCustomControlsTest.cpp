@@ -55,7 +55,7 @@ TEST_F(TitleBarWindow, AnActiveWindowShowsColouredButtonsAndAnInactiveOneGrey)
     EXPECT_EQ(mainName(window, Kind::Miniaturize), "window_btn_yellow");
     EXPECT_EQ(hoveredName(window, Kind::Miniaturize), "window_btn_yellow_select");
     EXPECT_EQ(mainName(window, Kind::Zoom), "window_btn_green");
-    EXPECT_EQ(hoveredName(window, Kind::Zoom), "window_btn_green_select-1");
+    EXPECT_EQ(hoveredName(window, Kind::Zoom), "window_btn_green_select");
 
     kittest::deactivateAllWindows();
     for (Kind kind : { Kind::Close, Kind::Miniaturize, Kind::Zoom }) {
