@@ -2,11 +2,15 @@
 
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/MainContentContainer.h"
+#include "Space_Atlas/app/MainMenuController.h"
 #include "Space_Atlas/app/MainWindowCollectionDiagram.h"
 #include "Space_Atlas/app/MainWindowCollectionFooter.h"
 #include "Space_Atlas/app/MainWindowCollectionLists.h"
 #include "Space_Atlas/app/MainWindowContentView.h"
+#include "Space_Atlas/app/MainWindowFavorites.h"
+#include "Space_Atlas/app/MainWindowItemCommands.h"
 #include "Space_Atlas/app/MainWindowListsDiagram.h"
+#include "Space_Atlas/app/MainWindowMenu.h"
 #include "Space_Atlas/app/MainWindowRootListener.h"
 #include "Space_Atlas/app/MainWindowScanCommands.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
@@ -15,6 +19,7 @@
 #include "Space_Atlas/app/PreferencesWC.h"
 #include "Space_Atlas/app/RadialScanDiagram.h"
 #include "Space_Atlas/app/ResizePanelView.h"
+#include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
 #include "Space_Atlas/browser/FileContextMenuContoller.h"
@@ -32,6 +37,7 @@
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/RemoveListPresenter.h"
+#include "Space_Atlas/promotion/SupportDialogWindowPresenter.h"
 #include "Space_Atlas/promotion/VCGLink.h"
 #include "Space_Atlas/scan/FFoldersController.h"
 #include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
@@ -92,6 +98,10 @@ MainWindowAssembly::MainWindowAssembly(
         = std::make_unique<VolumesTableController>(m_volumesTable, m_favourites, m_recents, m_defaults);
     if (!environment.defaults)
         environment.defaults = &m_defaults;
+    if (!environment.showGrantFullDiskAccess)
+        environment.showGrantFullDiskAccess = [] { PreferencesWC::showPreferencesFullDiskAccess(); };
+    if (!environment.showSupportDialog)
+        environment.showSupportDialog = [] { SupportDialogWindowPresenter::shared().showWindow(); };
     PurgeableSpaceCleaner::Environment purgeable;
     purgeable.scheduler = &m_scheduler;
     purgeable.estimate = environment.purgeableEstimate;
@@ -113,16 +123,12 @@ MainWindowAssembly::MainWindowAssembly(
 
 MainWindowAssembly::~MainWindowAssembly()
 {
+    m_mainMenu.reset();
     // The controller first: it lets go of the walks and of the views it refers to.
     m_treeController.reset();
     m_volumesController.reset();
     if (m_overview)
         m_overview->setParent(nullptr);
-}
-
-OutlineColumnContextMenu* MainWindowAssembly::columnContextMenu() const
-{
-    return m_columnMenu;
 }
 
 void MainWindowAssembly::buildViews(Scheduler& scheduler)
@@ -269,6 +275,11 @@ void MainWindowAssembly::awakeFromNib()
     // The hint bubble beside the pointed sector; only the visible list's selection shows.
     m_hintPanel = std::make_shared<PanelController>(m_window.get(), m_radialController.get());
     m_radialController->setHintPanel(m_hintPanel);
+    // A folder not scanned yet: the bubble counts what the column browser lists in it.
+    m_hintPanel->setUnscannedItemsCount([browser = std::weak_ptr<OutlineColumnsController>(m_columnBrowser)] {
+        const std::shared_ptr<OutlineColumnsController> owner = browser.lock();
+        return owner ? owner->countOfUnscannedFiles() + owner->countOfUnscannedFolders() : std::int64_t(0);
+    });
     m_radialController->setFreeingUpPurgeableSpaceLabel(m_freeingUpLabel);
     m_radialController->setPurgeableSpaceCleaner(m_purgeableCleaner);
     m_radialController->setScheduler(&m_scheduler);
@@ -335,7 +346,6 @@ void MainWindowAssembly::awakeFromNib()
             if (menu)
                 menu->present(column, clickedRow, globalPosition);
         });
-    m_columnMenu = columnMenu;
 
     // The window's live resizes and full-screen changes reach the scan controller, as the
     // window's delegate, which pauses the diagram's pulse and selection meanwhile.
@@ -355,7 +365,28 @@ void MainWindowAssembly::awakeFromNib()
     // The browsing state the diagram records is the scan controller's store.
     m_rootListener
         = std::make_shared<MainWindowRootListener>(tree.stateSaverManager(), m_overview, m_purgeableCleaner);
+    m_rootListener->setCollection(m_collection);
     m_radialController->setRootListener(m_rootListener);
     if (VolumeFolderProtocol* shown = m_radialController->rootItem())
         tree.stateSaverManager()->saveRoot(shown);
+
+    connectDesktop();
+    m_mainMenu = MainWindowMenu::make(*this);
+}
+
+void MainWindowAssembly::connectDesktop()
+{
+    m_itemCommands = std::make_shared<MainWindowItemCommands>(m_radialController);
+    m_radialController->setItemCommands(m_itemCommands);
+    m_diagramFavorites = std::make_shared<MainWindowFavorites>(m_treeController);
+    m_radialController->setFavorites(m_diagramFavorites);
+
+    // Every finished removal goes to the rate manager, which may offer its pages over the window.
+    OperationsManager::Services operations;
+    operations.removalReport = [target = QPointer<QWidget>(m_window.get())](
+                                   bool success, bool containsRegularFiles) {
+        if (target)
+            SharedServices::shared().rate().onRemoveCompleted(success, false, containsRegularFiles, target, true);
+    };
+    m_collection->setOperationsServices(std::move(operations));
 }

@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/browser/OverviewOutlineBrowser.h"
+#include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
 #include "Space_Atlas/viewstate/StateSaverManager.h"
@@ -45,4 +46,10 @@ void MainWindowRootListener::diagramScanProgressed(VolumeFolderProtocol* rootObj
     const std::shared_ptr<NoScannedVolumeViewController> overview = m_overview.lock();
     if (folder && overview && overview->outlineVC())
         overview->outlineVC()->updateDuringTheScanWithItem(folder);
+}
+
+void MainWindowRootListener::collectionUpdateState()
+{
+    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
+        collection->updateState();
 }
