@@ -121,7 +121,8 @@ bool BiggestFilesController::eventFilter(QObject* watched, QEvent* event)
 void BiggestFilesController::placePreview()
 {
     // As wide as a browser column, so the hint beside the lists never lies over the rows;
-    // the preview takes the rest beside it, or under it when the pane is narrow.
+    // the preview takes the rest beside it, or the foot of the pane when that is narrow
+    // and tall enough to leave the rows their room.
     const bool beside = m_view->width() >= 2 * tableWidth;
     m_viewLayout->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     m_viewLayout->setStretchFactor(m_tableHolder, beside ? 0 : 1);
@@ -129,11 +130,17 @@ void BiggestFilesController::placePreview()
     if (beside) {
         m_previewContainer->setMinimumHeight(0);
         m_previewContainer->setMaximumHeight(QWIDGETSIZE_MAX);
+        m_previewFits = true;
     } else {
         // Under the rows the preview keeps the height its parts need.
-        const int needed = m_previewVC ? m_previewVC->minimumSizeHint().height() : 0;
-        m_previewContainer->setFixedHeight(std::max(stackedPreviewHeight, needed));
+        const int needed = std::max(stackedPreviewHeight, m_previewVC ? m_previewVC->minimumSizeHint().height() : 0);
+        m_previewContainer->setFixedHeight(needed);
+        m_previewFits = m_view->height() - needed >= rowsBesidePreview * rowHeight;
     }
+    if (!m_previewFits)
+        m_previewContainer->hide();
+    else if (m_previewContainer->isHidden() && m_previewVC && hasSelectedItems())
+        updatePreview();
 }
 
 void BiggestFilesController::setShowGeneralPreferences(std::function<void()> showGeneralPreferences)
@@ -478,12 +485,13 @@ void BiggestFilesController::updatePreview()
         if (isInList(row))
             rows.insert(row);
     }
-    if (rows.isEmpty()) {
+    const QList<int>& order = m_selectionStateSaver.updateWithSelectedRowIndexes(rows);
+    if (rows.isEmpty() || !m_previewFits) {
         m_previewContainer->hide();
         return;
     }
     std::vector<ItemRef> items;
-    for (const int row : m_selectionStateSaver.updateWithSelectedRowIndexes(rows)) {
+    for (const int row : order) {
         if (const ItemRef item = itemAt(row))
             items.push_back(item);
     }

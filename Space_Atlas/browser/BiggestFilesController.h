@@ -55,9 +55,10 @@ class BiggestFilesController : public QObject,
 public:
     static constexpr int rowHeight = 43;
     // The table is as wide as a browser column; the preview shows beside it when the pane
-    // has room for both, else under it at least this high.
+    // has room for both, else under it at least this high, while this many rows still show.
     static constexpr int tableWidth = 257;
     static constexpr int stackedPreviewHeight = 257;
+    static constexpr int rowsBesidePreview = 5;
 
     // `scheduler`: where the coalesced reloads and selection reports run; the main queue
     // when null.
@@ -208,4 +209,6 @@ private:
     QBoxLayout* m_viewLayout = nullptr;
     QWidget* m_tableHolder = nullptr;
     PreviewViewController* m_previewVC = nullptr;
+    // Whether the pane has room for the preview with the rows.
+    bool m_previewFits = true;
 };
