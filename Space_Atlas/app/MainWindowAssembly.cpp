@@ -42,6 +42,7 @@
 #include "Space_Atlas/scan/FFoldersController.h"
 #include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
 #include "Space_Atlas/scan/RecentsController.h"
+#include "Space_Atlas/scan/VolumeFolderProtocol.h"
 #include "Space_Atlas/scan/ScanningStateObserver.h"
 #include "Space_Atlas/scanning/FilesDraggableView.h"
 #include "Space_Atlas/scanning/PMProgressIndicator.h"
@@ -58,6 +59,7 @@
 #include "foundation/Scheduler.h"
 #include "platform/UserDefaults.h"
 
+#include <QDirIterator>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -69,6 +71,18 @@ namespace {
 
 // The status label over the diagram: one line of its text style.
 constexpr int freeingUpLabelHeight = 24;
+
+// The entries directly in a folder, hidden ones included; 0 when it cannot be read.
+std::int64_t entriesInFolder(const QString& path)
+{
+    std::int64_t count = 0;
+    QDirIterator entries(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        entries.next();
+        ++count;
+    }
+    return count;
+}
 
 QVBoxLayout* fillingLayout(QWidget* owner)
 {
@@ -275,10 +289,11 @@ void MainWindowAssembly::awakeFromNib()
     // The hint bubble beside the pointed sector; only the visible list's selection shows.
     m_hintPanel = std::make_shared<PanelController>(m_window.get(), m_radialController.get());
     m_radialController->setHintPanel(m_hintPanel);
-    // A folder not scanned yet: the bubble counts what the column browser lists in it.
-    m_hintPanel->setUnscannedItemsCount([browser = std::weak_ptr<OutlineColumnsController>(m_columnBrowser)] {
-        const std::shared_ptr<OutlineColumnsController> owner = browser.lock();
-        return owner ? owner->countOfUnscannedFiles() + owner->countOfUnscannedFolders() : std::int64_t(0);
+    // A folder not scanned yet: the bubble counts the entries it holds.
+    m_hintPanel->setUnscannedItemsCount([diagram = std::weak_ptr<RadialController>(m_radialController)] {
+        const std::shared_ptr<RadialController> owner = diagram.lock();
+        VolumeFolderProtocol* root = owner ? owner->rootItem() : nullptr;
+        return root && root->isNotScannedFolder() ? entriesInFolder(root->getFullPath()) : std::int64_t(0);
     });
     m_radialController->setFreeingUpPurgeableSpaceLabel(m_freeingUpLabel);
     m_radialController->setPurgeableSpaceCleaner(m_purgeableCleaner);

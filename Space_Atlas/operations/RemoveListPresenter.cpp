@@ -97,7 +97,7 @@ bool RemoveListPresenter::presentAsSheet(std::function<void()> dismissed)
     });
     // Through the window's sheet queue: a sheet asked for meanwhile (a rate page) waits
     // until this one has gone.
-    Tabs::vl_beginSheet(host, sheet, [](int) {});
+    Tabs::vl_beginSheet(host, sheet, std::function<void()>());
     return true;
 }
 

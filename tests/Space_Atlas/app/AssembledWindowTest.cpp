@@ -12,7 +12,9 @@
 #include "Space_Atlas/browser/OutlineColumnsController.h"
 #include "Space_Atlas/browser/SegmentController.h"
 #include "Space_Atlas/controls/RemoveAndReviewButton.h"
+#include "Space_Atlas/diagram/PanelController.h"
 #include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialGeometry.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/RemoveListViewController.h"
@@ -32,6 +34,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -253,4 +256,32 @@ TEST_F(AssembledWindow, FileScanReadsStopScanningDuringAScan)
     pressKey(Qt::Key_R, Qt::ControlModifier, sheet);
     EXPECT_FALSE(assembly().treeController()->isProcessing());
     EXPECT_TRUE(assembly().collection()->isReviewWindowVisible());
+}
+
+// Pointing at the ring of a folder row never scanned: the hint counts the entries the folder
+// holds, hidden ones included.
+TEST_F(AssembledWindow, TheHintOfAnUnscannedFolderCountsItsEntries)
+{
+    clickRow(volumeList(), volumeRowOf(work()));
+    settle(1000);
+    RadialController& diagram = *assembly().radialController();
+    QTRY_VERIFY_WITH_TIMEOUT(diagram.rootItem() && diagram.rootItem()->getFullPath() == work(), 3000);
+    ASSERT_TRUE(diagram.rootItem()->isNotScannedFolder());
+    {
+        QFile hidden(pathIn(QStringLiteral(".hidden")));
+        ASSERT_TRUE(hidden.open(QIODevice::WriteOnly));
+    }
+
+    const RadialGeometry geometry = diagram.geometry();
+    ASSERT_GE(geometry.subLevels, 1);
+    const float radius = (geometry.ringRadius(0) + geometry.ringRadius(1)) / 2;
+    const QPointF onRing = geometry.pointAt(radius, float(geometry.rotationRadians + 0.5));
+    const QPoint at = assembly().radialView()->mapTo(&window(), onRing.toPoint());
+    QTest::mouseMove(window().windowHandle(), at);
+    settle();
+    PanelController& hint = *assembly().hintPanel();
+    QTRY_VERIFY_WITH_TIMEOUT(hint.isShown(), 3000);
+    EXPECT_EQ(hint.sizeCaption(), QStringLiteral("Items:"));
+    // big.bin, docs, media and .hidden.
+    EXPECT_EQ(hint.sizeText(), QStringLiteral("4"));
 }

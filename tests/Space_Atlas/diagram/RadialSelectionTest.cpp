@@ -156,7 +156,7 @@ TEST(RadialSelection, WhatMayBeCollectedFromTheDiagram)
     EXPECT_TRUE(harness.controller->canObjectBeCollected(onVolume));
 }
 
-class CollectingCollection final : public DiagramCollection {
+class CollectingCollection final : public StandInCollection {
 public:
     std::vector<ItemRef> listSelection;
     std::vector<std::vector<ItemRef>> added;
