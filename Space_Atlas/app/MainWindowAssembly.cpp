@@ -280,8 +280,9 @@ void MainWindowAssembly::awakeFromNib()
     BiggestFilesController& biggest = *m_overview->biggestVC();
     biggest.setRadialController(m_biggestListsDiagram);
     // An information button of a hidden item offers the General preferences.
-    m_columnBrowser->setShowGeneralPreferences([] { PreferencesWC::showPreferences(); });
-    biggest.setShowGeneralPreferences([] { PreferencesWC::showPreferences(); });
+    const auto showGeneralPreferences = [] { PreferencesWC::showPreferences(); };
+    m_columnBrowser->setShowGeneralPreferences(showGeneralPreferences);
+    biggest.setShowGeneralPreferences(showGeneralPreferences);
     // Keys pressed in the preview window go to the list that has the focus in this window,
     // and the preview opens above it.
     QuickLookController::sharedQuickLookController().setKeyTarget(m_window.get());
