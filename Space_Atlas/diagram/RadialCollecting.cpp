@@ -4,8 +4,6 @@
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialSelection.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
-#include "Space_Atlas/scan/VolumeFolderProtocol.h"
-#include "Space_Atlas/scan/VolumeSystemItem.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
 
 #include <algorithm>
@@ -18,10 +16,8 @@ RadialCollecting::RadialCollecting(RadialController& controller)
 
 bool RadialCollecting::canObjectBeCollected(const FileSystemItem* item) const
 {
-    if (VolumeFolderProtocol* root = m_controller.rootItem();
-        root && dynamic_cast<VolumeSystemItem*>(root->getObject()))
-        return false;
-    if (!item || !item->isItemSelectable() || item->isUnscanned())
+    // A volume itself is never collected; what lies on it is.
+    if (!item || item->isVol() || !item->isItemSelectable() || item->isUnscanned())
         return false;
     if (item->isInaccessible() || item->isPurgeable())
         return false;
