@@ -457,11 +457,12 @@ void CSTreeController::updateProgressDelay(std::uint64_t walk)
 
 void CSTreeController::updateProgress(const platform::Notification& notification)
 {
-    const std::uint64_t walk = CModel::walkOf(notification);
+    const WalkReport report = CModel::reportOf(notification);
+    const std::uint64_t walk = report.walk;
     if (!isCurrentWalk(walk))
         return;
     ++m_nposition;
-    m_mdProgress = notification.userInfo.value(QStringLiteral("countedSize")).toDouble();
+    m_mdProgress = double(report.countedSize);
     if (m_nvoloc >= 1) {
         if (m_dockProgress)
             m_dockProgress->setDoubleValue(std::trunc(m_mdProgress / double(m_nvoloc) * dockFullValue));
@@ -493,7 +494,7 @@ void CSTreeController::refreshHeaderIfDue(const std::shared_ptr<FolderSystemItem
 
 void CSTreeController::walkfinished(const platform::Notification& notification)
 {
-    const std::uint64_t walk = CModel::walkOf(notification);
+    const std::uint64_t walk = CModel::reportOf(notification).walk;
     if (!isCurrentWalk(walk) || m_finishingWalk)
         return;
     cancelProgressRefreshes();
@@ -536,12 +537,13 @@ void CSTreeController::finishTick(std::uint64_t walk, std::uint64_t generation)
 
 void CSTreeController::walkcanceled(const platform::Notification& notification)
 {
-    const std::uint64_t walk = CModel::walkOf(notification);
+    const WalkReport report = CModel::reportOf(notification);
+    const std::uint64_t walk = report.walk;
     if (!isCurrentWalk(walk))
         return;
     cancelProgressRefreshes();
     // Before the end's own questions: the access sheets queue behind it.
-    if (CModel::ranOutOfMemory(notification)) {
+    if (report.outOfMemory) {
         if (const std::shared_ptr<FolderSystemItem> root = m_dirwalker->getRootItem())
             tellFolderTooLargeToFinish(root->getFullPath());
     }
