@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Space_Atlas/scan/CollectionAction.h"
 #include "Space_Atlas/scan/FileSystemItemKind.h"
 #include "Space_Atlas/scan/ItemArena.h"
 #include "Space_Atlas/scan/SelectionAvailabilityType.h"
@@ -126,10 +127,7 @@ public:
     // unless a folder above it is collected.
     SelectionAvailabilityType selectionAvailability() const;
     bool isItemSelectable() const { return selectionAvailability().isSelectable(); }
-    bool canPerformWithAction(int action) const;
-    static constexpr int removeAction = 0;
-    static constexpr int moveAction = 1;
-    static constexpr int copyAction = 2;
+    bool canPerformWithAction(CollectionAction action) const;
 
     // Roles.
     bool isDir() const;

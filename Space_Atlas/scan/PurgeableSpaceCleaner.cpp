@@ -248,7 +248,7 @@ void PurgeableSpaceCleaner::startRecoveryFor(SpecialSystemItem* item)
     m_currentRecoveryOperation->startWithListener(weak_from_this());
 }
 
-bool PurgeableSpaceCleaner::validateOnCanPerformWithAction(int action)
+bool PurgeableSpaceCleaner::validateOnCanPerformWithAction(CollectionAction action)
 {
     if (!isProcessing())
         return true;

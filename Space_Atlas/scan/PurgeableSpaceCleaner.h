@@ -98,7 +98,7 @@ public:
     void setSpecialItem(SpecialSystemItem* item);
     // True when no recovery runs; else shows the can-perform alert for the collection
     // action (0 remove, 1 move, 2 copy) and answers false.
-    bool validateOnCanPerformWithAction(int action);
+    bool validateOnCanPerformWithAction(CollectionAction action);
     const std::shared_ptr<DiskSpaceRecoveryOperation>& currentRecoveryOperation() const
     {
         return m_currentRecoveryOperation;
