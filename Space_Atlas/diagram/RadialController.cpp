@@ -1434,10 +1434,11 @@ void RadialController::onCollectionWillShowReviewWindow()
 void RadialController::configureFreeingUpPurgeableSpaceLabelWith(DoCollectionCurrentOperationState state)
 {
     FlashingLabel* label = m_freeingUpLabel;
-    const int oldState = label ? label->currentState() : 0;
+    // The label keeps the state it shows as its raw value.
+    const auto oldState = DoCollectionCurrentOperationState(label ? label->currentState() : 0);
     if (label)
         label->configureWith(int(state));
-    if (!PurgeableSpaceCleaner::needUpdatePurgeableSpaceWithOldState(oldState, int(state)))
+    if (!PurgeableSpaceCleaner::needUpdatePurgeableSpaceWithOldState(oldState, state))
         return;
     // A finished move, removal or copy changed what the volume can purge.
     if (const std::shared_ptr<PurgeableSpaceCleaner> purgeable = m_purgeableCleaner.lock();

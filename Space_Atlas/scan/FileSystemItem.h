@@ -122,7 +122,7 @@ public:
     QIcon getFileIconAccordingToStorageType() const;
 
     // Selection: whether the item may be collected (SelectionRule) and so take part in an
-    // operation. `action` is a collection action: 0 remove to the Trash, 1 move, 2 copy.
+    // operation with `action`.
     // An item that may not be removed (a protected or hidden item) may still be copied,
     // unless a folder above it is collected.
     SelectionAvailabilityType selectionAvailability() const;

@@ -25,7 +25,7 @@ public:
     virtual void showRecoveryError(const QString& description) = 0;
     // A free-up was asked for while one is running.
     virtual void showRecoveryNotCompleted() = 0;
-    // A collection action (0 remove, 1 move, 2 copy) was asked for while a recovery runs.
+    // A collection action was asked for while a recovery runs.
     virtual void showCanPerformAlert(CollectionAction action) = 0;
 
 protected:
