@@ -94,7 +94,7 @@ void MainWindowCollectionDiagram::doCollectionDidChangeOperationStateTo(
     DoCollectionCurrentOperationState state)
 {
     if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
-        diagram->fileUpdates().doCollectionDidChangeOperationStateTo(int(state));
+        diagram->fileUpdates().doCollectionDidChangeOperationStateTo(state);
 }
 
 void MainWindowCollectionDiagram::onCollectionWillShowReviewWindow()

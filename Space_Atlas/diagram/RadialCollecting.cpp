@@ -75,14 +75,14 @@ bool RadialCollecting::canSelectedBeCollected() const
         [this](const auto& sector) { return sector && canObjectBeCollected(sector->item().get()); });
 }
 
-bool RadialCollecting::canPerformCollectionAction(int action, const FileSystemItem* item) const
+bool RadialCollecting::canPerformCollectionAction(CollectionAction action, const FileSystemItem* item) const
 {
     if (!item || item->isVol())
         return false;
     return item->canPerformWithAction(action) && item->getParent();
 }
 
-bool RadialCollecting::areSelectedFilesCanPerformAction(int action) const
+bool RadialCollecting::areSelectedFilesCanPerformAction(CollectionAction action) const
 {
     const RadialSelection& selection = m_controller.selection();
     if (canPerformCollectionAction(action, selection.pointedSector().item().get()))
@@ -92,7 +92,7 @@ bool RadialCollecting::areSelectedFilesCanPerformAction(int action) const
     });
 }
 
-std::vector<ItemRef> RadialCollecting::getSelectedItemsForAction(int action) const
+std::vector<ItemRef> RadialCollecting::getSelectedItemsForAction(CollectionAction action) const
 {
     std::vector<ItemRef> items;
     if (!areSelectedFilesCanPerformAction(action))

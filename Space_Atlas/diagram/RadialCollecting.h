@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Space_Atlas/scan/CollectionAction.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
 
 #include <functional>
@@ -35,13 +36,19 @@ public:
     void selectDeselectCurrentPointedSector();
     bool canSelectedBeCollected() const;
 
-    // Which items a file command may take (action: 0 to the Trash, 1 move, 2 copy).
-    bool canPerformCollectionAction(int action, const FileSystemItem* item) const;
-    bool isItemRemovable(const FileSystemItem* item) const { return canPerformCollectionAction(0, item); }
-    bool areSelectedFilesCanPerformAction(int action) const;
+    // Which items a file command may take.
+    bool canPerformCollectionAction(CollectionAction action, const FileSystemItem* item) const;
+    bool isItemRemovable(const FileSystemItem* item) const
+    {
+        return canPerformCollectionAction(CollectionAction::remove, item);
+    }
+    bool areSelectedFilesCanPerformAction(CollectionAction action) const;
     // The pointed item, then the selected ones, each once, that may take the action.
-    std::vector<ItemRef> getSelectedItemsForAction(int action) const;
-    std::vector<ItemRef> getSelectedRemovableItems() const { return getSelectedItemsForAction(0); }
+    std::vector<ItemRef> getSelectedItemsForAction(CollectionAction action) const;
+    std::vector<ItemRef> getSelectedRemovableItems() const
+    {
+        return getSelectedItemsForAction(CollectionAction::remove);
+    }
 
 private:
     RadialController& m_controller;

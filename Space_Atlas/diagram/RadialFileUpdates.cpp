@@ -25,7 +25,8 @@
 namespace {
 
 // The collection's state while purgeable space is freed.
-constexpr int freeingUpOperationState = 4;
+constexpr DoCollectionCurrentOperationState freeingUpOperationState
+    = DoCollectionCurrentOperationState::freeingUp;
 
 } // namespace
 
@@ -245,12 +246,13 @@ FileSystemItem* RadialFileUpdates::purgeableSpaceCleanerRequestItemForSelectedVo
     return volume ? volume->purgeableSpaceItem() : nullptr;
 }
 
-void RadialFileUpdates::doCollectionDidChangeOperationStateTo(int state)
+void RadialFileUpdates::doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState state)
 {
     FlashingLabel* label = m_freeingUpLabel;
-    const int oldState = label ? label->currentState() : 0;
+    // The label keeps the state it shows as its raw value.
+    const auto oldState = DoCollectionCurrentOperationState(label ? label->currentState() : 0);
     if (label)
-        label->configureWith(state);
+        label->configureWith(int(state));
     if (!PurgeableSpaceCleaner::needUpdatePurgeableSpaceWithOldState(oldState, state))
         return;
     // A finished move, removal or copy changed what the volume can purge.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Space_Atlas/scan/CopiedFileItem.h"
+#include "Space_Atlas/scan/DoCollectionCurrentOperationState.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
 #include "Space_Atlas/scan/PurgeableSpaceCleanerListener.h"
 
@@ -64,10 +65,9 @@ public:
     FileSystemItem* purgeableSpaceCleanerRequestItemForSelectedVolume() override;
     const std::shared_ptr<RecoveryResultObject>& recoveryResultObject() const { return m_recoveryResult; }
 
-    // The collection's command states (0 none, 1 moving, 2 removing, 3 copying, 4 freeing up
-    // purgeable space) on the status label; after a move, removal or copy the root volume's
-    // purgeable space is read again.
-    void doCollectionDidChangeOperationStateTo(int state);
+    // The collection's command state on the status label; after a move, removal or copy the
+    // root volume's purgeable space is read again.
+    void doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState state);
 
 private:
     RadialController& m_controller;

@@ -222,6 +222,11 @@ void CSTreeController::onScanBegin()
 
 void CSTreeController::performStartAction()
 {
+    startWalkOfPath(m_mVolsController ? m_mVolsController->getSelectedVolume() : QString());
+}
+
+void CSTreeController::startWalkOfPath(const QString& path)
+{
     onScanBegin();
     if (isProcessing() || !m_dirwalker)
         return;
@@ -232,7 +237,6 @@ void CSTreeController::performStartAction()
         m_stateSaverManager->resetForRoot(shownRoot);
     const bool shownRootWasScanned = shownRoot && shownRoot->isScanned();
 
-    const QString path = m_mVolsController ? m_mVolsController->getSelectedVolume() : QString();
     if (path.isEmpty())
         return;
     if (!QFileInfo::exists(path)) {
@@ -340,10 +344,11 @@ void CSTreeController::doScanFolder(const QString& path, bool start)
 {
     if (!m_dirwalker || !m_mVolsController)
         return;
+    QString rowPath;
     if (const std::shared_ptr<VolumeItem> volume = m_dirwalker->getVolumeItemWithPath(path)) {
-        m_mVolsController->selectVolumeByNameOrAny(volume->getFullPath());
+        rowPath = volume->getFullPath();
     } else if (m_folderLists.isFolderAtPathInFavorite(path)) {
-        m_mVolsController->selectVolumeByNameOrAny(path);
+        rowPath = path;
     } else {
         const std::shared_ptr<RecentsController>& recents = m_folderLists.recents();
         const std::shared_ptr<FolderItem> row = recents ? recents->addFolderToList(path, true) : nullptr;
@@ -351,10 +356,12 @@ void CSTreeController::doScanFolder(const QString& path, bool start)
             return;
         recents->saveToPreferences();
         m_volumeList.fillVolumesTable(false);
-        m_mVolsController->selectVolumeByNameOrAny(row->getFullPath());
+        rowPath = row->getFullPath();
     }
+    // The list shows the path's row as the chosen one; the walk takes the path itself.
+    m_mVolsController->selectVolumeByNameOrAny(rowPath);
     if (start)
-        startAction();
+        startWalkOfPath(rowPath);
 }
 
 void CSTreeController::addFoldersAndScanFirst(const QStringList& paths)

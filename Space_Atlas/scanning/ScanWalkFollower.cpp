@@ -85,11 +85,11 @@ void ScanWalkFollower::updateProgressDelay(std::uint64_t walk)
 
 void ScanWalkFollower::updateProgress(const platform::Notification& notification)
 {
-    const std::uint64_t walk = CModel::walkOf(notification);
+    const WalkReport report = CModel::reportOf(notification);
+    const std::uint64_t walk = report.walk;
     if (!isCurrentWalk(walk))
         return;
-    m_controller.progressDisplay().step(
-        notification.userInfo.value(QStringLiteral("countedSize")).toDouble(), m_nvoloc);
+    m_controller.progressDisplay().step(double(report.countedSize), m_nvoloc);
     const std::shared_ptr<FolderSystemItem> root = m_controller.dirwalker()->getRootItem();
     // The diagram grows on a later turn of the main queue, not inside the notification.
     const QPointer<CSTreeController> guard = &m_controller;
@@ -116,7 +116,7 @@ void ScanWalkFollower::refreshHeaderIfDue(const std::shared_ptr<FolderSystemItem
 
 void ScanWalkFollower::walkfinished(const platform::Notification& notification)
 {
-    const std::uint64_t walk = CModel::walkOf(notification);
+    const std::uint64_t walk = CModel::reportOf(notification).walk;
     ScanProgressDisplay& display = m_controller.progressDisplay();
     if (!isCurrentWalk(walk) || display.isFinishing())
         return;
@@ -126,12 +126,13 @@ void ScanWalkFollower::walkfinished(const platform::Notification& notification)
 
 void ScanWalkFollower::walkcanceled(const platform::Notification& notification)
 {
-    const std::uint64_t walk = CModel::walkOf(notification);
+    const WalkReport report = CModel::reportOf(notification);
+    const std::uint64_t walk = report.walk;
     if (!isCurrentWalk(walk))
         return;
     cancelProgressRefreshes();
     // Before the end's own questions: the access sheets queue behind it.
-    if (CModel::ranOutOfMemory(notification)) {
+    if (report.outOfMemory) {
         if (const std::shared_ptr<FolderSystemItem> root = m_controller.dirwalker()->getRootItem())
             m_controller.accessQuestions().tellFolderTooLargeToFinish(root->getFullPath());
     }

@@ -199,10 +199,12 @@ TEST(RadialFileUpdates, TheStatusLabelFollowsTheCommandsAndTheCleaner)
     DiagramHarness harness;
     FlashingLabel label;
     harness.controller->fileUpdates().setFreeingUpPurgeableSpaceLabel(&label);
-    harness.controller->fileUpdates().doCollectionDidChangeOperationStateTo(2);
+    harness.controller->fileUpdates().doCollectionDidChangeOperationStateTo(
+        DoCollectionCurrentOperationState::removing);
     EXPECT_EQ(label.currentState(), 2);
     EXPECT_FALSE(label.isHidden());
-    harness.controller->fileUpdates().doCollectionDidChangeOperationStateTo(0);
+    harness.controller->fileUpdates().doCollectionDidChangeOperationStateTo(
+        DoCollectionCurrentOperationState::none);
     EXPECT_EQ(label.currentState(), 0);
     EXPECT_TRUE(label.isHidden());
 
