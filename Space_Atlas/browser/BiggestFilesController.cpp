@@ -77,7 +77,8 @@ BiggestFilesController::BiggestFilesController(Scheduler* scheduler, QObject* pa
     m_tableHolder->setFixedWidth(tableWidth);
     m_tableHolder->setLayout(tableArea);
     tableArea->setContentsMargins(0, 0, 0, 0);
-    m_viewLayout->addWidget(m_tableHolder, 1);
+    // At the left edge also when the preview goes under it.
+    m_viewLayout->addWidget(m_tableHolder, 1, Qt::AlignLeft);
     m_previewContainer = new QWidget;
     auto* previewLayout = new QVBoxLayout(m_previewContainer);
     previewLayout->setContentsMargins(0, 0, 0, 0);

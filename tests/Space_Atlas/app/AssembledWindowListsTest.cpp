@@ -290,6 +290,15 @@ TEST_F(AssembledWindowNarrowLists, ANewColumnIsScrolledIntoViewAndTheColumnsFoll
     EXPECT_GE(rowOf(0, "arrived"), 0);
 }
 
+TEST_F(AssembledWindowNarrowLists, BiggestFilesKeepsItsRowsAtTheLeftClearOfTheHint)
+{
+    switchListsByMouse(1);
+    QWidget& table = *biggestFiles().tableView();
+    QWidget* container = assembly().overview()->filesContainer();
+    EXPECT_EQ(table.mapTo(container, QPoint(0, 0)).x(), 0);
+    EXPECT_LE(table.mapTo(container, QPoint(table.width(), 0)).x(), NoScannedVolumeViewController::arrowLeft);
+}
+
 } // namespace
 
 #include "AssembledWindowListsTest.moc"
