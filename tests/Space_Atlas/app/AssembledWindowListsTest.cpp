@@ -133,9 +133,13 @@ TEST_F(AssembledWindowLists, SpaceInAColumnTogglesThePreviewWhichFollowsTheSelec
     pressKey(Qt::Key_Down);
     EXPECT_EQ(previewTitle(), "docs");
 
-    // Keys pressed in the preview window reach the list: Space closes it.
+    // Keys pressed in the preview window reach the list: Space closes it, and the main
+    // window has the keys again.
+    preview.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
     pressKey(Qt::Key_Space, {}, &preview);
     EXPECT_FALSE(QuickLookController::isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
     ASSERT_EQ(assembly().radialController()->selectedSectors().size(), 1u) << "the diagram keeps the selection";
     clickRow(column(0), rowOf(0, "big.bin"));
     EXPECT_FALSE(QuickLookController::isVisible()) << "a closed preview stays closed";
