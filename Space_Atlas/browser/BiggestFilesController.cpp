@@ -77,7 +77,8 @@ BiggestFilesController::BiggestFilesController(Scheduler* scheduler, QObject* pa
     m_tableHolder->setFixedWidth(tableWidth);
     m_tableHolder->setLayout(tableArea);
     tableArea->setContentsMargins(0, 0, 0, 0);
-    m_viewLayout->addWidget(m_tableHolder, 1);
+    // At the left edge also when the preview goes under it.
+    m_viewLayout->addWidget(m_tableHolder, 1, Qt::AlignLeft);
     m_previewContainer = new QWidget;
     auto* previewLayout = new QVBoxLayout(m_previewContainer);
     previewLayout->setContentsMargins(0, 0, 0, 0);
@@ -120,6 +121,15 @@ bool BiggestFilesController::eventFilter(QObject* watched, QEvent* event)
 
 void BiggestFilesController::placePreview()
 {
+    layOutPreview();
+    if (!m_previewFits)
+        m_previewContainer->hide();
+    else if (m_previewContainer->isHidden() && m_previewVC && hasSelectedItems())
+        updatePreview();
+}
+
+void BiggestFilesController::layOutPreview()
+{
     // As wide as a browser column, so the hint beside the lists never lies over the rows;
     // the preview takes the rest beside it, or the foot of the pane when that is narrow
     // and tall enough to leave the rows their room.
@@ -131,16 +141,12 @@ void BiggestFilesController::placePreview()
         m_previewContainer->setMinimumHeight(0);
         m_previewContainer->setMaximumHeight(QWIDGETSIZE_MAX);
         m_previewFits = true;
-    } else {
-        // Under the rows the preview keeps the height its parts need.
-        const int needed = std::max(stackedPreviewHeight, m_previewVC ? m_previewVC->minimumSizeHint().height() : 0);
-        m_previewContainer->setFixedHeight(needed);
-        m_previewFits = m_view->height() - needed >= rowsBesidePreview * rowHeight;
+        return;
     }
-    if (!m_previewFits)
-        m_previewContainer->hide();
-    else if (m_previewContainer->isHidden() && m_previewVC && hasSelectedItems())
-        updatePreview();
+    // Under the rows the preview keeps the height its parts need.
+    const int needed = std::max(stackedPreviewHeight, m_previewVC ? m_previewVC->minimumSizeHint().height() : 0);
+    m_previewContainer->setFixedHeight(needed);
+    m_previewFits = m_view->height() - needed >= rowsBesidePreview * rowHeight;
 }
 
 void BiggestFilesController::setShowGeneralPreferences(std::function<void()> showGeneralPreferences)
@@ -478,7 +484,7 @@ void BiggestFilesController::updatePreview()
     if (!m_previewVC) {
         m_previewVC = new PreviewViewController(m_previewContainer);
         m_previewContainer->layout()->addWidget(m_previewVC);
-        placePreview();
+        layOutPreview();
     }
     QSet<int> rows;
     for (const int row : selectedRows()) {

@@ -161,7 +161,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Lays the preview out for the view's size, then hides it or shows it again.
     void placePreview();
+    void layOutPreview();
     Scheduler& scheduler() const;
     std::shared_ptr<ListsDiagram> diagram() const { return m_radialController.lock(); }
     std::shared_ptr<ListsCollectionActions> collection() const { return m_doCollectionController.lock(); }

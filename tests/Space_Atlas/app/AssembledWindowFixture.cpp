@@ -185,9 +185,8 @@ void AssembledWindowFixture::clickRow(QAbstractItemView& view, int row, Qt::Keyb
 void AssembledWindowFixture::doubleClickRow(QAbstractItemView& view, int row)
 {
     const QPoint at = rowCentre(view, row);
-    QWindow* handle = window().windowHandle();
-    QTest::mouseClick(handle, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(handle, Qt::LeftButton, {}, at);
+    // Two presses and releases, the second one a double click.
+    QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {}, at);
     settle();
 }
 

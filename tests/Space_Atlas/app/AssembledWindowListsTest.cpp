@@ -133,9 +133,13 @@ TEST_F(AssembledWindowLists, SpaceInAColumnTogglesThePreviewWhichFollowsTheSelec
     pressKey(Qt::Key_Down);
     EXPECT_EQ(previewTitle(), "docs");
 
-    // Keys pressed in the preview window reach the list: Space closes it.
+    // Keys pressed in the preview window reach the list: Space closes it, and the main
+    // window has the keys again.
+    preview.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
     pressKey(Qt::Key_Space, {}, &preview);
     EXPECT_FALSE(QuickLookController::isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
     ASSERT_EQ(assembly().radialController()->selection().selectedSectors().size(), 1u) << "the diagram keeps the selection";
     clickRow(column(0), rowOf(0, "big.bin"));
     EXPECT_FALSE(QuickLookController::isVisible()) << "a closed preview stays closed";
@@ -288,6 +292,15 @@ TEST_F(AssembledWindowNarrowLists, ANewColumnIsScrolledIntoViewAndTheColumnsFoll
     assembly().radialController()->scanDisplay().UpdateRadialStructureDuringProcessByRoot(root);
     EXPECT_EQ(columnController(0).rowCount(), rowsBefore + 1);
     EXPECT_GE(rowOf(0, "arrived"), 0);
+}
+
+TEST_F(AssembledWindowNarrowLists, BiggestFilesKeepsItsRowsAtTheLeftClearOfTheHint)
+{
+    switchListsByMouse(1);
+    QWidget& table = *biggestFiles().tableView();
+    QWidget* container = assembly().overview()->filesContainer();
+    EXPECT_EQ(table.mapTo(container, QPoint(0, 0)).x(), 0);
+    EXPECT_LE(table.mapTo(container, QPoint(table.width(), 0)).x(), NoScannedVolumeViewController::arrowLeft);
 }
 
 } // namespace
