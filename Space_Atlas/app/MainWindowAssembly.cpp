@@ -2,18 +2,24 @@
 
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/MainContentContainer.h"
+#include "Space_Atlas/app/MainMenuController.h"
 #include "Space_Atlas/app/MainWindowCollectionDiagram.h"
 #include "Space_Atlas/app/MainWindowCollectionFooter.h"
 #include "Space_Atlas/app/MainWindowCollectionLists.h"
 #include "Space_Atlas/app/MainWindowContentView.h"
+#include "Space_Atlas/app/MainWindowFavorites.h"
+#include "Space_Atlas/app/MainWindowItemCommands.h"
 #include "Space_Atlas/app/MainWindowListsDiagram.h"
+#include "Space_Atlas/app/MainWindowMenu.h"
 #include "Space_Atlas/app/MainWindowRootListener.h"
 #include "Space_Atlas/app/MainWindowScanCommands.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/PanelBackgroudView.h"
 #include "Space_Atlas/app/PanelWidthConstraint.h"
+#include "Space_Atlas/app/PreferencesWC.h"
 #include "Space_Atlas/app/RadialScanDiagram.h"
 #include "Space_Atlas/app/ResizePanelView.h"
+#include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
 #include "Space_Atlas/browser/ListProxyController.h"
@@ -28,10 +34,12 @@
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/RemoveListPresenter.h"
+#include "Space_Atlas/promotion/SupportDialogWindowPresenter.h"
 #include "Space_Atlas/promotion/VCGLink.h"
 #include "Space_Atlas/scan/FFoldersController.h"
 #include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
 #include "Space_Atlas/scan/RecentsController.h"
+#include "Space_Atlas/scan/VolumeFolderProtocol.h"
 #include "Space_Atlas/scan/ScanningStateObserver.h"
 #include "Space_Atlas/scanning/FilesDraggableView.h"
 #include "Space_Atlas/scanning/PMProgressIndicator.h"
@@ -48,6 +56,7 @@
 #include "foundation/Scheduler.h"
 #include "platform/UserDefaults.h"
 
+#include <QDirIterator>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -59,6 +68,18 @@ namespace {
 
 // The status label over the diagram: one line of its text style.
 constexpr int freeingUpLabelHeight = 24;
+
+// The entries directly in a folder, hidden ones included; 0 when it cannot be read.
+std::int64_t entriesInFolder(const QString& path)
+{
+    std::int64_t count = 0;
+    QDirIterator entries(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        entries.next();
+        ++count;
+    }
+    return count;
+}
 
 QVBoxLayout* fillingLayout(QWidget* owner)
 {
@@ -88,6 +109,10 @@ MainWindowAssembly::MainWindowAssembly(
         = std::make_unique<VolumesTableController>(m_volumesTable, m_favourites, m_recents, m_defaults);
     if (!environment.defaults)
         environment.defaults = &m_defaults;
+    if (!environment.showGrantFullDiskAccess)
+        environment.showGrantFullDiskAccess = [] { PreferencesWC::showPreferencesFullDiskAccess(); };
+    if (!environment.showSupportDialog)
+        environment.showSupportDialog = [] { SupportDialogWindowPresenter::shared().showWindow(); };
     PurgeableSpaceCleaner::Environment purgeable;
     purgeable.scheduler = &m_scheduler;
     purgeable.estimate = environment.purgeableEstimate;
@@ -106,6 +131,7 @@ MainWindowAssembly::MainWindowAssembly(
 
 MainWindowAssembly::~MainWindowAssembly()
 {
+    m_mainMenu.reset();
     // The controller first: it lets go of the walks and of the views it refers to.
     m_treeController.reset();
     m_volumesController.reset();
@@ -251,6 +277,12 @@ void MainWindowAssembly::awakeFromNib()
     // The hint bubble beside the pointed sector; only the visible list's selection shows.
     m_hintPanel = std::make_shared<PanelController>(m_window.get(), m_radialController.get());
     m_radialController->setHintPanel(m_hintPanel);
+    // A folder not scanned yet: the bubble counts the entries it holds.
+    m_hintPanel->setUnscannedItemsCount([diagram = std::weak_ptr<RadialController>(m_radialController)] {
+        const std::shared_ptr<RadialController> owner = diagram.lock();
+        VolumeFolderProtocol* root = owner ? owner->rootItem() : nullptr;
+        return root && root->isNotScannedFolder() ? entriesInFolder(root->getFullPath()) : std::int64_t(0);
+    });
     m_radialController->setFreeingUpPurgeableSpaceLabel(m_freeingUpLabel);
     m_radialController->setPurgeableSpaceCleaner(m_purgeableCleaner);
     m_radialController->setScheduler(&m_scheduler);
@@ -325,7 +357,28 @@ void MainWindowAssembly::awakeFromNib()
     // The browsing state the diagram records is the scan controller's store.
     m_rootListener
         = std::make_shared<MainWindowRootListener>(tree.stateSaverManager(), m_overview, m_purgeableCleaner);
+    m_rootListener->setCollection(m_collection);
     m_radialController->setRootListener(m_rootListener);
     if (VolumeFolderProtocol* shown = m_radialController->rootItem())
         tree.stateSaverManager()->saveRoot(shown);
+
+    connectDesktop();
+    m_mainMenu = MainWindowMenu::make(*this);
+}
+
+void MainWindowAssembly::connectDesktop()
+{
+    m_itemCommands = std::make_shared<MainWindowItemCommands>(m_radialController);
+    m_radialController->setItemCommands(m_itemCommands);
+    m_diagramFavorites = std::make_shared<MainWindowFavorites>(m_treeController);
+    m_radialController->setFavorites(m_diagramFavorites);
+
+    // Every finished removal goes to the rate manager, which may offer its pages over the window.
+    OperationsManager::Services operations;
+    operations.removalReport = [target = QPointer<QWidget>(m_window.get())](
+                                   bool success, bool containsRegularFiles) {
+        if (target)
+            SharedServices::shared().rate().onRemoveCompleted(success, false, containsRegularFiles, target, true);
+    };
+    m_collection->setOperationsServices(std::move(operations));
 }

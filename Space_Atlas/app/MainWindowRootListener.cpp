@@ -1,6 +1,7 @@
 #include "Space_Atlas/app/MainWindowRootListener.h"
 
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
+#include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
 #include "Space_Atlas/viewstate/StateSaverManager.h"
@@ -35,4 +36,10 @@ void MainWindowRootListener::applyRootForLists(FolderSystemItem* folder)
         return;
     const std::shared_ptr<StateSaverManager> states = m_states.lock();
     overview->setRoot(folder, folder && states ? states->getStateObjectForRoot(folder) : nullptr);
+}
+
+void MainWindowRootListener::collectionUpdateState()
+{
+    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
+        collection->updateState();
 }

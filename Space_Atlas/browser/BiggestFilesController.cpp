@@ -337,7 +337,8 @@ void BiggestFilesController::didBecomeVisible(bool shown)
 
 bool BiggestFilesController::isFirstResponder() const
 {
-    return m_tableView->hasFocus();
+    // The window's focus, which stays on the table while a menu is open over it.
+    return m_tableView->window()->focusWidget() == m_tableView;
 }
 
 bool BiggestFilesController::hasSelectedItems() const
@@ -437,6 +438,43 @@ void BiggestFilesController::updateEmptyLabel()
     m_emptyLabel->setText(scanningSelected ? VolumeContentContainerLocalizable::scanningFolderLabel()
                                            : VolumeContentContainerLocalizable::emptyFolderLabel());
     m_emptyLabel->setVisible(!hasItems());
+}
+
+// MARK: main menu
+
+bool BiggestFilesController::canPerformMainMenuAction(int action) const
+{
+    return action >= 0 && action <= 2 && isFirstResponder();
+}
+
+void BiggestFilesController::performMainMenuAction(int action)
+{
+    const std::shared_ptr<ListsDiagram> radial = diagram();
+    if (!radial || !canPerformMainMenuAction(action))
+        return;
+    QStringList paths;
+    for (const int row : selectedRows()) {
+        if (isInList(row))
+            paths.append(itemAt(row)->getFullPath());
+    }
+    switch (action) {
+    case 0:
+        if (!paths.isEmpty())
+            radial->openFileItemsInFinder(paths);
+        break;
+    case 1: {
+        const QList<int> rows = selectedRows();
+        if (!rows.isEmpty() && isInList(rows.first())) {
+            const ItemRef item = itemAt(rows.first());
+            radial->openQuickLookInFinder(item, item->getFullPath());
+        }
+        break;
+    }
+    default:
+        if (!paths.isEmpty())
+            radial->openItemInfoInFinder(paths);
+        break;
+    }
 }
 
 // MARK: keys

@@ -107,6 +107,11 @@ public:
     // The context menu for a right click on a row (-1: below the rows); null when none opens.
     QMenu* contextMenuForRow(int row);
 
+    // The main menu's item commands (0 show in the file manager, 1 preview, 2 properties),
+    // while the table has its window's keyboard focus.
+    bool canPerformMainMenuAction(int action) const;
+    void performMainMenuAction(int action);
+
     // FTViewControllerProtocol.
     void setHiliteOnRadial(FilesTableView& table) override;
     bool isCollectedItem(int row) const override;

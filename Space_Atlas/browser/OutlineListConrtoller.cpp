@@ -466,7 +466,8 @@ std::vector<ItemRef> OutlineListConrtoller::selectedItems(bool filteredForCollec
 
 bool OutlineListConrtoller::isFirstResponder() const
 {
-    return m_outlineView->hasFocus();
+    // The window's focus, which stays on the column while a menu is open over it.
+    return m_outlineView->window()->focusWidget() == m_outlineView;
 }
 
 void OutlineListConrtoller::onSelectionChanged()

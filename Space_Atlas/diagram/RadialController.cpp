@@ -1033,9 +1033,8 @@ void RadialController::updateRadialView()
 
 bool RadialController::canObjectBeCollected(const FileSystemItem* item) const
 {
-    if (m_pRoot && dynamic_cast<VolumeSystemItem*>(m_pRoot->getObject()))
-        return false;
-    if (!item || !item->isItemSelectable() || item->isUnscanned())
+    // A volume itself is never collected; what lies on it is.
+    if (!item || item->isVol() || !item->isItemSelectable() || item->isUnscanned())
         return false;
     if (item->isInaccessible() || item->isPurgeable())
         return false;

@@ -10,7 +10,7 @@
 namespace {
 
 // The scan controller's side of a removal: the scanned tree cuts the removed items.
-class RemovingTreeController final : public DiagramTreeController {
+class RemovingTreeController final : public StandInTreeController {
 public:
     FolderSystemItem* top = nullptr;
     int removals = 0;

@@ -71,6 +71,10 @@ struct FakeDiagram : ScanDiagram {
     }
     void StartAnimation() override { ++pulseStarts; }
     void StopAnimation() override { ++pulseStops; }
+    void SuspendAnimation() override { }
+    void ResumeAnimation() override { }
+    void hideSelectionDuringLiveResize() override { }
+    void showSelectionAfterLiveResize() override { }
     void updateRadialView() override { ++redraws; }
 };
 
@@ -89,6 +93,7 @@ struct FakeOverview : ScanOverview {
         shown.append(describe(item) + QStringLiteral(" animated"));
     }
     void refreshItemInfoWithTopLevelItem(const TopLevelItem&) override { ++headerRefreshes; }
+    void makeActive() override { }
     static QString describe(VolumeFolderProtocol* item)
     {
         if (!item)
