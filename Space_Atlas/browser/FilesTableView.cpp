@@ -68,6 +68,15 @@ bool FilesTableView::viewportEvent(QEvent* event)
     return QTableView::viewportEvent(event);
 }
 
+void FilesTableView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
 void FilesTableView::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);

@@ -13,8 +13,9 @@
 // A table of one column of painted cells that frames the row under the pointer and tells
 // its controller about it. It paints no background and no selection of its own: its cells
 // do. Its rows can be dragged out; a drop on a Trash target (a widget of this program with
-// the trashTargetProperty set) hands the dragged items to the controller. Superclass of the
-// biggest-files table.
+// the trashTargetProperty set) hands the dragged items to the controller. A right click
+// leaves the selection as it is: the context menu acts on the clicked row alone when that
+// row is not selected. Superclass of the biggest-files table.
 class FilesTableView : public QTableView {
 public:
     static constexpr const char* trashTargetProperty = "trashTarget";
@@ -41,6 +42,7 @@ public:
 
 protected:
     bool viewportEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
 

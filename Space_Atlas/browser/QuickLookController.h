@@ -45,7 +45,8 @@ public:
     ItemPtr previewItemAtIndex(const QuickLookWindow* window, int index) const;
     bool controls(const QuickLookWindow* window) const { return window && m_window == window; }
 
-    // Where keys pressed in the window go (its focused child, else itself).
+    // Where keys pressed in the window go (its focused child, else itself); the window opens
+    // above the target's window.
     void setKeyTarget(QWidget* target) { m_keyTarget = target; }
     QWidget* keyTarget() const { return m_keyTarget; }
 
