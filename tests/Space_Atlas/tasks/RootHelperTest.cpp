@@ -307,6 +307,39 @@ TEST_F(RootHelperTest, AnswersEachRequestInOrderAndEndsWithItsInput)
     }
 }
 
+TEST_F(RootHelperTest, ActsOnTheExactBytesOfEachPath)
+{
+    // Names that are no UTF-8, beside one whose bytes are what decoding them would give.
+    const QByteArray folder = QFile::encodeName(tree.mkdir(QStringLiteral("bytes")));
+    const QByteArray latin = folder + "/report\xFF.txt";
+    const QByteArray lookalike = folder + "/report\xEF\xBF\xBD.txt";
+    const QByteArray memoir = folder + "/m\xE9moire.txt";
+    // 255 bytes: its record in the trash needs a shorter name.
+    const QByteArray longName = folder + '/' + QByteArray(251, 'n') + ".txt";
+    for (const QByteArray& path : { latin, lookalike, memoir, longName }) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0) << path.toStdString();
+        ::close(fd);
+        ASSERT_EQ(::lchown(path.constData(), RootHelperRunner::testUid, RootHelperRunner::testUid), 0);
+    }
+    const RootHelperRunner::Run run = RootHelperRunner::run(fields({ "1", "delete", "1", latin })
+            + fields({ "2", "trash-for-user", "2", memoir, longName }),
+        RootHelperRunner::environment(home));
+    EXPECT_EQ(errorsOf(run), QList<QList<int>>({ { 0 }, { 0, 0 } }));
+    struct stat status;
+    EXPECT_NE(::lstat(latin.constData(), &status), 0);
+    EXPECT_EQ(::lstat(lookalike.constData(), &status), 0) << "the look-alike stays";
+    EXPECT_EQ(::lstat(QFile::encodeName(trash(QString())).append("files/m\xE9moire.txt").constData(), &status), 0);
+    const QByteArray info = QFile::encodeName(trash(QString())) + "info/m\xE9moire.txt.trashinfo";
+    const int infoFile = ::open(info.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(infoFile, 0);
+    char text[512] = {};
+    EXPECT_GT(::read(infoFile, text, sizeof text - 1), 0);
+    ::close(infoFile);
+    EXPECT_TRUE(QByteArray(text).contains("/m%E9moire.txt\n")) << text;
+    EXPECT_NE(::lstat(longName.constData(), &status), 0);
+}
+
 TEST_F(RootHelperTest, ServesOnlyASocketThatTheProgramWhichStartedItMadeForTheCaller)
 {
     const QString file = tree.file(QStringLiteral("kept"), 1);
