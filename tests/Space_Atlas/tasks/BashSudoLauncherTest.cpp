@@ -4,6 +4,7 @@
 #include "Space_Atlas/tasks/EmptyBashScript.h"
 #include "Space_Atlas/tasks/MoveToTrashUsingShellBashScript.h"
 #include "Space_Atlas/tasks/RootHelperStarter.h"
+#include "platform/posix/RootHelperStatus.h"
 #include "support/TempTree.h"
 
 #include <QElapsedTimer>
@@ -259,7 +260,7 @@ TEST_F(BashSudoLauncherTest, AnEmptyTaskIsAnsweredAndTheNextTaskStillRuns)
 TEST_F(BashSudoLauncherTest, ATaskSentAsTheHelperWentIdleGoesToANewHelper)
 {
     // A helper that ends idle without reading what was sent.
-    starter->nextPrograms.push_back(QStringLiteral("exit 5"));
+    starter->nextPrograms.push_back(QStringLiteral("exit %1").arg(int(RootHelperStatus::Idle)));
     const QString item = tree.file(QStringLiteral("item"), 1);
     trash(QStringLiteral("item"), item);
     ASSERT_TRUE(waitForCompletions(1));

@@ -1,5 +1,6 @@
 #include "RootHelperRunner.h"
 #include "ThrowAwayAccounts.h"
+#include "platform/posix/RootHelperStatus.h"
 #include "support/TempTree.h"
 
 #include <QDir>
@@ -51,7 +52,7 @@ bool existsNoFollow(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
-bool chownTo(const QString& path, uint uid, uint gid)
+bool rootHelperChown(const QString& path, uint uid, uint gid)
 {
     return ::lchown(QFile::encodeName(path).constData(), uid, gid) == 0;
 }
@@ -59,7 +60,7 @@ bool chownTo(const QString& path, uint uid, uint gid)
 // The helper's child goes into a private mount namespace, so whatever it mounts there goes
 // with it, and bind-mounts each source at its target. Runs between fork and exec: system
 // calls only.
-std::function<void()> bindMounts(const QList<QPair<QString, QString>>& binds)
+std::function<void()> rootHelperBindMounts(const QList<QPair<QString, QString>>& binds)
 {
     std::vector<std::pair<QByteArray, QByteArray>> paths;
     for (const auto& bind : binds)
@@ -74,7 +75,7 @@ std::function<void()> bindMounts(const QList<QPair<QString, QString>>& binds)
     };
 }
 
-QByteArray requests(const QList<RootHelperRequest>& list)
+QByteArray rootHelperRequests(const QList<RootHelperRequest>& list)
 {
     QByteArray bytes;
     quint64 id = 1;
@@ -84,7 +85,7 @@ QByteArray requests(const QList<RootHelperRequest>& list)
 }
 
 // The errors of each answer, in order.
-QList<QList<int>> errorsOf(const RootHelperRunner::Run& run)
+QList<QList<int>> rootHelperErrors(const RootHelperRunner::Run& run)
 {
     QList<QList<int>> errors;
     for (const RootHelperProtocol::Answer& answer : run.answers)
@@ -122,7 +123,7 @@ TEST_F(RootHelperTest, TrashesIntoTheUsersTrashWithItsOwnerAndMode)
     tree.file(QStringLiteral("items/x.app/inside"), 3);
     const QString odd = tree.file(QStringLiteral("items/odd name%\n"), 1);
     for (const QString& own : { file, folder, folder + QStringLiteral("/inside"), odd })
-        ASSERT_TRUE(chownTo(own, RootHelperRunner::testUid, RootHelperRunner::testUid));
+        ASSERT_TRUE(rootHelperChown(own, RootHelperRunner::testUid, RootHelperRunner::testUid));
 
     EXPECT_EQ(RootHelperRunner::ask(QStringLiteral("trash-for-user"), { file, folder, odd }, home),
         QList<int>({ 0, 0, 0 }));
@@ -154,8 +155,8 @@ TEST_F(RootHelperTest, TrashesIntoTheUsersTrashWithItsOwnerAndMode)
     // The same names again are numbered, never replaced; a folder is not split at its dot.
     tree.file(QStringLiteral("items/a.txt"), 20);
     tree.mkdir(QStringLiteral("items/x.app"));
-    ASSERT_TRUE(chownTo(file, RootHelperRunner::testUid, RootHelperRunner::testUid));
-    ASSERT_TRUE(chownTo(folder, RootHelperRunner::testUid, RootHelperRunner::testUid));
+    ASSERT_TRUE(rootHelperChown(file, RootHelperRunner::testUid, RootHelperRunner::testUid));
+    ASSERT_TRUE(rootHelperChown(folder, RootHelperRunner::testUid, RootHelperRunner::testUid));
     EXPECT_EQ(RootHelperRunner::ask(QStringLiteral("trash-for-user"), { file, folder }, home),
         QList<int>({ 0, 0 }));
     EXPECT_EQ(QFileInfo(trash(QStringLiteral("files/a 1.txt"))).size(), 20);
@@ -199,7 +200,7 @@ TEST_F(RootHelperTest, RefusesLinkedParentsProtectedPathsAndHostileNames)
 TEST_F(RootHelperTest, TrashFoldersThatAreNotTheUsersAreRefused)
 {
     const QString file = tree.file(QStringLiteral("items/a"), 1);
-    ASSERT_TRUE(chownTo(file, RootHelperRunner::testUid, RootHelperRunner::testUid));
+    ASSERT_TRUE(rootHelperChown(file, RootHelperRunner::testUid, RootHelperRunner::testUid));
     // A trash folder the user replaced with a link to a folder of root's.
     const QString elsewhere = tree.mkdir(QStringLiteral("elsewhere"));
     QDir().mkpath(home + QStringLiteral("/.local/share"));
@@ -224,8 +225,8 @@ TEST_F(RootHelperTest, ALockedItemGoesToTheTrashUnlockedAndItsLockedFolderKeepsI
 {
     const QString file = tree.file(QStringLiteral("items/locked"), 1);
     const QString inLockedFolder = tree.file(QStringLiteral("shut/plain"), 1);
-    ASSERT_TRUE(chownTo(file, RootHelperRunner::testUid, RootHelperRunner::testUid));
-    ASSERT_TRUE(chownTo(inLockedFolder, RootHelperRunner::testUid, RootHelperRunner::testUid));
+    ASSERT_TRUE(rootHelperChown(file, RootHelperRunner::testUid, RootHelperRunner::testUid));
+    ASSERT_TRUE(rootHelperChown(inLockedFolder, RootHelperRunner::testUid, RootHelperRunner::testUid));
     if (!testsupport::chattr(QStringLiteral("+i"), file))
         GTEST_SKIP() << "this file system has no immutable flag";
     ASSERT_TRUE(testsupport::chattr(QStringLiteral("+i"), tree.path(QStringLiteral("shut"))));
@@ -325,7 +326,7 @@ TEST_F(RootHelperTest, ActsOnTheExactBytesOfEachPath)
     const RootHelperRunner::Run run = RootHelperRunner::run(fields({ "1", "delete", "1", latin })
             + fields({ "2", "trash-for-user", "2", memoir, longName }),
         RootHelperRunner::environment(home));
-    EXPECT_EQ(errorsOf(run), QList<QList<int>>({ { 0 }, { 0, 0 } }));
+    EXPECT_EQ(rootHelperErrors(run), QList<QList<int>>({ { 0 }, { 0, 0 } }));
     struct stat status;
     EXPECT_NE(::lstat(latin.constData(), &status), 0);
     EXPECT_EQ(::lstat(lookalike.constData(), &status), 0) << "the look-alike stays";
@@ -343,7 +344,8 @@ TEST_F(RootHelperTest, ActsOnTheExactBytesOfEachPath)
 TEST_F(RootHelperTest, ServesOnlyASocketThatTheProgramWhichStartedItMadeForTheCaller)
 {
     const QString file = tree.file(QStringLiteral("kept"), 1);
-    const QByteArray input = requests({ { QStringLiteral("delete"), { file } } });
+    const QByteArray input = rootHelperRequests({ { QStringLiteral("delete"), { file } } });
+    constexpr int notTheCaller = int(RootHelperStatus::NotTheCaller);
     RootHelperRunner::Start pipe;
     pipe.pipe = true;
     RootHelperRunner::Start otherUser;
@@ -355,9 +357,9 @@ TEST_F(RootHelperTest, ServesOnlyASocketThatTheProgramWhichStartedItMadeForTheCa
         RootHelperRunner::Start start;
         int exitCode;
     } cases[] = {
-        { "a pipe, which another process could open again through /proc", pipe, 6 },
-        { "a socket pair made as another user", otherUser, 6 },
-        { "a socket pair of a process that did not start it", notItsStarter, 6 },
+        { "a pipe, which another process could open again through /proc", pipe, notTheCaller },
+        { "a socket pair made as another user", otherUser, notTheCaller },
+        { "a socket pair of a process that did not start it", notItsStarter, notTheCaller },
     };
     for (const auto& refused : cases) {
         const RootHelperRunner::Run run = RootHelperRunner::run(input, RootHelperRunner::environment(home), refused.start);
@@ -373,10 +375,10 @@ TEST_F(RootHelperTest, AnEmptyRequestIsAnsweredEmptyAndTheNextOneStillRuns)
 {
     const QString file = tree.file(QStringLiteral("next"), 1);
     const RootHelperRunner::Run run = RootHelperRunner::run(
-        requests({ { QStringLiteral("trash-for-user"), {} }, { QStringLiteral("delete"), { file } } }),
+        rootHelperRequests({ { QStringLiteral("trash-for-user"), {} }, { QStringLiteral("delete"), { file } } }),
         RootHelperRunner::environment(home));
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(errorsOf(run), QList<QList<int>>({ {}, { 0 } }));
+    EXPECT_EQ(rootHelperErrors(run), QList<QList<int>>({ {}, { 0 } }));
     EXPECT_FALSE(QFile::exists(file));
 }
 
@@ -388,9 +390,9 @@ TEST_F(RootHelperTest, EndsByItselfAfterItsIdleTime)
     start.keepOpen = true;
     const QString file = tree.file(QStringLiteral("first"), 1);
     const RootHelperRunner::Run run
-        = RootHelperRunner::run(requests({ { QStringLiteral("delete"), { file } } }), environment, start);
-    EXPECT_EQ(run.exitCode, 5) << "idle, with the connection still open";
-    EXPECT_EQ(errorsOf(run), QList<QList<int>>({ { 0 } }));
+        = RootHelperRunner::run(rootHelperRequests({ { QStringLiteral("delete"), { file } } }), environment, start);
+    EXPECT_EQ(run.exitCode, int(RootHelperStatus::Idle)) << "idle, with the connection still open";
+    EXPECT_EQ(rootHelperErrors(run), QList<QList<int>>({ { 0 } }));
 }
 
 TEST_F(RootHelperTest, RemovesATreeTwentyThousandFoldersDeepOnASmallStack)
@@ -421,13 +423,13 @@ TEST_F(RootHelperTest, RemovesATreeTwentyThousandFoldersDeepOnASmallStack)
         ::close(fd);
     };
     const RootHelperRunner::Run run
-        = RootHelperRunner::run(requests({ { QStringLiteral("delete"), { QFile::decodeName(top) + "/d" } } }),
+        = RootHelperRunner::run(rootHelperRequests({ { QStringLiteral("delete"), { QFile::decodeName(top) + "/d" } } }),
             RootHelperRunner::environment(home), start);
     if (run.exitCode == RootHelperRunner::childSetupFailed)
         GTEST_SKIP() << "cannot mount a file system in memory here";
     EXPECT_EQ(run.exitCode, 0) << "no crash";
     // Only a folder left empty can go: the whole tree is gone.
-    EXPECT_EQ(errorsOf(run), QList<QList<int>>({ { 0 } }));
+    EXPECT_EQ(rootHelperErrors(run), QList<QList<int>>({ { 0 } }));
 }
 
 TEST_F(RootHelperTest, RefusesAMountPointAndAnythingAMountLiesBelowLeavingThemUntouched)
@@ -437,11 +439,11 @@ TEST_F(RootHelperTest, RefusesAMountPointAndAnythingAMountLiesBelowLeavingThemUn
     tree.file(QStringLiteral("items/beside"), 1);
     const QString items = tree.path(QStringLiteral("items"));
     for (const QString& owned : { items, mountPoint, tree.path(QStringLiteral("items/beside")) })
-        ASSERT_TRUE(chownTo(owned, RootHelperRunner::testUid, RootHelperRunner::testUid));
+        ASSERT_TRUE(rootHelperChown(owned, RootHelperRunner::testUid, RootHelperRunner::testUid));
     RootHelperRunner::Start start;
     // The same file system mounted again: a device check alone would walk right into it.
-    start.inChild = bindMounts({ { tree.path(QStringLiteral("data")), mountPoint } });
-    const RootHelperRunner::Run run = RootHelperRunner::run(requests({
+    start.inChild = rootHelperBindMounts({ { tree.path(QStringLiteral("data")), mountPoint } });
+    const RootHelperRunner::Run run = RootHelperRunner::run(rootHelperRequests({
                                                                 { QStringLiteral("delete"), { mountPoint, items } },
                                                                 { QStringLiteral("trash-for-user"), { mountPoint, items } },
                                                             }),
@@ -449,7 +451,7 @@ TEST_F(RootHelperTest, RefusesAMountPointAndAnythingAMountLiesBelowLeavingThemUn
     if (run.exitCode == RootHelperRunner::childSetupFailed)
         GTEST_SKIP() << "cannot bind-mount here";
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(errorsOf(run), QList<QList<int>>({ { EBUSY, EBUSY }, { EBUSY, EBUSY } }));
+    EXPECT_EQ(rootHelperErrors(run), QList<QList<int>>({ { EBUSY, EBUSY }, { EBUSY, EBUSY } }));
     EXPECT_TRUE(QFile::exists(kept));
     EXPECT_TRUE(QFile::exists(tree.path(QStringLiteral("items/beside"))));
     EXPECT_EQ(testsupport::sortedEntries(tree.path(QStringLiteral("data"))), QStringList({ QStringLiteral("keep") }))
@@ -487,7 +489,7 @@ protected:
             return {};
         file.close();
         ::chmod(QFile::encodeName(path).constData(), mode);
-        return chownTo(path, owner.uid, owner.gid) ? path : QString();
+        return rootHelperChown(path, owner.uid, owner.gid) ? path : QString();
     }
 
     ThrowAwayAccounts accounts;
@@ -497,18 +499,18 @@ protected:
 TEST_F(RootHelperAccountsTest, AnotherUsersFileNeverReachesTheCallersTrash)
 {
     const QString items = tree.mkdir(QStringLiteral("items"));
-    ASSERT_TRUE(chownTo(items, accounts.caller.uid, accounts.caller.gid));
+    ASSERT_TRUE(rootHelperChown(items, accounts.caller.uid, accounts.caller.gid));
     const QString mine = makeFile(items + QStringLiteral("/mine.txt"), accounts.caller);
     const QString theirs = makeFile(items + QStringLiteral("/theirs.txt"), accounts.other, 0644);
     const QString folder = tree.mkdir(QStringLiteral("items/folder"));
-    ASSERT_TRUE(chownTo(folder, accounts.caller.uid, accounts.caller.gid));
+    ASSERT_TRUE(rootHelperChown(folder, accounts.caller.uid, accounts.caller.gid));
     const QString inside = makeFile(folder + QStringLiteral("/theirs inside.txt"), accounts.other, 0644);
     ASSERT_FALSE(mine.isEmpty() || theirs.isEmpty() || inside.isEmpty());
 
     const RootHelperRunner::Run run = RootHelperRunner::run(
-        requests({ { QStringLiteral("trash-for-user"), { mine, theirs, folder } } }), environment(), start());
+        rootHelperRequests({ { QStringLiteral("trash-for-user"), { mine, theirs, folder } } }), environment(), start());
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(errorsOf(run), QList<QList<int>>({ { 0, 0, 0 } }));
+    EXPECT_EQ(rootHelperErrors(run), QList<QList<int>>({ { 0, 0, 0 } }));
     const QString callersTrash = accounts.caller.home + QStringLiteral("/.local/share/Trash/files");
     const QString adminsTrash = adminHome + QStringLiteral("/.local/share/Trash/files");
     EXPECT_EQ(testsupport::sortedEntries(callersTrash), QStringList({ QStringLiteral("mine.txt") }));
@@ -553,7 +555,7 @@ TEST_F(RootHelperAccountsTest, RefusesEveryProtectedPlaceByPathAndThroughBindMou
     // The caller's own Desktop folder is protected too, not what is in it; a plain folder is not.
     const QString desktop = accounts.caller.home + QStringLiteral("/Desktop");
     ASSERT_TRUE(QDir().mkdir(desktop));
-    ASSERT_TRUE(chownTo(desktop, accounts.caller.uid, accounts.caller.gid));
+    ASSERT_TRUE(rootHelperChown(desktop, accounts.caller.uid, accounts.caller.gid));
     const QString onDesktop = makeFile(desktop + QStringLiteral("/note"), accounts.caller);
     const QString plain = tree.mkdir(QStringLiteral("plain"));
     const QString plainFile = makeFile(plain + QStringLiteral("/f"), accounts.caller);
@@ -576,8 +578,8 @@ TEST_F(RootHelperAccountsTest, RefusesEveryProtectedPlaceByPathAndThroughBindMou
     refused << desktop << throughHome + QStringLiteral("/Desktop");
 
     RootHelperRunner::Start start = this->start();
-    start.inChild = bindMounts(binds);
-    const RootHelperRunner::Run run = RootHelperRunner::run(requests({
+    start.inChild = rootHelperBindMounts(binds);
+    const RootHelperRunner::Run run = RootHelperRunner::run(rootHelperRequests({
                                                                 { QStringLiteral("delete"), refused },
                                                                 { QStringLiteral("trash-for-user"), refused },
                                                                 { QStringLiteral("delete"),
