@@ -7,10 +7,9 @@
 #include "Space_Atlas/tasks/RootHelperConnection.h"
 #include "Space_Atlas/tasks/RootHelperProtocol.h"
 #include "Space_Atlas/tasks/RootHelperScript.h"
+#include "platform/posix/RootHelperStatus.h"
 
 #include <QCoreApplication>
-
-#include "platform/posix/RootHelperStatus.h"
 
 #include <cerrno>
 

@@ -440,23 +440,30 @@ TEST_F(RootHelperTest, RefusesAMountPointAndAnythingAMountLiesBelowLeavingThemUn
     const QString items = tree.path(QStringLiteral("items"));
     for (const QString& owned : { items, mountPoint, tree.path(QStringLiteral("items/beside")) })
         ASSERT_TRUE(rootHelperChown(owned, RootHelperRunner::testUid, RootHelperRunner::testUid));
+    // What lies inside a mount is the helper's to remove like anything else.
+    const QString otherSource = tree.file(QStringLiteral("other/inside"), 1);
+    const QString spaced = tree.mkdir(QStringLiteral("mounted here"));
     RootHelperRunner::Start start;
     // The same file system mounted again: a device check alone would walk right into it.
-    start.inChild = rootHelperBindMounts({ { tree.path(QStringLiteral("data")), mountPoint } });
-    const RootHelperRunner::Run run = RootHelperRunner::run(rootHelperRequests({
-                                                                { QStringLiteral("delete"), { mountPoint, items } },
-                                                                { QStringLiteral("trash-for-user"), { mountPoint, items } },
-                                                            }),
+    start.inChild = rootHelperBindMounts({ { tree.path(QStringLiteral("data")), mountPoint },
+        { tree.path(QStringLiteral("other")), spaced } });
+    const RootHelperRunner::Run run = RootHelperRunner::run(
+        rootHelperRequests({
+            { QStringLiteral("delete"), { mountPoint, items } },
+            { QStringLiteral("trash-for-user"), { mountPoint, items } },
+            { QStringLiteral("delete"), { spaced + QStringLiteral("/inside") } },
+        }),
         RootHelperRunner::environment(home), start);
     if (run.exitCode == RootHelperRunner::childSetupFailed)
         GTEST_SKIP() << "cannot bind-mount here";
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(rootHelperErrors(run), QList<QList<int>>({ { EBUSY, EBUSY }, { EBUSY, EBUSY } }));
+    EXPECT_EQ(rootHelperErrors(run), QList<QList<int>>({ { EBUSY, EBUSY }, { EBUSY, EBUSY }, { 0 } }));
     EXPECT_TRUE(QFile::exists(kept));
     EXPECT_TRUE(QFile::exists(tree.path(QStringLiteral("items/beside"))));
     EXPECT_EQ(testsupport::sortedEntries(tree.path(QStringLiteral("data"))), QStringList({ QStringLiteral("keep") }))
         << "no trash folder made on the mounted file system";
     EXPECT_FALSE(QFile::exists(trash(QString())));
+    EXPECT_FALSE(QFile::exists(otherSource));
 }
 
 // The caller and another user, each with a home of their own.
