@@ -134,6 +134,9 @@ int main()
             std::fputs("space-atlas-root-helper: malformed request\n", stderr);
             return rootHelperExit(RootHelperStatus::Malformed);
         }
+        // Served only while the program that started the helper is still the one at the other end.
+        if (!rootHelperConnectionIsTheCallers(uid))
+            return rootHelperExit(RootHelperStatus::NotTheCaller);
         std::string answer = request.id + '\0' + std::to_string(request.paths.size()) + '\0';
         // Mounts and accounts may have changed since the last request.
         const RootHelperPlaces places(uid, home);
