@@ -68,7 +68,7 @@ int RootHelperDeleter::remove(const RootHelperPath& item, const RootHelperPlaces
     if (parent < 0)
         return -parent;
     const char* name = item.name().c_str();
-    struct statx status {};
+    struct statx status { };
     int error = places.check(parent, item.name());
     if (!error)
         error = RootHelperTreeWalker::look(parent, item.name(), status);

@@ -62,7 +62,8 @@ bool rootHelperWriteAll(const std::string& text)
 std::optional<unsigned long> rootHelperNumber(const char* text, size_t maxDigits)
 {
     const std::string value = text ? text : "";
-    if (value.empty() || value.size() > maxDigits || value.find_first_not_of("0123456789") != std::string::npos)
+    if (value.empty() || value.size() > maxDigits
+        || value.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
     return std::stoul(value);
 }
@@ -78,8 +79,8 @@ bool rootHelperConnectionIsTheCallers(uid_t caller)
     socklen_t peerSize = sizeof peer;
     return ::fstat(kConnection, &status) == 0 && S_ISSOCK(status.st_mode)
         && ::getsockopt(kConnection, SOL_SOCKET, SO_DOMAIN, &domain, &domainSize) == 0 && domain == AF_UNIX
-        && ::getsockopt(kConnection, SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) == 0 && peerSize == sizeof peer
-        && peer.pid == ::getppid() && peer.uid == caller;
+        && ::getsockopt(kConnection, SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) == 0
+        && peerSize == sizeof peer && peer.pid == ::getppid() && peer.uid == caller;
 }
 
 int rootHelperExit(RootHelperStatus status)

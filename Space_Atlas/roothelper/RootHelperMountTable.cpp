@@ -106,7 +106,7 @@ const RootHelperMountTable::Mount* RootHelperMountTable::find(std::uint64_t id) 
 
 std::uint64_t RootHelperMountTable::mountIdOf(int fd, const char* name)
 {
-    struct statx status {};
+    struct statx status { };
     const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name[0] == '\0' ? AT_EMPTY_PATH : 0);
     if (::statx(fd, name, flags, STATX_MNT_ID, &status) != 0 || !(status.stx_mask & STATX_MNT_ID))
         return 0;

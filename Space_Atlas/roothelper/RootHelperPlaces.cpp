@@ -124,8 +124,9 @@ std::optional<RootHelperPlaces::Location> RootHelperPlaces::locate(int fd) const
     if (!rootHelperPlacesUnder(location.mountedPath, mount->mountPoint))
         return std::nullopt;
     // The part below the mount point, then the same part below the folder the mount shows.
-    const std::string below
-        = mount->mountPoint == "/" ? location.mountedPath : location.mountedPath.substr(mount->mountPoint.size());
+    const std::string below = mount->mountPoint == "/"
+        ? location.mountedPath
+        : location.mountedPath.substr(mount->mountPoint.size());
     if (mount->root == "/")
         location.fileSystemPath = below.empty() ? std::string("/") : below;
     else
@@ -141,12 +142,13 @@ bool RootHelperPlaces::inside(const Location& item, const Location& tree)
 
 int RootHelperPlaces::check(int parent, const std::string& name) const
 {
-    struct statx item {};
-    if (::statx(parent, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_MNT_ID, &item)
+    struct statx item { };
+    if (::statx(parent, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_MNT_ID,
+            &item)
         != 0)
         return errno;
-    const bool mountRoot = (item.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT)
-        && (item.stx_attributes & STATX_ATTR_MOUNT_ROOT);
+    const bool mountRoot
+        = (item.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (item.stx_attributes & STATX_ATTR_MOUNT_ROOT);
     const std::uint64_t parentMount = RootHelperMountTable::mountIdOf(parent);
     if (mountRoot || !(item.stx_mask & STATX_MNT_ID) || parentMount == 0 || item.stx_mnt_id != parentMount)
         return EBUSY;

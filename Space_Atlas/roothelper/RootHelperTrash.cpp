@@ -206,7 +206,7 @@ int RootHelperTrash::trash(const RootHelperPath& item, const RootHelperPlaces& p
         return -parent.fd;
     if (const int refused = places.check(parent.fd, item.name()))
         return refused;
-    struct statx status {};
+    struct statx status { };
     if (const int error = RootHelperTreeWalker::look(parent.fd, item.name(), status))
         return error;
     // Only what is the user's alone goes to the user's trash; anything else would become theirs
@@ -245,7 +245,8 @@ int RootHelperTrash::trash(const RootHelperPath& item, const RootHelperPlaces& p
             ? ::openat(parent.fd, item.name().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)
             : -1,
         status.stx_mode, &status);
-    const int error = moveIntoTrash(owner, parent.fd, item, S_ISDIR(status.stx_mode), files.fd, info.fd, content);
+    const int error
+        = moveIntoTrash(owner, parent.fd, item, S_ISDIR(status.stx_mode), files.fd, info.fd, content);
     folderLock.restore();
     if (error)
         itemLock.restore();

@@ -36,8 +36,8 @@ private:
     // An O_PATH descriptor of `name` in `folder`, made for the owner when missing; -errno.
     static int ownedFolder(const Owner& owner, int folder, const std::string& name);
     // Renames the item into `files` under a free name, its .trashinfo into `info`; 0 or errno.
-    static int moveIntoTrash(const Owner& owner, int parent, const RootHelperPath& item, bool folder, int files,
-        int info, const std::string& content);
+    static int moveIntoTrash(const Owner& owner, int parent, const RootHelperPath& item, bool folder,
+        int files, int info, const std::string& content);
     // The owner's trash for an item of `parent`, and the item's Path= in it; -errno.
     static int trashFolder(const Owner& owner, const RootHelperPath& item, int parent,
         const RootHelperMountTable& mounts, std::string& infoPath);

@@ -34,7 +34,7 @@ int rootHelperWalkOpen(int parent, const std::string& name, const struct statx& 
     const long fd = ::syscall(SYS_openat2, parent, name.c_str(), &how, sizeof how);
     if (fd < 0)
         return -errno;
-    struct statx opened {};
+    struct statx opened { };
     if (::statx(int(fd), "", AT_EMPTY_PATH, STATX_INO, &opened) != 0 || opened.stx_ino != status.stx_ino
         || rootHelperWalkDevice(opened) != rootHelperWalkDevice(status)) {
         ::close(int(fd));
@@ -82,7 +82,8 @@ int RootHelperTreeWalker::look(int folder, const std::string& name, struct statx
     return 0;
 }
 
-int RootHelperTreeWalker::walk(int parent, const std::string& name, const struct statx& status, Visitor& visitor)
+int RootHelperTreeWalker::walk(
+    int parent, const std::string& name, const struct statx& status, Visitor& visitor)
 {
     int firstError = 0;
     const auto note = [&firstError](int error) {
@@ -108,7 +109,7 @@ int RootHelperTreeWalker::walk(int parent, const std::string& name, const struct
         RootHelperWalkFrame& top = stack.back();
         if (top.next < top.entries.size()) {
             const std::string entryName = std::move(top.entries[top.next++]);
-            struct statx child {};
+            struct statx child { };
             if (const int error = look(fd, entryName, child)) {
                 // Gone meanwhile: nothing left to do for it.
                 if (error != ENOENT)
@@ -141,9 +142,10 @@ int RootHelperTreeWalker::walk(int parent, const std::string& name, const struct
             break;
         }
         const int up = ::openat(fd, "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        struct statx upStatus {};
+        struct statx upStatus { };
         const bool same = up >= 0 && ::statx(up, "", AT_EMPTY_PATH, STATX_INO, &upStatus) == 0
-            && upStatus.stx_ino == stack.back().inode && rootHelperWalkDevice(upStatus) == stack.back().device;
+            && upStatus.stx_ino == stack.back().inode
+            && rootHelperWalkDevice(upStatus) == stack.back().device;
         ::close(fd);
         if (!same) {
             if (up >= 0)

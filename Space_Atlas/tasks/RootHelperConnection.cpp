@@ -22,7 +22,8 @@ void RootHelperConnection::start(RootHelperStarter& starter)
 {
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
-        QMetaObject::invokeMethod(this, [this] { finish(-1); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { finish(-1); }, Qt::QueuedConnection);
         return;
     }
     const int ours = pair[0];
@@ -83,7 +84,6 @@ void RootHelperConnection::finish(int exitStatus)
         return;
     m_ended = true;
     // An answer written just before the end still counts: take in what the socket holds.
-    while (m_socket && m_socket->state() == QLocalSocket::ConnectedState && m_socket->waitForReadyRead(0)) {
-    }
+    while (m_socket && m_socket->state() == QLocalSocket::ConnectedState && m_socket->waitForReadyRead(0)) { }
     Q_EMIT ended(exitStatus);
 }

@@ -112,9 +112,9 @@ std::string ProtectedPlaces::joined(const std::string& folder, const std::string
 
 const std::vector<std::string>& ProtectedPlaces::systemTrees()
 {
-    static const std::vector<std::string> trees = { "/bin", "/boot", "/dev", "/etc", "/lib", "/lib32", "/lib64",
-        "/libx32", "/proc", "/root", "/run", "/sbin", "/snap", "/sys", "/usr", "/var/backups", "/var/lib",
-        "/var/log", "/var/mail", "/var/spool", "/tmp/.X11-unix", "/tmp/.ICE-unix" };
+    static const std::vector<std::string> trees = { "/bin", "/boot", "/dev", "/etc", "/lib", "/lib32",
+        "/lib64", "/libx32", "/proc", "/root", "/run", "/sbin", "/snap", "/sys", "/usr", "/var/backups",
+        "/var/lib", "/var/log", "/var/mail", "/var/spool", "/tmp/.X11-unix", "/tmp/.ICE-unix" };
     return trees;
 }
 
@@ -133,7 +133,8 @@ std::vector<std::string> ProtectedPlaces::places(const Sources& sources)
             const std::string name = entry->d_name;
             struct stat status;
             // A link to a folder counts ("/lib" is one where /usr is merged).
-            if (name.rfind("lib", 0) == 0 && ::stat(joined(sources.rootListingPath, name).c_str(), &status) == 0
+            if (name.rfind("lib", 0) == 0
+                && ::stat(joined(sources.rootListingPath, name).c_str(), &status) == 0
                 && S_ISDIR(status.st_mode))
                 paths.push_back("/" + name);
         }

@@ -14,8 +14,8 @@
 #include <unistd.h>
 
 // The root helper started directly, as the tests' root, for root (the helper serves only a
-// connection its caller made) with its trash in `trashHome` (CI has no pkexec). Each start stands for one administrator prompt; a refused
-// prompt is a start that ends with status 126.
+// connection its caller made) with its trash in `trashHome` (CI has no pkexec). Each start stands for one
+// administrator prompt; a refused prompt is a start that ends with status 126.
 class RootHelperElevatorStarter : public RootHelperStarter {
 public:
     static constexpr uint testUid = 65534;

@@ -75,7 +75,8 @@ RootHelperRunner::Run RootHelperRunner::run(
             inChild();
     });
     if (start.throughShell)
-        helper.start(QStringLiteral("/bin/sh"), { QStringLiteral("-c"), QStringLiteral("\"$0\"; exit $?"), helperPath() });
+        helper.start(QStringLiteral("/bin/sh"),
+            { QStringLiteral("-c"), QStringLiteral("\"$0\"; exit $?"), helperPath() });
     else
         helper.start(helperPath(), {});
     ::close(helpers);

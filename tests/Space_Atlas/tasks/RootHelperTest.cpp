@@ -3,9 +3,9 @@
 #include "platform/posix/RootHelperStatus.h"
 #include "support/TempTree.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -323,14 +323,15 @@ TEST_F(RootHelperTest, ActsOnTheExactBytesOfEachPath)
         ::close(fd);
         ASSERT_EQ(::lchown(path.constData(), RootHelperRunner::testUid, RootHelperRunner::testUid), 0);
     }
-    const RootHelperRunner::Run run = RootHelperRunner::run(fields({ "1", "delete", "1", latin })
-            + fields({ "2", "trash-for-user", "2", memoir, longName }),
+    const RootHelperRunner::Run run = RootHelperRunner::run(
+        fields({ "1", "delete", "1", latin }) + fields({ "2", "trash-for-user", "2", memoir, longName }),
         RootHelperRunner::environment(home));
     EXPECT_EQ(rootHelperErrors(run), QList<QList<int>>({ { 0 }, { 0, 0 } }));
     struct stat status;
     EXPECT_NE(::lstat(latin.constData(), &status), 0);
     EXPECT_EQ(::lstat(lookalike.constData(), &status), 0) << "the look-alike stays";
-    EXPECT_EQ(::lstat(QFile::encodeName(trash(QString())).append("files/m\xE9moire.txt").constData(), &status), 0);
+    EXPECT_EQ(
+        ::lstat(QFile::encodeName(trash(QString())).append("files/m\xE9moire.txt").constData(), &status), 0);
     const QByteArray info = QFile::encodeName(trash(QString())) + "info/m\xE9moire.txt.trashinfo";
     const int infoFile = ::open(info.constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(infoFile, 0);
@@ -362,7 +363,8 @@ TEST_F(RootHelperTest, ServesOnlyASocketThatTheProgramWhichStartedItMadeForTheCa
         { "a socket pair of a process that did not start it", notItsStarter, notTheCaller },
     };
     for (const auto& refused : cases) {
-        const RootHelperRunner::Run run = RootHelperRunner::run(input, RootHelperRunner::environment(home), refused.start);
+        const RootHelperRunner::Run run
+            = RootHelperRunner::run(input, RootHelperRunner::environment(home), refused.start);
         EXPECT_EQ(run.exitCode, refused.exitCode) << refused.name;
         EXPECT_TRUE(run.answers.isEmpty()) << refused.name;
     }
@@ -375,7 +377,8 @@ TEST_F(RootHelperTest, AnEmptyRequestIsAnsweredEmptyAndTheNextOneStillRuns)
 {
     const QString file = tree.file(QStringLiteral("next"), 1);
     const RootHelperRunner::Run run = RootHelperRunner::run(
-        rootHelperRequests({ { QStringLiteral("trash-for-user"), {} }, { QStringLiteral("delete"), { file } } }),
+        rootHelperRequests(
+            { { QStringLiteral("trash-for-user"), {} }, { QStringLiteral("delete"), { file } } }),
         RootHelperRunner::environment(home));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(rootHelperErrors(run), QList<QList<int>>({ {}, { 0 } }));
@@ -389,8 +392,8 @@ TEST_F(RootHelperTest, EndsByItselfAfterItsIdleTime)
     RootHelperRunner::Start start;
     start.keepOpen = true;
     const QString file = tree.file(QStringLiteral("first"), 1);
-    const RootHelperRunner::Run run
-        = RootHelperRunner::run(rootHelperRequests({ { QStringLiteral("delete"), { file } } }), environment, start);
+    const RootHelperRunner::Run run = RootHelperRunner::run(
+        rootHelperRequests({ { QStringLiteral("delete"), { file } } }), environment, start);
     EXPECT_EQ(run.exitCode, int(RootHelperStatus::Idle)) << "idle, with the connection still open";
     EXPECT_EQ(rootHelperErrors(run), QList<QList<int>>({ { 0 } }));
 }
@@ -422,9 +425,9 @@ TEST_F(RootHelperTest, RemovesATreeTwentyThousandFoldersDeepOnASmallStack)
             ::_exit(RootHelperRunner::childSetupFailed);
         ::close(fd);
     };
-    const RootHelperRunner::Run run
-        = RootHelperRunner::run(rootHelperRequests({ { QStringLiteral("delete"), { QFile::decodeName(top) + "/d" } } }),
-            RootHelperRunner::environment(home), start);
+    const RootHelperRunner::Run run = RootHelperRunner::run(
+        rootHelperRequests({ { QStringLiteral("delete"), { QFile::decodeName(top) + "/d" } } }),
+        RootHelperRunner::environment(home), start);
     if (run.exitCode == RootHelperRunner::childSetupFailed)
         GTEST_SKIP() << "cannot mount a file system in memory here";
     EXPECT_EQ(run.exitCode, 0) << "no crash";
@@ -447,20 +450,21 @@ TEST_F(RootHelperTest, RefusesAMountPointAndAnythingAMountLiesBelowLeavingThemUn
     // The same file system mounted again: a device check alone would walk right into it.
     start.inChild = rootHelperBindMounts({ { tree.path(QStringLiteral("data")), mountPoint },
         { tree.path(QStringLiteral("other")), spaced } });
-    const RootHelperRunner::Run run = RootHelperRunner::run(
-        rootHelperRequests({
-            { QStringLiteral("delete"), { mountPoint, items } },
-            { QStringLiteral("trash-for-user"), { mountPoint, items } },
-            { QStringLiteral("delete"), { spaced + QStringLiteral("/inside") } },
-        }),
-        RootHelperRunner::environment(home), start);
+    const RootHelperRunner::Run run
+        = RootHelperRunner::run(rootHelperRequests({
+                                    { QStringLiteral("delete"), { mountPoint, items } },
+                                    { QStringLiteral("trash-for-user"), { mountPoint, items } },
+                                    { QStringLiteral("delete"), { spaced + QStringLiteral("/inside") } },
+                                }),
+            RootHelperRunner::environment(home), start);
     if (run.exitCode == RootHelperRunner::childSetupFailed)
         GTEST_SKIP() << "cannot bind-mount here";
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(rootHelperErrors(run), QList<QList<int>>({ { EBUSY, EBUSY }, { EBUSY, EBUSY }, { 0 } }));
     EXPECT_TRUE(QFile::exists(kept));
     EXPECT_TRUE(QFile::exists(tree.path(QStringLiteral("items/beside"))));
-    EXPECT_EQ(testsupport::sortedEntries(tree.path(QStringLiteral("data"))), QStringList({ QStringLiteral("keep") }))
+    EXPECT_EQ(testsupport::sortedEntries(tree.path(QStringLiteral("data"))),
+        QStringList({ QStringLiteral("keep") }))
         << "no trash folder made on the mounted file system";
     EXPECT_FALSE(QFile::exists(trash(QString())));
     EXPECT_FALSE(QFile::exists(otherSource));
@@ -515,13 +519,15 @@ TEST_F(RootHelperAccountsTest, AnotherUsersFileNeverReachesTheCallersTrash)
     ASSERT_FALSE(mine.isEmpty() || theirs.isEmpty() || inside.isEmpty());
 
     const RootHelperRunner::Run run = RootHelperRunner::run(
-        rootHelperRequests({ { QStringLiteral("trash-for-user"), { mine, theirs, folder } } }), environment(), start());
+        rootHelperRequests({ { QStringLiteral("trash-for-user"), { mine, theirs, folder } } }), environment(),
+        start());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(rootHelperErrors(run), QList<QList<int>>({ { 0, 0, 0 } }));
     const QString callersTrash = accounts.caller.home + QStringLiteral("/.local/share/Trash/files");
     const QString adminsTrash = adminHome + QStringLiteral("/.local/share/Trash/files");
     EXPECT_EQ(testsupport::sortedEntries(callersTrash), QStringList({ QStringLiteral("mine.txt") }));
-    EXPECT_EQ(testsupport::sortedEntries(adminsTrash), QStringList({ QStringLiteral("folder"), QStringLiteral("theirs.txt") }));
+    EXPECT_EQ(testsupport::sortedEntries(adminsTrash),
+        QStringList({ QStringLiteral("folder"), QStringLiteral("theirs.txt") }));
     EXPECT_EQ(ownershipOf(QFileInfo(adminsTrash).path()).uid, 0u);
     EXPECT_EQ(ownershipOf(QFileInfo(adminsTrash).path()).mode, 0700u);
 }
@@ -536,10 +542,10 @@ TEST_F(RootHelperAccountsTest, RefusesEveryProtectedPlaceByPathAndThroughBindMou
     const QString probeName = QStringLiteral("space-atlas-test-%1").arg(QCoreApplication::applicationPid());
     QList<Place> places;
     QStringList missing;
-    for (const QString& folder : { QStringLiteral("/etc"), QStringLiteral("/usr/share"), QStringLiteral("/var/log"),
-             QStringLiteral("/var/spool"), QStringLiteral("/var/mail"), QStringLiteral("/var/backups"),
-             QStringLiteral("/var/lib"), QStringLiteral("/root"), QStringLiteral("/tmp/.X11-unix"),
-             QStringLiteral("/snap"), accounts.other.home }) {
+    for (const QString& folder : { QStringLiteral("/etc"), QStringLiteral("/usr/share"),
+             QStringLiteral("/var/log"), QStringLiteral("/var/spool"), QStringLiteral("/var/mail"),
+             QStringLiteral("/var/backups"), QStringLiteral("/var/lib"), QStringLiteral("/root"),
+             QStringLiteral("/tmp/.X11-unix"), QStringLiteral("/snap"), accounts.other.home }) {
         if (!QFileInfo(folder).isDir() || QFileInfo(folder).isSymLink()) {
             missing << folder;
             continue;
@@ -576,8 +582,8 @@ TEST_F(RootHelperAccountsTest, RefusesEveryProtectedPlaceByPathAndThroughBindMou
         const QString part = tree.mkdir(QStringLiteral("bind-part-%1").arg(i));
         binds.append({ places[i].folder, whole });
         binds.append({ places[i].probe, part });
-        refused << places[i].probe + QStringLiteral("/f") << whole + QLatin1Char('/') + probeName + QStringLiteral("/f")
-                << part + QStringLiteral("/f");
+        refused << places[i].probe + QStringLiteral("/f")
+                << whole + QLatin1Char('/') + probeName + QStringLiteral("/f") << part + QStringLiteral("/f");
     }
     const QString throughHome = tree.mkdir(QStringLiteral("bind-home"));
     binds.append({ accounts.caller.home, throughHome });
@@ -586,13 +592,13 @@ TEST_F(RootHelperAccountsTest, RefusesEveryProtectedPlaceByPathAndThroughBindMou
 
     RootHelperRunner::Start start = this->start();
     start.inChild = rootHelperBindMounts(binds);
-    const RootHelperRunner::Run run = RootHelperRunner::run(rootHelperRequests({
-                                                                { QStringLiteral("delete"), refused },
-                                                                { QStringLiteral("trash-for-user"), refused },
-                                                                { QStringLiteral("delete"),
-                                                                    { throughHome + QStringLiteral("/Desktop/note"),
-                                                                        throughPlain + QStringLiteral("/f") } },
-                                                            }),
+    const RootHelperRunner::Run run = RootHelperRunner::run(
+        rootHelperRequests({
+            { QStringLiteral("delete"), refused },
+            { QStringLiteral("trash-for-user"), refused },
+            { QStringLiteral("delete"),
+                { throughHome + QStringLiteral("/Desktop/note"), throughPlain + QStringLiteral("/f") } },
+        }),
         environment(), start);
     if (run.exitCode == RootHelperRunner::childSetupFailed)
         GTEST_SKIP() << "cannot bind-mount here";
@@ -601,7 +607,8 @@ TEST_F(RootHelperAccountsTest, RefusesEveryProtectedPlaceByPathAndThroughBindMou
     for (int answer = 0; answer < 2; ++answer) {
         ASSERT_EQ(run.answers[answer].errors.size(), refused.size());
         for (qsizetype i = 0; i < refused.size(); ++i)
-            EXPECT_EQ(run.answers[answer].errors[i], EPERM) << refused[i].toStdString() << " (request " << answer << ")";
+            EXPECT_EQ(run.answers[answer].errors[i], EPERM)
+                << refused[i].toStdString() << " (request " << answer << ")";
     }
     for (const Place& place : places)
         EXPECT_TRUE(QFile::exists(place.probe + QStringLiteral("/f"))) << place.probe.toStdString();
