@@ -279,6 +279,11 @@ void CSTreeController::onScanBegin()
 
 void CSTreeController::performStartAction()
 {
+    startWalkOfPath(m_mVolsController ? m_mVolsController->getSelectedVolume() : QString());
+}
+
+void CSTreeController::startWalkOfPath(const QString& path)
+{
     onScanBegin();
     if (isProcessing() || !m_dirwalker)
         return;
@@ -289,7 +294,6 @@ void CSTreeController::performStartAction()
         m_stateSaverManager->resetForRoot(shownRoot);
     const bool shownRootWasScanned = shownRoot && shownRoot->isScanned();
 
-    const QString path = m_mVolsController ? m_mVolsController->getSelectedVolume() : QString();
     if (path.isEmpty())
         return;
     if (!QFileInfo::exists(path)) {
@@ -746,10 +750,11 @@ void CSTreeController::doScanFolder(const QString& path, bool start)
 {
     if (!m_dirwalker || !m_mVolsController)
         return;
+    QString rowPath;
     if (const std::shared_ptr<VolumeItem> volume = m_dirwalker->getVolumeItemWithPath(path)) {
-        m_mVolsController->selectVolumeByNameOrAny(volume->getFullPath());
+        rowPath = volume->getFullPath();
     } else if (m_mFFoldersController && m_mFFoldersController->getFolderItemByPath(path)) {
-        m_mVolsController->selectVolumeByNameOrAny(path);
+        rowPath = path;
     } else {
         const std::shared_ptr<FolderItem> row
             = m_mRecentsController ? m_mRecentsController->addFolderToList(path, true) : nullptr;
@@ -757,10 +762,12 @@ void CSTreeController::doScanFolder(const QString& path, bool start)
             return;
         m_mRecentsController->saveToPreferences();
         fillVolumesTable(false);
-        m_mVolsController->selectVolumeByNameOrAny(row->getFullPath());
+        rowPath = row->getFullPath();
     }
+    // The list shows the path's row as the chosen one; the walk takes the path itself.
+    m_mVolsController->selectVolumeByNameOrAny(rowPath);
     if (start)
-        startAction();
+        startWalkOfPath(rowPath);
 }
 
 void CSTreeController::addFoldersAndScanFirst(const QStringList& paths)

@@ -119,7 +119,10 @@ public:
 
     // Scans.
     void startAction() override;
+    // Scans the selected row's path.
     void performStartAction();
+    // Scans `path` (a listed row's path): the walk takes the path as given, not from the list.
+    void startWalkOfPath(const QString& path);
     void stopAction() override;
     void toggleStartStopScan();
     void leftPanelScanSelectedItem();

@@ -441,6 +441,17 @@ TEST_F(ScanControllerFixture, DroppedFoldersScanTheFirstAndListTheOthers)
     waitForReport();
 }
 
+// The walk takes the path it is handed; it never reads it back from the list's selection.
+TEST_F(ScanControllerFixture, AWalkTakesTheHandedPathWhateverRowIsSelected)
+{
+    select(fav);
+    controller->startWalkOfPath(vol);
+    EXPECT_EQ(controller->getProcessingVol(), vol);
+    EXPECT_EQ(model().startPath(), vol);
+    EXPECT_EQ(rowOf(vol)->scanningState(), State::scanning);
+    waitForReport();
+}
+
 TEST_F(ScanControllerFixture, VolumeSizesAreReadAgainEveryTenSecondsAfterTwenty)
 {
     select(vol);
