@@ -16,7 +16,6 @@
 // title-bar strip (the top 28 points of the content, where the content does not take the
 // press itself).
 class WindowWithCustomControls : public QWidget {
-    Q_OBJECT
 public:
     // The window's capabilities; the numbers are the platform's.
     enum StyleMask : unsigned {

@@ -49,7 +49,6 @@ class UserDefaults;
 // the drop area over all of it, the menu bar at its top; and the controllers wired to one
 // another and to the desktop. The program and the window's tests build it alike.
 class MainWindowAssembly : public QObject {
-    Q_OBJECT
 public:
     static constexpr int volumeListWidth = 300;
     static constexpr int diagramMinimumSide = 400;

@@ -51,7 +51,6 @@ class BiggestFilesController : public QObject,
                                public HiglightedRowChangesListener,
                                public ScanningStateObserverListener,
                                public FTViewControllerProtocol {
-    Q_OBJECT
 public:
     static constexpr int rowHeight = 43;
     // The table is as wide as a browser column; the preview shows beside it when the pane

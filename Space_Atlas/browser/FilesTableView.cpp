@@ -1,7 +1,6 @@
 #include "Space_Atlas/browser/FilesTableView.h"
 
 #include "Space_Atlas/browser/TableViewHighlightController.h"
-#include "Space_Atlas/scan/Utilmod.h"
 
 #include <QDrag>
 #include <QEnterEvent>
@@ -141,19 +140,3 @@ void FilesTableView::startDrag(Qt::DropActions supportedActions)
     drag->deleteLater();
 }
 
-void FilesTableView::setCellDrawingFlags(int row, bool selected) const
-{
-    Utilmod& flags = Utilmod::sharedUtil();
-    const auto listener = controller();
-    flags.setSelectedCellDrawing(selected);
-    flags.setCollectedItemDrawing(listener && !listener->availableForDrag(row));
-    flags.setHiddOrTrashedDrawing(listener && listener->isHiddenOrTrashed(row));
-}
-
-void FilesTableView::clearCellDrawingFlags()
-{
-    Utilmod& flags = Utilmod::sharedUtil();
-    flags.setSelectedCellDrawing(false);
-    flags.setCollectedItemDrawing(false);
-    flags.setHiddOrTrashedDrawing(false);
-}

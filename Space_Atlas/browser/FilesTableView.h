@@ -17,7 +17,6 @@
 // leaves the selection as it is: the context menu acts on the clicked row alone when that
 // row is not selected. Superclass of the biggest-files table.
 class FilesTableView : public QTableView {
-    Q_OBJECT
 public:
     static constexpr const char* trashTargetProperty = "trashTarget";
 
@@ -40,11 +39,6 @@ public:
     void endDrag(bool droppedOnTrash);
     const std::vector<ItemRef>& draggedItems() const { return m_draggedItems; }
     static bool isTrashTarget(const QObject* target);
-
-    // The shared cell-drawing flags while one row's cell is painted: the row is selected,
-    // its item is collected (not available for a drag), hidden or in a Trash.
-    void setCellDrawingFlags(int row, bool selected) const;
-    static void clearCellDrawingFlags();
 
 protected:
     bool viewportEvent(QEvent* event) override;

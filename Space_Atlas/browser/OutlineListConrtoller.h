@@ -48,7 +48,6 @@ class OutlineListConrtoller : public QWidget,
                               public OutlineCellViewListener,
                               public ScanningStateObserverListener,
                               public FolderOutlineDragSource {
-    Q_OBJECT
 public:
     static constexpr int columnWidth = 257;
     // A refresh during a scan comes only when more than this has passed since the last one.

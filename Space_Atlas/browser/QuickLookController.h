@@ -16,7 +16,6 @@
 // into preview items, and opens and closes the window. The window shows the items of the
 // controller that opened it last. Main thread only.
 class QuickLookController : public QObject {
-    Q_OBJECT
 public:
     using ItemPtr = std::shared_ptr<const PreviewItem>;
 

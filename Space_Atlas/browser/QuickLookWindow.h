@@ -16,7 +16,6 @@ class SimpleQuickLookPreviewView;
 // opens without taking the focus, so the list keeps its keys; keys pressed while it has the
 // focus go to the controller's key target, which then updates or closes it.
 class QuickLookWindow : public QWidget {
-    Q_OBJECT
 public:
     static QuickLookWindow& shared();
     static bool sharedExists();

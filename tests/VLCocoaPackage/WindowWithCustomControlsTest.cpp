@@ -246,8 +246,7 @@ TEST_F(TitleBarWindow, AfterAClickThatMinimisesTheHoverIsDropped)
     ASSERT_TRUE(button->isHovered());
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, 6));
     ASSERT_TRUE(window.isMinimized());
-    QTest::qWait(150);
-    EXPECT_FALSE(button->isHovered());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !button->isHovered(); }));
     EXPECT_EQ(button->image(), button->mainImage());
 }
 
