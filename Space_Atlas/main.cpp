@@ -15,7 +15,10 @@
 #include "Space_Atlas/promotion/SupportDialogWindowPresenter.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
 #include "Space_Atlas/tasks/BashSudoLauncher.h"
+#include "Space_Atlas/tasks/TaskTexts.h"
 #include "Space_Atlas/textkit/MarkupBridge.h"
+#include "Space_Atlas/textkit/TextBundle.h"
+#include "Space_Atlas/textkit/TextFormatter.h"
 #include "Space_Atlas/texts/AlertsStylesApplyer.h"
 #include "VLCocoaPackage/WindowBackgroundMover.h"
 #include "VelmoraRate/StarRateWindowController.h"
@@ -27,7 +30,18 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <vector>
+
 namespace {
+
+// The tasks' texts, from the application's strings tables; arguments go in as plain text.
+QString localizedTaskText(const char* table, const char* key, const char* english, const QStringList& arguments)
+{
+    const QString format = TextBundle::shared(TextBundle::Shared::Main)
+                               ->localizedString(QLatin1String(key), QString::fromUtf8(english), QLatin1String(table));
+    const std::vector<TextArgument> values(arguments.begin(), arguments.end());
+    return TextFormatter::format(format, values);
+}
 
 // The launch steps that other packages provide, as far as they exist.
 p1AppDelegate::Hooks launchHooks()
@@ -81,6 +95,7 @@ int main(int argc, char** argv)
     platform::Sound::setSink(std::make_shared<platform::SystemSoundSink>(QStringLiteral(":/sounds")));
     // Removals that need root's rights go to the root helper, behind one pkexec prompt.
     BashSudoLauncher::installOnSharedManager();
+    TaskTexts::installLookup(&localizedTaskText);
 
     SharedServices::Factories services;
     services.makeAnalyticsService = &AnalyticsCenterService::make;

@@ -28,7 +28,6 @@ class RadialController;
 // focus (the preferences window's Ctrl+1 and Ctrl+2). Its command checks again when it runs.
 // Main thread only.
 class MainMenuController : public QObject {
-    Q_OBJECT
 public:
     enum class Item {
         scan,

@@ -22,9 +22,12 @@
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/FileContextMenuContoller.h"
 #include "Space_Atlas/browser/ListProxyController.h"
+#include "Space_Atlas/browser/OutlineColumnContextMenu.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
 #include "Space_Atlas/browser/PreviewViewController.h"
+#include "Space_Atlas/browser/QuickLookController.h"
 #include "Space_Atlas/browser/SegmentController.h"
 #include "Space_Atlas/controls/FlashingLabel.h"
 #include "Space_Atlas/diagram/CloseHintView.h"
@@ -125,8 +128,11 @@ MainWindowAssembly::MainWindowAssembly(
     auto commands = std::make_shared<MainWindowScanCommands>(m_treeController);
     commands->setSegmentView(m_overview->segmentView());
     m_scanCommands = commands;
-    m_listsDiagram
-        = std::make_shared<MainWindowListsDiagram>(m_radialController, m_scanCommands, m_volumesTable);
+    // One adapter per list: the diagram mirrors only the selection of the list on view.
+    m_listsDiagram = std::make_shared<MainWindowListsDiagram>(
+        m_radialController, m_scanCommands, m_volumesTable, RadialController::ListSource::ColumnBrowser);
+    m_biggestListsDiagram = std::make_shared<MainWindowListsDiagram>(
+        m_radialController, m_scanCommands, m_volumesTable, RadialController::ListSource::BiggestFiles);
 }
 
 MainWindowAssembly::~MainWindowAssembly()
@@ -272,7 +278,13 @@ void MainWindowAssembly::awakeFromNib()
     m_listProxy->setOutline(m_columnBrowser);
     m_overview->setListProxyController(m_listProxy);
     BiggestFilesController& biggest = *m_overview->biggestVC();
-    biggest.setRadialController(m_listsDiagram);
+    biggest.setRadialController(m_biggestListsDiagram);
+    // An information button of a hidden item offers the General preferences.
+    m_columnBrowser->setShowGeneralPreferences([] { PreferencesWC::showPreferences(); });
+    biggest.setShowGeneralPreferences([] { PreferencesWC::showPreferences(); });
+    // Keys pressed in the preview window go to the list that has the focus in this window,
+    // and the preview opens above it.
+    QuickLookController::sharedQuickLookController().setKeyTarget(m_window.get());
 
     // The hint bubble beside the pointed sector; only the visible list's selection shows.
     m_hintPanel = std::make_shared<PanelController>(m_window.get(), m_radialController.get());
@@ -338,6 +350,17 @@ void MainWindowAssembly::awakeFromNib()
     // The column browser asks the scan controller about unread folders and for the focus.
     m_columnBrowser->setScanningState(tree.scanningStateObserver());
     m_columnBrowser->setDelegate(WeakReference<OutlineListConrtollerDelegate>(m_treeController));
+    // A right click on a column's row: the file context menu for that row or the selection.
+    auto* columnMenu = new OutlineColumnContextMenu(m_columnBrowser.get());
+    columnMenu->menuController().setRadialController(m_listsDiagram);
+    columnMenu->menuController().setDoCollection(m_collectionLists);
+    columnMenu->menuController().setScanningState(tree.scanningStateObserver());
+    m_columnBrowser->setContextMenuPresenter(
+        [menu = QPointer<OutlineColumnContextMenu>(columnMenu)](
+            OutlineListConrtoller& column, int clickedRow, QPoint globalPosition) {
+            if (menu)
+                menu->present(column, clickedRow, globalPosition);
+        });
 
     // The window's live resizes and full-screen changes reach the scan controller, as the
     // window's delegate, which pauses the diagram's pulse and selection meanwhile.

@@ -49,7 +49,6 @@ class UserDefaults;
 // the drop area over all of it, the menu bar at its top; and the controllers wired to one
 // another and to the desktop. The program and the window's tests build it alike.
 class MainWindowAssembly : public QObject {
-    Q_OBJECT
 public:
     static constexpr int volumeListWidth = 300;
     static constexpr int diagramMinimumSide = 400;
@@ -127,7 +126,9 @@ private:
     std::shared_ptr<NoScannedVolumeViewController> m_overview;
     std::shared_ptr<OutlineColumnsController> m_columnBrowser;
     std::shared_ptr<ListProxyController> m_listProxy;
+    // The diagram's side of the column browser (and of the overview) and of the biggest files.
     std::shared_ptr<MainWindowListsDiagram> m_listsDiagram;
+    std::shared_ptr<MainWindowListsDiagram> m_biggestListsDiagram;
     // The diagram's hint bubble over the window.
     std::shared_ptr<PanelController> m_hintPanel;
     // The collection of selected items and its bridges to the diagram and the lists.

@@ -11,8 +11,9 @@ class StateSaverManager;
 
 // What the main window does when the diagram's root changes: the browsing-state store
 // remembers the root of each scan result, the overview shows the root's path, the lists
-// below it take the root with its browsing state, the purgeable-space cleaner refreshes
-// the volumes shown, and the collection's main button follows the root.
+// below it take the root with its browsing state (and the column browser each progress step
+// of its scan), the purgeable-space cleaner refreshes the volumes shown, and the
+// collection's main button follows the root.
 class MainWindowRootListener : public DiagramRootListener {
 public:
     explicit MainWindowRootListener(std::weak_ptr<StateSaverManager> states,
@@ -22,6 +23,7 @@ public:
     void diagramWillShowRoot(VolumeFolderProtocol* root) override;
     void diagramDidTakeRoot(VolumeFolderProtocol* root) override;
     void applyRootForLists(FolderSystemItem* folder) override;
+    void diagramScanProgressed(VolumeFolderProtocol* rootObject) override;
     // Only the collection's capsule hides while it is empty (its own state); its buttons stay.
     void updateCollectionView(bool) override { }
     void collectionUpdateState() override;

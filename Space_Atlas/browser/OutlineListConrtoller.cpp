@@ -11,6 +11,7 @@
 #include "Space_Atlas/browser/OutlineListControllerListener.h"
 #include "Space_Atlas/browser/OutlineListItem.h"
 #include "Space_Atlas/browser/OutlineListRowView.h"
+#include "Space_Atlas/browser/SelectionInfoPopoverPresenter.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/ItemPathsPasteboard.h"
 #include "Space_Atlas/scan/ScanningInfoObserver.h"
@@ -745,6 +746,12 @@ void OutlineListConrtoller::openContextMenu(QPoint viewportPosition)
     fileContextMenuControllerWillOpenMenu();
     m_contextMenuPresenter(
         index.isValid() ? index.row() : -1, m_outlineView->viewport()->mapToGlobal(viewportPosition));
+}
+
+void OutlineListConrtoller::setShowGeneralPreferences(std::function<void()> showGeneralPreferences)
+{
+    m_cellDelegate->setInfoPopoverPresenter(
+        SelectionInfoPopoverPresenter::presenterFor(m_outlineView->viewport(), std::move(showGeneralPreferences)));
 }
 
 void OutlineListConrtoller::fileContextMenuControllerWillOpenMenu()

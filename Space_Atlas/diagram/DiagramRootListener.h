@@ -26,7 +26,7 @@ public:
     // After a root change the collection updates its state.
     virtual void collectionUpdateState() = 0;
     // A progress step of the root's scan: the column browser refreshes its columns.
-    virtual void diagramScanProgressed(VolumeFolderProtocol* rootObject) { (void)rootObject; }
+    virtual void diagramScanProgressed(VolumeFolderProtocol* rootObject) = 0;
 
 protected:
     DiagramRootListener() = default;

@@ -209,8 +209,10 @@ TEST_F(MainWindowAssemblyTest, TheWindowsOwnButtonsTakeTheirClicks)
     }
     QCursor::setPos(QPoint(2, 2));
 
+    // Zoom maximises; full screen stays on its own key.
     clickThroughWindow(window, *window.button(Kind::Zoom));
-    EXPECT_TRUE(window.isFullScreen());
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_FALSE(window.isFullScreen());
     window.showNormal();
     QApplication::processEvents();
 

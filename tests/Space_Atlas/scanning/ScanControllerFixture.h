@@ -280,9 +280,9 @@ struct ScanControllerFixture : ::testing::Test {
     // Lets the finishing bar run out.
     void finish() { clock.advance(1000); }
 
-    void post(const char* name, std::uint64_t walk, QVariantMap extra = {})
+    void post(const char* name, std::uint64_t walk, std::int64_t countedSize = 0)
     {
-        extra.insert(QStringLiteral("walk"), QVariant::fromValue<qulonglong>(walk));
-        platform::NotificationCenter::defaultCenter().post(QString::fromLatin1(name), &model(), extra);
+        platform::NotificationCenter::defaultCenter().post(
+            QString::fromLatin1(name), &model(), CModel::userInfoOf({ walk, countedSize, false }));
     }
 };
