@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace {
 constexpr int buttonHeight = 28;
 constexpr int buttonSpacing = 12;
@@ -208,7 +210,10 @@ void VLAlertWindowImpl::layoutContent()
     for (HoverCustomButton* button : { m_firstButton.data(), m_secondButton.data(), m_thirdButton.data() }) {
         if (!button || button->isHidden())
             continue;
-        const int buttonWidth = mostRight ? qRound(m.mostRightButtonWidth) : 112;
+        // A title longer than the layout's width (its margins included) widens its button
+        // rather than being cut.
+        const int buttonWidth
+            = std::max(mostRight ? qRound(m.mostRightButtonWidth) : 112, button->sizeHint().width());
         mostRight = false;
         button->setGeometry(right - buttonWidth, buttonY, buttonWidth, buttonHeight);
         right -= buttonWidth + buttonSpacing;

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -303,6 +304,10 @@ void VLCustomAlertWindowImpl::layoutButtons()
         if (HoverCustomButton* button = responseButton(responses[position])) {
             button->setTitle(m_buttons[position]);
             button->show();
+            // A title longer than the standard width (its margins included) widens its button
+            // rather than being cut.
+            qreal& width = m_buttonWidths[index(responses[position])];
+            width = std::max(width, qreal(button->sizeHint().width()));
         }
     }
     layoutContent();

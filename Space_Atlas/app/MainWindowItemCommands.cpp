@@ -5,9 +5,6 @@
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "foundation/FinderReveal.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCall>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
@@ -50,16 +47,10 @@ void MainWindowItemCommands::openItemInfoInFinder(const std::vector<SectorItem>&
     const auto diagram = m_diagram.lock();
     if (!diagram)
         return;
-    QStringList uris;
+    QList<QUrl> urls;
     for (const QString& path : pathsOf(*diagram, items))
-        uris << QUrl::fromLocalFile(path).toString();
-    if (uris.isEmpty())
-        return;
-    QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
-        QStringLiteral("/org/freedesktop/FileManager1"), QStringLiteral("org.freedesktop.FileManager1"),
-        QStringLiteral("ShowItemProperties"));
-    message << uris << QString();
-    QDBusConnection::sessionBus().asyncCall(message);
+        urls << QUrl::fromLocalFile(path);
+    FinderReveal::showItemProperties(urls);
 }
 
 void MainWindowItemCommands::openQuickLookInFinder(const SectorItem& item)

@@ -99,6 +99,22 @@ TEST_F(CustomAlertWindowTest, TwoTitlesGetTheMainAndTheStandardLook)
     EXPECT_FALSE(window.window()->isVisible()) << "the window never closes itself";
 }
 
+TEST_F(CustomAlertWindowTest, ALongTitleWidensItsButtonInsteadOfBeingCut)
+{
+    window.applyConfig(lookWithButtonImages());
+    window.setTexts("Cannot move", "Details", { "Choose another folder", "Cancel" }, Response::first);
+    HoverCustomButton* choose = window.firstButton();
+    EXPECT_GT(window.buttonWidthConstraint(Response::first), 112);
+    EXPECT_GE(choose->width(), choose->sizeHint().width());
+    EXPECT_EQ(window.buttonWidthConstraint(Response::second), 112);
+    // Side by side inside the window, without overlapping.
+    EXPECT_LT(window.secondButton()->geometry().right(), choose->geometry().left());
+    EXPECT_GE(window.secondButton()->geometry().left(), 0);
+    // A later alert with short titles gets the standard width again.
+    window.setTexts("Remove?", "Details", { "Remove", "Cancel" }, Response::first);
+    EXPECT_EQ(window.buttonWidthConstraint(Response::first), 112);
+}
+
 TEST_F(CustomAlertWindowTest, AnotherMainButtonTakesTheMainLookAndReturn)
 {
     window.applyConfig(lookWithButtonImages());
