@@ -6,8 +6,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-#include <algorithm>
-
 namespace {
 constexpr int buttonHeight = 28;
 constexpr int buttonSpacing = 12;
@@ -210,10 +208,7 @@ void VLAlertWindowImpl::layoutContent()
     for (HoverCustomButton* button : { m_firstButton.data(), m_secondButton.data(), m_thirdButton.data() }) {
         if (!button || button->isHidden())
             continue;
-        // A title longer than the layout's width (its margins included) widens its button
-        // rather than being cut.
-        const int buttonWidth
-            = std::max(mostRight ? qRound(m.mostRightButtonWidth) : 112, button->sizeHint().width());
+        const int buttonWidth = mostRight ? qRound(m.mostRightButtonWidth) : 112;
         mostRight = false;
         button->setGeometry(right - buttonWidth, buttonY, buttonWidth, buttonHeight);
         right -= buttonWidth + buttonSpacing;

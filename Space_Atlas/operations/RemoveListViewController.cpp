@@ -13,6 +13,7 @@
 #include "Space_Atlas/textkit/FigmaColor.h"
 #include "Space_Atlas/texts/RemoveListViewControllerLocalizable.h"
 #include "VLCommonCocoaControls/ProgramButton.h"
+#include "VLCommonCocoaControls/ProgramPalette.h"
 #include "VLCommonCocoaControls/VCGDrawer.h"
 #include "foundation/FinderReveal.h"
 #include "foundation/PathText.h"
@@ -217,6 +218,8 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     // The program's button kinds on the sheet's dark background.
     ProgramButton::applyKind(m_removeButton, ProgramButton::Kind::main);
     ProgramButton::applyKind(m_closeButton, ProgramButton::Kind::standard);
+    ProgramButton::applyKind(m_optionsButton, ProgramButton::Kind::standard);
+    m_progressBar->setPalette(ProgramPalette::palette());
     connect(m_closeButton, &QPushButton::clicked, this, [this] { onCloseButtonPressed(); });
 
     m_sizeContainerView->setObjectName(QStringLiteral("sizeContainerView"));
