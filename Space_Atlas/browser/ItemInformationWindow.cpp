@@ -37,6 +37,8 @@ ItemInformationWindow::ItemInformationWindow()
     , m_preview(new SimpleQuickLookPreviewView(this))
     , m_table(new PreviewInfoTable(this))
 {
+    // Closing the main window still ends the program while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     ProgramPalette::applyTo(this);
     for (QLabel* label : { m_name, m_location }) {
         label->setTextFormat(Qt::PlainText);

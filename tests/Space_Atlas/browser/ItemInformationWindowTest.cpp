@@ -54,6 +54,7 @@ TEST(ItemInformationWindowTest, ShowsTheItemCentredOnItsParentInTheProgramsLook)
     ItemInformationWindow& window = ItemInformationWindow::shared();
     window.showItem(file, &parent);
     EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.testAttribute(Qt::WA_QuitOnClose)) << "it never keeps the program running";
     EXPECT_EQ(window.path(), file);
     EXPECT_EQ(window.nameLabel()->text(), "report.txt");
     EXPECT_EQ(window.pathLabel()->text(), QFileInfo(file).absolutePath());
