@@ -1,3 +1,5 @@
+#include "Space_Atlas/app/AppMainWindow.h"
+#include "Space_Atlas/app/MainWindowAssembly.h"
 #include "Space_Atlas/app/ProgramServices.h"
 #include "Space_Atlas/app/RatePageFetcher.h"
 #include "Space_Atlas/app/SharedServices.h"
@@ -17,13 +19,15 @@
 namespace {
 
 // What a run of the program does that could reach a server, from start to quit: the shared
-// services (the analytics centre, the rate manager and its page loader), the launch logged,
-// the news and the tools catalogue set up and shown, three removals reported over the window.
-// Exits 0 when no request was started.
+// services (the analytics centre, the rate manager and its page loader), the main window, the
+// launch logged, the news and the tools catalogue set up and shown, three removals reported
+// over the window. Exits 0 when no request was started.
 [[noreturn]] void runTheProgramsServices(bool readFeeds)
 {
     ProgramServices::install(readFeeds);
-    QWidget window;
+    MainWindowAssembly mainWindow;
+    mainWindow.awakeFromNib();
+    QWidget& window = *mainWindow.window();
     window.show();
     SharedServices& services = SharedServices::shared();
     services.rate().onDidFinishLaunch();
