@@ -59,8 +59,8 @@ void FolderLocksPicture::paintEvent(QPaintEvent*)
     painter.setFont(font);
     if (m_rows.empty()) {
         painter.setPen(FigmaColor(FigmaColor::text_caption2__78percents_).color());
-        painter.drawText(rect().adjusted(pictureMargin, 0, -pictureMargin, 0), Qt::AlignCenter | Qt::TextWordWrap,
-            tr("None of the protected folders is here."));
+        painter.drawText(rect().adjusted(pictureMargin, 0, -pictureMargin, 0),
+            Qt::AlignCenter | Qt::TextWordWrap, tr("None of the protected folders is here."));
         return;
     }
     for (int row = 0; row < int(m_rows.size()); ++row) {

@@ -45,8 +45,8 @@ HTMLDownloaderInitData RateUniversalHTMLLoaderImp::settingsFor(
     settings.majorVersionUpdatedNotificationName
         = QStringLiteral("RateUniversalHTMLLoaderImp.majorVersionUpdatedNotificationName");
     settings.embeddedSize = QSize(760, 361);
-    settings.embeddedPage
-        = withStorePage ? QStringLiteral(":/rate/rate.html") : QStringLiteral(":/rate/rate-without-store.html");
+    settings.embeddedPage = withStorePage ? QStringLiteral(":/rate/rate.html")
+                                          : QStringLiteral(":/rate/rate-without-store.html");
     settings.embeddedCompanions = { QStringLiteral(":/rate/rate.cer") };
     settings.secondsBetweenUpdate = 86400;
     settings.feedUrl = feed;

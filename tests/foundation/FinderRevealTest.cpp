@@ -143,8 +143,8 @@ TEST_F(FinderRevealTest, WithoutAFileManagerTheFolderOrTheParentIsOpened)
     // Get Info: the first item goes to the program's own information window.
     QList<QUrl> shown;
     FinderReveal::setItemPropertiesFallback([&](const QUrl& url) { shown << url; });
-    FinderReveal::showItemProperties({ QUrl("https://example.com/x"), QUrl::fromLocalFile(missing),
-        QUrl::fromLocalFile(folder) });
+    FinderReveal::showItemProperties(
+        { QUrl("https://example.com/x"), QUrl::fromLocalFile(missing), QUrl::fromLocalFile(folder) });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 8000));
     EXPECT_EQ(shown, QList<QUrl> { QUrl::fromLocalFile(missing) });
     FinderReveal::setItemPropertiesFallback({});

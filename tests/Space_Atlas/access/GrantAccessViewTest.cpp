@@ -134,7 +134,8 @@ TEST(GrantAccessView, TextsAndPictureFollowTheAnswer)
 TEST(GrantAccessView, TheProtectedFoldersThatExistWithTheirAnswer)
 {
     const QString home = QDir::homePath();
-    const QStringList folders { home + "/Downloads", home + "/Desktop", "", home + "/Documents", "/srv/mail" };
+    const QStringList folders { home + "/Downloads", home + "/Desktop", "", home + "/Documents",
+        "/srv/mail" };
     const auto rows = GrantAccessFactory::protectedFolderRows(folders, [&](const QString& folder) {
         if (folder.endsWith("Desktop"))
             return FullDiskAccessManager::FolderState::missing;

@@ -145,8 +145,8 @@ TEST(RatePagesTest, TheShippedRuleAsksLittleOfTheUser)
     for (const Case& c : table) {
         QVariantList removals;
         for (int i = 0; i < c.successes; ++i) {
-            removals << QVariantMap { { "success", true }, { "containsPL", false }, { "containsRegularFiles", true },
-                { "timeStamp", now - i }, { "version", version } };
+            removals << QVariantMap { { "success", true }, { "containsPL", false },
+                { "containsRegularFiles", true }, { "timeStamp", now - i }, { "version", version } };
         }
         const QVariantMap remove { { "actions", removals }, { "count", c.successes },
             { "successCount", c.successes }, { "limit", 100 } };
@@ -158,8 +158,8 @@ TEST(RatePagesTest, TheShippedRuleAsksLittleOfTheUser)
             QVariantList shows;
             for (const QString& build : c.shownInVersions)
                 shows << record(now - 10 * day, build);
-            rate["rt"] = QVariantMap { { "actions", shows }, { "count", shows.size() }, { "first", shows.first() },
-                { "limit", 100 } };
+            rate["rt"] = QVariantMap { { "actions", shows }, { "count", shows.size() },
+                { "first", shows.first() }, { "limit", 100 } };
         }
         const QVariantMap logs { { "remove", remove }, { "launch", launch },
             { "recovery", QVariantMap { { "actions", QVariantList() }, { "count", 0 }, { "limit", 100 } } },

@@ -50,7 +50,8 @@ TEST(SingleInstanceTest, ALaterStartHandsItsFolderToTheRunningProgramWhichComesT
     // The bus adds match rules asynchronously: the second start is heard once a sentinel is.
     DistributedNotificationCenter secondCenter(second.connection(), path);
     int sentinels = 0;
-    running.addObserver("SingleInstanceSentinel", std::nullopt, [&](const DistributedNotification&) { ++sentinels; });
+    running.addObserver(
+        "SingleInstanceSentinel", std::nullopt, [&](const DistributedNotification&) { ++sentinels; });
     for (int attempt = 0; attempt < 25 && sentinels == 0; ++attempt) {
         secondCenter.post("SingleInstanceSentinel");
         static_cast<void>(QTest::qWaitFor([&] { return sentinels > 0; }, 200));

@@ -169,8 +169,8 @@ TEST(PromoLinksTest, ListsEveryFeedWithAndWithoutTheResellerSubId)
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->urlString(), kPro + "QBnews3Pro_" + PromoBuildSettings::resellerSubId() + ".xml");
     // Without a download host no feed has an address.
-    const QString toolsLink
-        = PromoBuildSettings::downloadServerBase().isEmpty() ? QString("No link provided") : kPro + "tools.xml";
+    const QString toolsLink = PromoBuildSettings::downloadServerBase().isEmpty() ? QString("No link provided")
+                                                                                 : kPro + "tools.xml";
     EXPECT_TRUE(links.fullDescription().contains("URL: " + toolsLink));
 }
 

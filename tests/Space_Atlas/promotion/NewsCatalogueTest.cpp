@@ -7,8 +7,8 @@
 #include "Space_Atlas/promotion/PromotionDefaults.h"
 #include "Space_Atlas/promotion/VLCocoaPlainWindow.h"
 #include "Space_Atlas/promotion/VLNewsManager.h"
-#include "platform/UserDefaults.h"
 #include "Space_Atlas/tasks/DataDecompressor.h"
+#include "platform/UserDefaults.h"
 #include "support/TempTree.h"
 #include "support/TestDataSigning.h"
 

@@ -75,9 +75,10 @@ TEST_F(GrantAccessAlertsTest, FolderListUsesSingularOrPluralTexts)
                            "administrator. Perform rescan to refresh data.") },
         { { QStringLiteral("~/Downloads"), QStringLiteral("~/Documents") },
             QStringLiteral("Some folders were not scanned due to lack of access"),
-            QStringLiteral("Your user account cannot read these folders, so their sizes are not counted:\n"
-                           "~/Downloads\n~/Documents\nTheir owner can make them readable, or scan them as their "
-                           "owner or as an administrator. Perform rescan to refresh data.") },
+            QStringLiteral(
+                "Your user account cannot read these folders, so their sizes are not counted:\n"
+                "~/Downloads\n~/Documents\nTheir owner can make them readable, or scan them as their "
+                "owner or as an administrator. Perform rescan to refresh data.") },
         { {}, QStringLiteral("Some folders were not scanned due to lack of access"),
             QStringLiteral("Your user account cannot read these folders, so their sizes are not counted:\n\n"
                            "Their owner can make them readable, or scan them as their owner or as an "
@@ -87,8 +88,7 @@ TEST_F(GrantAccessAlertsTest, FolderListUsesSingularOrPluralTexts)
         alerts.showGrantAccessIn(&window, c.folders, true, [](bool, bool) {});
         EXPECT_EQ(last().messageText(), c.message);
         EXPECT_EQ(last().informativeText(), c.information);
-        EXPECT_EQ(
-            last().buttons(), (QStringList { QStringLiteral("Disk Access"), QStringLiteral("Later") }));
+        EXPECT_EQ(last().buttons(), (QStringList { QStringLiteral("Disk Access"), QStringLiteral("Later") }));
         EXPECT_TRUE(last().showsSuppressionButton());
     }
     EXPECT_EQ(script->windows.back(), &window);
