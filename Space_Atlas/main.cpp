@@ -1,19 +1,17 @@
-#include "Space_Atlas/app/AnalyticsCenterService.h"
 #include "Space_Atlas/app/AppMainWindow.h"
+#include "Space_Atlas/app/DistributedNotificationCenter.h"
 #include "Space_Atlas/app/LaunchArguments.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
-#include "Space_Atlas/app/RateManagerService.h"
-#include "Space_Atlas/app/RatePageFetcher.h"
+#include "Space_Atlas/app/ProgramServices.h"
 #include "Space_Atlas/app/SharedServices.h"
+#include "Space_Atlas/app/SingleInstance.h"
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "Space_Atlas/app/p1AppDelegate.h"
-#include "Space_Atlas/promotion/HTMLDownloader.h"
-#include "Space_Atlas/promotion/NewsFeed.h"
+#include "Space_Atlas/browser/ItemInformationWindow.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/promotion/PromoSettings.h"
 #include "Space_Atlas/promotion/PromotionCover.h"
 #include "Space_Atlas/promotion/SupportDialogWindowPresenter.h"
-#include "Space_Atlas/settings/RateDialogDefaults.h"
 #include "Space_Atlas/tasks/BashSudoLauncher.h"
 #include "Space_Atlas/tasks/TaskTexts.h"
 #include "Space_Atlas/textkit/MarkupBridge.h"
@@ -22,6 +20,7 @@
 #include "Space_Atlas/texts/AlertsStylesApplyer.h"
 #include "VLCocoaPackage/WindowBackgroundMover.h"
 #include "VelmoraRate/StarRateWindowController.h"
+#include "foundation/FinderReveal.h"
 #include "foundation/Scheduler.h"
 #include "platform/ProcessLimits.h"
 #include "platform/Sound.h"
@@ -64,23 +63,6 @@ p1AppDelegate::Hooks launchHooks()
     return hooks;
 }
 
-// What the news and the tools catalogue need of the main window and the settings; the feeds
-// are read only when the build names a server for them.
-void setUpNews(QWidget& window)
-{
-    PromoManager::NewsEnvironment news;
-    news.isMainWindowVisible = [target = QPointer<QWidget>(&window)] {
-        return target && target->isVisible() && !target->isMinimized();
-    };
-    news.isNeedShowNewsAutomatically
-        = [] { return RateDialogDefaults::standard().isNeedShowNewsAutomatically(); };
-    if (SPACE_ATLAS_PROMOTION_FEEDS) {
-        news.downloader = std::make_shared<RatePageFetcher>(NewsFeed::maxBytes);
-        news.toolsDownloader = std::make_shared<RatePageFetcher>(HTMLDownloader::maxDownloadBytes);
-    }
-    PromoManager::getInstance().setNewsEnvironment(std::move(news));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,24 +74,32 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(PromoManager::getAppName());
     QApplication::setDesktopFileName(QStringLiteral("space-atlas"));
+    const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::decode(argc, argv));
+    // One program per session: a second start hands its folder to the running one and ends.
+    if (!SingleInstance::claim(QDBusConnection::sessionBus())) {
+        SingleInstance::handOver(SingleInstance::folderToHandOver(arguments),
+            DistributedNotificationCenter::defaultCenter(), QDBusConnection::sessionBus());
+        return 0;
+    }
     platform::Sound::setSink(std::make_shared<platform::SystemSoundSink>(QStringLiteral(":/sounds")));
     // Removals that need root's rights go to the root helper, behind one pkexec prompt.
     BashSudoLauncher::installOnSharedManager();
     TaskTexts::installLookup(&localizedTaskText);
 
-    SharedServices::Factories services;
-    services.makeAnalyticsService = &AnalyticsCenterService::make;
-    services.makeRateService = &RateManagerService::make;
-    SharedServices::installFactories(std::move(services));
+    ProgramServices::install(SPACE_ATLAS_PROMOTION_FEEDS);
 
-    const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::decode(argc, argv));
     arguments.apply(StartScanningInLaunchedAppManager::shared(), &SharedServices::shared);
 
     MainWindowAssembly mainWindow;
     mainWindow.awakeFromNib();
     AppMainWindow& window = *mainWindow.window();
 
-    setUpNews(window);
+    ProgramServices::setUpNews(window, SPACE_ATLAS_PROMOTION_FEEDS);
+    const SingleInstance singleInstance(&window, DistributedNotificationCenter::defaultCenter());
+    // Get Info without a file manager on the bus shows the program's own information window.
+    FinderReveal::setItemPropertiesFallback([target = QPointer<QWidget>(&window)](const QUrl& item) {
+        ItemInformationWindow::shared().showItem(item.toLocalFile(), target);
+    });
     p1AppDelegate delegate(launchHooks(), StartScanningInLaunchedAppManager::shared(), Scheduler::mainQueue(),
         platform::UserDefaults::standard(), &SharedServices::shared);
     delegate.setWindow(&window);

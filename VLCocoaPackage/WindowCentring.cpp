@@ -1,5 +1,6 @@
 #include "VLCocoaPackage/WindowCentring.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -26,6 +27,23 @@ void placeInTheCenterOfTheScreen(QWidget* window)
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (window && screen)
         window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+void showOverTheActiveWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    const QWidget* active = QApplication::activeWindow();
+    if (active == window)
+        active = nullptr;
+    window->show();
+    window->raise();
+    window->activateWindow();
+    // Placed once shown: only then is the frame around it known.
+    if (active)
+        placeInTheCenterOfTheWindow(window, active);
+    else
+        placeInTheCenterOfTheScreen(window);
 }
 
 void showWindowInTheCenter(QWidget* ownWindow, const QWidget* window)

@@ -19,6 +19,9 @@ void placeInTheCenterOfTheWindow(QWidget* ownWindow, const QWidget* window);
 // Moves `window` (keeping its size) to the middle of the primary screen's free area. Nothing
 // happens without a window or a screen.
 void placeInTheCenterOfTheScreen(QWidget* window);
+// Shows `window` (raised and active) centred on the window the user worked in (the one active
+// before), or on the screen when none of the application's windows was active.
+void showOverTheActiveWindow(QWidget* window);
 // Shows `ownWindow` (raised and active), then centres it on `window`.
 void showWindowInTheCenter(QWidget* ownWindow, const QWidget* window);
 

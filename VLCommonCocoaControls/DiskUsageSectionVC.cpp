@@ -273,9 +273,11 @@ std::optional<DiskUsageSectionVC::VolumeSpace> DiskUsageSectionVC::statVolumeSpa
     struct statvfs figures { };
     if (::statvfs(path.toLocal8Bit().constData(), &figures) != 0)
         return std::nullopt;
-    // The free size is what an ordinary user may still write.
-    return VolumeSpace { static_cast<quint64>(figures.f_blocks) * figures.f_frsize,
-        static_cast<quint64>(figures.f_bavail) * figures.f_frsize };
+    // As df counts: the free size is what an ordinary user may still write, and the total is
+    // the used blocks and that free size, so the blocks reserved for root count as neither.
+    const quint64 used = static_cast<quint64>(figures.f_blocks - figures.f_bfree) * figures.f_frsize;
+    const quint64 available = static_cast<quint64>(figures.f_bavail) * figures.f_frsize;
+    return VolumeSpace { used + available, available };
 }
 
 void DiskUsageSectionVC::updateDiskUsageHeader()

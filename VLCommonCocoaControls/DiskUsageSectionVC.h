@@ -66,7 +66,9 @@ public:
         DiskUsageDetailedInfoNavigationVC::UIConfigurator diskUsageDetailedInfoNavigationUIConfigurator;
     };
 
-    // Sizes of a file system in bytes; none when they cannot be read.
+    // Sizes of a file system in bytes as an ordinary user has them: `free` may still be written,
+    // `total` is that and the used size (the blocks reserved for root left out, as df does);
+    // none when they cannot be read.
     struct VolumeSpace {
         quint64 total = 0;
         quint64 free = 0;

@@ -11,8 +11,10 @@
 #include "VLCommonCocoaControls/VLCustomAlertWindowLocalizable.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,6 +28,33 @@ constexpr qreal contentTrailing = 24;
 constexpr qreal alertButtonHeight = 28;
 constexpr qreal alertButtonSpacing = 12;
 constexpr int minimumCheckboxHeight = 18;
+
+// The button picture made wider: its rounded ends kept, its middle stretched.
+ImagePtr alertButtonImageOfWidth(const ImagePtr& image, qreal width)
+{
+    if (!image || image->size().isEmpty() || width <= image->size().width())
+        return image;
+    constexpr qreal scale = 2.0;
+    const QSizeF own = image->size();
+    QImage source((own * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    source.fill(Qt::transparent);
+    {
+        QPainter painter(&source);
+        image->draw(painter, QRectF(QPointF(0, 0), own * scale));
+    }
+    QImage wide(QSize(int(std::ceil(width * scale)), source.height()), QImage::Format_ARGB32_Premultiplied);
+    wide.fill(Qt::transparent);
+    const int cap = std::min(source.height() / 2 + 2, source.width() / 2);
+    QPainter painter(&wide);
+    painter.drawImage(QRect(0, 0, cap, source.height()), source, QRect(0, 0, cap, source.height()));
+    painter.drawImage(QRect(cap, 0, wide.width() - 2 * cap, source.height()), source,
+        QRect(cap, 0, source.width() - 2 * cap, source.height()));
+    painter.drawImage(QRect(wide.width() - cap, 0, cap, source.height()), source,
+        QRect(source.width() - cap, 0, cap, source.height()));
+    painter.end();
+    wide.setDevicePixelRatio(scale);
+    return std::make_shared<Image>(QSizeF(width, own.height()), QList<QImage> { wide }, false, image->name());
+}
 
 int index(Response response)
 {
@@ -303,6 +332,19 @@ void VLCustomAlertWindowImpl::layoutButtons()
         if (HoverCustomButton* button = responseButton(responses[position])) {
             button->setTitle(m_buttons[position]);
             button->show();
+            // A title longer than the standard width (its margins included) widens its button,
+            // and its pictures with it, rather than being cut.
+            qreal& width = m_buttonWidths[index(responses[position])];
+            const qreal wanted = std::ceil(button->sizeHint().width());
+            if (wanted > width) {
+                width = wanted;
+                const HoverCustomButton::ImagesSet& set = responses[position] == m_mainButtonTypeIndex
+                    ? m_config.mainButtonStyle().imagesSet
+                    : m_config.standartButtonStyle().imagesSet;
+                button->setImagesSet({ alertButtonImageOfWidth(set.image, width),
+                    alertButtonImageOfWidth(set.hoverImage, width),
+                    alertButtonImageOfWidth(set.alternativeImage, width) });
+            }
         }
     }
     layoutContent();

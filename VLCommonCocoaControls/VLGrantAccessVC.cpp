@@ -107,8 +107,16 @@ void VLGrantAccessVC::applyConfigurator()
 
     if (config.hideLogoView) {
         // A new picture replaces the earlier one.
-        m_helpViewController = GrantFDAccessViewFacade::makeHelpView(config.grantAccessHelpViewConfig);
-        placeGrantAccessChild(m_imageContainer, m_helpViewController.get());
+        delete m_folderLocksPicture;
+        m_helpViewController.reset();
+        if (config.folderLocks) {
+            m_folderLocksPicture = new FolderLocksPicture;
+            m_folderLocksPicture->setRows(*config.folderLocks);
+            placeGrantAccessChild(m_imageContainer, m_folderLocksPicture);
+        } else {
+            m_helpViewController = GrantFDAccessViewFacade::makeHelpView(config.grantAccessHelpViewConfig);
+            placeGrantAccessChild(m_imageContainer, m_helpViewController.get());
+        }
     }
     m_logoBackgroundView->setVisible(!config.hideLogoView);
     if (config.noAccessNeededStyle)
@@ -191,6 +199,8 @@ void VLGrantAccessVC::applyLayout()
     m_imageContainer->setGeometry(left.toRect());
     if (m_helpViewController)
         m_helpViewController->setGeometry(m_imageContainer->rect());
+    if (m_folderLocksPicture)
+        m_folderLocksPicture->setGeometry(m_imageContainer->rect());
     m_rightContainer->setGeometry(right.toRect());
 
     const int rightWidth = m_rightContainer->width();

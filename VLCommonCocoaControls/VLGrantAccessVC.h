@@ -2,6 +2,7 @@
 
 #include "VLCocoaPackage/CustomButtonStyleModifier.h"
 #include "VLCocoaPackage/HoverCustomButton.h"
+#include "VLCommonCocoaControls/FolderLocksPicture.h"
 #include "VLCommonCocoaControls/GrantAccessHelpViewConfig.h"
 #include "foundation/AttributedStringGenerator.h"
 
@@ -81,6 +82,9 @@ public:
         QString noAccessNeededString;
         std::shared_ptr<const AttributedStringGenerator> noAccessNeededStyle;
         bool useSimplifiedLayout = false;
+        // When given, the picture is the program's own folder list with lock badges in place of
+        // the help picture.
+        std::optional<std::vector<FolderLocksPicture::Row>> folderLocks;
     };
 
     // The values of the simplified layout; `actionButtonHidden` moves the right block up.
@@ -115,6 +119,7 @@ public:
     {
         return m_helpViewController.get();
     }
+    FolderLocksPicture* folderLocksPicture() const { return m_folderLocksPicture; }
 
     QSize sizeHint() const override;
 
@@ -140,5 +145,6 @@ private:
     ColoredView* m_logoBackgroundView;
     QWidget* m_logoViewContainer;
     std::unique_ptr<GrantAccessHelpViewController> m_helpViewController;
+    QPointer<FolderLocksPicture> m_folderLocksPicture;
     QPointer<QWidget> m_logoView;
 };

@@ -135,12 +135,13 @@ void VLSupportDialogWC::showWindow()
 {
     if (!m_window)
         return;
+    // Over the window the user works in (the screen's middle when none is active).
     if (!m_window->isVisible()) {
-        WindowCentring::placeInTheCenterOfTheScreen(m_window);
-        m_window->show();
+        WindowCentring::showOverTheActiveWindow(m_window);
+    } else {
+        m_window->raise();
+        m_window->activateWindow();
     }
-    m_window->raise();
-    m_window->activateWindow();
     m_messageTextView->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "VelmoraRate/RateManager.h"
 
+#include "VLCocoaPackage/Tabs.h"
 #include "VelmoraRate/DispatchStrategy.h"
 #include "VelmoraRate/RateHTMLPresenterImp.h"
 #include "VelmoraRate/RateManagerFactory.h"
@@ -11,6 +12,7 @@
 #include "foundation/Scheduler.h"
 #include "platform/MainQueue.h"
 
+#include <QApplication>
 #include <QThreadPool>
 
 std::shared_ptr<RateManager> RateManager::create(std::shared_ptr<RateManagerFactory> factory)
@@ -96,8 +98,18 @@ void RateManager::handleDecision(bool show, QPointer<QWidget> contextWindow)
         [self = shared_from_this(), contextWindow] { self->presentInitialPage(contextWindow); });
 }
 
+bool RateManager::hasSheetOpen(const QWidget* window)
+{
+    return QApplication::activeModalWidget() || (window && Tabs::vl_hasAnySheet(window->window()));
+}
+
 void RateManager::presentInitialPage(QWidget* contextWindow)
 {
+    // The user is busy with a question or a result: the page waits for a later removal.
+    if (hasSheetOpen(contextWindow ? contextWindow : m_factory->mainWindow())) {
+        m_busy = false;
+        return;
+    }
     const std::shared_ptr<RateUniversalHTMLLoader> loader
         = loaderForWindow(m_factory->initialWindowIdentifier());
     const bool shown = m_parts.presenter->showHTML(loader, contextWindow, [weak = weak_from_this()] {
@@ -133,6 +145,8 @@ void RateManager::onPageAction(const QString& action, const std::shared_ptr<Rate
         return;
     std::optional<WindowIdentifier> next;
     bool contactUs = false;
+    const bool rate = (*identifier == WindowIdentifier::rate || *identifier == WindowIdentifier::rateFour)
+        && action == QStringLiteral("action_%1_rate").arg(page);
     if (*identifier == WindowIdentifier::likeDislike) {
         if (action == QLatin1String("action_in_dislike"))
             next = WindowIdentifier::complaint;
@@ -148,4 +162,6 @@ void RateManager::onPageAction(const QString& action, const std::shared_ptr<Rate
         m_parts.presenter->showHTML(loaderForWindow(*next), nullptr);
     if (contactUs && m_contactUsPresenter)
         m_contactUsPresenter();
+    if (rate && m_storePageOpener)
+        m_storePageOpener();
 }

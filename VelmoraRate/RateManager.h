@@ -44,6 +44,9 @@ public:
         m_contactUsPresenter = std::move(presenter);
     }
     const std::function<void()>& contactUsPresenter() const { return m_contactUsPresenter; }
+    // Opens the product's store page: what the "Rate" link of the rate pages does after
+    // closing the page. The application sets it only when its build names a store page.
+    void setStorePageOpener(std::function<void()> opener) { m_storePageOpener = std::move(opener); }
 
     void onRemoveCompleted(bool success, bool containsPL, bool containsRegularFiles, QWidget* contextWindow,
         bool canAutoShowInTheContext);
@@ -60,8 +63,11 @@ private:
     void handleDecision(bool show, QPointer<QWidget> contextWindow);
     void presentInitialPage(QWidget* contextWindow);
     void logRateKey(const QString& key);
+    // A page never comes up while the window (or any window) has a sheet or a modal dialog open.
+    static bool hasSheetOpen(const QWidget* window);
 
     std::function<void()> m_contactUsPresenter;
+    std::function<void()> m_storePageOpener;
     std::shared_ptr<RateManagerFactory> m_factory;
     LoadersContainer m_loaders;
     Parts m_parts;

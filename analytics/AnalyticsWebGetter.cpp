@@ -1,14 +1,15 @@
 #include "analytics/AnalyticsWebGetter.h"
 
+#include "foundation/NetworkAccess.h"
+
 #include <QHostAddress>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 AnalyticsWebGetter::AnalyticsWebGetter(bool allowLoopbackHttp, QObject* parent)
     : QObject(parent)
     , m_allowLoopbackHttp(allowLoopbackHttp)
-    , m_network(new QNetworkAccessManager(this))
+    , m_network(new NetworkAccess(this))
 {
 }
 

@@ -48,6 +48,12 @@ void callFileManager(const QString& method, const QUrl& item, std::function<void
     callFileManager(method, QList<QUrl> { item }, std::move(fallback));
 }
 
+std::function<void(const QUrl&)>& itemPropertiesFallback()
+{
+    static std::function<void(const QUrl&)> fallback;
+    return fallback;
+}
+
 bool isOpenableFolder(const QString& path)
 {
     const QFileInfo info(path);
@@ -110,9 +116,27 @@ void openFolderInFileManager(const QUrl& folderURL)
 
 void showItemProperties(const QUrl& fileURL)
 {
-    if (!fileURL.isLocalFile())
+    showItemProperties(QList<QUrl> { fileURL });
+}
+
+void showItemProperties(const QList<QUrl>& fileURLs)
+{
+    QList<QUrl> items;
+    for (const QUrl& url : fileURLs) {
+        if (url.isLocalFile())
+            items << QUrl::fromLocalFile(url.toLocalFile());
+    }
+    if (items.isEmpty())
         return;
-    callFileManager(QStringLiteral("ShowItemProperties"), QUrl::fromLocalFile(fileURL.toLocalFile()), [] { });
+    callFileManager(QStringLiteral("ShowItemProperties"), items, [first = items.first()] {
+        if (const std::function<void(const QUrl&)>& fallback = itemPropertiesFallback())
+            fallback(first);
+    });
+}
+
+void setItemPropertiesFallback(std::function<void(const QUrl& fileURL)> fallback)
+{
+    itemPropertiesFallback() = std::move(fallback);
 }
 
 } // namespace FinderReveal

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 namespace FinderReveal {
 
 // Shows a local item in the file manager over D-Bus (org.freedesktop.FileManager1): a
@@ -21,9 +23,14 @@ void revealInFinderUrls(const QList<QUrl>& fileURLs);
 // Opens a folder (the Trash's, a destination) in the file manager.
 void openFolderInFileManager(const QUrl& folderURL);
 
-// The file manager's properties window of one item (ShowItemProperties). Without a file
-// manager on the bus nothing happens.
+// The file manager's properties window of the items (ShowItemProperties). When no file
+// manager answers, the first item goes to the properties fallback, so the user always sees
+// an answer.
 void showItemProperties(const QUrl& fileURL);
+void showItemProperties(const QList<QUrl>& fileURLs);
+// What shows an item when no file manager answers a properties request: the program's own
+// information window. Without one such a request shows nothing.
+void setItemPropertiesFallback(std::function<void(const QUrl& fileURL)> fallback);
 
 // A folder shown as a single item, recognised by its name (".app", ".bundle", ...).
 bool isFilePackageAtPath(const QString& path);

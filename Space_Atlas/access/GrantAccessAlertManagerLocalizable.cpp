@@ -34,7 +34,7 @@ QString GrantAccessAlertManagerLocalizable::gaamshowRescanAdviceAfterGrantingAcc
 QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessRequiredToScanGrantAccessBtn()
 {
     return grantAccessAlertManagerTable.text(
-        "GaamShowGrantAccessRequiredToScanGrantAccessBtn", "Grant Access");
+        "GaamShowGrantAccessRequiredToScanGrantAccessBtn", "Disk Access");
 }
 
 QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessRequiredToScanMVolume()
@@ -47,7 +47,9 @@ QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessRequiredToScanIVo
     const QString& name)
 {
     return grantAccessAlertManagerTable.formatted("GaamShowGrantAccessRequiredToScanIVolume",
-        "Grant Access to scan the \"%@\" volume.\nPerform rescan to refresh data.", { name });
+        "Your user account cannot read the \"%@\" volume: its owner can make it readable, or scan it as its "
+        "owner or as an administrator.\nPerform rescan to refresh data.",
+        { name });
 }
 
 QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessRequiredToScanMFolder()
@@ -60,7 +62,9 @@ QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessRequiredToScanIFo
     const QString& name)
 {
     return grantAccessAlertManagerTable.formatted("GaamShowGrantAccessRequiredToScanIFolder",
-        "Grant Access to scan the \"%@\" folder.\nPerform rescan to refresh data.", { name });
+        "Your user account cannot read the \"%@\" folder: its owner can make it readable, or scan it as its "
+        "owner or as an administrator.\nPerform rescan to refresh data.",
+        { name });
 }
 
 QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessMOneFolder()
@@ -72,9 +76,8 @@ QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessMOneFolder()
 QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessIOneFolderForPath(const QString& path)
 {
     return grantAccessAlertManagerTable.formatted("GaamShowGrantAccessIOneFolder",
-        "Grant Full Disk Access to calculate size for the detected inaccessible folder:\n%@\nPerform rescan "
-        "to "
-        "refresh data.",
+        "Your user account cannot read this folder, so its size is not counted:\n%@\nIts owner can make it "
+        "readable, or scan it as its owner or as an administrator. Perform rescan to refresh data.",
         { path });
 }
 
@@ -87,8 +90,8 @@ QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessManyFoldersM()
 QString GrantAccessAlertManagerLocalizable::gaamShowGrantAccessIManyFolderForPath(const QString& paths)
 {
     return grantAccessAlertManagerTable.formatted("GaamShowGrantAccessIManyFolder",
-        "Grant Full Disk Access to calculate size for the detected inaccessible folders:\n%@\nPerform rescan "
-        "to "
-        "refresh data.",
+        "Your user account cannot read these folders, so their sizes are not counted:\n%@\nTheir owner can "
+        "make them readable, or scan them as their owner or as an administrator. Perform rescan to refresh "
+        "data.",
         { paths });
 }

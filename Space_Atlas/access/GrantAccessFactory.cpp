@@ -1,6 +1,6 @@
 #include "Space_Atlas/access/GrantAccessFactory.h"
 
-#include "Space_Atlas/access/SecurityAndPrivacyAccessManager.h"
+#include "Space_Atlas/access/AccessChecker.h"
 #include "Space_Atlas/access/SecuryAndPrivaceTab.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/promotion/VCGLink.h"
@@ -12,9 +12,13 @@
 #include "VLCocoaPackage/CompoundCustomButtonStyleModifier.h"
 #include "VLCocoaPackage/CustomButtonStyleDefaultModifier.h"
 #include "VLCommonCocoaControls/ApplicationIconImage.h"
+#include "foundation/FinderReveal.h"
 #include "foundation/Scheduler.h"
 
 #include <QDesktopServices>
+#include <QDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,14 +46,56 @@ std::unique_ptr<VLGrantAccessVC> GrantAccessFactory::makeGrantAccessVC()
 
 VLGrantAccessVC::Configurator GrantAccessFactory::buildConfigurator()
 {
-    return buildConfigurator(SecurityAndPrivacyAccessManager::checkAccess(SecuryAndPrivaceTab::fullDisk),
-        PromoManager::getAppName());
+    const std::vector<FolderLocksPicture::Row> folders
+        = protectedFolderRows(AccessChecker().pathsToBeAccessed(), &FullDiskAccessManager::probeFolder);
+    const bool granted = std::all_of(
+        folders.begin(), folders.end(), [](const FolderLocksPicture::Row& row) { return row.readable; });
+    return buildConfigurator(granted, PromoManager::getAppName(), folders);
 }
 
-VLGrantAccessVC::Configurator GrantAccessFactory::buildConfigurator(bool granted, const QString& appName)
+std::vector<FolderLocksPicture::Row> GrantAccessFactory::protectedFolderRows(
+    const QStringList& folders, const FullDiskAccessManager::FolderProbe& probe)
+{
+    const QString home = QDir::homePath();
+    std::vector<FolderLocksPicture::Row> rows;
+    for (const QString& folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        const FullDiskAccessManager::FolderState state = probe(folder);
+        if (state == FullDiskAccessManager::FolderState::missing)
+            continue;
+        QString name = folder;
+        if (name == home || name.startsWith(home + QLatin1Char('/')))
+            name.replace(0, home.size(), QStringLiteral("~"));
+        rows.push_back({ name, state == FullDiskAccessManager::FolderState::listable });
+    }
+    return rows;
+}
+
+void GrantAccessFactory::showUnreadableFolder(const QStringList& unreadable)
+{
+    if (unreadable.isEmpty()) {
+        openSecuritySettings(Scheduler::mainQueue());
+        return;
+    }
+    // Selected in its parent: the folder itself cannot be opened.
+    FinderReveal::revealInFinderUrls({ QUrl::fromLocalFile(unreadable.first()) });
+}
+
+VLGrantAccessVC::Configurator GrantAccessFactory::buildConfigurator(
+    bool granted, const QString& appName, const std::vector<FolderLocksPicture::Row>& folders)
 {
     using Alignment = TextStyleApplierGenerator::TextAlignment;
     VLGrantAccessVC::Configurator config;
+    QStringList unreadable;
+    QStringList unreadablePaths;
+    for (const FolderLocksPicture::Row& row : folders) {
+        if (row.readable)
+            continue;
+        unreadable << row.name;
+        unreadablePaths << (row.name.startsWith(QLatin1Char('~')) ? QDir::homePath() + row.name.mid(1)
+                                                                  : row.name);
+    }
 
     auto title = grantAccessBridge(FigmaTextStyle::style29, FigmaColor::text_main__100percents_);
     title->setParagraphStyle(
@@ -85,7 +131,8 @@ VLGrantAccessVC::Configurator GrantAccessFactory::buildConfigurator(bool granted
             = PreferencesLocalizable::fullDiskAccessGrantedDescriptionWithAppName(appName);
     } else {
         config.titleString = PreferencesLocalizable::gaTitleNeedsAccess();
-        config.descriptionString = PreferencesLocalizable::grantDiskAccessStepsWithAppName(appName);
+        config.descriptionString
+            = PreferencesLocalizable::grantDiskAccessStepsForFolders(unreadable.join(u'\n'));
     }
     config.linkString = PreferencesLocalizable::linkTitleReadDetailedInstruction();
     config.btnTitle = PreferencesLocalizable::btnTitleOpenPreferencesToGrantAccess();
@@ -94,8 +141,9 @@ VLGrantAccessVC::Configurator GrantAccessFactory::buildConfigurator(bool granted
     config.linkBtnStyle = grantAccessBridge(FigmaTextStyle::style24, FigmaColor::blue_link);
     config.linkBtnURL = VCGLink(VCGLink::fullDiskAccessHelp).url();
     config.hideActionButton = granted;
-    config.actionBtnAction = [] { openSecuritySettings(Scheduler::mainQueue()); };
+    config.actionBtnAction = [unreadablePaths] { showUnreadableFolder(unreadablePaths); };
     config.hideLogoView = true;
+    config.folderLocks = folders;
 
     auto notNeeded = grantAccessBridge(FigmaTextStyle::style24, FigmaColor::blue_link);
     notNeeded->setParagraphStyle(TextStyleApplierGenerator::paragraphStyle(Alignment::Center, std::nullopt),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Space_Atlas/access/FullDiskAccessManager.h"
 #include "Space_Atlas/access/GrantAccessUIType.h"
 #include "VLCommonCocoaControls/VLGrantAccessVC.h"
 
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Scheduler;
 
@@ -19,8 +21,18 @@ public:
     static std::unique_ptr<VLGrantAccessVC> makeGrantAccessVC();
     static std::unique_ptr<VLGrantAccessVC> generateGrantAccessVC() { return makeGrantAccessVC(); }
     static VLGrantAccessVC::Configurator buildConfigurator();
-    // The preferences configurator for a given answer and application name.
-    static VLGrantAccessVC::Configurator buildConfigurator(bool granted, const QString& appName);
+    // The preferences configurator for a given answer and application name; the picture lists
+    // `folders`, and the texts name those this user cannot read.
+    static VLGrantAccessVC::Configurator buildConfigurator(
+        bool granted, const QString& appName, const std::vector<FolderLocksPicture::Row>& folders = {});
+    // The protected folders that exist, each with the home folder written "~" and whether this
+    // user can list it.
+    static std::vector<FolderLocksPicture::Row> protectedFolderRows(
+        const QStringList& folders, const FullDiskAccessManager::FolderProbe& probe);
+    // What the page's button does: shows the first folder this user cannot read in the file
+    // manager, where its Properties tell its owner and permissions; our help page when every
+    // folder can be read.
+    static void showUnreadableFolder(const QStringList& unreadable);
     static VLGrantAccessVC::LayoutConfigurator layoutConfigurator(GrantAccessUIType type, bool granted);
 
     // The action button: 0.2 s later, openSettingsPane with the Full Disk Access pane's

@@ -5,9 +5,6 @@
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "foundation/FinderReveal.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCall>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
@@ -53,16 +50,10 @@ void MainWindowItemCommands::openItemInfoInFinder(const std::vector<SectorItem>&
 
 void MainWindowItemCommands::showItemProperties(const QStringList& paths)
 {
-    QStringList uris;
+    QList<QUrl> urls;
     for (const QString& path : paths)
-        uris << QUrl::fromLocalFile(path).toString();
-    if (uris.isEmpty())
-        return;
-    QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
-        QStringLiteral("/org/freedesktop/FileManager1"), QStringLiteral("org.freedesktop.FileManager1"),
-        QStringLiteral("ShowItemProperties"));
-    message << uris << QString();
-    QDBusConnection::sessionBus().asyncCall(message);
+        urls << QUrl::fromLocalFile(path);
+    FinderReveal::showItemProperties(urls);
 }
 
 void MainWindowItemCommands::openQuickLookInFinder(const SectorItem& item)

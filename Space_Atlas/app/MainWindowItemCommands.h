@@ -24,7 +24,8 @@ public:
     // item for space without a path of its own shows its folder) and then the paths; it
     // opens, or closes when it is open and `mayClose`. Nothing to show changes nothing.
     static void showQuickLook(std::vector<ItemRef> items, const QStringList& paths, bool mayClose);
-    // The file manager's information window of each path.
+    // The file manager's information window of the paths; without a file manager the program's
+    // own information window of the first.
     static void showItemProperties(const QStringList& paths);
 
 private:

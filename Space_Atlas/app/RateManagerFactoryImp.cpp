@@ -8,9 +8,10 @@
 
 #include <QApplication>
 
-RateManagerFactoryImp::RateManagerFactoryImp()
+RateManagerFactoryImp::RateManagerFactoryImp(std::shared_ptr<PromoDownloader> pageReader)
     : m_rateDataDecompressor(std::make_shared<RateDataDecompressorImp>())
     , m_privateAnalyticsDirectory(PathsGenerator::joinPath(applicationFolder(), QStringLiteral("Usage")))
+    , m_pageReader(std::move(pageReader))
 {
 }
 
@@ -22,7 +23,10 @@ QString RateManagerFactoryImp::applicationFolder()
 QUrl RateManagerFactoryImp::feedUrlFor(const QString& fullId)
 {
     PromoSettings::LoadSpaceAtlasData();
-    QUrl feed = PromoSettings::getServerPromoDirectory().value_or(QUrl());
+    const std::optional<QUrl> directory = PromoSettings::getServerPromoDirectory();
+    if (!directory)
+        return QUrl();
+    QUrl feed = *directory;
     feed.setPath(feed.path() + (feed.path().endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/"))
         + QStringLiteral("rate/") + fullId + QStringLiteral("-info.xml"));
     return feed;
@@ -32,7 +36,7 @@ std::shared_ptr<RateUniversalHTMLLoader> RateManagerFactoryImp::makeLoader(const
 {
     const QString fullId = identifier;
     return std::make_shared<RateUniversalHTMLLoaderImp>(
-        identifier, fullId, feedUrlFor(fullId), applicationFolder());
+        identifier, fullId, feedUrlFor(fullId), applicationFolder(), m_pageReader);
 }
 
 QWidget* RateManagerFactoryImp::mainWindow() const

@@ -4,11 +4,16 @@
 
 #include <QUrl>
 
+#include <memory>
+
+class PromoDownloader;
+
 // The application's answers to the rate package: the rate page first, its loader made at
 // start, the data codec for the rule, and the logs in "Usage" of the application's data folder.
 class RateManagerFactoryImp : public RateManagerFactory {
 public:
-    RateManagerFactoryImp();
+    // The pages' feeds are read through `pageReader`; none reads nothing.
+    explicit RateManagerFactoryImp(std::shared_ptr<PromoDownloader> pageReader = nullptr);
 
     std::shared_ptr<RateUniversalHTMLLoader> makeLoader(const QString& identifier) override;
     WindowIdentifier initialWindowIdentifier() const override { return WindowIdentifier::rate; }
@@ -17,7 +22,8 @@ public:
     QString privateAnalyticsDirectory() const override { return m_privateAnalyticsDirectory; }
     QWidget* mainWindow() const override;
 
-    // The page's feed: "rate/<id>-info.xml" in the promotion directory.
+    // The page's feed: "rate/<id>-info.xml" in the promotion directory; none when the build names
+    // no download server.
     static QUrl feedUrlFor(const QString& fullId);
     // The folder that holds the pages' versions.
     static QString applicationFolder();
@@ -25,4 +31,5 @@ public:
 private:
     std::shared_ptr<RateDataDecompressor> m_rateDataDecompressor;
     QString m_privateAnalyticsDirectory;
+    std::shared_ptr<PromoDownloader> m_pageReader;
 };

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class PromoDownloader;
 class QWidget;
 class RateManager;
 
@@ -12,8 +13,9 @@ class RateManagerService : public SharedServices::RateService {
 public:
     explicit RateManagerService(std::shared_ptr<RateManager> manager);
 
-    // The manager over the application's factory.
-    static std::shared_ptr<SharedServices::RateService> make();
+    // The manager over the application's factory, reading the pages' feeds through `pageReader`
+    // (none reads nothing).
+    static std::shared_ptr<SharedServices::RateService> make(std::shared_ptr<PromoDownloader> pageReader);
 
     void setContactUsPresenter(std::function<void()> presenter) override;
     void onDidFinishLaunch() override;

@@ -1,7 +1,8 @@
 #include "Space_Atlas/app/RatePageFetcher.h"
 
+#include "foundation/NetworkAccess.h"
+
 #include <QHostAddress>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -11,7 +12,7 @@ RatePageFetcher::RatePageFetcher(qsizetype maxBytes, bool allowLoopbackHttp, QOb
     : QObject(parent)
     , m_maxBytes(maxBytes)
     , m_allowLoopbackHttp(allowLoopbackHttp)
-    , m_network(new QNetworkAccessManager(this))
+    , m_network(new NetworkAccess(this))
 {
 }
 

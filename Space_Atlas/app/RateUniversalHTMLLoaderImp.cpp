@@ -1,6 +1,6 @@
 #include "Space_Atlas/app/RateUniversalHTMLLoaderImp.h"
 
-#include "Space_Atlas/app/RatePageFetcher.h"
+#include "Space_Atlas/promotion/PromoSettings.h"
 #include "Space_Atlas/tasks/DataDecompressor.h"
 #include "platform/UserDefaults.h"
 
@@ -16,24 +16,26 @@ RateUniversalHTMLLoaderImp::RateUniversalHTMLLoaderImp(
 {
 }
 
-RateUniversalHTMLLoaderImp::RateUniversalHTMLLoaderImp(
-    QString typeIdentifier, QString fullId, const QUrl& feed, const QString& cacheFolder)
+RateUniversalHTMLLoaderImp::RateUniversalHTMLLoaderImp(QString typeIdentifier, QString fullId,
+    const QUrl& feed, const QString& cacheFolder, std::shared_ptr<PromoDownloader> reader)
     : RateUniversalHTMLLoaderImp(typeIdentifier, fullId, nullptr)
 {
-    static RatePageFetcher* fetcher
-        = new RatePageFetcher(HTMLDownloader::maxDownloadBytes); // lives until the program ends
+    HTMLDownloader::Fetcher fetch;
+    if (reader) {
+        fetch = [reader](const QUrl& url, std::function<void(std::optional<QByteArray>)> answer) {
+            reader->fetch(url, std::move(answer));
+        };
+    }
     m_downloader = std::make_unique<HTMLDownloader>(
-        settingsFor(m_fullId, feed, cacheFolder), platform::UserDefaults::standard(),
-        [](const QUrl& url, std::function<void(std::optional<QByteArray>)> answer) {
-            fetcher->fetch(url, std::move(answer));
-        },
+        settingsFor(m_fullId, feed, cacheFolder, PromoSettings::getRateTheAppLink().has_value()),
+        platform::UserDefaults::standard(), std::move(fetch),
         [](const QByteArray& data) { return DataDecompressor::decompressSignedData(data); },
         [] { return QDateTime::currentSecsSinceEpoch(); });
     m_downloader->refresh();
 }
 
 HTMLDownloaderInitData RateUniversalHTMLLoaderImp::settingsFor(
-    const QString& fullId, const QUrl& feed, const QString& cacheFolder)
+    const QString& fullId, const QUrl& feed, const QString& cacheFolder, bool withStorePage)
 {
     HTMLDownloaderInitData settings;
     settings.keysPrefix = QStringLiteral("PROMO_MANAGER:gearloft") + fullId;
@@ -43,7 +45,9 @@ HTMLDownloaderInitData RateUniversalHTMLLoaderImp::settingsFor(
     settings.majorVersionUpdatedNotificationName
         = QStringLiteral("RateUniversalHTMLLoaderImp.majorVersionUpdatedNotificationName");
     settings.embeddedSize = QSize(760, 361);
-    settings.embeddedPage = QStringLiteral(":/rate/rate.html");
+    settings.embeddedPage = withStorePage ? QStringLiteral(":/rate/rate.html")
+                                          : QStringLiteral(":/rate/rate-without-store.html");
+    settings.embeddedCompanions = { QStringLiteral(":/rate/rate.cer") };
     settings.secondsBetweenUpdate = 86400;
     settings.feedUrl = feed;
     settings.rootTag = QStringLiteral("rate");

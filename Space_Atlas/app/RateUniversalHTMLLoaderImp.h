@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Space_Atlas/promotion/HTMLDownloader.h"
+#include "Space_Atlas/promotion/PromoDownloader.h"
 #include "VelmoraRate/RateUniversalHTMLLoader.h"
 
 #include <memory>
@@ -11,12 +12,15 @@ class RateUniversalHTMLLoaderImp : public RateUniversalHTMLLoader {
 public:
     RateUniversalHTMLLoaderImp(
         QString typeIdentifier, QString fullId, std::unique_ptr<HTMLDownloader> downloader);
-    // With the standard defaults and a fetcher of its own; starts a refresh.
-    RateUniversalHTMLLoaderImp(
-        QString typeIdentifier, QString fullId, const QUrl& feed, const QString& cacheFolder);
+    // With the standard defaults, reading the feed through `reader` (none reads nothing); starts
+    // a refresh.
+    RateUniversalHTMLLoaderImp(QString typeIdentifier, QString fullId, const QUrl& feed,
+        const QString& cacheFolder, std::shared_ptr<PromoDownloader> reader);
 
+    // The application's own page comes with the application's own show rule ("rate.cer" beside
+    // it); its "Rate" link is left out when the build names no store page.
     static HTMLDownloaderInitData settingsFor(
-        const QString& fullId, const QUrl& feed, const QString& cacheFolder);
+        const QString& fullId, const QUrl& feed, const QString& cacheFolder, bool withStorePage = true);
 
     std::optional<QString> pathToHTML() const override;
     QSize htmlSize() const override;

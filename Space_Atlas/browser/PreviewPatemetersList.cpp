@@ -47,22 +47,48 @@ PreviewPatemetersList::PreviewPatemetersList(const std::vector<ItemRef>& items)
 {
     if (items.empty())
         return;
-    std::vector<QDateTime> created;
-    std::vector<QDateTime> modified;
-    std::vector<QDateTime> changed;
+    QStringList paths;
     std::size_t hidden = 0;
     std::size_t folders = 0;
     for (const ItemRef& item : items) {
-        const QFileInfo info(item->fullPath());
+        paths << item->fullPath();
+        if (item->isHiddenFlag())
+            ++hidden;
+        if (item->isDir() && !item->isPack())
+            ++folders;
+    }
+    addDateRows(paths);
+    if (const std::optional<QString> note = hiddenNote(items, hidden, folders))
+        m_displayItems.push_back(PreviewParameter::tag(*note));
+}
+
+PreviewPatemetersList PreviewPatemetersList::forPath(const QString& path)
+{
+    PreviewPatemetersList list;
+    list.addDateRows({ path });
+    QStringList components = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const bool hidden = !components.isEmpty() && components.takeLast().startsWith(QLatin1Char('.'));
+    const bool inHiddenFolder = std::any_of(components.cbegin(), components.cend(),
+        [](const QString& component) { return component.startsWith(QLatin1Char('.')); });
+    if (hidden)
+        list.m_displayItems.push_back(PreviewParameter::tag(PreviewLocalizable::fileisHidden()));
+    else if (inHiddenFolder)
+        list.m_displayItems.push_back(PreviewParameter::tag(PreviewLocalizable::fileInHiddenFolder()));
+    return list;
+}
+
+void PreviewPatemetersList::addDateRows(const QStringList& paths)
+{
+    std::vector<QDateTime> created;
+    std::vector<QDateTime> modified;
+    std::vector<QDateTime> changed;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
         if (info.exists() || info.isSymLink()) {
             addIfValid(created, info.birthTime());
             addIfValid(modified, info.lastModified());
             addIfValid(changed, info.metadataChangeTime());
         }
-        if (item->isHiddenFlag())
-            ++hidden;
-        if (item->isDir() && !item->isPack())
-            ++folders;
     }
     for (auto* dates : { &created, &modified, &changed })
         std::sort(dates->begin(), dates->end());
@@ -73,6 +99,4 @@ PreviewPatemetersList::PreviewPatemetersList(const std::vector<ItemRef>& items)
         PreviewParameter::string(PreviewLocalizable::modifiedPrameterName(), DateRangeText::text(modified)));
     m_displayItems.push_back(
         PreviewParameter::string(PreviewLocalizable::lastOpenedPrameterName(), DateRangeText::text(changed)));
-    if (const std::optional<QString> note = hiddenNote(items, hidden, folders))
-        m_displayItems.push_back(PreviewParameter::tag(*note));
 }

@@ -3,6 +3,8 @@
 #include "Space_Atlas/browser/PreviewParameter.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
 
+#include <QStringList>
+
 #include <vector>
 
 // The information rows of the items a preview shows: the ranges of their creation,
@@ -12,10 +14,16 @@ class PreviewPatemetersList {
 public:
     PreviewPatemetersList() = default;
     explicit PreviewPatemetersList(const std::vector<ItemRef>& items);
+    // The rows of one item known only by its path (hidden: its name or a folder's above it
+    // starts with ".").
+    static PreviewPatemetersList forPath(const QString& path);
 
     const std::vector<PreviewParameter>& displayItems() const { return m_displayItems; }
     void setDisplayItems(std::vector<PreviewParameter> rows) { m_displayItems = std::move(rows); }
 
 private:
+    // The three date rows of the items at `paths`.
+    void addDateRows(const QStringList& paths);
+
     std::vector<PreviewParameter> m_displayItems;
 };

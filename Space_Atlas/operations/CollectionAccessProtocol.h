@@ -27,7 +27,7 @@ public:
     virtual void setSelected(bool selected, FileSystemItem* item) = 0;
 
     // The folder the items go to: the Trash for remove, a folder the user picks for move and
-    // copy; none when there is none or the user cancelled.
+    // copy; an empty address when there is none (the user is told), none when the user cancelled.
     virtual std::optional<QUrl> askDestinationFolderForAction(CollectionAction action) = 0;
     // The command's results: the created items for the tree, the paths that left the tree,
     // the paths that leave the list.

@@ -1,5 +1,7 @@
 #include "Space_Atlas/operations/FileDialogFolderChooser.h"
 
+#include "VLCommonCocoaControls/ProgramPalette.h"
+
 #include <QFileDialog>
 
 std::optional<QUrl> FileDialogFolderChooser::chooseFolder(const QString& message, const QString& prompt)
@@ -10,6 +12,7 @@ std::optional<QUrl> FileDialogFolderChooser::chooseFolder(const QString& message
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setLabelText(QFileDialog::Accept, prompt);
     dialog.setWindowModality(Qt::ApplicationModal);
+    ProgramPalette::applyTo(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QList<QUrl> chosen = dialog.selectedUrls();

@@ -72,7 +72,11 @@ void OperationsManager::start()
     if (!destination || destination->isEmpty()) {
         m_state = OperationsManagerState::review();
         updateViewRepresentationState();
-        showDestinationError();
+        // The user cancelling the folder choice is no failure: the command ends without an alert.
+        if (destination)
+            showDestinationError();
+        else
+            finishWithoutDestination();
         return;
     }
 
@@ -113,6 +117,14 @@ void OperationsManager::showDestinationError()
             alert->setInformativeText(destinationErrorInformative());
             alert->runModal();
         }
+        if (const auto collection = self->m_collection.lock())
+            collection->operationModelDidFinishWithUI(self->m_performingWithUI);
+    });
+}
+
+void OperationsManager::finishWithoutDestination()
+{
+    platform::MainQueue::async([self = shared_from_this()] {
         if (const auto collection = self->m_collection.lock())
             collection->operationModelDidFinishWithUI(self->m_performingWithUI);
     });

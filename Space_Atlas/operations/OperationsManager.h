@@ -80,7 +80,7 @@ public:
     void operationPerformerDidCompleteItems(const std::vector<std::shared_ptr<OperationItem>>& items,
         const QStringList& removedPaths, const QStringList& processedPaths) override;
 
-    // Texts of the alert after a missing destination.
+    // Texts of the alert after a destination that could not be formed (not after a cancel).
     static QString destinationErrorMessage();
     static QString destinationErrorInformative();
 
@@ -88,6 +88,7 @@ private:
     std::vector<std::shared_ptr<OperationItem>> itemsToPerform() const;
     void updateViewRepresentationState();
     void showDestinationError();
+    void finishWithoutDestination();
 
     std::vector<std::shared_ptr<OperationItem>> m_items;
     OperationsManagerState m_state = OperationsManagerState::review();

@@ -12,6 +12,8 @@
 #include "Space_Atlas/scan/Geometrics.h"
 #include "Space_Atlas/textkit/FigmaColor.h"
 #include "Space_Atlas/texts/RemoveListViewControllerLocalizable.h"
+#include "VLCommonCocoaControls/ProgramButton.h"
+#include "VLCommonCocoaControls/ProgramPalette.h"
 #include "VLCommonCocoaControls/VCGDrawer.h"
 #include "foundation/FinderReveal.h"
 #include "foundation/PathText.h"
@@ -213,6 +215,11 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     connect(m_removeButton, &QPushButton::clicked, this, [this] { onMainButtonPressed(); });
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_closeButton->setText(SheetTexts::cancelButtonTitle());
+    // The program's button kinds on the sheet's dark background.
+    ProgramButton::applyKind(m_removeButton, ProgramButton::Kind::main);
+    ProgramButton::applyKind(m_closeButton, ProgramButton::Kind::standard);
+    ProgramButton::applyKind(m_optionsButton, ProgramButton::Kind::standard);
+    m_progressBar->setPalette(ProgramPalette::palette());
     connect(m_closeButton, &QPushButton::clicked, this, [this] { onCloseButtonPressed(); });
 
     m_sizeContainerView->setObjectName(QStringLiteral("sizeContainerView"));

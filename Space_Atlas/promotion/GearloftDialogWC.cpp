@@ -64,12 +64,14 @@ void GearloftDialogWC::pleaseShowWindow()
     const bool first = !m_window;
     QWidget* shown = window();
     loadPage();
-    // Centred on the screen until someone places it.
-    if (first)
-        WindowCentring::placeInTheCenterOfTheScreen(shown);
-    shown->show();
-    shown->raise();
-    shown->activateWindow();
+    // The first time over the window the user works in; later where the user left it.
+    if (first) {
+        WindowCentring::showOverTheActiveWindow(shown);
+    } else {
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
+    }
     const std::shared_ptr<GearloftDialogWCDelegate> delegate = m_delegate.lock();
     if (!delegate)
         return;

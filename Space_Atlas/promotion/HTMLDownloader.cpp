@@ -78,22 +78,31 @@ std::optional<HTMLDownloader::Content> HTMLDownloader::embeddedContent() const
     const auto stamp = [](const QFileInfo& info) { return std::make_pair(info.size(), info.lastModified()); };
     if (const QFileInfo info(page); info.isFile() && m_currentOwnPage == stamp(info))
         return content;
-    QFile embedded(m_settings.embeddedPage);
-    if (!embedded.open(QIODevice::ReadOnly))
+    if (!copyEmbedded(m_settings.embeddedPage, page))
         return std::nullopt;
-    const QByteArray own = embedded.readAll();
-    // A copy left by an older build of the application is replaced by this build's page.
-    QFile copy(page);
-    if (!copy.open(QIODevice::ReadOnly) || copy.readAll() != own) {
-        copy.close();
-        if (!QDir().mkpath(folder))
-            return std::nullopt;
-        QSaveFile file(page);
-        if (!file.open(QIODevice::WriteOnly) || file.write(own) < 0 || !file.commit())
+    for (const QString& companion : m_settings.embeddedCompanions) {
+        if (!copyEmbedded(companion, QDir(folder).filePath(QFileInfo(companion).fileName())))
             return std::nullopt;
     }
     m_currentOwnPage = stamp(QFileInfo(page));
     return content;
+}
+
+bool HTMLDownloader::copyEmbedded(const QString& resource, const QString& target)
+{
+    QFile embedded(resource);
+    if (!embedded.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray own = embedded.readAll();
+    // A copy left by an older build of the application is replaced by this build's file.
+    QFile copy(target);
+    if (copy.open(QIODevice::ReadOnly) && copy.readAll() == own)
+        return true;
+    copy.close();
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        return false;
+    QSaveFile file(target);
+    return file.open(QIODevice::WriteOnly) && file.write(own) >= 0 && file.commit();
 }
 
 void HTMLDownloader::refresh(std::function<void()> done)

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -26,6 +27,8 @@ struct HTMLDownloaderInitData {
     QString cacheFolder; // the versions' folders; none keeps nothing
     QString folderPrefix; // a version's folder: this and the version number
     QString embeddedPage; // the application's own page, a resource path
+    // Resource files copied beside the application's own page (the rate page's own rule).
+    QStringList embeddedCompanions;
     QSize embeddedSize;
     qint64 secondsBetweenUpdate = 86400;
     QString fileNameToLoad; // the page in a version's folder
@@ -88,6 +91,8 @@ private:
     void onContent(const Feed& feed, const std::optional<QByteArray>& bytes);
     bool install(qint64 version, const QMap<QString, QByteArray>& files) const;
     std::optional<Content> embeddedContent() const;
+    // Writes the resource to `target` unless it already holds the same bytes.
+    static bool copyEmbedded(const QString& resource, const QString& target);
     QString key(const QString& name) const { return m_settings.keysPrefix + name; }
 
     Settings m_settings;

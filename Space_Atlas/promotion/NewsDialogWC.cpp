@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/promotion/VLCocoaPlainWindow.h"
 #include "VLCocoaPackage/WindowCentring.h"
+#include "VLCommonCocoaControls/ProgramButton.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -21,8 +22,7 @@ QWidget* NewsDialogWC::window()
         m_window = new VLCocoaPlainWindow(QObject::tr("News"));
         m_window->setAttribute(Qt::WA_QuitOnClose, false);
         setItems(m_items);
-        // Centred on the screen until someone places it.
-        WindowCentring::placeInTheCenterOfTheScreen(m_window);
+        m_placed = false;
     }
     return m_window;
 }
@@ -54,6 +54,7 @@ void NewsDialogWC::setItems(const QList<NewsFeedItem>& items)
         column->addWidget(text);
         if (item.link) {
             auto* more = new QPushButton(QObject::tr("Learn More"));
+            ProgramButton::applyKind(more, ProgramButton::Kind::standard);
             const QUrl link = *item.link;
             QObject::connect(more, &QPushButton::clicked, more, [this, link] { openLink(link); });
             column->addWidget(more, 0, Qt::AlignLeft);
@@ -80,6 +81,12 @@ void NewsDialogWC::openLink(const QUrl& url) const
 void NewsDialogWC::showWindow()
 {
     QWidget* shown = window();
+    // The first time over the window the user works in; later where the user left it.
+    if (!m_placed) {
+        m_placed = true;
+        WindowCentring::showOverTheActiveWindow(shown);
+        return;
+    }
     shown->show();
     shown->raise();
     shown->activateWindow();

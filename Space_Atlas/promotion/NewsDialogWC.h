@@ -28,6 +28,7 @@ private:
     void openLink(const QUrl& url) const;
 
     QPointer<VLCocoaPlainWindow> m_window;
+    bool m_placed = false; // placed over the active window at its first showing
     QList<NewsFeedItem> m_items;
     std::function<void(const QUrl&)> m_urlOpener;
 };

@@ -9,9 +9,11 @@ inline QString siteBase()
 {
     return QStringLiteral("https://" SPACE_ATLAS_SITE_HOST);
 }
+// Empty when the build names no download host: then no feed has an address.
 inline QString downloadServerBase()
 {
-    return QStringLiteral("https://" SPACE_ATLAS_DOWNLOAD_HOST);
+    const QString host = QStringLiteral(SPACE_ATLAS_DOWNLOAD_HOST);
+    return host.isEmpty() ? QString() : QStringLiteral("https://") + host;
 }
 inline QString storePageAddress()
 {

@@ -1,5 +1,6 @@
 #include "Space_Atlas/promotion/PromoManager.h"
 
+#include "Space_Atlas/promotion/BrowserLink.h"
 #include "Space_Atlas/promotion/BundleSubIDManager.h"
 #include "Space_Atlas/promotion/GearloftDialogWC.h"
 #include "Space_Atlas/promotion/HTMLDownloader.h"
@@ -239,7 +240,7 @@ bool PromoManager::isTidySuite()
 
 void PromoManager::openHelpURL()
 {
-    QDesktopServices::openUrl(ObjcLinkManager::urlForLinkType(VCGLink::helpPage));
+    BrowserLink::open(ObjcLinkManager::urlForLinkType(VCGLink::helpPage));
 }
 
 void PromoManager::openProductPageInVelmoraCom()

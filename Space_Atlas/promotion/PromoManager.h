@@ -64,7 +64,7 @@ public:
         m_emailComposer = std::move(composer);
     }
 
-    // Opens the help page in the default browser.
+    // Opens the help page in the default browser; without one, an alert gives its address.
     static void openHelpURL();
     static void openProductPageInVelmoraCom();
 

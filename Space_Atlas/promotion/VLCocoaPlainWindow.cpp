@@ -1,5 +1,8 @@
 #include "Space_Atlas/promotion/VLCocoaPlainWindow.h"
 
+#include "VLCommonCocoaControls/ProgramButton.h"
+#include "VLCommonCocoaControls/ProgramPalette.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +14,8 @@ VLCocoaPlainWindow::VLCocoaPlainWindow(const QString& title, QWidget* parent)
     , m_closeButton(new QPushButton(tr("Close"), this))
 {
     setWindowTitle(title);
+    ProgramPalette::applyTo(this);
+    ProgramButton::applyKind(m_closeButton, ProgramButton::Kind::standard);
     m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "Space_Atlas/promotion/NewsDialogWC.h"
 #include "Space_Atlas/promotion/PromoDownloader.h"
 #include "Space_Atlas/promotion/PromotionDefaults.h"
+#include "Space_Atlas/tasks/DataDecompressor.h"
 
 #include <QWidget>
 
@@ -13,6 +14,7 @@ VLNewsManager::VLNewsManager(
     , m_newsType(newsType)
     , m_subID(std::move(subID))
     , m_blockSuperNews(blockSuperNews)
+    , m_unpack([](const QByteArray& data) { return DataDecompressor::decompressSignedData(data); })
 {
 }
 
@@ -40,9 +42,10 @@ void VLNewsManager::refresh(std::function<void()> done)
 
 void VLNewsManager::onFeed(const std::optional<QByteArray>& bytes)
 {
-    if (!bytes)
+    const std::optional<QByteArray> plain = bytes && m_unpack ? m_unpack(*bytes) : std::nullopt;
+    if (!plain)
         return;
-    if (std::optional<NewsFeed> feed = NewsFeed::parse(*bytes))
+    if (std::optional<NewsFeed> feed = NewsFeed::parse(*plain))
         m_feed = std::move(feed);
 }
 

@@ -3,6 +3,7 @@
 #include "Space_Atlas/promotion/AbstractNewsManager.h"
 #include "Space_Atlas/promotion/NewsFeed.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
@@ -14,10 +15,15 @@ class PromoDownloader;
 class PromotionDefaults;
 
 // The news manager: reads the news feed through its downloader, knows which announcements
-// were shown already, and shows the news window with the feed's items. Without a feed
-// address or a downloader nothing is read and there are never fresh news. Main thread only.
+// were shown already, and shows the news window with the feed's items. The feed comes as
+// signed packed data, as the rate and tools pages do, and is read only when its signature
+// holds. Without a feed address or a downloader nothing is read and there are never fresh
+// news. Main thread only.
 class VLNewsManager : public AbstractNewsManager {
 public:
+    // Checks and unpacks the downloaded feed; none refuses it.
+    using Unpacker = std::function<std::optional<QByteArray>(const QByteArray&)>;
+
     // newsType: 3 inside the maker's suite, 1 otherwise.
     VLNewsManager(
         QString groupBundleId, std::optional<QUrl> xmlUrl, int newsType, QString subID, bool blockSuperNews);
@@ -30,6 +36,8 @@ public:
     bool blockSuperNews() const { return m_blockSuperNews; }
 
     void setDownloader(std::shared_ptr<PromoDownloader> downloader) { m_downloader = std::move(downloader); }
+    // By default the application's data codec with the key built into the application.
+    void setUnpacker(Unpacker unpack) { m_unpack = std::move(unpack); }
     // Where the shown announcements are remembered; without it every item stays fresh.
     void setDefaults(std::shared_ptr<PromotionDefaults> defaults) { m_defaults = std::move(defaults); }
     // Reads the feed; a refused, failed or malformed answer keeps the feed read before.
@@ -56,6 +64,7 @@ private:
     QString m_subID;
     bool m_blockSuperNews;
     std::shared_ptr<PromoDownloader> m_downloader;
+    Unpacker m_unpack;
     std::shared_ptr<PromotionDefaults> m_defaults;
     std::optional<NewsFeed> m_feed;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

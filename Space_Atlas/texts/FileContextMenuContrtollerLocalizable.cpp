@@ -31,7 +31,7 @@ QString FileContextMenuContrtollerLocalizable::deselectMenuItemTitle()
 
 QString FileContextMenuContrtollerLocalizable::showInFinderMenuItemTitle()
 {
-    return fileContextMenuContrtollerTable.text("ShowInFinderMenuItemTitle", "Show in Finder");
+    return fileContextMenuContrtollerTable.text("ShowInFinderMenuItemTitle", "Show in File Manager");
 }
 
 QString FileContextMenuContrtollerLocalizable::getInformationMenuItemTitle()

@@ -69,12 +69,12 @@ QString PreferencesLocalizable::allowRemovingHiddenFilesWarning()
 
 QString PreferencesLocalizable::gaTitleNeedsAccess()
 {
-    return preferencesTable.text("GaTitleNeedsAccess", "Grant Full Disk Access to find all files");
+    return preferencesTable.text("GaTitleNeedsAccess", "Some folders cannot be read");
 }
 
 QString PreferencesLocalizable::btnTitleOpenPreferencesToGrantAccess()
 {
-    return preferencesTable.text("BtnTitleOpenPreferencesToGrantAccess", "Open Preferences to Grant Access");
+    return preferencesTable.text("BtnTitleOpenPreferencesToGrantAccess", "Show in File Manager");
 }
 
 QString PreferencesLocalizable::linkTitleReadDetailedInstruction()
@@ -82,20 +82,21 @@ QString PreferencesLocalizable::linkTitleReadDetailedInstruction()
     return preferencesTable.text("LinkTitleReadDetailedInstruction", "Read detailed instruction");
 }
 
-QString PreferencesLocalizable::grantDiskAccessStepsWithAppName(const QString& appName)
+QString PreferencesLocalizable::grantDiskAccessStepsForFolders(const QString& folders)
 {
     return preferencesTable
         .formatted("PreferencesStepsLabel",
-            "1. Open <pref1>System Preferences -> Privacy Settings</pref1>.\n2. Click the lock icon to allow "
-            "changes.\n3. Select the checkbox for\n<pref2>%@</pref2>.",
-            { appName })
+            "Your user account cannot read:\n<pref2>%@</pref2>\nA folder's owner can make it "
+            "readable\n(<pref1>chmod</pref1>, <pref1>chown</pref1>, or Permissions in the\nfile manager), or "
+            "scan it as its owner\nor as an administrator.",
+            { folders })
         .replace(u'\t', QLatin1String("     "));
 }
 
 QString PreferencesLocalizable::fullDiskAccessGrantedTitleWithAppName(const QString& appName)
 {
     return preferencesTable.formatted(
-        "FullDiskAccessGrantedTitle", "Full Disk Access enabled for\n%@", { appName });
+        "FullDiskAccessGrantedTitle", "Every folder can be read by\n%@", { appName });
 }
 
 QString PreferencesLocalizable::fullDiskAccessGrantedDescriptionWithAppName(const QString& appName)

@@ -24,7 +24,7 @@ public:
     static QString btnTitleOpenPreferencesToGrantAccess();
     static QString linkTitleReadDetailedInstruction();
     // Every tab of the result becomes five spaces.
-    static QString grantDiskAccessStepsWithAppName(const QString& appName);
+    static QString grantDiskAccessStepsForFolders(const QString& folders);
     static QString fullDiskAccessGrantedTitleWithAppName(const QString& appName);
     static QString fullDiskAccessGrantedDescriptionWithAppName(const QString& appName);
     static QString fullDiskAccessIsNotRequired();

@@ -31,7 +31,7 @@ QString PreviewLocalizable::lastOpenedPrameterName()
 
 QString PreviewLocalizable::showInFinderButtonTitle()
 {
-    return previewTable.text("ShowInFinderButtonTitle", "Show in Finder");
+    return previewTable.text("ShowInFinderButtonTitle", "Show in File Manager");
 }
 
 QString PreviewLocalizable::itemsCountText(int count)

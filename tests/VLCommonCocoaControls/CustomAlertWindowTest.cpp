@@ -99,6 +99,31 @@ TEST_F(CustomAlertWindowTest, TwoTitlesGetTheMainAndTheStandardLook)
     EXPECT_FALSE(window.window()->isVisible()) << "the window never closes itself";
 }
 
+TEST_F(CustomAlertWindowTest, ALongTitleWidensItsButtonInsteadOfBeingCut)
+{
+    window.applyConfig(lookWithButtonImages());
+    window.setTexts("Cannot move", "Details", { "Choose another folder", "Cancel" }, Response::first);
+    HoverCustomButton* choose = window.firstButton();
+    EXPECT_GT(window.buttonWidthConstraint(Response::first), 112);
+    EXPECT_GE(choose->width(), choose->sizeHint().width());
+    // Its picture is as wide as the button: the main look's blue reaches both ends.
+    EXPECT_EQ(choose->image()->size().width(), window.buttonWidthConstraint(Response::first));
+    window.window()->show();
+    const QImage drawn = choose->grab().toImage();
+    for (const int x : { 3, drawn.width() / 2, drawn.width() - 4 })
+        EXPECT_EQ(QColor(drawn.pixel(x, 3)), QColor(Qt::blue)) << x;
+    window.window()->hide();
+    EXPECT_EQ(window.buttonWidthConstraint(Response::second), 112);
+    // Side by side inside the window, without overlapping.
+    EXPECT_LT(window.secondButton()->geometry().right(), choose->geometry().left());
+    EXPECT_GE(window.secondButton()->geometry().left(), 0);
+    // A later alert with short titles gets the standard width again.
+    window.setTexts("Remove?", "Details", { "Remove", "Cancel" }, Response::first);
+    EXPECT_EQ(window.buttonWidthConstraint(Response::first), 112);
+    EXPECT_EQ(window.firstButton()->image()->name(), "main_active");
+    EXPECT_EQ(window.firstButton()->image()->size().width(), 112);
+}
+
 TEST_F(CustomAlertWindowTest, AnotherMainButtonTakesTheMainLookAndReturn)
 {
     window.applyConfig(lookWithButtonImages());

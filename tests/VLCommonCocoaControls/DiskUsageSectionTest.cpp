@@ -238,8 +238,18 @@ TEST_F(DiskUsageSectionTest, TheHeaderReadsTheUsedShareOfTheRootVolume)
     ASSERT_EQ(::statvfs("/", &figures), 0);
     const auto read = DiskUsageSectionVC::statVolumeSpace("/");
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->total, static_cast<quint64>(figures.f_blocks) * figures.f_frsize);
+    // As df: used = blocks - free blocks, and the share is used / (used + available), so the
+    // blocks reserved for root count neither as used nor as free. Other programs write to the
+    // disk between the two readings: a small tolerance.
+    const double reserved = double(figures.f_bfree - figures.f_bavail) * double(figures.f_frsize);
+    const double size = double(figures.f_blocks) * double(figures.f_frsize);
+    EXPECT_NEAR(double(read->total), size - reserved, size * 0.01);
     EXPECT_LE(read->free, read->total);
+    // A volume 40% used with 5% reserved for root reads 42%, not the 45% of used + reserved.
+    const quint64 blocks = 1000;
+    const quint64 freeBlocks = 600;
+    const quint64 availableBlocks = 550;
+    EXPECT_EQ(DiskUsageSectionVC::usedPercentage(blocks - freeBlocks + availableBlocks, availableBlocks), 42);
     EXPECT_FALSE(DiskUsageSectionVC::statVolumeSpace(QDir::tempPath() + "/no such folder"));
 }
 

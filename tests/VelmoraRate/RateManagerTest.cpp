@@ -11,6 +11,7 @@
 #include "support/FakeScheduler.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -240,6 +241,51 @@ TEST_F(RateManagerTest, PageActionsFollowTheTableWithTheirCaseKept)
         EXPECT_EQ(logged(QString(a.page) + "-" + a.action), 1) << a.page << a.action;
     }
     EXPECT_EQ(contacted, 1);
+}
+
+TEST_F(RateManagerTest, NoPageWhileASheetOrAModalDialogIsOpen)
+{
+    givePage("rt", "<p>rate</p>");
+    giveRule("function shouldDisplay() { return true; }");
+    QDialog sheet(&mainWindow, Qt::Sheet);
+    sheet.setWindowModality(Qt::WindowModal);
+    sheet.show();
+    manager->onRemoveCompleted(true, false, true, &mainWindow, true);
+    waitUntil([this] { return !manager->isBusy(); });
+    EXPECT_EQ(presenter->sheetParent(), nullptr);
+    EXPECT_EQ(logged("rt"), 0);
+    // Once it is closed, a later removal may offer the page.
+    sheet.hide();
+    manager->onRemoveCompleted(true, false, true, &mainWindow, true);
+    waitUntil([this] { return presenter->sheetParent() != nullptr; });
+    EXPECT_EQ(logged("rt"), 1);
+}
+
+TEST_F(RateManagerTest, TheRateLinkOpensTheStorePageAfterClosing)
+{
+    int storeOpened = 0;
+    manager->setStorePageOpener([&] { ++storeOpened; });
+    const struct {
+        const char* page;
+        const char* action;
+        int opens;
+    } actions[] = { { "rt", "action_rt_close", 0 }, { "rt", "action_rt_remindLater", 0 },
+        { "rt", "action_rt_rate", 1 }, { "rt_four", "action_rt_four_rate", 1 }, { "rt", "action_rt_Rate", 0 },
+        { "in", "action_in_rate", 0 } };
+    for (const auto& a : actions) {
+        storeOpened = 0;
+        auto loader = std::make_shared<PageLoader>();
+        loader->type = a.page;
+        manager->onPageAction(a.action, loader);
+        EXPECT_EQ(storeOpened, a.opens) << a.page << a.action;
+        EXPECT_EQ(logged(QString(a.page) + "-" + a.action), 1) << a.page << a.action;
+    }
+    // Without an opener (no store page) the link only closes the page.
+    manager->setStorePageOpener({});
+    auto loader = std::make_shared<PageLoader>();
+    loader->type = "rt";
+    manager->onPageAction("action_rt_rate", loader);
+    EXPECT_EQ(logged("rt-action_rt_rate"), 2);
 }
 
 TEST_F(RateManagerTest, PresenterRefusesWithoutAPageOrAParent)

@@ -139,6 +139,16 @@ TEST_F(FinderRevealTest, WithoutAFileManagerTheFolderOrTheParentIsOpened)
     ASSERT_TRUE(QTest::qWaitFor([&] { return catcher.opened.size() == 2; }, 8000));
     EXPECT_EQ(catcher.opened[0], QUrl::fromLocalFile(folder));
     EXPECT_EQ(catcher.opened[1], QUrl::fromLocalFile(folder));
+
+    // Get Info: the first item goes to the program's own information window.
+    QList<QUrl> shown;
+    FinderReveal::setItemPropertiesFallback([&](const QUrl& url) { shown << url; });
+    FinderReveal::showItemProperties(
+        { QUrl("https://example.com/x"), QUrl::fromLocalFile(missing), QUrl::fromLocalFile(folder) });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 8000));
+    EXPECT_EQ(shown, QList<QUrl> { QUrl::fromLocalFile(missing) });
+    FinderReveal::setItemPropertiesFallback({});
+    EXPECT_EQ(catcher.opened.size(), 2);
 }
 
 TEST(FilePackageTest, FoldersWithPackageSuffixesOnly)

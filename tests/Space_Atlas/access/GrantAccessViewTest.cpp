@@ -17,6 +17,7 @@
 #include "support/FakeScheduler.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QMimeData>
 #include <QTest>
@@ -25,11 +26,12 @@
 
 namespace {
 
-std::unique_ptr<VLGrantAccessVC> grantAccessView(bool granted, bool simplified = false)
+std::unique_ptr<VLGrantAccessVC> grantAccessView(
+    bool granted, bool simplified = false, const std::vector<FolderLocksPicture::Row>& folders = {})
 {
     auto view = std::make_unique<VLGrantAccessVC>();
     VLGrantAccessVC::Configurator config
-        = GrantAccessFactory::buildConfigurator(granted, QStringLiteral("Space Atlas"));
+        = GrantAccessFactory::buildConfigurator(granted, QStringLiteral("Space Atlas"), folders);
     config.useSimplifiedLayout = simplified;
     view->setConfigurator(std::move(config));
     view->resize(view->sizeHint().expandedTo(QSize(740, 520)));
@@ -93,19 +95,59 @@ TEST(GrantAccessView, TheSimplifiedLayoutHidesTheStepsAndJoinsTheTitle)
 
 TEST(GrantAccessView, TextsAndPictureFollowTheAnswer)
 {
-    const auto refused = grantAccessView(false);
-    EXPECT_EQ(refused->titleField()->stringValue(), "Grant Full Disk Access to find all files");
-    EXPECT_TRUE(refused->descriptionField()->stringValue().contains("Space Atlas"));
-    EXPECT_EQ(refused->grantAccessHelpViewController()->config().type, GrantAccessHelpViewType::displaySteps);
-    const auto granted = grantAccessView(true);
-    EXPECT_EQ(granted->titleField()->stringValue(), "Full Disk Access enabled for\nSpace Atlas");
-    EXPECT_EQ(granted->grantAccessHelpViewController()->config().type, GrantAccessHelpViewType::granted);
+    const std::vector<FolderLocksPicture::Row> folders { { "~/Downloads", true }, { "~/Documents", false },
+        { "~/.local/share/Trash", false } };
+    const auto refused = grantAccessView(false, false, folders);
+    EXPECT_EQ(refused->titleField()->stringValue(), "Some folders cannot be read");
+    // The texts name the folders this user cannot read and what helps on this system.
+    const QString steps = refused->descriptionField()->stringValue();
+    EXPECT_TRUE(steps.contains("~/Documents\n~/.local/share/Trash")) << steps.toStdString();
+    EXPECT_FALSE(steps.contains("~/Downloads"));
+    EXPECT_TRUE(steps.contains("chmod"));
+    EXPECT_FALSE(steps.contains("System Preferences"));
+    EXPECT_EQ(refused->actionBtn()->title(), "Show in File Manager");
+
+    // Our own picture: the folders with closed locks where they cannot be read.
+    FolderLocksPicture* picture = refused->folderLocksPicture();
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(refused->grantAccessHelpViewController());
+    ASSERT_EQ(picture->rows().size(), 3u);
+    const QImage shot = picture->grab().toImage();
+    const auto badgeColour = [&](int row) {
+        const QRect badge = picture->badgeRect(row);
+        return QColor(shot.pixel(badge.center().x(), badge.bottom() - 3));
+    };
+    EXPECT_GT(badgeColour(0).green(), badgeColour(0).red()) << "open: green";
+    EXPECT_GT(badgeColour(1).red(), badgeColour(1).blue()) << "closed: warm";
+
+    const auto granted = grantAccessView(true, false, { { "~/Downloads", true } });
+    EXPECT_EQ(granted->titleField()->stringValue(), "Every folder can be read by\nSpace Atlas");
+    EXPECT_FALSE(granted->actionBtn()->isVisibleTo(granted.get()));
 
     // A second configurator replaces the picture.
-    QPointer<QWidget> first = refused->grantAccessHelpViewController();
+    QPointer<QWidget> first = refused->folderLocksPicture();
     refused->setConfigurator(*refused->configurator());
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(refused->imageContainer()->children().size(), 1);
+}
+
+TEST(GrantAccessView, TheProtectedFoldersThatExistWithTheirAnswer)
+{
+    const QString home = QDir::homePath();
+    const QStringList folders { home + "/Downloads", home + "/Desktop", "", home + "/Documents",
+        "/srv/mail" };
+    const auto rows = GrantAccessFactory::protectedFolderRows(folders, [&](const QString& folder) {
+        if (folder.endsWith("Desktop"))
+            return FullDiskAccessManager::FolderState::missing;
+        return folder.endsWith("Documents") ? FullDiskAccessManager::FolderState::refused
+                                            : FullDiskAccessManager::FolderState::listable;
+    });
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].name, "~/Downloads");
+    EXPECT_TRUE(rows[0].readable);
+    EXPECT_EQ(rows[1].name, "~/Documents");
+    EXPECT_FALSE(rows[1].readable);
+    EXPECT_EQ(rows[2].name, "/srv/mail");
 }
 
 TEST(GrantAccessView, TheActionButtonOpensTheHelpPageAfterAFifthOfASecond)

@@ -4,6 +4,7 @@
 #include "Space_Atlas/app/RateUniversalHTMLLoaderImp.h"
 #include "Space_Atlas/promotion/HTMLDownloader.h"
 #include "Space_Atlas/promotion/NewsFeed.h"
+#include "Space_Atlas/promotion/PromoBuildSettings.h"
 #include "Space_Atlas/promotion/VLNewsManager.h"
 #include "Space_Atlas/tasks/DataDecompressor.h"
 #include "VelmoraRate/DispatchStrategy.h"
@@ -102,6 +103,69 @@ TEST(RatePagesTest, RulesEncodedWithTheCodecsTestKey)
     // The application's own key refuses what the test key signed.
     const QString path = folder.filePath("rate.cer");
     EXPECT_FALSE(RateShowRule::evaluate(path, RateDataDecompressorImp(), logs, JSHandler(), clock));
+}
+
+TEST(RatePagesTest, TheShippedRuleAsksLittleOfTheUser)
+{
+    // The application's own page brings the application's own rule beside it.
+    DownloaderFixture f;
+    HTMLDownloader downloader = f.downloader();
+    const std::optional<HTMLDownloader::Content> content = downloader.buildContentData();
+    ASSERT_TRUE(content);
+    QFile ruleFile(QFileInfo(content->htmlPath).dir().filePath("rate.cer"));
+    ASSERT_TRUE(ruleFile.open(QIODevice::ReadOnly));
+    const QByteArray packed = ruleFile.readAll();
+    // Signed: the test key does not open it, the application's decoder does.
+    EXPECT_FALSE(RateDataDecompressorImp(testsupport::testSigningPublicKey()).decompress(packed));
+    const std::optional<QByteArray> rule = RateDataDecompressorImp().decompress(packed);
+    ASSERT_TRUE(rule);
+
+    const double day = 86400;
+    const double now = 1'700'000'000;
+    const QString version = "2.1.0";
+    const auto record = [](double time, const QString& build) {
+        return QVariantMap { { "timeStamp", time }, { "version", build } };
+    };
+    struct Case {
+        const char* what;
+        int successes;
+        std::optional<double> firstStart;
+        QStringList shownInVersions;
+        bool show;
+    };
+    const Case table[] = {
+        { "third success, a month in", 3, now - 30 * day, {}, true },
+        { "second success", 2, now - 30 * day, {}, false },
+        { "six days after the first start", 3, now - 6 * day, {}, false },
+        { "seven days after", 5, now - 7 * day, {}, true },
+        { "no start logged", 3, std::nullopt, {}, false },
+        { "shown in this version", 9, now - 30 * day, { "2.0.0", version }, false },
+        { "shown in an older version only", 9, now - 30 * day, { "2.0.0" }, true },
+    };
+    for (const Case& c : table) {
+        QVariantList removals;
+        for (int i = 0; i < c.successes; ++i) {
+            removals << QVariantMap { { "success", true }, { "containsPL", false },
+                { "containsRegularFiles", true }, { "timeStamp", now - i }, { "version", version } };
+        }
+        const QVariantMap remove { { "actions", removals }, { "count", c.successes },
+            { "successCount", c.successes }, { "limit", 100 } };
+        QVariantMap launch { { "actions", QVariantList() }, { "count", 0 }, { "limit", 100 } };
+        if (c.firstStart)
+            launch["first"] = record(*c.firstStart, "1.0.0");
+        QVariantMap rate;
+        if (!c.shownInVersions.isEmpty()) {
+            QVariantList shows;
+            for (const QString& build : c.shownInVersions)
+                shows << record(now - 10 * day, build);
+            rate["rt"] = QVariantMap { { "actions", shows }, { "count", shows.size() },
+                { "first", shows.first() }, { "limit", 100 } };
+        }
+        const QVariantMap logs { { "remove", remove }, { "launch", launch },
+            { "recovery", QVariantMap { { "actions", QVariantList() }, { "count", 0 }, { "limit", 100 } } },
+            { "rate", rate } };
+        EXPECT_EQ(JSHandler().shouldDisplay(*rule, { logs, now }), c.show) << c.what;
+    }
 }
 
 TEST(RatePagesTest, TheApplicationsOwnPageUntilAVersionIsInPlace)
@@ -208,14 +272,26 @@ TEST(RatePagesTest, BadContentLeavesTheOldContent)
 TEST(RatePagesTest, FeedAddressAndLoaderSettings)
 {
     const QUrl feed = RateManagerFactoryImp::feedUrlFor("in");
-    EXPECT_EQ(feed.scheme(), "https");
-    EXPECT_TRUE(feed.path().endsWith("/rate/in-info.xml")) << feed.toString().toStdString();
+    if (PromoBuildSettings::downloadServerBase().isEmpty()) {
+        EXPECT_TRUE(feed.isEmpty()) << "a build without a download host has no feed";
+    } else {
+        EXPECT_EQ(feed.scheme(), "https");
+        EXPECT_TRUE(feed.path().endsWith("/rate/in-info.xml")) << feed.toString().toStdString();
+    }
     const HTMLDownloaderInitData settings = RateUniversalHTMLLoaderImp::settingsFor("in", feed, "/cache");
     EXPECT_EQ(settings.keysPrefix, "PROMO_MANAGER:gearloftin");
     EXPECT_EQ(settings.folderPrefix, "Rate_in_v");
     EXPECT_EQ(settings.secondsBetweenUpdate, 86400);
     EXPECT_EQ(settings.embeddedSize, QSize(760, 361));
     EXPECT_EQ(settings.embeddedPage, ":/rate/rate.html");
+    EXPECT_EQ(settings.embeddedCompanions, QStringList { ":/rate/rate.cer" });
+    // Without a store page the own page has no "Rate" link.
+    const auto linkIn = [](const QString& page) {
+        QFile file(page);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("app://action_rt_rate");
+    };
+    EXPECT_TRUE(linkIn(settings.embeddedPage));
+    EXPECT_FALSE(linkIn(RateUniversalHTMLLoaderImp::settingsFor("in", feed, "/cache", false).embeddedPage));
     EXPECT_EQ(settings.fileNameToLoad, "rate.html");
     EXPECT_EQ(settings.rootTag, "rate");
     EXPECT_EQ(settings.htmlChangedNotificationName, "RateUniversalHTMLLoaderImp.htmlChangedNotificationName");
@@ -250,12 +326,15 @@ TEST(RatePagesTest, TheFetcherOverALoopbackServer)
 
 TEST(RatePagesTest, TheNewsFeedIsReadThroughTheSameFetcher)
 {
-    testsupport::LoopbackHttpServer server(
-        "<news autoshow=\"1\"><item id=\"4\"><title>Hello</title><text>t</text></item></news>");
+    testsupport::LoopbackHttpServer server(testsupport::signedPackedForTests(
+        "<news autoshow=\"1\"><item id=\"4\"><title>Hello</title><text>t</text></item></news>"));
     ASSERT_TRUE(server.isListening());
     auto fetcher = std::make_shared<RatePageFetcher>(NewsFeed::maxBytes, true);
     VLNewsManager news("group", server.url("/news3Pro.xml"), 1, QString(), true);
     news.setDownloader(fetcher);
+    news.setUnpacker([](const QByteArray& data) {
+        return DataDecompressor::decompressSignedData(data, testsupport::testSigningPublicKey());
+    });
     bool done = false;
     news.refresh([&] { done = true; });
     testsupport::LoopbackHttpServer::waitFor([&] { return done; });

@@ -68,9 +68,9 @@ TEST_F(CollectionCommandsTest, OutcomeDecidesBetweenFinishingAndTheSheet)
             (std::vector<State> {
                 c.action == CollectionAction::copy ? State::copying : State::moving, State::none }));
         if (c.panelCancelled) {
-            ASSERT_EQ(alerts->shown.size(), 1u);
-            EXPECT_EQ(alerts->shown[0]->messageText(), OperationsManager::destinationErrorMessage());
-            EXPECT_EQ(entryPaths().size(), 2); // nothing ran, nothing left the list
+            // A cancel is no failure: no alert, nothing ran, nothing left the list.
+            EXPECT_TRUE(alerts->shown.empty());
+            EXPECT_EQ(entryPaths().size(), 2);
             EXPECT_TRUE(QFileInfo::exists(one->fullPath()));
         } else {
             EXPECT_TRUE(alerts->shown.empty());
@@ -309,7 +309,7 @@ TEST_F(CollectionCommandsTest, DestinationInsideACollectedFolderIsRefusedThrough
         (QStringList { DoCollectionControllerLocalizable::cannotToTheChosenFolderChooseBtn(),
             DoCollectionControllerLocalizable::cannotToTheChosenFolderCancelBtn() }));
 
-    // "Cancel" ends a move: no destination, the manager's alert, state review.
+    // "Cancel" ends a move quietly: no destination, no alert of the manager, state review.
     alerts->shown.clear();
     alerts->response = VLAlert::firstButtonReturn + 1;
     chooser->answers = { files.path("real/inner") };
@@ -319,10 +319,9 @@ TEST_F(CollectionCommandsTest, DestinationInsideACollectedFolderIsRefusedThrough
     EXPECT_FALSE(manager->isBusy());
     EXPECT_EQ(manager->state(), OperationsManagerState::review());
     ASSERT_TRUE(driveToFinish());
-    ASSERT_EQ(alerts->shown.size(), 2u);
+    ASSERT_EQ(alerts->shown.size(), 1u);
     EXPECT_EQ(
         alerts->shown[0]->messageText(), DoCollectionControllerLocalizable::cannotMoveToTheChosenFolder());
-    EXPECT_EQ(alerts->shown[1]->messageText(), OperationsManager::destinationErrorMessage());
     EXPECT_TRUE(QFileInfo::exists(files.path("real/inner/deeper")));
     EXPECT_FALSE(collection->operationsManager());
 }

@@ -200,23 +200,37 @@ TEST_F(ManagerFixture, TheRemovalReportHearsOfRemovalsOnly)
     EXPECT_EQ(removalReports, (std::vector<std::pair<bool, bool>> { { false, true } }));
 }
 
-TEST_F(ManagerFixture, MissingDestinationEndsInTheAlertAndReview)
+TEST_F(ManagerFixture, MissingDestinationEndsInTheAlertAndReviewACancelQuietly)
 {
-    collection->destination.reset();
-    const auto command = manager({ "/data/a" }, CollectionAction::move);
-    command->performOperationsWithUI(true);
-    EXPECT_EQ(collection->calls, QStringList { "sheet" });
-    EXPECT_FALSE(builder->last) << "nothing runs before start";
+    // A destination that could not be formed is an error the user is told of; a cancelled
+    // folder choice just ends the run.
+    for (const bool cancelled : { false, true }) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "missing");
+        collection->calls.clear();
+        alerts->shown.clear();
+        if (cancelled)
+            collection->destination.reset();
+        else
+            collection->destination = QUrl();
+        const auto command = manager({ "/data/a" }, CollectionAction::move);
+        command->performOperationsWithUI(true);
+        EXPECT_EQ(collection->calls, QStringList { "sheet" });
+        EXPECT_FALSE(builder->last) << "nothing runs before start";
 
-    command->start();
-    EXPECT_FALSE(builder->last);
-    EXPECT_EQ(command->state(), OperationsManagerState::review());
-    EXPECT_TRUE(alerts->shown.empty()) << "the alert comes from the main queue";
-    QCoreApplication::processEvents();
-    ASSERT_EQ(alerts->shown.size(), 1u);
-    EXPECT_EQ(alerts->shown[0]->informativeText(), OperationsManager::destinationErrorInformative());
-    EXPECT_EQ(collection->calls, (QStringList { "sheet", "started", "ask", "finished, sheet" }));
-    EXPECT_TRUE(reports.empty());
+        command->start();
+        EXPECT_FALSE(builder->last);
+        EXPECT_EQ(command->state(), OperationsManagerState::review());
+        EXPECT_TRUE(alerts->shown.empty()) << "the end comes from the main queue";
+        QCoreApplication::processEvents();
+        if (cancelled) {
+            EXPECT_TRUE(alerts->shown.empty());
+        } else {
+            ASSERT_EQ(alerts->shown.size(), 1u);
+            EXPECT_EQ(alerts->shown[0]->informativeText(), OperationsManager::destinationErrorInformative());
+        }
+        EXPECT_EQ(collection->calls, (QStringList { "sheet", "started", "ask", "finished, sheet" }));
+        EXPECT_TRUE(reports.empty());
+    }
 }
 
 TEST_F(ManagerFixture, ActionMenuAndSelectionChangesReachTheSheet)

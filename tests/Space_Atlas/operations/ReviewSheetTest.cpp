@@ -15,6 +15,7 @@
 #include "foundation/SimpleObservableBoolean.h"
 
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -131,6 +132,25 @@ TEST_F(ReviewSheetTest, TitlesAndControlsByStateAndAction)
             EXPECT_EQ(sheet.progressBar()->value(), sheet.progressBar()->maximum() * 4 / 10);
         }
     }
+}
+
+// The sheet's buttons in the program's two kinds: the main action blue, Cancel on a
+// translucent fill, both with light titles, never the toolkit's light default.
+TEST_F(ReviewSheetTest, TheButtonsHaveTheProgramsKinds)
+{
+    RemoveListViewController sheet;
+    auto model = std::make_shared<OperationsListViewRepresentation>(operationItems({}));
+    sheet.setModelViewRepresentation(model);
+    model->setAction(CollectionAction::remove);
+    model->setState(OperationsManagerState::review());
+    for (QPushButton* button : { sheet.removeButton(), sheet.closeButton() })
+        button->resize(button->sizeHint());
+    const QImage main = sheet.removeButton()->grab().toImage();
+    const QColor mainFill(main.pixel(4, main.height() / 2));
+    EXPECT_GT(mainFill.blue(), mainFill.red() + 80) << "the main action is blue";
+    const QImage cancel = sheet.closeButton()->grab().toImage();
+    const QColor cancelFill(cancel.pixel(4, cancel.height() / 2));
+    EXPECT_TRUE(cancelFill.alpha() < 128 || cancelFill.lightness() < 130) << "not the opaque light default";
 }
 
 // After a run without failures the success line names the count and the folder; with

@@ -1,16 +1,21 @@
+#include "Space_Atlas/promotion/BrowserLink.h"
 #include "Space_Atlas/promotion/ObjcLinkManager.h"
 #include "Space_Atlas/promotion/PromoBuildSettings.h"
 #include "Space_Atlas/promotion/PromoLink.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/promotion/PromoSettings.h"
 #include "Space_Atlas/promotion/VCGLink.h"
+#include "VLCommonCocoaControls/AnsweringAlert.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kSite = PromoBuildSettings::siteBase();
+// Without a download host (the default build) this is a bare path, and no feed has an address.
 const QString kPro = PromoBuildSettings::downloadServerBase() + "/pro-support/v3/space-atlas-pro/";
 
 } // namespace
@@ -77,7 +82,7 @@ TEST(PromoLinkTest, FileNamesByTypeAndSubId)
     for (const Case& c : table) {
         const PromoLink link(c.type, PromoLinkSource::pro, c.subId);
         EXPECT_EQ(link.fileName(), c.name);
-        EXPECT_EQ(link.url(), QUrl(kPro + c.name));
+        EXPECT_EQ(link.url(), VCGLink::parseUrl(kPro + c.name));
     }
     EXPECT_EQ(PromoLink(PromoLinkType::tools, PromoLinkSource::site, std::nullopt).urlString(),
         PromoBuildSettings::downloadServerBase() + "/pro-support/v3/space-atlas/tools.xml");
@@ -88,6 +93,10 @@ TEST(PromoLinkTest, FileNamesByTypeAndSubId)
 TEST(PromoLinkTest, NewsFeedOutsideTheSuiteUsesThePlainFeed)
 {
     const auto link = PromoLink::getNewsLink();
+    if (PromoBuildSettings::downloadServerBase().isEmpty()) {
+        EXPECT_FALSE(link.has_value()) << "no download host: no feed address";
+        return;
+    }
     ASSERT_TRUE(link.has_value());
     EXPECT_TRUE(link->toString().startsWith(kPro + "news3Pro"));
 }
@@ -102,7 +111,8 @@ TEST(PromoSettingsTest, EmptyBeforeLoadingThenFilled)
                 && !PromoSettings::getNewsXMLWebURL()
                 && PromoSettings::getLinkToAppPageInAppStore().isEmpty();
             PromoManager::getInstance();
-            const bool filledAfter = PromoSettings::getServerPromoDirectory() == QUrl(kPro);
+            const bool filledAfter = PromoSettings::getServerPromoDirectory() == VCGLink::parseUrl(kPro)
+                && !PromoSettings::getLinkToAppPageInAppStore().isEmpty();
             std::exit(emptyBefore && filledAfter ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -111,7 +121,14 @@ TEST(PromoSettingsTest, EmptyBeforeLoadingThenFilled)
 TEST(PromoSettingsTest, LoadedValues)
 {
     PromoSettings::LoadSpaceAtlasData();
-    EXPECT_EQ(PromoSettings::getGearloftXMLWebURL(), QUrl(kPro + "tools.xml"));
+    EXPECT_EQ(PromoSettings::getGearloftXMLWebURL(), VCGLink::parseUrl(kPro + "tools.xml"));
+    if (PromoBuildSettings::downloadServerBase().isEmpty()) {
+        EXPECT_FALSE(PromoSettings::getServerPromoDirectory());
+        EXPECT_FALSE(PromoSettings::getGearloftXMLWebURL());
+        EXPECT_FALSE(PromoSettings::getNewsXMLWebURL());
+    } else {
+        EXPECT_TRUE(PromoSettings::getGearloftXMLWebURL());
+    }
     EXPECT_EQ(PromoSettings::getMoreProductsLink(), ObjcLinkManager::urlForLinkType(5));
     EXPECT_EQ(PromoSettings::getTwinfoldExpertProductURLonVelmora(), ObjcLinkManager::urlForLinkType(7));
     EXPECT_EQ(PromoSettings::getRateTheAppLink(), QUrl(PromoBuildSettings::storePageAddress()));
@@ -151,7 +168,10 @@ TEST(PromoLinksTest, ListsEveryFeedWithAndWithoutTheResellerSubId)
     const auto* last = dynamic_cast<const PromoLink*>(items.back().get());
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->urlString(), kPro + "QBnews3Pro_" + PromoBuildSettings::resellerSubId() + ".xml");
-    EXPECT_TRUE(links.fullDescription().contains("URL: " + kPro + "tools.xml"));
+    // Without a download host no feed has an address.
+    const QString toolsLink = PromoBuildSettings::downloadServerBase().isEmpty() ? QString("No link provided")
+                                                                                 : kPro + "tools.xml";
+    EXPECT_TRUE(links.fullDescription().contains("URL: " + toolsLink));
 }
 
 TEST(VCGLinkTest, DescribesItselfAsALink)
@@ -159,4 +179,41 @@ TEST(VCGLinkTest, DescribesItselfAsALink)
     const VCGLink help(VCGLink::helpPage);
     EXPECT_EQ(help.fullDescription(),
         "URL: " + help.urlString() + "\nDescription: Menu -> Volume Cartographer Help");
+}
+
+TEST(BrowserLinkTest, WithoutABrowserTheAlertGivesTheAddress)
+{
+    const QUrl help("https://www.example.com/help");
+    struct Case {
+        bool browserStarts;
+        int response;
+        std::size_t alerts;
+        bool copied;
+    };
+    const Case cases[] = {
+        { true, VLAlert::firstButtonReturn, 0, false },
+        { false, VLAlert::firstButtonReturn, 1, false },
+        { false, VLAlert::firstButtonReturn + 1, 1, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.browserStarts ? "browser" : c.copied ? "copy" : "ok");
+        QGuiApplication::clipboard()->clear();
+        auto script = std::make_shared<AnsweringAlert::Script>();
+        script->response = c.response;
+        QList<QUrl> asked;
+        BrowserLink::open(
+            help,
+            [&](const QUrl& url) {
+                asked << url;
+                return c.browserStarts;
+            },
+            AnsweringAlert::factory(script));
+        EXPECT_EQ(asked, QList<QUrl> { help });
+        ASSERT_EQ(script->shown.size(), c.alerts);
+        if (c.alerts) {
+            EXPECT_EQ(script->shown[0]->messageText(), BrowserLink::noBrowserMessage());
+            EXPECT_TRUE(script->shown[0]->informativeText().contains(help.toString()));
+        }
+        EXPECT_EQ(QGuiApplication::clipboard()->text() == help.toString(), c.copied);
+    }
 }

@@ -2,8 +2,10 @@
 #include "Space_Atlas/promotion/NewsDialogWC.h"
 #include "Space_Atlas/promotion/VLCocoaPlainWindow.h"
 #include "Space_Atlas/promotion/VLNewsManager.h"
+#include "VLCocoaPackage/WindowCentring.h"
 
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,4 +70,29 @@ TEST(VLNewsManagerTest, WithoutAFeedNeverHasFreshNewsAndShowsOnlyWhenAllowed)
     EXPECT_EQ(delegate->shown, 1);
     NewsDialogWC::sharedController().hideItself();
     EXPECT_FALSE(NewsDialogWC::sharedController().window()->isVisible());
+}
+
+TEST(NewsAndToolsWindowsTest, DarkWithTheProgramsButtonsOverTheWindowTheUserWorksIn)
+{
+    QWidget parent;
+    parent.setGeometry(200, 150, 1000, 700);
+    parent.show();
+    parent.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+
+    VLCocoaPlainWindow window("News");
+    WindowCentring::showOverTheActiveWindow(&window);
+    EXPECT_LE((window.frameGeometry().center() - parent.frameGeometry().center()).manhattanLength(), 2);
+
+    // The program's dark background and a close button drawn on it, not the light default.
+    const QImage shot = window.grab().toImage();
+    EXPECT_LT(QColor(shot.pixel(3, 3)).lightness(), 80);
+    QPushButton* close = window.closeButton();
+    const QImage button = close->grab().toImage();
+    const QColor middle(button.pixel(6, button.height() / 2));
+    EXPECT_LT(middle.lightness(), 130) << "the toolkit's light button";
+    int light = 0;
+    for (int x = 0; x < button.width(); ++x)
+        light += QColor(button.pixel(x, button.height() / 2)).lightness() > 180;
+    EXPECT_GT(light, 2) << "the title is drawn in light text";
 }

@@ -7,8 +7,10 @@
 #include "Space_Atlas/promotion/PromotionDefaults.h"
 #include "Space_Atlas/promotion/VLCocoaPlainWindow.h"
 #include "Space_Atlas/promotion/VLNewsManager.h"
+#include "Space_Atlas/tasks/DataDecompressor.h"
 #include "platform/UserDefaults.h"
 #include "support/TempTree.h"
+#include "support/TestDataSigning.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -38,7 +40,10 @@ struct NewsCatalogueAllowingDelegate : VLNewsManagerDelegate {
 
 const QString kNewsCatalogueFeedUrl = "https://download.example/pro-support/news3Pro.xml";
 
-QByteArray newsCatalogueFeed(int autoshow, std::initializer_list<int> ids)
+// The news feed as the server hands it out: signed packed data.
+QByteArray newsCatalogueFeed(int autoshow, std::initializer_list<int> ids);
+
+QByteArray newsCataloguePlainFeed(int autoshow, std::initializer_list<int> ids)
 {
     QByteArray xml = "<?xml version=\"1.0\"?><news autoshow=\"" + QByteArray::number(autoshow) + "\">";
     for (int id : ids) {
@@ -50,11 +55,21 @@ QByteArray newsCatalogueFeed(int autoshow, std::initializer_list<int> ids)
     return xml + "</news>";
 }
 
+QByteArray newsCatalogueFeed(int autoshow, std::initializer_list<int> ids)
+{
+    return testsupport::signedPackedForTests(newsCataloguePlainFeed(autoshow, ids));
+}
+
+std::optional<QByteArray> newsCatalogueUnpack(const QByteArray& data)
+{
+    return DataDecompressor::decompressSignedData(data, testsupport::testSigningPublicKey());
+}
+
 } // namespace
 
 TEST(NewsFeedTest, ReadsItemsAndRefusesWhatItMustNot)
 {
-    const std::optional<NewsFeed> feed = NewsFeed::parse(newsCatalogueFeed(1, { 3, 7 }));
+    const std::optional<NewsFeed> feed = NewsFeed::parse(newsCataloguePlainFeed(1, { 3, 7 }));
     ASSERT_TRUE(feed);
     EXPECT_EQ(feed->autoshowType, 1);
     ASSERT_EQ(feed->items.size(), 2);
@@ -161,12 +176,27 @@ TEST(VLNewsManagerFeedTest, FreshUntilShownAndRememberedAcrossRuns)
     EXPECT_EQ(downloader->asked, QStringList { kNewsCatalogueFeedUrl });
     EXPECT_FALSE(news.hasFreshNews()) << "the request failed";
 
+    // The feed is read only with a good signature: not plain, not signed by another key, and
+    // not with the key built into the application when the test key signed it.
+    const QByteArray plain = newsCataloguePlainFeed(1, { 1, 2 });
+    const QByteArray otherKey
+        = DataCompressor::compressAndSignData(plain, QByteArray(32, '\x07')).value_or(QByteArray());
+    for (const QByteArray& refused : { plain, otherKey, newsCatalogueFeed(1, { 1, 2 }) }) {
+        downloader->served[kNewsCatalogueFeedUrl] = refused;
+        news.refresh();
+        EXPECT_FALSE(news.feed());
+    }
+    news.setUnpacker(&newsCatalogueUnpack);
+    downloader->served[kNewsCatalogueFeedUrl] = plain;
+    news.refresh();
+    EXPECT_FALSE(news.feed());
+
     downloader->served[kNewsCatalogueFeedUrl] = newsCatalogueFeed(1, { 1, 2 });
     news.refresh();
     EXPECT_TRUE(news.hasFreshNews());
     EXPECT_EQ(news.autoshowType(), 1);
     // A later bad answer keeps the feed read before.
-    downloader->served[kNewsCatalogueFeedUrl] = "<!DOCTYPE news><news/>";
+    downloader->served[kNewsCatalogueFeedUrl] = testsupport::signedPackedForTests("<!DOCTYPE news><news/>");
     news.refresh();
     ASSERT_TRUE(news.feed());
     EXPECT_EQ(news.feed()->items.size(), 2);
@@ -201,6 +231,7 @@ TEST(VLNewsManagerFeedTest, FreshUntilShownAndRememberedAcrossRuns)
     // Another run with the same defaults: only a newer item is fresh.
     VLNewsManager later("group", QUrl(kNewsCatalogueFeedUrl), 1, QString(), true);
     later.setDownloader(downloader);
+    later.setUnpacker(&newsCatalogueUnpack);
     later.setDefaults(remembered);
     downloader->served[kNewsCatalogueFeedUrl] = newsCatalogueFeed(1, { 1, 2 });
     later.refresh();
@@ -250,7 +281,26 @@ TEST(PromoManagerNewsTest, TheManagersNewsState)
     environment.isNeedShowNewsAutomatically = [&] { return setting; };
     auto downloader = std::make_shared<NewsCatalogueFakeDownloader>();
     environment.downloader = downloader;
-    ASSERT_TRUE(news->xmlUrl());
+    const QString lastCheck = PromotionDefaults::keysPrefix(PromotionDefaults::toolsKeysRoot()) + "lastCheck";
+    if (!news->xmlUrl()) {
+        // A build that names no download host gives the feeds no address: even with readers
+        // nothing is read, and the catalogue is never marked as checked.
+        EXPECT_FALSE(PromoSettings::getGearloftXMLWebURL());
+        auto tools = std::make_shared<NewsCatalogueFakeDownloader>();
+        PromoManager::NewsEnvironment readers = environment;
+        readers.toolsDownloader = tools;
+        manager.setNewsEnvironment(readers);
+        EXPECT_TRUE(downloader->asked.isEmpty());
+        EXPECT_TRUE(tools->asked.isEmpty());
+        EXPECT_FALSE(platform::UserDefaults::standard().integerForKey(lastCheck));
+        EXPECT_FALSE(manager.isHasFreshNews());
+        // The rest of the manager's news state over a feed with an address.
+        auto addressed
+            = std::make_shared<VLNewsManager>("group", QUrl(kNewsCatalogueFeedUrl), 1, QString(), true);
+        manager.setNewsManager(addressed);
+        news = addressed.get();
+    }
+    news->setUnpacker(&newsCatalogueUnpack);
     downloader->served[news->xmlUrl()->toString()] = newsCatalogueFeed(1, { 9 });
     manager.setNewsEnvironment(environment);
     EXPECT_EQ(downloader->asked.size(), 1);
@@ -267,19 +317,19 @@ TEST(PromoManagerNewsTest, TheManagersNewsState)
     EXPECT_EQ(answers.toolsDialogWCDownloader(GearloftDialogWC::sharedController()),
         &manager.getGearloftDownloader());
     EXPECT_EQ(downloader->asked.size(), 1) << "the news reader never reads the catalogue";
-    const QString lastCheck = PromotionDefaults::keysPrefix(PromotionDefaults::toolsKeysRoot()) + "lastCheck";
     GearloftDialogWC::sharedController().pleaseShowWindow();
     GearloftDialogWC::sharedController().hideItself();
     EXPECT_FALSE(platform::UserDefaults::standard().integerForKey(lastCheck))
         << "without a tools reader nothing is fetched or marked as checked";
 
-    // With a tools reader the catalogue's feed is read at once.
+    // With a tools reader the catalogue's feed is read at once (when the build gives it an address).
     auto tools = std::make_shared<NewsCatalogueFakeDownloader>();
     environment.toolsDownloader = tools;
     manager.setNewsEnvironment(environment);
-    ASSERT_TRUE(PromoSettings::getGearloftXMLWebURL());
-    EXPECT_EQ(tools->asked, QStringList { PromoSettings::getGearloftXMLWebURL()->toString() });
-    EXPECT_TRUE(platform::UserDefaults::standard().integerForKey(lastCheck));
+    if (PromoSettings::getGearloftXMLWebURL()) {
+        EXPECT_EQ(tools->asked, QStringList { PromoSettings::getGearloftXMLWebURL()->toString() });
+        EXPECT_TRUE(platform::UserDefaults::standard().integerForKey(lastCheck));
+    }
 
     manager.setNewsEnvironment({});
 }

@@ -70,23 +70,25 @@ TEST_F(GrantAccessAlertsTest, FolderListUsesSingularOrPluralTexts)
     };
     const Case cases[] = {
         { { QStringLiteral("~/Documents") }, QStringLiteral("Folder was not scanned due to lack of access"),
-            QStringLiteral("Grant Full Disk Access to calculate size for the detected inaccessible folder:\n"
-                           "~/Documents\nPerform rescan to refresh data.") },
+            QStringLiteral("Your user account cannot read this folder, so its size is not counted:\n"
+                           "~/Documents\nIts owner can make it readable, or scan it as its owner or as an "
+                           "administrator. Perform rescan to refresh data.") },
         { { QStringLiteral("~/Downloads"), QStringLiteral("~/Documents") },
             QStringLiteral("Some folders were not scanned due to lack of access"),
-            QStringLiteral("Grant Full Disk Access to calculate size for the detected inaccessible folders:\n"
-                           "~/Downloads\n~/Documents\nPerform rescan to refresh data.") },
-        { {}, QStringLiteral("Some folders were not scanned due to lack of access"),
             QStringLiteral(
-                "Grant Full Disk Access to calculate size for the detected inaccessible folders:\n\n"
-                "Perform rescan to refresh data.") },
+                "Your user account cannot read these folders, so their sizes are not counted:\n"
+                "~/Downloads\n~/Documents\nTheir owner can make them readable, or scan them as their "
+                "owner or as an administrator. Perform rescan to refresh data.") },
+        { {}, QStringLiteral("Some folders were not scanned due to lack of access"),
+            QStringLiteral("Your user account cannot read these folders, so their sizes are not counted:\n\n"
+                           "Their owner can make them readable, or scan them as their owner or as an "
+                           "administrator. Perform rescan to refresh data.") },
     };
     for (const Case& c : cases) {
         alerts.showGrantAccessIn(&window, c.folders, true, [](bool, bool) {});
         EXPECT_EQ(last().messageText(), c.message);
         EXPECT_EQ(last().informativeText(), c.information);
-        EXPECT_EQ(
-            last().buttons(), (QStringList { QStringLiteral("Grant Access"), QStringLiteral("Later") }));
+        EXPECT_EQ(last().buttons(), (QStringList { QStringLiteral("Disk Access"), QStringLiteral("Later") }));
         EXPECT_TRUE(last().showsSuppressionButton());
     }
     EXPECT_EQ(script->windows.back(), &window);

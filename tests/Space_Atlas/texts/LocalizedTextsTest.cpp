@@ -54,7 +54,7 @@ TEST_F(LocalizedTexts, TrickyEnglishTextsComeOutExactlyAsWritten)
         DoCollectionControllerLocalizable::cannotAddTheItemToTheSelectedListParentIFor("Parent", "Child"),
         "The parent folder \"Parent\" of the \"Child\" item has already been added to the Selected list.");
     EXPECT_EQ(PreferencesLocalizable::fullDiskAccessGrantedTitleWithAppName("Space Atlas"),
-        "Full Disk Access enabled for\nSpace Atlas");
+        "Every folder can be read by\nSpace Atlas");
     EXPECT_EQ(RemoveListViewControllerLocalizable::removedItemsCountInfoWithCount(3),
         "3 items removed to <b>Bin.</b>");
     EXPECT_EQ(RemoveListViewControllerLocalizable::movedItemsCountInfoWithCount(1, "Archive"),
@@ -143,9 +143,8 @@ TEST_F(LocalizedTexts, NamesAreEscapedForTheStylerButTheTextKeepsItsTags)
     EXPECT_EQ(CSTreeControllerLocalizable::cannotScanTheFolderIForPath("/tmp/" + hostile),
         "The folder \"/tmp/" + escaped
             + "\" does not exist.\nWould you like to remove it from the Favorites list?");
-    EXPECT_EQ(PreferencesLocalizable::grantDiskAccessStepsWithAppName("A&B"),
-        "1. Open <pref1>System Preferences -> Privacy Settings</pref1>.\n2. Click the lock icon to allow "
-        "changes.\n3. Select the checkbox for\n<pref2>A&amp;B</pref2>.");
+    EXPECT_TRUE(PreferencesLocalizable::grantDiskAccessStepsForFolders("~/A&B").startsWith(
+        "Your user account cannot read:\n<pref2>~/A&amp;B</pref2>\n"));
     // The administrator prompt is plain text: the name goes in as it is.
     EXPECT_EQ(AppleScriptsManager2Localizable::makeChangesPromptWithAppName("A<b>&"),
         "A<b>& wants to make changes.");
@@ -157,7 +156,7 @@ TEST_F(LocalizedTexts, GrantDiskAccessStepsTurnTabsIntoFiveSpaces)
         "\"PreferencesStepsLabel\" = \"1.\\tOpen "
         "<pref1>Settings</pref1>.\n\t2.\tTick\n<pref2>%@</pref2>.\";");
     tables.install();
-    EXPECT_EQ(PreferencesLocalizable::grantDiskAccessStepsWithAppName("Space\tAtlas"),
+    EXPECT_EQ(PreferencesLocalizable::grantDiskAccessStepsForFolders("Space\tAtlas"),
         "1.     Open <pref1>Settings</pref1>.\n     2.     Tick\n<pref2>Space     Atlas</pref2>.");
     // No other text is touched.
     TextTablesFixture other({ "de" });

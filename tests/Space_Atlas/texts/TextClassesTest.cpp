@@ -295,7 +295,7 @@ const TextClass textClasses[] = {
             TEXT_OF(PreferencesLocalizable::gaTitleNeedsAccess()),
             TEXT_OF(PreferencesLocalizable::btnTitleOpenPreferencesToGrantAccess()),
             TEXT_OF(PreferencesLocalizable::linkTitleReadDetailedInstruction()),
-            TEXT_OF(PreferencesLocalizable::grantDiskAccessStepsWithAppName(path)),
+            TEXT_OF(PreferencesLocalizable::grantDiskAccessStepsForFolders(path)),
             TEXT_OF(PreferencesLocalizable::fullDiskAccessGrantedTitleWithAppName(path)),
             TEXT_OF(PreferencesLocalizable::fullDiskAccessGrantedDescriptionWithAppName(path)),
             TEXT_OF(PreferencesLocalizable::fullDiskAccessIsNotRequired()),
