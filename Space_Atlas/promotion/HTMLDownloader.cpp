@@ -1,12 +1,12 @@
 #include "Space_Atlas/promotion/HTMLDownloader.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -88,8 +88,7 @@ std::optional<HTMLDownloader::Content> HTMLDownloader::embeddedContent() const
         copy.close();
         if (!QDir().mkpath(folder))
             return std::nullopt;
-        QSaveFile file(page);
-        if (!file.open(QIODevice::WriteOnly) || file.write(own) < 0 || !file.commit())
+        if (!platform::AtomicFile::write(page, own))
             return std::nullopt;
     }
     m_currentOwnPage = stamp(QFileInfo(page));
@@ -175,8 +174,7 @@ bool HTMLDownloader::install(qint64 version, const QMap<QString, QByteArray>& fi
         const QString path = QDir(temporary.path()).filePath(it.key());
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
             return false;
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+        if (!platform::AtomicFile::write(path, it.value()))
             return false;
     }
     if (!QDir().rename(temporary.path(), target))
