@@ -10,6 +10,7 @@
 #include "Space_Atlas/app/PreferencesWC.h"
 #include "Space_Atlas/app/RateManagerService.h"
 #include "Space_Atlas/app/RatePageFetcher.h"
+#include "Space_Atlas/app/SettingsSaveFailureAlert.h"
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "Space_Atlas/app/p1AppDelegate.h"
@@ -75,7 +76,12 @@ MainMenuController::Targets mainMenuTargets(MainWindowAssembly& mainWindow)
     targets.scanCustomFolder = [volumes] { volumes->onChooseFolderPressed(); };
     targets.showPreferences = [] { PreferencesWC::showPreferences(); };
     targets.isPreferencesVisible = [] { return PreferencesWC::isVisible(); };
-    targets.quit = [] { QCoreApplication::quit(); };
+    // A running command asks first; an open review sheet closes with the program.
+    targets.quit = [collection = std::weak_ptr<DoCollectionController>(mainWindow.collection())] {
+        const auto alive = collection.lock();
+        if (!alive || alive->applicationShouldTerminate())
+            QCoreApplication::quit();
+    };
     QPointer<SegmentController> segments = mainWindow.overview()->segmentView();
     targets.selectedSegment = [segments] { return segments ? segments->selectedSegment() : -1; };
     targets.selectSegment = [segments](int segment) {
@@ -132,6 +138,9 @@ int main(int argc, char** argv)
     platform::Sound::setSink(std::make_shared<platform::SystemSoundSink>(QStringLiteral(":/sounds")));
     // Removals that need root's rights go to the root helper, behind one pkexec prompt.
     BashSudoLauncher::installOnSharedManager();
+    // Settings that cannot be written stay in memory; the user hears of it once.
+    const auto settingsSaveFailure = std::make_shared<SettingsSaveFailureAlert>();
+    platform::UserDefaults::standard().setSaveListener(settingsSaveFailure);
 
     SharedServices::Factories services;
     services.makeAnalyticsService = &AnalyticsCenterService::make;

@@ -13,13 +13,24 @@ OperationItem::OperationItem(ItemRef systemItem, std::weak_ptr<CollectionAccessP
     , m_path(m_systemItem->getFullPath())
     , m_size(std::uint64_t(std::max<std::int64_t>(0, m_systemItem->gettotalsize())))
 {
+}
+
+QIcon OperationItem::icon() const
+{
+    if (m_iconRead)
+        return m_icon;
+    m_iconRead = true;
     // Read once, like the name and the size: the row shows the item as it was collected.
     m_icon = m_systemItem->getFileIconAccordingToStorageType();
+    if (!m_icon.isNull())
+        return m_icon;
     // Without an icon theme the type has no icon; the row then shows Qt's generic one, as the
-    // lists do, rather than a gap.
-    if (m_icon.isNull())
-        m_icon = QFileIconProvider().icon(
-            m_systemItem->isDir() && !m_systemItem->isPack() ? QFileIconProvider::Folder : QFileIconProvider::File);
+    // lists do, rather than a gap. One of each is shared: every icon holds its own images.
+    const bool folder = m_systemItem->isDir() && !m_systemItem->isPack();
+    static const QIcon genericFolder = QFileIconProvider().icon(QFileIconProvider::Folder);
+    static const QIcon genericFile = QFileIconProvider().icon(QFileIconProvider::File);
+    m_icon = folder ? genericFolder : genericFile;
+    return m_icon;
 }
 
 OperationResult OperationItem::state() const

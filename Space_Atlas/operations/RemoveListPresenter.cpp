@@ -87,6 +87,11 @@ bool RemoveListPresenter::presentAsSheet(std::function<void()> dismissed)
         }
         dismissSheet();
     });
+    // A window-modal sheet blocks the main window's shortcuts: Quit's key is the sheet's too.
+    for (QAction* action : m_hostWindow->window()->findChildren<QAction*>()) {
+        if (action->menuRole() == QAction::QuitRole)
+            m_sheet->addAction(action);
+    }
     m_sheet->resize(720, 520);
     m_sheet->show();
     return true;
