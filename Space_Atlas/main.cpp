@@ -40,6 +40,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPointer>
@@ -147,7 +148,7 @@ int main(int argc, char** argv)
     services.makeRateService = &RateManagerService::make;
     SharedServices::installFactories(std::move(services));
 
-    const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::decode(argc, argv));
+    const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::arguments(argc, argv));
     arguments.apply(StartScanningInLaunchedAppManager::shared(), &SharedServices::shared);
 
     CSTreeController::Environment environment;
@@ -197,6 +198,9 @@ int main(int argc, char** argv)
     delegate.setRadialController(mainWindow.scanCommands());
     delegate.observeApplication(&app);
     window.show();
-    delegate.launch(arguments.openedPaths);
+    QStringList openedPaths;
+    for (const QByteArray& path : arguments.openedPaths)
+        openedPaths << QFile::decodeName(path);
+    delegate.launch(openedPaths);
     return app.exec();
 }
