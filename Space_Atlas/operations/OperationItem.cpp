@@ -5,6 +5,8 @@
 #include <QFileIconProvider>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 OperationItem::OperationItem(ItemRef systemItem, std::weak_ptr<CollectionAccessProtocol> collection)
     : m_systemItem(std::move(systemItem))
@@ -35,62 +37,75 @@ QIcon OperationItem::icon() const
 
 OperationResult OperationItem::state() const
 {
-    std::lock_guard lock(m_resultLock);
+    std::lock_guard lock(resultLock());
     return m_state;
 }
 
 void OperationItem::setState(OperationResult state)
 {
-    std::lock_guard lock(m_resultLock);
+    std::lock_guard lock(resultLock());
     m_state = std::move(state);
+}
+
+std::mutex& OperationItem::resultLock() const
+{
+    static std::array<std::mutex, 64> locks;
+    return locks[(reinterpret_cast<std::uintptr_t>(this) / alignof(OperationItem)) % locks.size()];
+}
+
+OperationItem::Destination& OperationItem::destination()
+{
+    if (!m_destination)
+        m_destination = std::make_unique<Destination>();
+    return *m_destination;
 }
 
 std::optional<QUrl> OperationItem::destFolderUrl() const
 {
-    std::lock_guard lock(m_resultLock);
-    return m_destFolderUrl;
+    std::lock_guard lock(resultLock());
+    return m_destination ? m_destination->folderUrl : std::nullopt;
 }
 
 void OperationItem::setDestFolderUrl(std::optional<QUrl> url)
 {
-    std::lock_guard lock(m_resultLock);
-    m_destFolderUrl = std::move(url);
+    std::lock_guard lock(resultLock());
+    destination().folderUrl = std::move(url);
 }
 
 std::optional<CopiedFileItem> OperationItem::copyItem() const
 {
-    std::lock_guard lock(m_resultLock);
-    return m_copyItem;
+    std::lock_guard lock(resultLock());
+    return m_destination ? m_destination->copyItem : std::nullopt;
 }
 
 void OperationItem::setCopyItem(std::optional<CopiedFileItem> item)
 {
-    std::lock_guard lock(m_resultLock);
-    m_copyItem = std::move(item);
+    std::lock_guard lock(resultLock());
+    destination().copyItem = std::move(item);
 }
 
 void OperationItem::updateState(OperationResult state, const std::optional<QUrl>& resultUrl)
 {
-    std::lock_guard lock(m_resultLock);
+    std::lock_guard lock(resultLock());
     const bool recordsPlace = state.isSuccess() && resultUrl && resultUrl->isValid();
     m_state = std::move(state);
     if (!recordsPlace)
         return;
-    m_destFolderUrl = resultUrl->adjusted(QUrl::RemoveFilename | QUrl::StripTrailingSlash);
-    m_copyItem = CopiedFileItem(m_systemItem, resultUrl->fileName());
+    destination().folderUrl = resultUrl->adjusted(QUrl::RemoveFilename | QUrl::StripTrailingSlash);
+    destination().copyItem = CopiedFileItem(m_systemItem, resultUrl->fileName());
 }
 
 std::optional<QUrl> OperationItem::currentUrl() const
 {
-    std::lock_guard lock(m_resultLock);
+    std::lock_guard lock(resultLock());
     if (!m_state.isSuccess())
         return QUrl::fromLocalFile(m_path);
-    if (!m_destFolderUrl || !m_copyItem)
+    if (!m_destination || !m_destination->folderUrl || !m_destination->copyItem)
         return std::nullopt;
-    QString folder = m_destFolderUrl->toLocalFile();
+    QString folder = m_destination->folderUrl->toLocalFile();
     if (!folder.endsWith(u'/'))
         folder += u'/';
-    return QUrl::fromLocalFile(folder + m_copyItem->getName());
+    return QUrl::fromLocalFile(folder + m_destination->copyItem->getName());
 }
 
 bool OperationItem::isSelected() const

@@ -72,8 +72,16 @@ private:
     mutable QIcon m_icon;
     mutable bool m_iconRead = false;
 
-    mutable std::mutex m_resultLock;
+    // Where a success went; made only then, as a command may hold a great many items.
+    struct Destination {
+        std::optional<QUrl> folderUrl;
+        std::optional<CopiedFileItem> copyItem;
+    };
+    // The lock of the result fields: one of a few shared by all items, as an item holds it
+    // only for a copy of its own fields.
+    std::mutex& resultLock() const;
+    Destination& destination();
+
     OperationResult m_state = OperationResult::review();
-    std::optional<QUrl> m_destFolderUrl;
-    std::optional<CopiedFileItem> m_copyItem;
+    std::unique_ptr<Destination> m_destination;
 };
