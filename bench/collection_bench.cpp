@@ -1,9 +1,11 @@
 // Collects the files of a synthetic tree the way the diagram and the lists hand them over
 // and measures the collection's own work on the main thread:
 //   collect-ms (100,000 files added in one call, the figure of collect-100k),
-//   deselect-ms (all of them removed again in one call) and
+//   deselect-ms (all of them removed again in one call),
 //   folders-over-files-ms (the files collected, then their 1,000 folders, each of which
-//   takes the place of its 100 collected files).
+//   takes the place of its 100 collected files) and
+//   tree-flags-ms (the collected flags set from the 100,000 paths, as every other scanned
+//   tree that may hold the same items is told after an add).
 // Usage: collection_bench [files]   (a multiple of 1,000; 100,000 by default)
 
 #include "Space_Atlas/operations/DoCollectionController.h"
@@ -30,6 +32,7 @@ double millisecondsSince(std::chrono::steady_clock::time_point start)
 
 struct BenchTree {
     std::shared_ptr<FileSystemTree> tree = FileSystemTree::create();
+    VolumeSystemItem* root = nullptr;
     std::vector<ItemRef> files;
     std::vector<ItemRef> folders;
 };
@@ -38,7 +41,8 @@ struct BenchTree {
 BenchTree makeTree(std::size_t fileCount)
 {
     BenchTree made;
-    VolumeSystemItem* root = VolumeSystemItem::initWithPath(*made.tree, "/bench", std::int64_t(1) << 42, 0);
+    made.root = VolumeSystemItem::initWithPath(*made.tree, "/bench", std::int64_t(1) << 42, 0);
+    VolumeSystemItem* root = made.root;
     const std::size_t perFolder = fileCount / 1000;
     for (int top = 0; top < 100; ++top) {
         const std::string topName = "folder-" + std::to_string(top);
@@ -91,6 +95,13 @@ int main(int argc, char** argv)
     const double foldersMs = millisecondsSince(start);
     const auto afterFolders = collection->getCollectedCount();
 
+    QStringList paths;
+    for (const ItemRef& file : tree.files)
+        paths << file->fullPath();
+    start = std::chrono::steady_clock::now();
+    tree.root->updateAddedItemsToCollection(paths);
+    const double flagsMs = millisecondsSince(start);
+
     if (collected != std::int64_t(tree.files.size()) || afterDeselect != 0
         || afterFolders != std::int64_t(tree.folders.size())) {
         std::fprintf(stderr, "collected %lld, after deselecting %lld, after the folders %lld\n",
@@ -101,5 +112,6 @@ int main(int argc, char** argv)
     std::printf("collect-ms: %.1f\n", collectMs);
     std::printf("deselect-ms: %.1f\n", deselectMs);
     std::printf("folders-over-files-ms: %.1f\n", foldersMs);
+    std::printf("tree-flags-ms: %.1f\n", flagsMs);
     return 0;
 }
