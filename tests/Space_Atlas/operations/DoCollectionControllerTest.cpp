@@ -160,6 +160,20 @@ TEST(DoCollectionController, ATickedSuppressionBoxSilencesThatAlertOnly)
     EXPECT_EQ(fixture.alerts->modalRuns, 2);
 }
 
+// An entry cut out of its folder's children (after an operation) still lies below the folder:
+// collecting the folder takes its place all the same.
+TEST(DoCollectionController, AFolderTakesThePlaceOfAnEntryCutFromItsChildren)
+{
+    CollectionFixture fixture;
+    ASSERT_TRUE(fixture.collection->addItemsToCollection({ fixture.ref(fixture.x), fixture.ref(fixture.z) }));
+    fixture.a->removeChild(fixture.x);
+    ASSERT_TRUE(fixture.collection->addItemsToCollection({ fixture.ref(fixture.a) }));
+    EXPECT_EQ(fixture.entryPaths(), QStringList { "/mnt/disk/a" });
+    EXPECT_FALSE(fixture.x->isCollected());
+    EXPECT_FALSE(fixture.z->isCollected());
+    EXPECT_EQ(fixture.alertTexts(), QStringList { CollectionTexts::avoidDuplicationInTheSelectedListIForItemPath("a") });
+}
+
 TEST(DoCollectionController, RemovingFindsEntriesByObjectOrPathAndClearsTheirFlags)
 {
     CollectionFixture fixture;
