@@ -17,6 +17,7 @@
 #include "Space_Atlas/browser/SegmentController.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
+#include "Space_Atlas/operations/PerformerQueues.h"
 #include "Space_Atlas/promotion/AboutWindowPresenter.h"
 #include "Space_Atlas/promotion/GearloftDialogWC.h"
 #include "Space_Atlas/promotion/HTMLDownloader.h"
@@ -202,5 +203,9 @@ int main(int argc, char** argv)
     for (const QByteArray& path : arguments.openedPaths)
         openedPaths << QFile::decodeName(path);
     delegate.launch(openedPaths);
-    return app.exec();
+    const int status = app.exec();
+    // A run stopped at quit ends the item it is on, out of sight; the rest stay where they are.
+    window.hide();
+    PerformerQueues::waitUntilIdle();
+    return status;
 }

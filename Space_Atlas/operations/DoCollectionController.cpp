@@ -7,6 +7,7 @@
 #include "Space_Atlas/operations/DoCollectionScanControl.h"
 #include "Space_Atlas/operations/DoCollectionViewListener.h"
 #include "Space_Atlas/operations/FileDialogFolderChooser.h"
+#include "Space_Atlas/operations/PerformerQueues.h"
 #include "Space_Atlas/operations/ReviewSheetPresenter.h"
 #include "Space_Atlas/operations/SelectionInfoState.h"
 
@@ -711,7 +712,10 @@ bool DoCollectionController::applicationShouldTerminate()
         alert->setInformativeText(Texts::quitWhileProcessingI());
         alert->addButtonWithTitle(Texts::quitWhileProcessingContinueBtn());
         alert->addButtonWithTitle(Texts::quitWhileProcessingStopBtn());
-        return alert->runModal() == VLAlert::firstButtonReturn + 1;
+        if (alert->runModal() != VLAlert::firstButtonReturn + 1)
+            return false;
+        PerformerQueues::stopStartingItems();
+        return true;
     }
     // Kept alive through the dismissal, which lets the command go.
     if (const std::shared_ptr<ReviewSheetPresenter> presenter = m_removeListPresenter)

@@ -159,7 +159,8 @@ public:
     bool canPerformMainMenuAction(QAction* menuItem) const;
     void performMainMenuAction(QAction* menuItem);
     // Whether the program may quit now. The review sheet of a finished or unstarted command
-    // closes; while a command runs the user is asked whether to stop it.
+    // closes; while a command runs the user is asked whether to stop it, and a stopped run
+    // finishes only the item it is on (the program waits for it, PerformerQueues).
     bool applicationShouldTerminate();
     // A row of the sheet asks for the preview.
     void removeListPresenterWantsShowQuickLookFor(const QString& path);

@@ -9,11 +9,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeView>
-#include <QPersistentModelIndex>
-#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -24,9 +24,9 @@ class ActionTypeContextMenuController;
 class OperationItemDelegate;
 class OperationsGroup;
 class OperationsListItem;
-class OperationsOutlineModel;
 class OperationsListViewRepresentation;
 class OperationsListViewRepresentationListener;
+class OperationsOutlineModel;
 class RemoveListViewControllerDelegate;
 class SimpleObservableBoolean;
 

@@ -118,7 +118,7 @@ void RemovePerformer::itemFinished()
 
 void RemovePerformer::removeItem(const std::shared_ptr<OperationItem>& item)
 {
-    if (!item->state().isSuccess()) {
+    if (!item->state().isSuccess() && PerformerQueues::startsItems()) {
         const QString path = item->path();
         if (FileTransfer::nothingAt(path)) {
             item->updateState(OperationResult::success());

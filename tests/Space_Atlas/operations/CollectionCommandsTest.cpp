@@ -493,9 +493,11 @@ TEST_F(CollectionCommandsTest, QuitClosesAFinishedSheetAndAsksDuringARun)
         EXPECT_EQ(alerts->shown.back()->buttons(),
             (QStringList { DoCollectionControllerLocalizable::quitWhileProcessingContinueBtn(),
                 DoCollectionControllerLocalizable::quitWhileProcessingStopBtn() }));
-        // Asking stops nothing by itself.
+        // Only the answer to stop stops the performers from starting more items.
+        EXPECT_EQ(PerformerQueues::startsItems(), answer == VLAlert::firstButtonReturn);
         EXPECT_TRUE(sheets[0]->visible);
     }
+    PerformerQueues::resumeStartingItems();
     alerts->response = VLAlert::firstButtonReturn;
 
     ASSERT_TRUE(driveToFinish());
