@@ -16,8 +16,7 @@ QString SettingsSaveFailureLocalizable::settingsCannotBeSavedM()
 QString SettingsSaveFailureLocalizable::settingsCannotBeSavedIForPath(const QString& path, const QString& reason)
 {
     return settingsSaveFailureTable.formatted("SettingsCannotBeSavedI",
-        "Space Atlas can't write its settings to \"%@\" (%@). Your changes stay in effect until you "
-        "quit, and saving is tried again with each change.",
+        "Space Atlas can't write its settings to \"%@\": %@. Your changes apply until you quit.",
         { path, reason });
 }
 
