@@ -205,7 +205,9 @@ int main(int argc, char** argv)
     delegate.launch(openedPaths);
     const int status = app.exec();
     // A run stopped at quit ends the item it is on, out of sight; the rest stay where they are.
-    window.hide();
-    PerformerQueues::waitUntilIdle();
+    if (!PerformerQueues::startsItems()) {
+        window.hide();
+        PerformerQueues::waitUntilIdle();
+    }
     return status;
 }
