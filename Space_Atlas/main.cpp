@@ -4,6 +4,7 @@
 #include "Space_Atlas/app/MainMenuCollectionTargets.h"
 #include "Space_Atlas/app/MainMenuController.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
+#include "Space_Atlas/app/MainWindowCloseGuard.h"
 #include "Space_Atlas/app/MainWindowFavorites.h"
 #include "Space_Atlas/app/MainWindowItemCommands.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
@@ -192,6 +193,11 @@ int main(int argc, char** argv)
         "QMenuBar::item:selected { background: rgba(255, 255, 255, 40); }"));
     window.contentView()->layout()->setMenuBar(menuBar);
 
+    // Closing the window quits: it asks as Quit does.
+    new MainWindowCloseGuard(&window, [collection = std::weak_ptr<DoCollectionController>(mainWindow.collection())] {
+        const auto alive = collection.lock();
+        return !alive || alive->applicationShouldTerminate();
+    });
     setUpNews(window);
     p1AppDelegate delegate(launchHooks(), StartScanningInLaunchedAppManager::shared(), Scheduler::mainQueue(),
         platform::UserDefaults::standard(), &SharedServices::shared);
