@@ -17,11 +17,12 @@ class SelectionInfo;
 class SelectionInfoState;
 class VLSelectionInfoPresenterImpl;
 
-// The review and result sheet of one command: a window-modal sheet over the main window
-// with the command's items, its buttons, the collection's count and size in its bottom bar,
-// and its results. It passes the buttons on to the command's operations manager and answers
-// the main menu's item commands on the sheet's selected row. The host window's Quit (the
-// action with the quit role) keeps its key in the sheet. Main thread only.
+// The review and result sheet of one command: a window-modal sheet over the main window,
+// queued with the window's other sheets, with the command's items, its buttons, the
+// collection's count and size in its bottom bar, and its results. It passes the buttons on
+// to the command's operations manager and answers the main menu's item commands on the
+// sheet's selected row. The host window's Quit (the action with the quit role) keeps its key
+// in the sheet. Main thread only.
 class RemoveListPresenter : public ReviewSheetPresenter, public RemoveListViewControllerDelegate {
 public:
     // Called with an item's path for the Preview panel.
@@ -64,6 +65,11 @@ public:
         RemoveListViewController& controller, const QString& path) override;
 
 private:
+    // The sheet's queue ended it.
+    void sheetDidEnd();
+
+    // Tells the queue's handler that this presenter still exists.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     const std::shared_ptr<VLSelectionInfoPresenterImpl> m_selectionInfoPresenter;
     const std::shared_ptr<OperationsManager> m_model;
     ActionTypeContextMenuController* const m_actionTypeMenuController;

@@ -22,12 +22,19 @@ struct RecordingDiagram : ListsDiagram {
     void openQuickLookInFinder(const ItemRef& item, const QString&) override { quickLooks.push_back(item); }
     void startDrillInAnumation(FolderSystemItem* folder) override { drills.push_back(folder); }
     void openFileItemsInFinder(const QStringList& paths) override { revealed.append(paths); }
+    void openItemInfoInFinder(const QStringList& paths) override { informed.append(paths); }
+    void openQuickLookInFinderIfVisible(const ItemRef& item) override { followedQuickLooks.push_back(item); }
+    bool isSelectedScanningRoot() const override { return false; }
+    void moveFocusToMenu() override { }
+    void startScanFolder(const QString&) override { }
 
     std::vector<std::vector<ItemRef>> selections;
     std::vector<ItemRef> hovered;
     std::vector<ItemRef> quickLooks;
     std::vector<FolderSystemItem*> drills;
     QStringList revealed;
+    QStringList informed;
+    std::vector<ItemRef> followedQuickLooks;
 };
 
 struct RecordingCollection : ListsCollectionActions {
