@@ -95,7 +95,8 @@ void report(const char* name, const Result& result, RadialController& controller
 {
     std::printf("%s frame-ms-median %.2f\n", name, result.median);
     std::printf("%s frame-ms-max %.2f\n", name, result.max);
-    std::printf("%s rings %d sectors %zu\n", name, controller.subLevels(), controller.layout().sectorCount());
+    std::printf(
+        "%s rings %d sectors %zu\n", name, controller.scene().subLevels(), controller.layout().sectorCount());
 }
 
 void renderFrame(RadialView& view, QImage& target)
@@ -121,7 +122,7 @@ void sortedTree(RadialView& view, QImage& target)
     controller->setRoot(RadialController::makeRoot(root), true, true);
     const Result result = measure([] {},
         [&] {
-            controller->initCountOfSublevels();
+            controller->scene().countSublevels();
             controller->setNeedsDisplayRadialViewandSelection();
             renderFrame(view, target);
         });
@@ -151,7 +152,7 @@ void scanInProgress(RadialView& view, QImage& target)
     auto controller = std::make_shared<RadialController>([&now] { return now; });
     controller->setTreeController(treeController);
     view.setController(controller);
-    controller->StartAnimation();
+    controller->scanDisplay().StartAnimation();
     controller->setRoot(RadialController::makeRoot(volume), true, true);
 
     // Between frames the walker links another batch and the totals are recomputed.
@@ -165,7 +166,7 @@ void scanInProgress(RadialView& view, QImage& target)
             volume->calctotalsizeex();
         },
         [&] {
-            controller->UpdateRadialStructureDuringProcessByRoot(volume);
+            controller->scanDisplay().UpdateRadialStructureDuringProcessByRoot(volume);
             renderFrame(view, target);
         });
     report("scan-unsorted-1M", result, *controller);

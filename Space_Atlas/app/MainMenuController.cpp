@@ -229,7 +229,7 @@ bool MainMenuController::validateMenuItem(QAction* item)
         return isSomeDelegateCanPerformMainMenuAction(*routed, item);
     if (const std::optional<DiagramMenuCommand> command = diagramCommand(which)) {
         auto diagram = m_diagram.lock();
-        return diagram && diagram->validateMenuCommand(*command, item);
+        return diagram && diagram->commands().validateMenuCommand(*command, item);
     }
     const bool sheetsClosed = !(m_targets.isPreferencesVisible && m_targets.isPreferencesVisible())
         && !(m_targets.isReviewWindowVisible && m_targets.isReviewWindowVisible());
@@ -295,7 +295,7 @@ void MainMenuController::trigger(Item item)
     }
     if (const std::optional<DiagramMenuCommand> command = diagramCommand(item)) {
         if (auto diagram = m_diagram.lock())
-            diagram->performMenuCommand(*command);
+            diagram->commands().performMenuCommand(*command);
         return;
     }
     switch (item) {

@@ -260,12 +260,15 @@ void MainWindowAssembly::awakeFromNib()
     // The diagram.
     m_radialView->setController(m_radialController);
     m_radialController->setTreeController(m_treeController->diagramTreeController());
-    // Return and Enter in the window act on the diagram's pointed item.
-    m_window->setListener(m_radialController);
-    m_radialController->setBackgroundPanel(m_diagramBackground);
+    // Return and Enter in the window act on the diagram's pointed item. The diagram's parts
+    // are held weakly through the controller that owns them.
+    m_window->setListener(
+        std::shared_ptr<AppMainWindowListener>(m_radialController, &m_radialController->pointer()));
+    m_radialController->scanDisplay().background().setPanel(m_diagramBackground);
     ResizePanelView::restoreWidthWithConstraint(m_sidePanelWidth.get(), m_defaults);
     m_resizeHandle->setConstraint(m_sidePanelWidth);
-    m_resizeHandle->setDelegate(m_radialController);
+    m_resizeHandle->setDelegate(
+        std::shared_ptr<ResizePanelViewDelegate>(m_radialController, &m_radialController->scanDisplay()));
 
     // The overview asks the diagram to scan the row it describes and to drill out to a
     // folder of its path; its lists mirror into the diagram through the proxy.
@@ -280,25 +283,26 @@ void MainWindowAssembly::awakeFromNib()
     BiggestFilesController& biggest = *m_overview->biggestVC();
     biggest.setRadialController(m_biggestListsDiagram);
     // An information button of a hidden item offers the General preferences.
-    m_columnBrowser->setShowGeneralPreferences([] { PreferencesWC::showPreferences(); });
-    biggest.setShowGeneralPreferences([] { PreferencesWC::showPreferences(); });
+    const auto showGeneralPreferences = [] { PreferencesWC::showPreferences(); };
+    m_columnBrowser->setShowGeneralPreferences(showGeneralPreferences);
+    biggest.setShowGeneralPreferences(showGeneralPreferences);
     // Keys pressed in the preview window go to the list that has the focus in this window,
     // and the preview opens above it.
     QuickLookController::sharedQuickLookController().setKeyTarget(m_window.get());
 
     // The hint bubble beside the pointed sector; only the visible list's selection shows.
     m_hintPanel = std::make_shared<PanelController>(m_window.get(), m_radialController.get());
-    m_radialController->setHintPanel(m_hintPanel);
+    m_radialController->hint().setPanel(m_hintPanel);
     // A folder not scanned yet: the bubble counts the entries it holds.
     m_hintPanel->setUnscannedItemsCount([diagram = std::weak_ptr<RadialController>(m_radialController)] {
         const std::shared_ptr<RadialController> owner = diagram.lock();
         VolumeFolderProtocol* root = owner ? owner->rootItem() : nullptr;
         return root && root->isNotScannedFolder() ? entriesInFolder(root->getFullPath()) : std::int64_t(0);
     });
-    m_radialController->setFreeingUpPurgeableSpaceLabel(m_freeingUpLabel);
+    m_radialController->fileUpdates().setFreeingUpPurgeableSpaceLabel(m_freeingUpLabel);
     m_radialController->setPurgeableSpaceCleaner(m_purgeableCleaner);
-    m_radialController->setScheduler(&m_scheduler);
-    m_radialController->setVisibleSegment(
+    m_radialController->selection().setScheduler(&m_scheduler);
+    m_radialController->selection().setVisibleSegment(
         [segments = QPointer<SegmentController>(m_overview->segmentView())] {
             return segments ? segments->selectedSegment() : -1;
         });
@@ -321,7 +325,7 @@ void MainWindowAssembly::awakeFromNib()
     m_collectionFooter = std::make_shared<MainWindowCollectionFooter>(m_collection);
     m_sidePanel->layout()->addWidget(m_collectionFooter->view());
     m_collection->setViewListener(m_collectionFooter);
-    m_radialController->setCollection(m_collectionDiagram);
+    m_radialController->collecting().setCollection(m_collectionDiagram);
     m_radialController->setCollectionActions(m_collectionDiagram);
     biggest.setDoCollectionController(m_collectionLists);
     biggest.setSelectionRules(WeakReference<ListsCollection>(m_collectionLists));
@@ -332,11 +336,11 @@ void MainWindowAssembly::awakeFromNib()
     // The scan controller.
     CSTreeController& tree = *m_treeController;
     tree.setVolumesController(m_volumesController.get());
-    tree.setFoldersControllers(m_favourites, m_recents);
+    tree.folderLists().setControllers(m_favourites, m_recents);
     tree.setRadialController(m_scanDiagram);
-    tree.setDockProgress(m_dockProgress);
-    tree.setSpinner(m_spinner);
-    tree.setStatusField(m_status);
+    tree.progressDisplay().setDockProgress(m_dockProgress);
+    tree.progressDisplay().setSpinner(m_spinner);
+    tree.progressDisplay().setStatusField(m_status);
     tree.setMainWindow(m_window.get());
     tree.setContentContainer(m_sidePanelContent);
     tree.setSupportBtnsContainer(m_supportBtnsContainer);
@@ -392,7 +396,7 @@ void MainWindowAssembly::awakeFromNib()
 void MainWindowAssembly::connectDesktop()
 {
     m_itemCommands = std::make_shared<MainWindowItemCommands>(m_radialController);
-    m_radialController->setItemCommands(m_itemCommands);
+    m_radialController->commands().setItemCommands(m_itemCommands);
     m_diagramFavorites = std::make_shared<MainWindowFavorites>(m_treeController);
     m_radialController->setFavorites(m_diagramFavorites);
 

@@ -38,7 +38,7 @@ void MainWindowCollectionDiagram::updateAddedItemsToCollection(const QStringList
     if (paths.isEmpty())
         return;
     if (const std::shared_ptr<CSTreeController> trees = m_trees.lock())
-        trees->updateAddedItemsToCollection(paths);
+        trees->treeUpdates().updateAddedItemsToCollection(paths);
     updateRadialView();
     redrawBiggestFiles();
 }
@@ -48,7 +48,7 @@ void MainWindowCollectionDiagram::updateRemovedItemsInCollection(const QStringLi
     if (paths.isEmpty())
         return;
     if (const std::shared_ptr<CSTreeController> trees = m_trees.lock())
-        trees->updateRemovedItemsInCollection(paths);
+        trees->treeUpdates().updateRemovedItemsInCollection(paths);
     updateRadialView();
     redrawBiggestFiles();
 }
@@ -74,33 +74,33 @@ bool MainWindowCollectionDiagram::isSelectedScanningRoot() const
 bool MainWindowCollectionDiagram::updateAllAfterRemovingFiles(const QStringList& paths)
 {
     const std::shared_ptr<RadialController> diagram = m_diagram.lock();
-    return diagram && diagram->updateAllAfterRemovingFiles(paths);
+    return diagram && diagram->fileUpdates().updateAllAfterRemovingFiles(paths);
 }
 
 bool MainWindowCollectionDiagram::updateAllAfterCreatingFiles(
     const std::vector<CopiedFileItem>& items, const QUrl& folder)
 {
     const std::shared_ptr<RadialController> diagram = m_diagram.lock();
-    return diagram && diagram->updateAllAfterCreatingFiles(items, folder);
+    return diagram && diagram->fileUpdates().updateAllAfterCreatingFiles(items, folder);
 }
 
 void MainWindowCollectionDiagram::startCutAnimation()
 {
     if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
-        diagram->startCutAnimation();
+        diagram->fileUpdates().startCutAnimation();
 }
 
 void MainWindowCollectionDiagram::doCollectionDidChangeOperationStateTo(
     DoCollectionCurrentOperationState state)
 {
     if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
-        diagram->doCollectionDidChangeOperationStateTo(state);
+        diagram->fileUpdates().doCollectionDidChangeOperationStateTo(state);
 }
 
 void MainWindowCollectionDiagram::onCollectionWillShowReviewWindow()
 {
     if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
-        diagram->onCollectionWillShowReviewWindow();
+        diagram->hint().hide();
 }
 
 bool MainWindowCollectionDiagram::isReviewWindowVisible() const
@@ -118,13 +118,13 @@ void MainWindowCollectionDiagram::setIsDragging(bool dragging)
 bool MainWindowCollectionDiagram::hasItemsToChangeSelection() const
 {
     const std::shared_ptr<RadialController> diagram = m_diagram.lock();
-    return diagram && !diagram->itemsToChangeSelection().empty();
+    return diagram && !diagram->collecting().itemsToChangeSelection().empty();
 }
 
 void MainWindowCollectionDiagram::moveToCollection()
 {
     if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
-        diagram->moveToCollection();
+        diagram->collecting().moveToCollection();
 }
 
 std::vector<ItemRef> MainWindowCollectionDiagram::selectedListItems() const

@@ -28,7 +28,7 @@ void RadialScanDiagram::applyRootForLists()
 void RadialScanDiagram::UpdateRadialStructureDuringProcessByRoot(VolumeFolderProtocol* scanRoot)
 {
     if (const std::shared_ptr<RadialController> controller = m_controller.lock())
-        controller->UpdateRadialStructureDuringProcessByRoot(scanRoot);
+        controller->scanDisplay().UpdateRadialStructureDuringProcessByRoot(scanRoot);
 }
 
 void RadialScanDiagram::volumeWasRemoved(const QString& path)
@@ -40,37 +40,37 @@ void RadialScanDiagram::volumeWasRemoved(const QString& path)
 void RadialScanDiagram::StartAnimation()
 {
     if (const std::shared_ptr<RadialController> controller = m_controller.lock())
-        controller->StartAnimation();
+        controller->scanDisplay().StartAnimation();
 }
 
 void RadialScanDiagram::StopAnimation()
 {
     if (const std::shared_ptr<RadialController> controller = m_controller.lock())
-        controller->StopAnimation();
+        controller->scanDisplay().StopAnimation();
 }
 
 void RadialScanDiagram::SuspendAnimation()
 {
     if (const std::shared_ptr<RadialController> controller = m_controller.lock())
-        controller->SuspendAnimation();
+        controller->scanDisplay().SuspendAnimation();
 }
 
 void RadialScanDiagram::ResumeAnimation()
 {
     if (const std::shared_ptr<RadialController> controller = m_controller.lock())
-        controller->ResumeAnimation();
+        controller->scanDisplay().ResumeAnimation();
 }
 
 void RadialScanDiagram::hideSelectionDuringLiveResize()
 {
     if (const std::shared_ptr<RadialController> controller = m_controller.lock())
-        controller->hideSelectionDuringLiveResize();
+        controller->scanDisplay().hideSelectionDuringLiveResize();
 }
 
 void RadialScanDiagram::showSelectionAfterLiveResize()
 {
     if (const std::shared_ptr<RadialController> controller = m_controller.lock())
-        controller->showSelectionAfterLiveResize();
+        controller->scanDisplay().showSelectionAfterLiveResize();
 }
 
 void RadialScanDiagram::updateRadialView()

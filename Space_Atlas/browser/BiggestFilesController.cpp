@@ -77,7 +77,8 @@ BiggestFilesController::BiggestFilesController(Scheduler* scheduler, QObject* pa
     m_tableHolder->setFixedWidth(tableWidth);
     m_tableHolder->setLayout(tableArea);
     tableArea->setContentsMargins(0, 0, 0, 0);
-    m_viewLayout->addWidget(m_tableHolder, 1);
+    // At the left edge also when the preview goes under it.
+    m_viewLayout->addWidget(m_tableHolder, 1, Qt::AlignLeft);
     m_previewContainer = new QWidget;
     auto* previewLayout = new QVBoxLayout(m_previewContainer);
     previewLayout->setContentsMargins(0, 0, 0, 0);
@@ -120,8 +121,18 @@ bool BiggestFilesController::eventFilter(QObject* watched, QEvent* event)
 
 void BiggestFilesController::placePreview()
 {
+    layOutPreview();
+    if (!m_previewFits)
+        m_previewContainer->hide();
+    else if (m_previewContainer->isHidden() && m_previewVC && hasSelectedItems())
+        updatePreview();
+}
+
+void BiggestFilesController::layOutPreview()
+{
     // As wide as a browser column, so the hint beside the lists never lies over the rows;
-    // the preview takes the rest beside it, or under it when the pane is narrow.
+    // the preview takes the rest beside it, or the foot of the pane when that is narrow
+    // and tall enough to leave the rows their room.
     const bool beside = m_view->width() >= 2 * tableWidth;
     m_viewLayout->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     m_viewLayout->setStretchFactor(m_tableHolder, beside ? 0 : 1);
@@ -129,11 +140,13 @@ void BiggestFilesController::placePreview()
     if (beside) {
         m_previewContainer->setMinimumHeight(0);
         m_previewContainer->setMaximumHeight(QWIDGETSIZE_MAX);
-    } else {
-        // Under the rows the preview keeps the height its parts need.
-        const int needed = m_previewVC ? m_previewVC->minimumSizeHint().height() : 0;
-        m_previewContainer->setFixedHeight(std::max(stackedPreviewHeight, needed));
+        m_previewFits = true;
+        return;
     }
+    // Under the rows the preview keeps the height its parts need.
+    const int needed = std::max(stackedPreviewHeight, m_previewVC ? m_previewVC->minimumSizeHint().height() : 0);
+    m_previewContainer->setFixedHeight(needed);
+    m_previewFits = m_view->height() - needed >= rowsBesidePreview * rowHeight;
 }
 
 void BiggestFilesController::setShowGeneralPreferences(std::function<void()> showGeneralPreferences)
@@ -471,19 +484,20 @@ void BiggestFilesController::updatePreview()
     if (!m_previewVC) {
         m_previewVC = new PreviewViewController(m_previewContainer);
         m_previewContainer->layout()->addWidget(m_previewVC);
-        placePreview();
+        layOutPreview();
     }
     QSet<int> rows;
     for (const int row : selectedRows()) {
         if (isInList(row))
             rows.insert(row);
     }
-    if (rows.isEmpty()) {
+    const QList<int>& order = m_selectionStateSaver.updateWithSelectedRowIndexes(rows);
+    if (rows.isEmpty() || !m_previewFits) {
         m_previewContainer->hide();
         return;
     }
     std::vector<ItemRef> items;
-    for (const int row : m_selectionStateSaver.updateWithSelectedRowIndexes(rows)) {
+    for (const int row : order) {
         if (const ItemRef item = itemAt(row))
             items.push_back(item);
     }

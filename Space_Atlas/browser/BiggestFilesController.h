@@ -54,9 +54,10 @@ class BiggestFilesController : public QObject,
 public:
     static constexpr int rowHeight = 43;
     // The table is as wide as a browser column; the preview shows beside it when the pane
-    // has room for both, else under it at least this high.
+    // has room for both, else under it at least this high, while this many rows still show.
     static constexpr int tableWidth = 257;
     static constexpr int stackedPreviewHeight = 257;
+    static constexpr int rowsBesidePreview = 5;
 
     // `scheduler`: where the coalesced reloads and selection reports run; the main queue
     // when null.
@@ -160,7 +161,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Lays the preview out for the view's size, then hides it or shows it again.
     void placePreview();
+    void layOutPreview();
     Scheduler& scheduler() const;
     std::shared_ptr<ListsDiagram> diagram() const { return m_radialController.lock(); }
     std::shared_ptr<ListsCollectionActions> collection() const { return m_doCollectionController.lock(); }
@@ -207,4 +210,6 @@ private:
     QBoxLayout* m_viewLayout = nullptr;
     QWidget* m_tableHolder = nullptr;
     PreviewViewController* m_previewVC = nullptr;
+    // Whether the pane has room for the preview with the rows.
+    bool m_previewFits = true;
 };

@@ -36,8 +36,14 @@ void QuickLookController::showPreviewPanel()
 
 void QuickLookController::closePreviewPanel()
 {
-    if (isVisible())
-        QuickLookWindow::shared().hide();
+    if (!isVisible())
+        return;
+    QuickLookWindow& window = QuickLookWindow::shared();
+    // Closed from its own keys, it hands the keys back to the window it stands over.
+    QWidget* owner = window.isActiveWindow() ? window.parentWidget() : nullptr;
+    window.hide();
+    if (owner)
+        owner->activateWindow();
 }
 
 void QuickLookController::togglePreviewPanel()

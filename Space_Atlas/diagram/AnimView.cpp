@@ -204,8 +204,8 @@ void AnimView::paintEvent(QPaintEvent*)
         paintPulse(painter);
     RadialController* radial = controller();
     // During a drill the moving frame alone is shown.
-    if (!radial || !isSelectionLayerVisible() || radial->isDrillAnimating())
+    if (!radial || !isSelectionLayerVisible() || radial->drill().isDrillAnimating())
         return;
-    radial->DrawFocusItem(painter);
-    radial->DrawSelectedItem(painter);
+    radial->selection().DrawFocusItem(painter);
+    radial->selection().DrawSelectedItem(painter);
 }

@@ -2,7 +2,7 @@
 
 class QKeyEvent;
 
-// Gets every key press of the main window before any view does (the diagram's controller).
+// Gets every key press of the main window before any view does (the diagram's pointer input).
 class AppMainWindowListener {
 public:
     virtual ~AppMainWindowListener() = default;

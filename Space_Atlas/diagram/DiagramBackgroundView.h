@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-// The picture behind the diagram, drawn into the whole view. The diagram controller fades it
+// The picture behind the diagram, drawn into the whole view. The diagram's scan display fades it
 // out while the diagram's root is being scanned, when the pulse takes its place.
 class DiagramBackgroundView : public QWidget {
 

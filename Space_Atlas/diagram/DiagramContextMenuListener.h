@@ -8,9 +8,8 @@
 class FolderSystemItem;
 class VolumeFolderProtocol;
 
-// What the diagram's context menu asks of the diagram controller when it opens, and the
-// commands it hands back to it. The diagram controller implements it; the menu holds it
-// weakly.
+// What the diagram's context menu asks of the diagram when it opens, and the commands it
+// hands back to it. The diagram's RadialContextMenu implements it; the menu holds it weakly.
 class DiagramContextMenuListener {
 public:
     // The main window's scan state.

@@ -5,8 +5,8 @@ class VolumeFolderProtocol;
 
 // The parts of the main window that follow the diagram's root: the overview with its path
 // control and lists, the per-root browsing state, the collection and the purgeable-space
-// cleaner. The main window implements it; the diagram holds it weakly. A call with an empty
-// default is one that a window may leave unanswered.
+// cleaner. The main window implements it; the diagram holds it weakly. Every call must be
+// answered, so a window that forgets one does not build.
 class DiagramRootListener {
 public:
     virtual ~DiagramRootListener() = default;

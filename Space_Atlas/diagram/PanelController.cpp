@@ -92,7 +92,8 @@ void PanelController::ShowToolTipforItem(const SectorItem& sector, QPoint screen
 {
     RadialController* diagram = m_diagram;
     if (diagram) {
-        if (auto collection = diagram->collection(); collection && collection->isReviewWindowVisible()) {
+        if (auto collection = diagram->collecting().collection();
+            collection && collection->isReviewWindowVisible()) {
             hidePanel();
             return;
         }
@@ -110,7 +111,7 @@ void PanelController::ShowToolTipforItem(const SectorItem& sector, QPoint screen
         }
         return;
     }
-    const std::int64_t unscannedSize = diagram ? diagram->getUnscannedScanningVolumeSize() : 0;
+    const std::int64_t unscannedSize = diagram ? diagram->scene().unscannedSize() : 0;
     const std::int64_t unscannedItems = m_unscannedItems ? m_unscannedItems() : 0;
     const std::optional<RadialHintText> text = RadialHintText::forSector(
         sector, diagram ? diagram->rootItem() : nullptr, unscannedSize, unscannedItems);

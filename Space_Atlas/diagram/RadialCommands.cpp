@@ -5,6 +5,9 @@
 #include "Space_Atlas/diagram/DiagramFavorites.h"
 #include "Space_Atlas/diagram/DiagramItemCommands.h"
 #include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialPointerInput.h"
+#include "Space_Atlas/diagram/RadialScene.h"
+#include "Space_Atlas/diagram/RadialSelection.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/ItemPathsPasteboard.h"
@@ -49,7 +52,7 @@ SectorItem RadialCommands::rootSector() const
     if (FileSystemItem* folder = rootFolderItem())
         sector.setItem(folder->ref());
     else if (m_controller.rootItem())
-        sector.setRow(m_controller.rootPointer());
+        sector.setRow(m_controller.scene().rootPointer());
     return sector;
 }
 
@@ -71,9 +74,9 @@ QString RadialCommands::getFullPathForObject(const SectorItem& sector) const
 
 SectorItem RadialCommands::commandPointedSector() const
 {
-    if (!m_controller.isPointerOverDiagram())
+    if (!m_controller.pointer().isPointerOverDiagram())
         return {};
-    return m_controller.pointedSector();
+    return m_controller.selection().pointedSector();
 }
 
 // MARK: drag out
@@ -148,7 +151,7 @@ void RadialCommands::removeDraggedItem(const DragFileInfo& info)
     VolumeFolderProtocol* root = m_controller.rootItem();
     if (!root || root->getItemByFilePath(info.item->getFullPath()) != info.item.get())
         return;
-    if (auto actions = m_controller.collectionActions())
+    if (auto actions = collectionActions())
         actions->doDeleteItemsToTrash({ info.item });
 }
 
@@ -158,7 +161,7 @@ QStringList RadialCommands::copyPaths() const
 {
     SectorItem sector = commandPointedSector();
     if (sector.isEmpty()) {
-        const auto& selected = m_controller.selectedSectors();
+        const auto& selected = m_controller.selection().selectedSectors();
         if (!selected.empty() && selected.front())
             sector = *selected.front();
     }
@@ -200,7 +203,7 @@ std::vector<ItemRef> RadialCommands::itemsForAction(CollectionAction action) con
         items.push_back(item);
     };
     take(commandPointedSector().item());
-    for (const auto& sector : m_controller.selectedSectors()) {
+    for (const auto& sector : m_controller.selection().selectedSectors()) {
         if (sector)
             take(sector->item());
     }
@@ -211,7 +214,7 @@ FolderSystemItem* RadialCommands::getFolderForAddToFavorite() const
 {
     ItemRef candidate = commandPointedSector().item();
     if (!candidate && commandPointedSector().isEmpty()) {
-        const auto& selected = m_controller.selectedSectors();
+        const auto& selected = m_controller.selection().selectedSectors();
         if (!selected.empty() && selected.front() && selected.front()->item()
             && selected.front()->item()->asFolder())
             candidate = selected.front()->item();
@@ -224,15 +227,15 @@ FolderSystemItem* RadialCommands::getFolderForAddToFavorite() const
     if (!folder || !folder->isDir() || folder->isPack() || folder->isTopTrashFlag()
         || folder->isTopHiddenFlag() || folder->isVol())
         return nullptr;
-    auto favorites = m_controller.favorites();
-    if (!favorites || favorites->isFolderItemFavorite(*folder))
+    auto favourites = favorites();
+    if (!favourites || favourites->isFolderItemFavorite(*folder))
         return nullptr;
     return folder;
 }
 
 bool RadialCommands::validateMenuCommand(DiagramMenuCommand command, QAction* item)
 {
-    auto collection = m_controller.collection();
+    auto collection = m_controller.collecting().collection();
     const bool reviewVisible = collection && collection->isReviewWindowVisible();
     VolumeFolderProtocol* root = m_controller.rootItem();
     switch (command) {
@@ -268,7 +271,7 @@ void RadialCommands::performMenuCommand(DiagramMenuCommand command)
 {
     if (!validateMenuCommand(command, nullptr))
         return;
-    auto actions = m_controller.collectionActions();
+    auto actions = collectionActions();
     VolumeFolderProtocol* root = m_controller.rootItem();
     SectorItem target = commandPointedSector();
     if (target.isEmpty())
@@ -287,15 +290,15 @@ void RadialCommands::performMenuCommand(DiagramMenuCommand command)
             actions->doCopyFilesToFolderForItems(itemsForAction(CollectionAction::copy));
         return;
     case DiagramMenuCommand::revealInFinder:
-        if (auto commands = m_controller.itemCommands())
+        if (auto commands = itemCommands())
             commands->openFileItemsInFinder({ target });
         return;
     case DiagramMenuCommand::getInformation:
-        if (auto commands = m_controller.itemCommands())
+        if (auto commands = itemCommands())
             commands->openItemInfoInFinder({ target });
         return;
     case DiagramMenuCommand::openQuickLook:
-        if (auto commands = m_controller.itemCommands())
+        if (auto commands = itemCommands())
             commands->openQuickLookInFinder(target);
         return;
     case DiagramMenuCommand::showDiskStructure:
@@ -305,8 +308,8 @@ void RadialCommands::performMenuCommand(DiagramMenuCommand command)
         m_controller.startDrillOutAnimation(root->getParent());
         return;
     case DiagramMenuCommand::addToFavorite:
-        if (FolderSystemItem* folder = getFolderForAddToFavorite(); folder && m_controller.favorites())
-            m_controller.favorites()->addFolderToFavorites(*folder);
+        if (FolderSystemItem* folder = getFolderForAddToFavorite(); folder && favorites())
+            favorites()->addFolderToFavorites(*folder);
         return;
     case DiagramMenuCommand::selectDeselectCurrentPointedSector: {
         const ItemRef pointed = commandPointedSector().item();

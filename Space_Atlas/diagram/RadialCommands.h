@@ -11,9 +11,13 @@
 #include <Qt>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class DiagramCollectionActions;
+class DiagramFavorites;
+class DiagramItemCommands;
 class FolderSystemItem;
 class QAction;
 class QMimeData;
@@ -32,6 +36,25 @@ public:
     explicit RadialCommands(RadialController& controller);
     RadialCommands(const RadialCommands&) = delete;
     RadialCommands& operator=(const RadialCommands&) = delete;
+
+    // The targets of the commands, held weakly; none when not wired or gone.
+    void setItemCommands(std::weak_ptr<DiagramItemCommands> commands)
+    {
+        m_itemCommands = std::move(commands);
+    }
+    std::shared_ptr<DiagramItemCommands> itemCommands() const { return m_itemCommands.lock(); }
+    void setCollectionActions(std::weak_ptr<DiagramCollectionActions> actions)
+    {
+        m_collectionActions = std::move(actions);
+    }
+    std::shared_ptr<DiagramCollectionActions> collectionActions() const { return m_collectionActions.lock(); }
+    const std::weak_ptr<DiagramCollectionActions>& collectionActionsReference() const
+    {
+        return m_collectionActions;
+    }
+    void setFavorites(std::weak_ptr<DiagramFavorites> favorites) { m_favorites = std::move(favorites); }
+    std::shared_ptr<DiagramFavorites> favorites() const { return m_favorites.lock(); }
+    const std::weak_ptr<DiagramFavorites>& favoritesReference() const { return m_favorites; }
 
     // Puts `paths` in the path-list type and as plain text into `data`; false, and nothing
     // written, for an empty list.
@@ -72,4 +95,7 @@ private:
 
     RadialController& m_controller;
     DragStarter m_dragStarter;
+    std::weak_ptr<DiagramItemCommands> m_itemCommands;
+    std::weak_ptr<DiagramCollectionActions> m_collectionActions;
+    std::weak_ptr<DiagramFavorites> m_favorites;
 };

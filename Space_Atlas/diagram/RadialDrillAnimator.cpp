@@ -6,6 +6,8 @@
 #include "Space_Atlas/diagram/RadialDrillPainter.h"
 #include "Space_Atlas/diagram/RadialLevels.h"
 #include "Space_Atlas/diagram/RadialPalette.h"
+#include "Space_Atlas/diagram/RadialScene.h"
+#include "Space_Atlas/diagram/RadialSelection.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
@@ -77,15 +79,15 @@ void RadialDrillAnimator::startDrillInAnimation(FolderSystemItem* folder, int su
     m_drill.m_fDrillAnimation = 0.0;
     m_drill.m_pDrillingRoot = folder->ref();
     m_drill.m_lDrTotalSize = std::max<std::int64_t>(folder->getTheSize(), 1);
-    const RadialGeometry current = m_controller.geometry();
+    const RadialGeometry current = m_controller.scene().geometry();
     m_drill.m_nDrSubLevels = RadialDrillPainter::ringCountOfFolder(*folder, current, m_drill.m_lDrTotalSize);
     m_drill.m_nDrRootSubLevel = std::max(subLevel, 1);
     m_drill.m_dDrRootSkAngle = skAngle;
     const double position = current.fractionOf(RadialLevels::getPrevSizesOfItem(*folder, root))
         + current.fractionOf(folder->getOccSize()) * 0.5;
     m_drill.m_fDrRootHueColor = RadialColors::mapHue(float(position));
-    m_controller.cleanSector();
-    m_controller.cleanSelectedItems();
+    m_controller.selection().cleanSector();
+    m_controller.selection().cleanSelectedItems();
     m_RDAnimation->start();
     if (RadialView* view = m_controller.view())
         view->update();
@@ -111,7 +113,7 @@ void RadialDrillAnimator::startDrillOutAnimation(FolderSystemItem* target)
     {
         // The folder left is the unit of its own diagram: never a zero share.
         m_drill.m_lDrTotalSize = std::max<std::int64_t>(old->getTheSize(), 1);
-        m_drill.m_nDrSubLevels = m_controller.subLevels();
+        m_drill.m_nDrSubLevels = m_controller.scene().subLevels();
         m_drill.m_nDrRootSubLevel = levels;
         const double before = double(RadialLevels::getPrevSizesOfItem(*old, target));
         m_drill.m_dDrRootSkAngle = before / double(targetSize);
@@ -165,8 +167,9 @@ void RadialDrillAnimator::drawDrillAnimation(QPainter& painter)
 {
     if (!isDrillAnimating() || !m_drill.m_pDrillingRoot)
         return;
-    const RadialGeometry current = m_controller.geometry();
+    const RadialGeometry current = m_controller.scene().geometry();
     const RadialPalette palette = RadialPalette::current();
     const RadialRootLook folderLook = lookOf(*m_drill.m_pDrillingRoot);
-    RadialDrillPainter(current, m_drill, m_controller.colorTables(), palette, folderLook).paint(painter);
+    RadialDrillPainter(current, m_drill, m_controller.scene().colorTables(), palette, folderLook)
+        .paint(painter);
 }

@@ -13,7 +13,7 @@ class RadialController;
 // the whole turn, then makes the folder the root; a drill-out makes the ancestor the root at
 // once and moves the old root's subtree from the whole turn back into its sector. Either
 // runs on one RDAnimation of one second. This class holds the drill state and that
-// animation; the root, the geometry and the colours are the controller's.
+// animation; the root, the geometry and the colours are the scene's.
 class RadialDrillAnimator {
 public:
     explicit RadialDrillAnimator(RadialController& controller);

@@ -6,6 +6,7 @@
 #include "Space_Atlas/diagram/SectorItem.h"
 
 #include <QColor>
+#include <QRectF>
 
 #include <memory>
 #include <vector>
@@ -27,6 +28,11 @@ public:
     static constexpr double selectionBlur = 5.0;
     // How far the frames and their glow reach beyond a sector's own bounds.
     static constexpr double reach = focusLineWidth * 0.5 + focusBlur + 1.0;
+    // The overlay area to repaint for a changed sector area: room for the frames' glow.
+    static QRectF overlayRect(const QRectF& sectorArea)
+    {
+        return sectorArea.isEmpty() ? QRectF() : sectorArea.adjusted(-reach, -reach, reach, reach);
+    }
 
     // What the overlay needs to know of the root.
     struct Root {

@@ -1,10 +1,14 @@
 #include "Space_Atlas/diagram/RadialPointerInput.h"
 
 #include "Space_Atlas/diagram/DiagramCollection.h"
-#include "Space_Atlas/diagram/DiagramHintPanel.h"
 #include "Space_Atlas/diagram/DiagramItemCommands.h"
 #include "Space_Atlas/diagram/DiagramTreeController.h"
 #include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialFocusPainter.h"
+#include "Space_Atlas/diagram/RadialHint.h"
+#include "Space_Atlas/diagram/RadialScene.h"
+#include "Space_Atlas/diagram/RadialSectorPlaces.h"
+#include "Space_Atlas/diagram/RadialSelection.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/diagram/SectorItem.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
@@ -18,7 +22,6 @@
 
 namespace {
 
-constexpr float hintDistanceFromPointer = 14.0f;
 // A volume this full has no free space worth a sector.
 constexpr double fullVolumeRatio = 0.99;
 
@@ -31,6 +34,7 @@ RadialPointerInput::RadialPointerInput(RadialController& controller)
 
 bool RadialPointerInput::LMouseDown(QPointF point)
 {
+    m_overDiagram = true;
     mPrevMouse = point;
     m_bWasDragging = false;
     return true;
@@ -46,10 +50,11 @@ bool RadialPointerInput::LMouseDragged(QPointF point)
     }
     if (point != mPrevMouse) {
         // The rings turn by the angle the pointer swept around the centre (y pointing up).
-        const QPointF centre = m_controller.center();
+        RadialScene& scene = m_controller.scene();
+        const QPointF centre = scene.center();
         const double now = std::atan2(centre.y() - point.y(), point.x() - centre.x());
         const double before = std::atan2(centre.y() - mPrevMouse.y(), mPrevMouse.x() - centre.x());
-        m_controller.setRotation(m_controller.rotationRadians() + now - before);
+        scene.setRotation(scene.rotationRadians() + now - before);
         mPrevMouse = point;
         m_bWasDragging = true;
         // The layout does not depend on the rotation: only the picture is painted again.
@@ -64,7 +69,7 @@ bool RadialPointerInput::dragFromDiagramByPoint(QPointF point)
 {
     // The press's own point names the item: the drag carries what was pressed on.
     (void)point;
-    return m_controller.dragFromDiagramByPoint(mPrevMouse);
+    return m_controller.commands().dragFromDiagramByPoint(mPrevMouse);
 }
 
 bool RadialPointerInput::LMouseClick(QPointF point, Qt::KeyboardModifiers modifiers)
@@ -86,7 +91,7 @@ bool RadialPointerInput::LMouseClick(QPointF point, Qt::KeyboardModifiers modifi
     const bool special = item && item->kind() == FileSystemItemKind::Special;
     if (hit.marker() == SectorMarker::None && !special) {
         // Control reveals, Shift previews, Alt shows the item's properties.
-        if (auto commands = m_controller.itemCommands()) {
+        if (auto commands = m_controller.commands().itemCommands()) {
             if (modifiers & Qt::ControlModifier) {
                 commands->openFileItemsInFinder({ hit });
                 return false;
@@ -131,7 +136,7 @@ bool RadialPointerInput::LMouseClick(QPointF point, Qt::KeyboardModifiers modifi
             if (full)
                 return false;
         }
-        m_controller.setDrawFreeSector();
+        m_controller.freeSpace().setDrawFreeSector();
         return false;
     }
     if (item->isDir() && !item->isPack())
@@ -142,46 +147,35 @@ bool RadialPointerInput::LMouseClick(QPointF point, Qt::KeyboardModifiers modifi
 bool RadialPointerInput::OperateMousePoint(QPointF point, QRectF* drawRect)
 {
     const SectorItem hit = m_controller.getItemByPoint(point);
-    SectorItem& pointed = m_controller.pointedSector();
+    SectorItem& pointed = m_controller.selection().pointedSector();
+    const RadialSectorPlaces places(m_controller.scene());
     bool changed = false;
     if (!(hit.hasSameObject(pointed) && hit.skAngle() == pointed.skAngle())) {
         QRectF area;
         if (!pointed.isEmpty())
-            area = m_controller.getBoundsOfItem(pointed);
+            area = places.getBoundsOfItem(pointed);
         // Moving off a sector changes the overlay as much as moving onto one.
         changed = !hit.isEmpty() || !pointed.isEmpty();
         if (!hit.isEmpty()) {
-            const QRectF hitArea = m_controller.getBoundsOfItem(hit);
+            const QRectF hitArea = places.getBoundsOfItem(hit);
             area = area.isEmpty() ? hitArea : area.united(hitArea);
         }
         pointed = hit;
         if (drawRect)
             *drawRect = area.isEmpty() ? area : area.adjusted(-0.25, -0.25, 0.25, 0.25);
     }
-    showHintAtPointer();
+    m_controller.hint().showAtPointer(pointed);
     return changed;
-}
-
-void RadialPointerInput::showHintAtPointer()
-{
-    auto hintPanel = m_controller.hintPanel();
-    if (!hintPanel)
-        return;
-    RadialView* view = m_controller.view();
-    const QPoint global = QCursor::pos();
-    if (view && view->rect().contains(view->mapFromGlobal(global)))
-        hintPanel->ShowToolTipforItem(m_controller.pointedSector(), global, hintDistanceFromPointer);
-    else
-        hintPanel->hidePanel();
 }
 
 bool RadialPointerInput::OperateMouseMoveByPoint(QPointF point, QRectF* drawRect)
 {
-    if (auto collection = m_controller.collection(); collection && collection->isReviewWindowVisible())
+    if (auto collection = m_controller.collecting().collection();
+        collection && collection->isReviewWindowVisible())
         return false;
-    const SectorItem before = m_controller.pointedSector();
+    const SectorItem before = m_controller.selection().pointedSector();
     const bool changed = OperateMousePoint(point, drawRect);
-    const SectorItem& pointed = m_controller.pointedSector();
+    const SectorItem& pointed = m_controller.selection().pointedSector();
     if (changed && !pointed.isEmpty() && !pointed.hasSameObject(before))
         playFocusSound(pointed);
     return changed;
@@ -189,13 +183,14 @@ bool RadialPointerInput::OperateMouseMoveByPoint(QPointF point, QRectF* drawRect
 
 void RadialPointerInput::playFocusSound(const SectorItem& sector) const
 {
-    if (!m_controller.playsSoundBySelection())
+    if (!m_controller.hint().playsSoundBySelection())
         return;
     platform::Sound::play(isItemClickable(sector) ? QStringLiteral("Pop") : QStringLiteral("Tink"));
 }
 
 void RadialPointerInput::operateMouseMoveFromRadialView(QPointF point)
 {
+    m_overDiagram = true;
     if (m_controller.isRDAnimating())
         return;
     moveFocusTo(point);
@@ -213,23 +208,36 @@ void RadialPointerInput::moveFocusTo(QPointF point)
 {
     QRectF changed;
     if (OperateMouseMoveByPoint(point, &changed))
-        m_controller.updateSelection(RadialController::overlayRect(changed));
+        m_controller.updateSelection(RadialFocusPainter::overlayRect(changed));
+}
+
+void RadialPointerInput::refreshPointerAtCursor()
+{
+    RadialView* view = m_controller.view();
+    if (!view || !view->isVisible())
+        return;
+    const QPointF local = view->mapFromGlobal(QCursor::pos());
+    if (!QRectF(view->rect()).contains(local))
+        return;
+    QRectF changed;
+    if (OperateMousePoint(local, &changed))
+        m_controller.updateSelection(RadialFocusPainter::overlayRect(changed));
 }
 
 void RadialPointerInput::mouseExited()
 {
+    m_overDiagram = false;
     hidePanel();
 }
 
 void RadialPointerInput::hidePanel()
 {
-    if (auto hintPanel = m_controller.hintPanel())
-        hintPanel->hidePanel();
+    m_controller.hint().hide();
 }
 
 void RadialPointerInput::didChangeDraggingState(bool dragging)
 {
-    if (auto collection = m_controller.collection())
+    if (auto collection = m_controller.collecting().collection())
         collection->setIsDragging(dragging);
 }
 
@@ -245,7 +253,7 @@ bool RadialPointerInput::appMainWindowWithHandle(QKeyEvent& event)
 {
     if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
         return false;
-    auto collection = m_controller.collection();
+    auto collection = m_controller.collecting().collection();
     if (!collection || !collection->hasItemsToChangeSelection())
         return false;
     collection->moveToCollection();

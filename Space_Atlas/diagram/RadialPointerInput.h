@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Space_Atlas/diagram/AppMainWindowListener.h"
+
 #include <QPointF>
 #include <QRectF>
 #include <Qt>
@@ -12,8 +14,8 @@ class SectorItem;
 // direct manipulation: pointing at a sector (focus, hint, sound), clicking (drill in or out,
 // the free-space sector, a new scan, or with a modifier reveal, preview or inspect),
 // dragging (turning the rings) and Return (collecting the list's selection). Holds the state
-// of a press; everything else it reads and changes is the controller's.
-class RadialPointerInput {
+// of a press and whether the pointer is over the diagram.
+class RadialPointerInput : public AppMainWindowListener {
 public:
     explicit RadialPointerInput(RadialController& controller);
     RadialPointerInput(const RadialPointerInput&) = delete;
@@ -35,12 +37,16 @@ public:
     bool OperateMousePoint(QPointF point, QRectF* drawRect);
     // The same for a real pointer move, with the focus sound.
     bool OperateMouseMoveByPoint(QPointF point, QRectF* drawRect);
+    // The pointing step at the pointer's current place, without sound, after the sizes changed.
+    void refreshPointerAtCursor();
+    // The pointer is over the diagram view: only then does the pointed sector count for
+    // the main menu's commands.
+    bool isPointerOverDiagram() const { return m_overDiagram; }
     bool isItemClickable(const SectorItem& sector) const;
     // Return and Enter collect the items selected in the visible list. True when handled.
-    bool appMainWindowWithHandle(QKeyEvent& event);
+    bool appMainWindowWithHandle(QKeyEvent& event) override;
 
 private:
-    void showHintAtPointer();
     // Starts a drag of the item under the point out of the diagram; true when one started.
     bool dragFromDiagramByPoint(QPointF point);
     void playFocusSound(const SectorItem& sector) const;
@@ -50,4 +56,5 @@ private:
     RadialController& m_controller;
     QPointF mPrevMouse;
     bool m_bWasDragging = false;
+    bool m_overDiagram = false;
 };

@@ -3,6 +3,7 @@
 #include "Space_Atlas/diagram/AnimView.h"
 #include "Space_Atlas/diagram/DiagramContextMenuController.h"
 #include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialFocusPainter.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -72,7 +73,7 @@ void RadialView::resizeEvent(QResizeEvent* event)
 void RadialView::renderCache(qreal ratio)
 {
     const QSize pixels = size() * ratio;
-    const QRect bounds = toPixels(mController->diagramBounds(), ratio) & QRect(QPoint(), pixels);
+    const QRect bounds = toPixels(mController->scene().diagramBounds(), ratio) & QRect(QPoint(), pixels);
     if (m_cache.size() != pixels || m_cache.devicePixelRatio() != ratio) {
         m_cache = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         m_cache.setDevicePixelRatio(ratio);
@@ -95,18 +96,18 @@ void RadialView::paintEvent(QPaintEvent* event)
     const qreal ratio = painter.device()->devicePixelRatioF();
     if (!m_cacheValid || m_cache.devicePixelRatio() != ratio || m_cache.size() != size() * ratio)
         renderCache(ratio);
-    const bool drilling = mController->isDrillAnimating();
+    const bool drilling = mController->drill().isDrillAnimating();
     // During a drill the whole frame changes; the outer diagram fades under the moving part.
     const QRect pixels = drilling ? m_drawnPixels : toPixels(QRectF(event->rect()), ratio) & m_drawnPixels;
     if (!pixels.isEmpty()) {
         if (drilling)
-            painter.setOpacity(mController->drillOuterAlpha());
+            painter.setOpacity(mController->drill().drillOuterAlpha());
         painter.drawImage(
             QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio), m_cache, pixels);
         painter.setOpacity(1.0);
     }
     if (drilling)
-        mController->drawDrillAnimation(painter);
+        mController->drill().drawDrillAnimation(painter);
 }
 
 // MARK: pointer
@@ -116,9 +117,9 @@ void RadialView::mouseMoveEvent(QMouseEvent* event)
     if (!mController)
         return;
     if (m_pressed)
-        mController->LMouseDragged(event->position());
+        mController->pointer().LMouseDragged(event->position());
     else
-        mController->operateMouseMoveFromRadialView(event->position());
+        mController->pointer().operateMouseMoveFromRadialView(event->position());
 }
 
 void RadialView::mousePressEvent(QMouseEvent* event)
@@ -128,8 +129,8 @@ void RadialView::mousePressEvent(QMouseEvent* event)
         return;
     }
     m_pressed = true;
-    mController->hidePanel();
-    mController->LMouseDown(event->position());
+    mController->pointer().hidePanel();
+    mController->pointer().LMouseDown(event->position());
 }
 
 void RadialView::mouseReleaseEvent(QMouseEvent* event)
@@ -141,10 +142,10 @@ void RadialView::mouseReleaseEvent(QMouseEvent* event)
     m_pressed = false;
     const QPointF point = event->position();
     // A drill-out has set the new root already: the focus follows it under the pointer.
-    if (mController->LMouseClick(point, event->modifiers())) {
+    if (mController->pointer().LMouseClick(point, event->modifiers())) {
         QRectF changed;
-        if (mController->OperateMouseMoveByPoint(point, &changed))
-            m_animView->updateSelection(mController->overlayRect(changed));
+        if (mController->pointer().OperateMouseMoveByPoint(point, &changed))
+            m_animView->updateSelection(RadialFocusPainter::overlayRect(changed));
     }
     QWidget::mouseReleaseEvent(event);
 }
@@ -152,7 +153,7 @@ void RadialView::mouseReleaseEvent(QMouseEvent* event)
 void RadialView::leaveEvent(QEvent* event)
 {
     if (mController)
-        mController->mouseExited();
+        mController->pointer().mouseExited();
     QWidget::leaveEvent(event);
 }
 
@@ -163,9 +164,9 @@ void RadialView::contextMenuEvent(QContextMenuEvent* event)
         return;
     }
     // The sector under the click becomes the pointed one, which the menu takes as it opens.
-    mController->operateMouseMoveFromRadialView(event->pos());
-    mController->hidePanel();
-    mController->menuController().menu()->popup(event->globalPos());
+    mController->pointer().operateMouseMoveFromRadialView(event->pos());
+    mController->pointer().hidePanel();
+    mController->contextMenu().menuController().menu()->popup(event->globalPos());
     event->accept();
 }
 
@@ -179,11 +180,11 @@ Qt::DropActions RadialView::draggingSourceOperationMaskForLocal(bool local)
 void RadialView::draggedImageBegan()
 {
     if (mController)
-        mController->didChangeDraggingState(true);
+        mController->pointer().didChangeDraggingState(true);
 }
 
 void RadialView::draggedImageEnded()
 {
     if (mController)
-        mController->didChangeDraggingState(false);
+        mController->pointer().didChangeDraggingState(false);
 }

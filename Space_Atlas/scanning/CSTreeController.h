@@ -6,7 +6,13 @@
 #include "Space_Atlas/scan/FileSystemItem.h"
 #include "Space_Atlas/scan/PurgeableSpaceGetOperation.h"
 #include "Space_Atlas/scanning/FilesDraggableViewDelegate.h"
-#include "Space_Atlas/scanning/VolumesTableScanController.h"
+#include "Space_Atlas/scanning/ScanAccessQuestions.h"
+#include "Space_Atlas/scanning/ScanFolderLists.h"
+#include "Space_Atlas/scanning/ScanProgressDisplay.h"
+#include "Space_Atlas/scanning/ScanWalkFollower.h"
+#include "Space_Atlas/scanning/ScannedTreesUpdates.h"
+#include "Space_Atlas/scanning/VolumeListRefresh.h"
+#include "Space_Atlas/scanning/VolumeListRequests.h"
 #include "foundation/ObservableBooleanListener.h"
 
 #include <QObject>
@@ -54,24 +60,22 @@ class UserDefaults;
 
 // The controller of the main window: it starts, stops and rescans walks of the row selected
 // in the volume list, turns the scan model's notifications into refreshes of the diagram, the
-// header and the launcher progress, finishes a walk (the finish sound, the access questions),
-// shows the result or the overview of the selected row, and follows mounts and unmounts.
-// The walk itself is the scan model's. Main thread only.
+// header and the launcher progress, finishes a walk (the finish sound, the access questions)
+// and shows the result or the overview of the selected row. The walk itself is the scan
+// model's. Its parts, each with its own state:
+// - ScanWalkFollower: the current walk's progress steps and its end;
+// - ScanProgressDisplay: the launcher progress, the spinner and the step count;
+// - ScanFolderLists: the favourite and recent folders and their commands;
+// - VolumeListRefresh: the rows following mounts and the volumes' sizes;
+// - ScannedTreesUpdates: every scanned tree following the collection and file operations;
+// - ScanAccessQuestions: the alerts a walk leads to;
+// - VolumeListRequests: what the volume list asks of this controller.
+// Main thread only.
 class CSTreeController : public QObject,
-                         public VolumesTableScanController,
                          public FilesDraggableViewDelegate,
                          public OutlineListConrtollerDelegate,
                          public ObservableBooleanListener {
 public:
-    static constexpr double dockFullValue = 1000.0;
-    static constexpr int firstProgressDelayMilliseconds = 20;
-    static constexpr int finishTickMilliseconds = 100;
-    static constexpr double finishStep = 75.0;
-    static constexpr double finishStartValue = 500.0;
-    static constexpr int headerRefreshMilliseconds = 200;
-    static constexpr int firstVolumeRefreshMilliseconds = 20'000;
-    static constexpr int volumeRefreshMilliseconds = 10'000;
-    static inline const QString finishSoundName = QStringLiteral("Submarine");
     static inline const QString firstScanDateKey = QStringLiteral("RateDialog_FirstScan");
 
     // Where the controller's outside services come from; tests replace them.
@@ -99,14 +103,9 @@ public:
 
     // Outlets, set before awakeFromNib.
     void setVolumesController(VolumesTableController* controller);
-    void setFoldersControllers(
-        std::shared_ptr<FFoldersController> favourites, std::shared_ptr<RecentsController> recents);
     void setRadialController(std::weak_ptr<ScanDiagram> diagram) { m_mRadialController = std::move(diagram); }
     void setCollection(std::weak_ptr<ScanCollection> collection) { m_mCollection = std::move(collection); }
     void setBiggestFilesList(std::weak_ptr<BiggestFilesScanList> list) { m_biggestVC = std::move(list); }
-    void setDockProgress(PMProgressIndicator* indicator);
-    void setSpinner(VCGProgressIndicator* spinner);
-    void setStatusField(QLabel* status);
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
     void setContentContainer(QWidget* container) { m_contentContainer = container; }
     void setSupportBtnsContainer(QWidget* container) { m_supportBtnsContainer = container; }
@@ -118,18 +117,18 @@ public:
     void awakeFromNib();
 
     // Scans.
-    void startAction() override;
+    void startAction();
     // Scans the selected row's path.
     void performStartAction();
     // Scans `path` (a listed row's path): the walk takes the path as given, not from the list.
     void startWalkOfPath(const QString& path);
-    void stopAction() override;
+    void stopAction();
     void toggleStartStopScan();
     void leftPanelScanSelectedItem();
     void startScanRootVolume();
     void startHomeFolder();
     void softStartHomeFolder(bool soft);
-    std::optional<QString> getProcessingVol() const override;
+    std::optional<QString> getProcessingVol() const;
     bool isProcessing() const { return getProcessingVol().has_value(); }
 
     // Folder commands.
@@ -137,20 +136,8 @@ public:
     void doScanFolder(const QString& path, bool start);
     void addFoldersAndScanFirst(const QStringList& paths);
     void filesDraggableView(FilesDraggableView& view, const QList<QUrl>& folders) override;
-    void actionScanFolder() override;
-    void actionRemoveFolder();
-    // A recent folder row becomes a favourite.
-    void actionAddToFavorites();
-    bool isSelectedRecentFolder() const;
-    // The selected row in the file manager, its properties window, or the preview window.
-    void revealVolumeInFinder();
-    void getVolumeInformation();
-    void openQuickLook();
+    void actionScanFolder();
     void selectVolumeByName(const QString& path);
-    void removeFolderFromFavoriteWithPath(const QString& path);
-    // The favourite folders of the volume list: the folder at a path is one, or becomes one.
-    bool isFolderAtPathInFavorite(const QString& path) const;
-    void addToFavoriteFolderWithPath(const QString& path);
 
     // The commands of the menus on the selected row: whether each is enabled, its title and
     // whether it shows (set on `item` when given).
@@ -163,66 +150,45 @@ public:
     };
     bool validateMenuItem(MenuCommand command, QAction* item) const;
 
-    // The end of a walk and its access questions; yes when an alert was shown.
-    bool showSomeFoldersWereNotScannedAlertForItem(FileSystemItem* item);
     // The column browser opens a folder the walk could not read: its access question.
     bool outlineListConrtollerWantsToShowGrantAccessDialogueFor(
         OutlineListConrtoller& column, FolderSystemItem& folder) override;
     // Tab in the lists: the keyboard goes to the volume list.
     void moveFocusToMenu() override;
-    void showGrantFullDiskAccess();
-
-    // Mounts: the volume rows follow the system's mount table (tell mountsChanged after
-    // each change; the two handlers take one volume each).
-    void mountsChanged();
-    void didMountVolume(const QString& path);
-    void didUnmountVolume(const QString& path);
-    void fillVolumesTable(bool makeVisible);
-    void simpleUpdateVolumesInfo(VolumesTableController& sender) override;
-    void simpleUpdateVolumesInfo();
-    // Shows the selected row's current sizes in the header above the lists.
-    void refreshSelectedRowInfo();
-    void periodicUpdateVolumesInfo();
 
     // Showing a row.
-    void didSelectionChange(const std::shared_ptr<TopLevelItem>& row) override;
+    void didSelectionChange(const std::shared_ptr<TopLevelItem>& row);
     void setRootForRadial(
         const std::shared_ptr<VolumeFolderProtocol>& root, const std::shared_ptr<TopLevelItem>& row);
     void updateContent();
 
-    // Items entered or left the collection: every scanned tree of the volume list marks
-    // its items at those paths.
-    void updateAddedItemsToCollection(const QStringList& paths);
-    void updateRemovedItemsInCollection(const QStringList& paths);
-    // After files were removed, or copied or moved into `folder`: every scanned tree, the
-    // recents and the favourites follow, and the cut items of the changed trees go to
-    // `resItems`. True when anything changed (the volume list is rebuilt then).
-    bool updateAllAfterRemovingFiles(const QStringList& paths, std::vector<ItemRef>& resItems);
-    bool updateAllAfterCreatingFiles(
-        const std::vector<CopiedFileItem>& items, const QUrl& folder, std::vector<ItemRef>& resItems);
-
-    // Favourites and recents in the user defaults.
-    void initPrefParameters();
-    void SavePrefParameters();
-
     // Window changes the diagram pauses for.
     void windowWillStartLiveResize();
     void windowDidEndLiveResize();
-
-    // The rest of what the volume list asks.
-    void removeChildrenOfFolderItem(FolderSystemItem& root) override;
-    void makeOverviewActive() override;
-    void openFileItemsInFinder(const std::vector<std::shared_ptr<TopLevelItem>>& items) override;
-    void openQuickLookInFinder(const std::shared_ptr<TopLevelItem>& item) override;
-    void openItemInfoInFinder(const std::vector<std::shared_ptr<TopLevelItem>>& items) override;
-    void openQuickLookInFinderIfVisible(const std::shared_ptr<TopLevelItem>& item) override;
 
     // What the diagram asks of this controller, held by it weakly; lives as long as this.
     std::shared_ptr<DiagramTreeController> diagramTreeController() const { return m_diagramSide; }
 
     void observableBooleanValueChanged(ObservableBoolean& observable) override;
 
+    // The parts.
+    ScanWalkFollower& walkFollower() { return m_walkFollower; }
+    ScanProgressDisplay& progressDisplay() { return m_progressDisplay; }
+    ScanFolderLists& folderLists() { return m_folderLists; }
+    const ScanFolderLists& folderLists() const { return m_folderLists; }
+    VolumeListRefresh& volumeList() { return m_volumeList; }
+    ScannedTreesUpdates& treeUpdates() { return m_treeUpdates; }
+    ScanAccessQuestions& accessQuestions() { return m_accessQuestions; }
+    VolumeListRequests& volumeListRequests() { return *m_volumeListSide; }
+
     // Accessors.
+    const Environment& environment() const { return m_environment; }
+    Scheduler& scheduler() const;
+    QWidget* mainWindow() const { return m_mainWindow; }
+    std::shared_ptr<ScanDiagram> diagram() const { return m_mRadialController.lock(); }
+    std::shared_ptr<TopLevelItem> selectedRow() const;
+    std::shared_ptr<ScanCollection> collection() const { return m_mCollection.lock(); }
+    std::shared_ptr<BiggestFilesScanList> biggestFilesList() const { return m_biggestVC.lock(); }
     CModel* dirwalker() const { return m_dirwalker.get(); }
     const std::shared_ptr<ScanningStateObserver>& scanningStateObserver() const
     {
@@ -233,64 +199,35 @@ public:
     {
         return m_noScannedStateController;
     }
-    ExtraToolsPanelPresenter* extraToolPanel() const;
     VolumesTableController* volumesController() const;
-    std::int32_t nposition() const { return m_nposition; }
-    std::int64_t nvoloc() const { return m_nvoloc; }
-    bool isFinishing() const { return m_finishingWalk.has_value(); }
+    std::int64_t nvoloc() const { return m_walkFollower.nvoloc(); }
 
 private:
-    std::shared_ptr<ScanDiagram> diagram() const { return m_mRadialController.lock(); }
-    std::shared_ptr<ScanCollection> collection() const { return m_mCollection.lock(); }
-    Scheduler& scheduler() const;
-    std::shared_ptr<TopLevelItem> selectedRow() const;
-
     void onScanBegin();
-    void initstart();
-    void initSizeCaptions(const QString& path);
-    void updateProgressDelay(std::uint64_t walk);
-    void refreshHeaderIfDue(const std::shared_ptr<FolderSystemItem>& root);
-    void cancelProgressRefreshes() { ++m_progressGeneration; }
-    void updateProgress(const platform::Notification& notification);
-    void walkfinished(const platform::Notification& notification);
-    void walkcanceled(const platform::Notification& notification);
-    void finishTick(std::uint64_t walk, std::uint64_t generation);
-    void walkEnd(bool finished, std::uint64_t walk);
-    bool isCurrentWalk(std::uint64_t walk) const;
-    void askToRemoveMissingFolder(const QString& path);
-    void tellFolderTooLargeToFinish(const QString& path);
-    void scheduleVolumeRefresh(int milliseconds);
 
     Environment m_environment;
     std::unique_ptr<CModel> m_dirwalker;
-    std::int32_t m_nposition = 0;
     QPointer<VolumesTableController> m_mVolsController;
-    std::shared_ptr<FFoldersController> m_mFFoldersController;
-    std::shared_ptr<RecentsController> m_mRecentsController;
-    QPointer<PMProgressIndicator> m_dockProgress;
     std::weak_ptr<ScanDiagram> m_mRadialController;
     std::weak_ptr<ScanCollection> m_mCollection;
     std::weak_ptr<BiggestFilesScanList> m_biggestVC;
-    QPointer<QLabel> m_mStatus;
-    std::int64_t m_nvoloc = 0;
-    double m_mdProgress = 0.0;
     QPointer<QWidget> m_mainWindow;
-    QPointer<VCGProgressIndicator> m_pVertelka;
     QPointer<QWidget> m_contentContainer;
     QPointer<QWidget> m_supportBtnsContainer;
     std::shared_ptr<ScanningStateObserver> m_scanningStateObserver;
-    std::optional<qint64> m_lastGeneralInfoUpdateDate;
     std::shared_ptr<ScanOverview> m_noScannedStateController;
     QPointer<ExtraToolsPanelPresenter> m_extraToolPanel;
     std::shared_ptr<StateSaverManager> m_stateSaverManager;
 
-    // The walk whose end has not been handled yet, and the finishing timer's walk.
-    std::optional<std::uint64_t> m_unendedWalk;
-    std::shared_ptr<FolderSystemItem> m_walkRoot;
-    std::optional<std::uint64_t> m_finishingWalk;
-    double m_finishValue = 0.0;
-    std::uint64_t m_progressGeneration = 0;
-    std::uint64_t m_finishGeneration = 0;
     std::shared_ptr<DiagramTreeController> m_diagramSide;
+    // Held weakly by the volume list; lives as long as this.
+    std::shared_ptr<VolumeListRequests> m_volumeListSide;
     bool m_awake = false;
+
+    ScanWalkFollower m_walkFollower { *this };
+    ScanProgressDisplay m_progressDisplay { *this };
+    ScanFolderLists m_folderLists { *this };
+    VolumeListRefresh m_volumeList { *this };
+    ScannedTreesUpdates m_treeUpdates { *this };
+    ScanAccessQuestions m_accessQuestions { *this };
 };

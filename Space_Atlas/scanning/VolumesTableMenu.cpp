@@ -9,19 +9,24 @@
 VolumesTableMenu::VolumesTableMenu(std::weak_ptr<CSTreeController> controller, QWidget* parent)
     : QMenu(parent)
     , m_controller(std::move(controller))
-    , m_scan(addCommand(&CSTreeController::leftPanelScanSelectedItem))
-    , m_removeFolder(addCommand(&CSTreeController::actionRemoveFolder))
-    , m_addToFavorites(addCommand(&CSTreeController::actionAddToFavorites))
+    , m_scan(addCommand([](CSTreeController& controller) { controller.leftPanelScanSelectedItem(); }))
+    , m_removeFolder(
+          addCommand([](CSTreeController& controller) { controller.folderLists().actionRemoveFolder(); }))
+    , m_addToFavorites(
+          addCommand([](CSTreeController& controller) { controller.folderLists().actionAddToFavorites(); }))
     , m_reveal(nullptr)
     , m_quickLook(nullptr)
     , m_getInfo(nullptr)
 {
     addSeparator();
-    m_reveal = addCommand(&CSTreeController::revealVolumeInFinder);
+    m_reveal = addCommand(
+        [](CSTreeController& controller) { controller.volumeListRequests().revealVolumeInFinder(); });
     m_reveal->setText(QStringLiteral("Show in File Manager"));
-    m_quickLook = addCommand(&CSTreeController::openQuickLook);
+    m_quickLook
+        = addCommand([](CSTreeController& controller) { controller.volumeListRequests().openQuickLook(); });
     m_quickLook->setText(QStringLiteral("Quick Look"));
-    m_getInfo = addCommand(&CSTreeController::getVolumeInformation);
+    m_getInfo = addCommand(
+        [](CSTreeController& controller) { controller.volumeListRequests().getVolumeInformation(); });
     m_getInfo->setText(QStringLiteral("Get Info"));
     m_scan->setText(QStringLiteral("Scan"));
     m_removeFolder->setText(QStringLiteral("Remove Folder from Favorites"));
@@ -30,7 +35,7 @@ VolumesTableMenu::VolumesTableMenu(std::weak_ptr<CSTreeController> controller, Q
     validateItems();
 }
 
-QAction* VolumesTableMenu::addCommand(void (CSTreeController::*command)())
+QAction* VolumesTableMenu::addCommand(std::function<void(CSTreeController&)> command)
 {
     QAction* action = addAction(QString());
     // After the menu has closed, so that a dialog or a window the command opens comes on top.
@@ -38,7 +43,7 @@ QAction* VolumesTableMenu::addCommand(void (CSTreeController::*command)())
         action, &QAction::triggered, this,
         [controller = m_controller, command] {
             if (const std::shared_ptr<CSTreeController> target = controller.lock())
-                ((*target).*command)();
+                command(*target);
         },
         Qt::QueuedConnection);
     return action;

@@ -4,6 +4,7 @@
 
 #include <QMenu>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -27,7 +28,7 @@ public:
     void validateItems();
 
 private:
-    QAction* addCommand(void (CSTreeController::*command)());
+    QAction* addCommand(std::function<void(CSTreeController&)> command);
 
     std::weak_ptr<CSTreeController> m_controller;
     QAction* m_scan;

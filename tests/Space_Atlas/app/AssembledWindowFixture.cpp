@@ -112,7 +112,7 @@ void AssembledWindowFixture::scanWork()
 {
     startScanOfWork();
     CSTreeController& tree = *m_assembly->treeController();
-    QTRY_VERIFY_WITH_TIMEOUT(tree.isFinishing(), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(tree.progressDisplay().isFinishing(), 10'000);
     QTRY_VERIFY_WITH_TIMEOUT(tree.dirwalker()->currentOperation()->isEnded(), 10'000);
     settle(1000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_assembly->overview()->isAnimating(), 3000);
@@ -185,9 +185,8 @@ void AssembledWindowFixture::clickRow(QAbstractItemView& view, int row, Qt::Keyb
 void AssembledWindowFixture::doubleClickRow(QAbstractItemView& view, int row)
 {
     const QPoint at = rowCentre(view, row);
-    QWindow* handle = window().windowHandle();
-    QTest::mouseClick(handle, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(handle, Qt::LeftButton, {}, at);
+    // Two presses and releases, the second one a double click.
+    QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {}, at);
     settle();
 }
 

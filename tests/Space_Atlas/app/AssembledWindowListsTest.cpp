@@ -133,10 +133,14 @@ TEST_F(AssembledWindowLists, SpaceInAColumnTogglesThePreviewWhichFollowsTheSelec
     pressKey(Qt::Key_Down);
     EXPECT_EQ(previewTitle(), "docs");
 
-    // Keys pressed in the preview window reach the list: Space closes it.
+    // Keys pressed in the preview window reach the list: Space closes it, and the main
+    // window has the keys again.
+    preview.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
     pressKey(Qt::Key_Space, {}, &preview);
     EXPECT_FALSE(QuickLookController::isVisible());
-    ASSERT_EQ(assembly().radialController()->selectedSectors().size(), 1u) << "the diagram keeps the selection";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_EQ(assembly().radialController()->selection().selectedSectors().size(), 1u) << "the diagram keeps the selection";
     clickRow(column(0), rowOf(0, "big.bin"));
     EXPECT_FALSE(QuickLookController::isVisible()) << "a closed preview stays closed";
 }
@@ -181,7 +185,7 @@ TEST_F(AssembledWindowLists, AColumnSelectionDrawsASelectedSectorAndTheHiddenLis
     RadialView& diagram = *assembly().radialView();
     const QImage before = picture(diagram);
     clickRow(column(0), rowOf(0, "big.bin"));
-    const auto& selected = assembly().radialController()->selectedSectors();
+    const auto& selected = assembly().radialController()->selection().selectedSectors();
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected.front()->item()->name(), "big.bin");
     const QImage after = picture(diagram);
@@ -196,8 +200,8 @@ TEST_F(AssembledWindowLists, AColumnSelectionDrawsASelectedSectorAndTheHiddenLis
     // The biggest-files list is not on view: its selection changes nothing in the diagram.
     biggestFiles().selectRows({ 1 });
     settle();
-    ASSERT_EQ(assembly().radialController()->selectedSectors().size(), 1u);
-    EXPECT_EQ(assembly().radialController()->selectedSectors().front()->item()->name(), "big.bin");
+    ASSERT_EQ(assembly().radialController()->selection().selectedSectors().size(), 1u);
+    EXPECT_EQ(assembly().radialController()->selection().selectedSectors().front()->item()->name(), "big.bin");
 }
 
 TEST_F(AssembledWindowLists, ARightClickOnAnUnselectedRowActsOnItAloneAndKeepsTheSelection)
@@ -285,9 +289,18 @@ TEST_F(AssembledWindowNarrowLists, ANewColumnIsScrolledIntoViewAndTheColumnsFoll
     const int rowsBefore = columnController(0).rowCount();
     FolderSystemItem::initWithPathSize("arrived", rootFolder, 0, false, 1, false, false);
     settle(800);
-    assembly().radialController()->UpdateRadialStructureDuringProcessByRoot(root);
+    assembly().radialController()->scanDisplay().UpdateRadialStructureDuringProcessByRoot(root);
     EXPECT_EQ(columnController(0).rowCount(), rowsBefore + 1);
     EXPECT_GE(rowOf(0, "arrived"), 0);
+}
+
+TEST_F(AssembledWindowNarrowLists, BiggestFilesKeepsItsRowsAtTheLeftClearOfTheHint)
+{
+    switchListsByMouse(1);
+    QWidget& table = *biggestFiles().tableView();
+    QWidget* container = assembly().overview()->filesContainer();
+    EXPECT_EQ(table.mapTo(container, QPoint(0, 0)).x(), 0);
+    EXPECT_LE(table.mapTo(container, QPoint(table.width(), 0)).x(), NoScannedVolumeViewController::arrowLeft);
 }
 
 } // namespace

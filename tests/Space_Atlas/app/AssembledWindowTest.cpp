@@ -272,7 +272,7 @@ TEST_F(AssembledWindow, TheHintOfAnUnscannedFolderCountsItsEntries)
         ASSERT_TRUE(hidden.open(QIODevice::WriteOnly));
     }
 
-    const RadialGeometry geometry = diagram.geometry();
+    const RadialGeometry geometry = diagram.scene().geometry();
     ASSERT_GE(geometry.subLevels, 1);
     const float radius = (geometry.ringRadius(0) + geometry.ringRadius(1)) / 2;
     const QPointF onRing = geometry.pointAt(radius, float(geometry.rotationRadians + 0.5));

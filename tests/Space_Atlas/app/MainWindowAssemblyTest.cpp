@@ -117,7 +117,7 @@ struct MainWindowAssemblyTest : ::testing::Test {
     {
         assembly->scanCommands()->startScanFolder(fav);
         CSTreeController& tree = *assembly->treeController();
-        QTRY_VERIFY_WITH_TIMEOUT(tree.isFinishing(), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(tree.progressDisplay().isFinishing(), 10'000);
         QTRY_VERIFY_WITH_TIMEOUT(tree.dirwalker()->currentOperation()->isEnded(), 10'000);
         clock.advance(1000);
         QTRY_VERIFY_WITH_TIMEOUT(!assembly->overview()->isAnimating(), 3000);
@@ -139,8 +139,8 @@ TEST_F(MainWindowAssemblyTest, TheDiagramsStatusLabelFollowsTheCollectionsComman
 {
     RadialController& diagram = *assembly->radialController();
     EXPECT_EQ(assembly->purgeableSpaceCleaner()->listener().get(),
-        static_cast<PurgeableSpaceCleanerListener*>(&diagram));
-    FlashingLabel* label = diagram.freeingUpPurgeableSpaceLabel();
+        static_cast<PurgeableSpaceCleanerListener*>(&diagram.fileUpdates()));
+    FlashingLabel* label = diagram.fileUpdates().freeingUpPurgeableSpaceLabel();
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->isHidden());
     const auto commands = assembly->collection()->currentOperationListener();
@@ -155,27 +155,27 @@ TEST_F(MainWindowAssemblyTest, TheDiagramsStatusLabelFollowsTheCollectionsComman
 TEST_F(MainWindowAssemblyTest, TheDiagramHearsLiveResizesOfTheWindowAndTheSidePanel)
 {
     RadialController& diagram = *assembly->radialController();
-    ASSERT_FALSE(diagram.isLiveResizing());
+    ASSERT_FALSE(diagram.scanDisplay().isLiveResizing());
 
     assembly->window()->resize(1200, 780);
     QApplication::processEvents();
-    EXPECT_TRUE(diagram.isLiveResizing());
+    EXPECT_TRUE(diagram.scanDisplay().isLiveResizing());
     clock.advance(WindowLiveResizeWatcher::settleMilliseconds);
-    EXPECT_FALSE(diagram.isLiveResizing());
+    EXPECT_FALSE(diagram.scanDisplay().isLiveResizing());
 
     ResizePanelView* handle = assembly->resizeHandle();
-    EXPECT_EQ(handle->delegate().get(), static_cast<ResizePanelViewDelegate*>(&diagram));
+    EXPECT_EQ(handle->delegate().get(), static_cast<ResizePanelViewDelegate*>(&diagram.scanDisplay()));
     const QPoint middle = handle->rect().center();
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, middle);
-    EXPECT_TRUE(diagram.isLiveResizing());
+    EXPECT_TRUE(diagram.scanDisplay().isLiveResizing());
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, middle);
-    EXPECT_FALSE(diagram.isLiveResizing());
+    EXPECT_FALSE(diagram.scanDisplay().isLiveResizing());
 }
 
 TEST_F(MainWindowAssemblyTest, TheDiagramLiesOverItsBackgroundPicture)
 {
     DiagramBackgroundView* background = assembly->diagramBackground();
-    EXPECT_EQ(assembly->radialController()->backgroundPanel(), background);
+    EXPECT_EQ(assembly->radialController()->scanDisplay().background().panel(), background);
     EXPECT_NE(background->image(), nullptr);
     EXPECT_EQ(background->geometry(), assembly->radialView()->geometry());
     // The diagram takes the pointer: the picture is below it.
@@ -239,7 +239,7 @@ TEST_F(MainWindowAssemblyTest, TheScanLineShowsTheBarTheTimeTheSpinnerAndTheCoun
     EXPECT_EQ(shown(), (QList<bool> { false, false, false, false }));
     assembly->scanCommands()->startScanFolder(fav);
     EXPECT_EQ(shown(), (QList<bool> { true, true, true, true }));
-    QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->isFinishing(), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->progressDisplay().isFinishing(), 10'000);
     clock.advance(1000);
     ASSERT_FALSE(assembly->treeController()->isProcessing());
     EXPECT_EQ(shown(), (QList<bool> { false, false, false, false }));
@@ -256,7 +256,7 @@ TEST_F(WidePanelTest, TheDiagramStaysWholeBesideTheSidePanelAtEveryWindowSize)
         window.minimumSize(), QSize(MainWindowAssembly::minimumWidth, MainWindowAssembly::minimumHeight));
     // A scan, so that the diagram has rings to cover.
     assembly->scanCommands()->startScanFolder(fav);
-    QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->isFinishing(), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->progressDisplay().isFinishing(), 10'000);
     clock.advance(1000);
     ASSERT_FALSE(assembly->treeController()->isProcessing());
 
@@ -293,7 +293,7 @@ TEST_F(WidePanelTest, TheDiagramStaysWholeBesideTheSidePanelAtEveryWindowSize)
         EXPECT_TRUE(inWindow.contains(diagram));
 
         // The diagram's ring nearest the panel shows in the window's own picture.
-        const RadialGeometry geometry = assembly->radialController()->geometry();
+        const RadialGeometry geometry = assembly->radialController()->scene().geometry();
         const float radius = (geometry.ringRadius(0) + geometry.ringRadius(1)) / 2;
         QPointF rightmost = geometry.pointAt(radius, 0);
         for (int step = 1; step < 360; ++step) {
@@ -317,7 +317,7 @@ TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)
     CSTreeController& tree = *assembly->treeController();
     EXPECT_EQ(tree.getProcessingVol(), fav);
     EXPECT_TRUE(assembly->overview()->showsResults());
-    QTRY_VERIFY_WITH_TIMEOUT(tree.isFinishing(), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(tree.progressDisplay().isFinishing(), 10'000);
     QTRY_VERIFY_WITH_TIMEOUT(tree.dirwalker()->currentOperation()->isEnded(), 10'000);
     clock.advance(1000);
     ASSERT_FALSE(tree.isProcessing());
@@ -331,7 +331,7 @@ TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)
 
     // The first ring holds the bigger file, in colour, where the background is dark and grey.
     RadialController& diagram = *assembly->radialController();
-    const RadialGeometry geometry = diagram.geometry();
+    const RadialGeometry geometry = diagram.scene().geometry();
     ASSERT_GE(geometry.subLevels, 1);
     const float radius = (geometry.ringRadius(0) + geometry.ringRadius(1)) / 2;
     const QPointF point = geometry.pointAt(radius, float(geometry.rotationRadians - 0.3));

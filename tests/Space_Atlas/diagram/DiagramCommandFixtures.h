@@ -79,5 +79,5 @@ struct CommandScene {
     static QPointF onMovie() { return PointerHarness::at(0.8, 185); }
     static QPointF onRoot() { return QPointF(400, 300); }
     // The pointer moves over the diagram to the point.
-    void pointAt(QPointF point) { controller().operateMouseMoveFromRadialView(point); }
+    void pointAt(QPointF point) { controller().pointer().operateMouseMoveFromRadialView(point); }
 };

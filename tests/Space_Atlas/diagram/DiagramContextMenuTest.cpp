@@ -34,7 +34,7 @@ Entry entry(DiagramContextMenuController& menu, Command command)
 DiagramContextMenuController& openAt(CommandScene& scene, QPointF point)
 {
     scene.pointAt(point);
-    DiagramContextMenuController& menu = scene.controller().menuController();
+    DiagramContextMenuController& menu = scene.controller().contextMenu().menuController();
     menu.menuNeedsUpdate();
     return menu;
 }
@@ -158,8 +158,8 @@ TEST(DiagramContextMenu, CommandsActOnTheItemTheMenuOpenedOn)
     ASSERT_EQ(scene.harness.commands->items.size(), 1u);
     EXPECT_EQ(scene.harness.commands->items.front().item().get(), scene.docs);
     menu.actionFor(Command::goToFolder)->trigger();
-    ASSERT_TRUE(scene.controller().isDrillAnimating());
-    EXPECT_EQ(scene.controller().drillState().m_pDrillingRoot.get(), scene.docs);
+    ASSERT_TRUE(scene.controller().drill().isDrillAnimating());
+    EXPECT_EQ(scene.controller().drill().state().m_pDrillingRoot.get(), scene.docs);
 }
 
 TEST(DiagramContextMenu, CollectedItemIsReleased)
@@ -189,7 +189,7 @@ TEST(DiagramContextMenu, GoingUpDrillsOutToTheParentOrTheTop)
     DiagramContextMenuController& menu = openAt(scene, CommandScene::onRoot());
     EXPECT_TRUE(entry(menu, Command::goToParentFolder).enabled);
     menu.actionFor(Command::goToParentFolder)->trigger();
-    EXPECT_TRUE(scene.controller().isDrillAnimating());
+    EXPECT_TRUE(scene.controller().drill().isDrillAnimating());
 }
 
 TEST(DiagramContextMenu, RightClickOnTheViewOpensTheMenuForTheClickedSector)
@@ -198,12 +198,12 @@ TEST(DiagramContextMenu, RightClickOnTheViewOpensTheMenuForTheClickedSector)
     RadialView view;
     view.resize(800, 600);
     view.setController(scene.harness.controller);
-    scene.controller().initRadialParameters(QRectF(0, 0, 800, 600));
-    QMenu* menu = scene.controller().menuController().menu();
+    scene.controller().scene().setBounds(QRectF(0, 0, 800, 600));
+    QMenu* menu = scene.controller().contextMenu().menuController().menu();
     QContextMenuEvent event(QContextMenuEvent::Mouse, CommandScene::onMovie().toPoint(),
         view.mapToGlobal(CommandScene::onMovie().toPoint()));
     QApplication::sendEvent(&view, &event);
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(scene.controller().menuController().currentPointedItem().get(), scene.movie);
+    EXPECT_EQ(scene.controller().contextMenu().menuController().currentPointedItem().get(), scene.movie);
     menu->hide();
 }

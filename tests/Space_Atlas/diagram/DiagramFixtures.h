@@ -3,6 +3,7 @@
 #include "Space_Atlas/diagram/DiagramRootListener.h"
 #include "Space_Atlas/diagram/DiagramTreeController.h"
 #include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialSectorPlaces.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"

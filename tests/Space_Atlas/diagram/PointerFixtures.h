@@ -93,11 +93,11 @@ struct PointerHarness : DiagramHarness {
 
     PointerHarness()
     {
-        controller->initRadialParameters(QRectF(0, 0, 800, 600));
-        controller->setItemCommands(commands);
-        controller->setCollection(collection);
-        controller->setHintPanel(hints);
-        controller->setPlaySoundSetting([this] { return playSound; });
+        controller->scene().setBounds(QRectF(0, 0, 800, 600));
+        controller->commands().setItemCommands(commands);
+        controller->collecting().setCollection(collection);
+        controller->hint().setPanel(hints);
+        controller->hint().setPlaySoundSetting([this] { return playSound; });
     }
 
     // The point at fraction f of the turn (clockwise from straight up before any rotation)

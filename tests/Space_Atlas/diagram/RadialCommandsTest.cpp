@@ -82,7 +82,7 @@ TEST(RadialCommands, DragCarriesThePressedItemAndReportsItsStartAndEnd)
     RadialView view;
     view.resize(800, 600);
     view.setController(scene.harness.controller);
-    scene.controller().initRadialParameters(QRectF(0, 0, 800, 600));
+    scene.controller().scene().setBounds(QRectF(0, 0, 800, 600));
     QStringList dropped;
     scene.controller().commands().setDragStarter([&](QMimeData* data, const QPixmap&, QPointF) {
         dropped = ItemPathsPasteboard::read(*data, ItemPathsPasteboard::itemDataType).value_or(QStringList());
@@ -90,12 +90,12 @@ TEST(RadialCommands, DragCarriesThePressedItemAndReportsItsStartAndEnd)
         return Qt::CopyAction;
     });
 
-    scene.controller().LMouseDown(CommandScene::onMovie());
+    scene.controller().pointer().LMouseDown(CommandScene::onMovie());
     // The pointer has reached the folder by the first drag step: the pressed item goes.
-    EXPECT_TRUE(scene.controller().LMouseDragged(CommandScene::onDocs()));
+    EXPECT_TRUE(scene.controller().pointer().LMouseDragged(CommandScene::onDocs()));
     EXPECT_EQ(dropped, QStringList({ "/data/movie" }));
     EXPECT_EQ(scene.harness.collection->dragging, std::vector<bool>({ true, false }));
-    EXPECT_EQ(scene.controller().rotationDegrees(), 90.0);
+    EXPECT_EQ(scene.controller().scene().rotationDegrees(), 90.0);
 }
 
 TEST(RadialCommands, ARemovalAtTheDragsEndTakesTheCapturedItem)
@@ -134,7 +134,7 @@ TEST(RadialCommands, CopyTakesThePointedItemOnlyWhileThePointerIsOverTheDiagram)
         QStringList({ "/data/movie" }));
 
     // The pointer left: the sector hovered before no longer counts.
-    scene.controller().mouseExited();
+    scene.controller().pointer().mouseExited();
     EXPECT_EQ(commands.copyPaths(), QStringList({ "/data" }));
 }
 
@@ -160,18 +160,18 @@ TEST(RadialCommands, MainMenuFileCommandsNeverActOnASectorHoveredEarlier)
     CommandScene scene;
     RadialController& controller = scene.controller();
     scene.pointAt(CommandScene::onMovie());
-    EXPECT_TRUE(controller.validateMenuCommand(DiagramMenuCommand::removeSelectedFile, nullptr));
-    controller.mouseExited();
+    EXPECT_TRUE(controller.commands().validateMenuCommand(DiagramMenuCommand::removeSelectedFile, nullptr));
+    controller.pointer().mouseExited();
     for (const DiagramMenuCommand command : { DiagramMenuCommand::removeSelectedFile,
              DiagramMenuCommand::moveToFolder, DiagramMenuCommand::copyToFolder }) {
-        EXPECT_FALSE(controller.validateMenuCommand(command, nullptr));
-        controller.performMenuCommand(command);
+        EXPECT_FALSE(controller.commands().validateMenuCommand(command, nullptr));
+        controller.commands().performMenuCommand(command);
     }
     EXPECT_TRUE(scene.actions->calls.isEmpty());
 
     scene.pointAt(CommandScene::onMovie());
-    controller.performMenuCommand(DiagramMenuCommand::removeSelectedFile);
-    controller.performMenuCommand(DiagramMenuCommand::copyToFolder);
+    controller.commands().performMenuCommand(DiagramMenuCommand::removeSelectedFile);
+    controller.commands().performMenuCommand(DiagramMenuCommand::copyToFolder);
     EXPECT_EQ(scene.actions->calls, QStringList({ "trash /data/movie", "copyNow /data/movie" }));
 }
 
@@ -181,19 +181,21 @@ TEST(RadialCommands, HiddenFileMayBeCopiedButNotRemovedOrMoved)
     scene.movie->setHiddenFlag(true);
     RadialController& controller = scene.controller();
     scene.pointAt(CommandScene::onMovie());
-    EXPECT_FALSE(controller.validateMenuCommand(DiagramMenuCommand::removeSelectedFile, nullptr));
-    EXPECT_FALSE(controller.validateMenuCommand(DiagramMenuCommand::moveToFolder, nullptr));
-    EXPECT_TRUE(controller.validateMenuCommand(DiagramMenuCommand::copyToFolder, nullptr));
+    EXPECT_FALSE(controller.commands().validateMenuCommand(DiagramMenuCommand::removeSelectedFile, nullptr));
+    EXPECT_FALSE(controller.commands().validateMenuCommand(DiagramMenuCommand::moveToFolder, nullptr));
+    EXPECT_TRUE(controller.commands().validateMenuCommand(DiagramMenuCommand::copyToFolder, nullptr));
 }
 
 TEST(RadialCommands, GoingUpNeedsARootWithAParent)
 {
     CommandScene scene;
     RadialController& controller = scene.controller();
-    EXPECT_FALSE(controller.validateMenuCommand(DiagramMenuCommand::moveUpToParentFolder, nullptr));
+    EXPECT_FALSE(
+        controller.commands().validateMenuCommand(DiagramMenuCommand::moveUpToParentFolder, nullptr));
     controller.setRoot(RadialController::makeRoot(scene.docs), true, true);
-    EXPECT_TRUE(controller.validateMenuCommand(DiagramMenuCommand::moveUpToParentFolder, nullptr));
-    EXPECT_TRUE(controller.validateMenuCommand(DiagramMenuCommand::showDiskStructure, nullptr));
+    EXPECT_TRUE(controller.commands().validateMenuCommand(DiagramMenuCommand::moveUpToParentFolder, nullptr));
+    EXPECT_TRUE(controller.commands().validateMenuCommand(DiagramMenuCommand::showDiskStructure, nullptr));
     scene.harness.collection->reviewVisible = true;
-    EXPECT_FALSE(controller.validateMenuCommand(DiagramMenuCommand::moveUpToParentFolder, nullptr));
+    EXPECT_FALSE(
+        controller.commands().validateMenuCommand(DiagramMenuCommand::moveUpToParentFolder, nullptr));
 }

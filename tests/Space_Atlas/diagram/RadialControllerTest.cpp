@@ -20,7 +20,7 @@ struct VolumeScene {
 
     VolumeScene()
     {
-        harness.controller->initRadialParameters(QRectF(0, 0, 800, 600));
+        harness.controller->scene().setBounds(QRectF(0, 0, 800, 600));
         photos = DiagramTree::folder(tree.root, "Photos");
         year = DiagramTree::folder(photos, "2020");
         picture = DiagramTree::file(year, "beach.jpg", 300'000);
@@ -30,8 +30,8 @@ struct VolumeScene {
 
     void pointAt(FileSystemItem* item)
     {
-        harness.controller->pointedSector().setItem(item->ref());
-        harness.controller->pointedSector().setSubLevel(1);
+        harness.controller->selection().pointedSector().setItem(item->ref());
+        harness.controller->selection().pointedSector().setSubLevel(1);
     }
 };
 
@@ -46,11 +46,11 @@ TEST(RadialController, SettingTheSameRootAgainNeedsForce)
     scene.pointAt(scene.picture);
 
     controller.setRoot(root, false, true);
-    EXPECT_TRUE(controller.pointedSector().item());
+    EXPECT_TRUE(controller.selection().pointedSector().item());
     EXPECT_EQ(scene.harness.listener->takenRoots.size(), 1u);
 
     controller.setRoot(root, true, true);
-    EXPECT_FALSE(controller.pointedSector().item());
+    EXPECT_FALSE(controller.selection().pointedSector().item());
     EXPECT_EQ(scene.harness.listener->takenRoots.size(), 2u);
     EXPECT_EQ(scene.harness.listener->listRoots.back(), scene.tree.root);
 }
@@ -73,9 +73,9 @@ TEST(RadialController, UnmountComparesTheTopFolderByWholeComponents)
         if (c.cleared) {
             EXPECT_EQ(controller.rootItem(), nullptr);
             EXPECT_EQ(scene.harness.listener->listRoots.back(), nullptr);
-            EXPECT_FALSE(controller.pointedSector().item());
-            EXPECT_EQ(controller.totalSize(), 0);
-            EXPECT_EQ(controller.subLevels(), 0);
+            EXPECT_FALSE(controller.selection().pointedSector().item());
+            EXPECT_EQ(controller.scene().totalSize(), 0);
+            EXPECT_EQ(controller.scene().subLevels(), 0);
             EXPECT_EQ(controller.layout().sectorCount(), 0u);
         } else {
             EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(scene.year));
@@ -90,22 +90,22 @@ TEST(RadialController, ProgressStepsNeverShrinkTheTotalAndIgnoreOtherRoots)
     scene.harness.treeController->processing = "/mnt/disk";
     controller.setRoot(scene.tree.diagramRoot(), true, true);
     // The root being scanned: one turn is its occupied size, the collection view is hidden.
-    EXPECT_EQ(controller.totalSize(), 600'000);
+    EXPECT_EQ(controller.scene().totalSize(), 600'000);
     EXPECT_TRUE(scene.harness.listener->collectionHidden.back());
-    EXPECT_EQ(controller.getUnscannedScanningVolumeSize(), 200'000);
+    EXPECT_EQ(controller.scene().unscannedSize(), 200'000);
 
     DiagramTree::file(scene.tree.root, "late.bin", 500'000);
     scene.tree.recompute();
-    controller.UpdateRadialStructureDuringProcessByRoot(scene.tree.root);
-    EXPECT_EQ(controller.totalSize(), 900'000);
+    controller.scanDisplay().UpdateRadialStructureDuringProcessByRoot(scene.tree.root);
+    EXPECT_EQ(controller.scene().totalSize(), 900'000);
     EXPECT_EQ(scene.harness.listener->progressSteps, 1);
 
     scene.picture->getParent()->removeChildAndRecalc(scene.picture);
-    controller.UpdateRadialStructureDuringProcessByRoot(scene.tree.root);
-    EXPECT_EQ(controller.totalSize(), 900'000);
+    controller.scanDisplay().UpdateRadialStructureDuringProcessByRoot(scene.tree.root);
+    EXPECT_EQ(controller.scene().totalSize(), 900'000);
 
     DiagramTree other;
-    controller.UpdateRadialStructureDuringProcessByRoot(other.root);
+    controller.scanDisplay().UpdateRadialStructureDuringProcessByRoot(other.root);
     EXPECT_EQ(scene.harness.listener->progressSteps, 2);
 }
 
@@ -114,23 +114,23 @@ TEST(RadialController, BackgroundFadesOutWhileScanning)
     VolumeScene scene;
     RadialController& controller = *scene.harness.controller;
     QWidget background;
-    controller.setBackgroundPanel(&background);
-    EXPECT_EQ(controller.backgroundPanelAlpha(), 1.0);
-    controller.StartAnimation();
-    EXPECT_TRUE(controller.isAnimating());
-    EXPECT_EQ(controller.backgroundPanelAlpha(), 0.0);
+    controller.scanDisplay().background().setPanel(&background);
+    EXPECT_EQ(controller.scanDisplay().background().alpha(), 1.0);
+    controller.scanDisplay().StartAnimation();
+    EXPECT_TRUE(controller.scanDisplay().isAnimating());
+    EXPECT_EQ(controller.scanDisplay().background().alpha(), 0.0);
     ASSERT_TRUE(background.graphicsEffect()) << "the fade runs through an opacity effect";
-    controller.StopAnimation();
-    EXPECT_FALSE(controller.isAnimating());
-    EXPECT_EQ(controller.backgroundPanelAlpha(), 0.9999);
+    controller.scanDisplay().StopAnimation();
+    EXPECT_FALSE(controller.scanDisplay().isAnimating());
+    EXPECT_EQ(controller.scanDisplay().background().alpha(), 0.9999);
     // Once shown again the panel paints without an effect, which would otherwise copy it
     // offscreen on every repaint and clash with the fades inside it.
     EXPECT_TRUE(QTest::qWaitFor([&] { return background.graphicsEffect() == nullptr; }, 3000));
 
     // Fading out again brings a new effect; the next scan's end removes it again.
-    controller.StartAnimation();
+    controller.scanDisplay().StartAnimation();
     ASSERT_TRUE(background.graphicsEffect());
-    controller.StopAnimation();
+    controller.scanDisplay().StopAnimation();
     EXPECT_TRUE(QTest::qWaitFor([&] { return background.graphicsEffect() == nullptr; }, 3000));
 }
 

@@ -66,7 +66,7 @@ TEST(RadialDrawing, OrdinarySectorsTakeTheHueOfTheirPosition)
     DiagramTree::file(tree.root, "second", 500);
     tree.finish();
     const QImage image = diagram.grab(tree.diagramRoot());
-    ASSERT_EQ(diagram.harness.controller->subLevels(), 1);
+    ASSERT_EQ(diagram.harness.controller->scene().subLevels(), 1);
 
     // One ring from 142.5 to 285 points: the first half is centred at 0.25 (hue 0.95), the
     // second at 0.75 (hue 0.45), fully saturated and bright on ring 1.
@@ -96,7 +96,7 @@ TEST(RadialDrawing, TrashFolderAndItsContentsAreRose)
     DiagramTree::file(tree.root, "kept", 400);
     tree.finish();
     const QImage image = diagram.grab(tree.diagramRoot());
-    ASSERT_EQ(diagram.harness.controller->subLevels(), 3);
+    ASSERT_EQ(diagram.harness.controller->scene().subLevels(), 3);
 
     const QColor rose = RadialPalette::current().cTrashColor;
     // Rings of a three-ring diagram: 0.5-0.7, 0.7-0.87 and 0.87-1.0 of 285 points.

@@ -115,24 +115,24 @@ TEST(RadialDrill, ANonAncestorOrAnEmptyTargetChangesTheRootAtOnce)
     controller.setRoot(RadialController::makeRoot(inner), true, true);
     controller.startDrillOutAnimation(music);
     EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(music));
-    EXPECT_FALSE(controller.isDrillAnimating());
+    EXPECT_FALSE(controller.drill().isDrillAnimating());
     EXPECT_FALSE(controller.isRDAnimating());
 
     controller.setRoot(RadialController::makeRoot(inner), true, true);
     controller.startDrillOutAnimation(empty);
     EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(empty));
-    EXPECT_FALSE(controller.isDrillAnimating());
+    EXPECT_FALSE(controller.drill().isDrillAnimating());
 
     // Two levels up: animated, the new root taken at the start.
     controller.setRoot(RadialController::makeRoot(inner), true, true);
     controller.startDrillOutAnimation(tree.root);
     EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(tree.root));
-    EXPECT_TRUE(controller.isDrillAnimating());
-    EXPECT_EQ(controller.drillState().m_nDrRootSubLevel, 2);
-    EXPECT_EQ(controller.drillState().m_pDrillingRoot.get(), inner);
-    EXPECT_NEAR(controller.drillState().m_dDrRootSkAngle, 0.0, 1e-12);
-    controller.rdAnimation()->setCurrentProgress(1.0);
-    EXPECT_FALSE(controller.isDrillAnimating());
+    EXPECT_TRUE(controller.drill().isDrillAnimating());
+    EXPECT_EQ(controller.drill().state().m_nDrRootSubLevel, 2);
+    EXPECT_EQ(controller.drill().state().m_pDrillingRoot.get(), inner);
+    EXPECT_NEAR(controller.drill().state().m_dDrRootSkAngle, 0.0, 1e-12);
+    controller.drill().rdAnimation()->setCurrentProgress(1.0);
+    EXPECT_FALSE(controller.drill().isDrillAnimating());
     EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(tree.root));
 }
 
@@ -150,9 +150,9 @@ TEST(RadialDrill, DrillingOutOfAnEmptyFolderDividesByNoZero)
     harness.controller->setRoot(RadialController::makeRoot(empty), true, true);
 
     harness.controller->startDrillOutAnimation(tree.root);
-    ASSERT_TRUE(harness.controller->isDrillAnimating());
-    EXPECT_EQ(harness.controller->drillState().m_lDrTotalSize, 1);
-    harness.controller->rdAnimation()->setCurrentProgress(0.5);
+    ASSERT_TRUE(harness.controller->drill().isDrillAnimating());
+    EXPECT_EQ(harness.controller->drill().state().m_lDrTotalSize, 1);
+    harness.controller->drill().rdAnimation()->setCurrentProgress(0.5);
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -187,10 +187,10 @@ TEST(RadialDrill, FramesFadeTheOldDiagramAndGrowTheFolderIntoTheCentre)
     ASSERT_EQ(movieBefore.alpha(), 255);
 
     harness.controller->startDrillInAnimation(docs, 1, 0.0);
-    RDAnimation* animation = harness.controller->rdAnimation();
+    RDAnimation* animation = harness.controller->drill().rdAnimation();
     ASSERT_TRUE(animation);
     animation->setCurrentProgress(0.5);
-    EXPECT_NEAR(harness.controller->drillState().m_fDrillAnimation, 0.5, 1e-6);
+    EXPECT_NEAR(harness.controller->drill().state().m_fDrillAnimation, 0.5, 1e-6);
     const QImage halfway = grab();
     // The movie, outside the folder, has faded to half.
     EXPECT_NEAR(halfway.pixelColor(moviePoint).alpha(), 128, 3);
@@ -219,11 +219,11 @@ TEST(RadialDrill, ANewDrillOrAForcedRootEndsTheRunningOne)
     // The first ends at once (its target becomes the root), then the second starts.
     controller.startDrillInAnimation(inner, 1, 0.0);
     EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(docs));
-    EXPECT_EQ(controller.drillState().m_pDrillingRoot.get(), inner);
+    EXPECT_EQ(controller.drill().state().m_pDrillingRoot.get(), inner);
 
     // A forced root replaces the drill's target.
     controller.setRoot(RadialController::makeRoot(music), true, true);
-    EXPECT_FALSE(controller.isDrillAnimating());
+    EXPECT_FALSE(controller.drill().isDrillAnimating());
     EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(music));
 }
 

@@ -41,7 +41,7 @@ struct RemovalScene {
     {
         tree.finish();
         trees->top = tree.root;
-        controller->initRadialParameters(QRectF(0, 0, 800, 600));
+        controller->scene().setBounds(QRectF(0, 0, 800, 600));
         controller->setTreeController(trees);
         controller->setRootListener(listener);
         controller->setRoot(tree.diagramRoot());
@@ -52,24 +52,24 @@ TEST(RadialFileUpdates, TheCutAnimationLowersTheParentStepByStepToExactlyOldMinu
 {
     RemovalScene scene;
     const std::int64_t before = scene.inner->gettotalsize();
-    ASSERT_TRUE(scene.controller->updateAllAfterRemovingFiles({ scene.report->fullPath() }));
-    EXPECT_TRUE(scene.controller->selectedSectors().empty());
+    ASSERT_TRUE(scene.controller->fileUpdates().updateAllAfterRemovingFiles({ scene.report->fullPath() }));
+    EXPECT_TRUE(scene.controller->selection().selectedSectors().empty());
 
-    scene.controller->beginCutAnimation();
-    ASSERT_NE(scene.controller->cutAnimation(), nullptr);
+    scene.controller->fileUpdates().beginCutAnimation();
+    ASSERT_NE(scene.controller->fileUpdates().cutAnimation(), nullptr);
     std::int64_t previous = scene.inner->gettotalsize();
     for (double p : { 0.25, 0.5, 0.75 }) {
-        scene.controller->cutAnimation()->setCurrentProgress(p);
+        scene.controller->fileUpdates().cutAnimation()->setCurrentProgress(p);
         const std::int64_t now = scene.inner->gettotalsize();
         EXPECT_LT(now, previous) << p;
         EXPECT_GT(now, before - 40'000) << p;
         previous = now;
     }
     EXPECT_EQ(scene.trees->settled, 0) << "sizes are still moving";
-    scene.controller->cutAnimation()->setCurrentProgress(1.0);
+    scene.controller->fileUpdates().cutAnimation()->setCurrentProgress(1.0);
     EXPECT_EQ(scene.inner->gettotalsize(), before - 40'000);
     EXPECT_EQ(scene.inner->numberOfChildren(), 1u);
-    EXPECT_EQ(scene.controller->totalSize(), 60'000);
+    EXPECT_EQ(scene.controller->scene().totalSize(), 60'000);
     EXPECT_EQ(scene.trees->settled, 1) << "the scan controller may show the final sizes";
 }
 
@@ -77,17 +77,18 @@ TEST(RadialFileUpdates, ARemovedRootMovesUpToItsParent)
 {
     RemovalScene scene;
     scene.controller->setRoot(RadialController::makeRoot(scene.inner));
-    ASSERT_TRUE(scene.controller->updateAllAfterRemovingFiles({ scene.inner->fullPath() }));
+    ASSERT_TRUE(scene.controller->fileUpdates().updateAllAfterRemovingFiles({ scene.inner->fullPath() }));
     EXPECT_EQ(scene.controller->rootItem()->getObject(), static_cast<VolumeFolderProtocol*>(scene.docs));
 }
 
 TEST(RadialFileUpdates, ARemovedTopFolderLeavesTheDiagramAndTheListsFirst)
 {
     RemovalScene scene;
-    scene.controller->fillSectorItem(scene.controller->pointedSector(), scene.other->ref());
-    scene.controller->updateAllAfterRemovingFiles({ scene.tree.root->fullPath() });
+    RadialSectorPlaces(scene.controller->scene())
+        .fillSectorItem(scene.controller->selection().pointedSector(), scene.other->ref());
+    scene.controller->fileUpdates().updateAllAfterRemovingFiles({ scene.tree.root->fullPath() });
     EXPECT_EQ(scene.controller->rootItem(), nullptr);
-    EXPECT_TRUE(scene.controller->pointedSector().isEmpty());
+    EXPECT_TRUE(scene.controller->selection().pointedSector().isEmpty());
     ASSERT_FALSE(scene.listener->listRoots.empty());
     EXPECT_EQ(scene.listener->listRoots.back(), nullptr);
 }
@@ -100,45 +101,45 @@ TEST(RadialFileUpdates, TheFreeSectorOpensAndClosesOverOneSecond)
     volume.finish();
     DiagramHarness harness;
     RadialController& controller = *harness.controller;
-    controller.initRadialParameters(QRectF(0, 0, 800, 600));
+    controller.scene().setBounds(QRectF(0, 0, 800, 600));
     controller.setRoot(volume.diagramRoot());
-    ASSERT_EQ(controller.totalSize(), 400);
+    ASSERT_EQ(controller.scene().totalSize(), 400);
 
-    controller.setDrawFreeSector();
-    ASSERT_NE(controller.freeSectorAnimation(), nullptr);
+    controller.freeSpace().setDrawFreeSector();
+    ASSERT_NE(controller.freeSpace().freeSectorAnimation(), nullptr);
     EXPECT_TRUE(controller.isRDAnimating());
     double ratio = 1.0;
     for (double p : { 0.2, 0.5, 0.8 }) {
-        controller.freeSectorAnimation()->setCurrentProgress(p);
+        controller.freeSpace().freeSectorAnimation()->setCurrentProgress(p);
         const double expected = 0.5 + (1.0 - RDAnimation::curveValue(p)) * 0.5;
-        EXPECT_NEAR(controller.fullRatio(), expected, 1e-9) << p;
-        EXPECT_LT(controller.fullRatio(), ratio) << p;
-        EXPECT_EQ(controller.totalSize(), std::int64_t(500 / controller.fullRatio())) << p;
-        ratio = controller.fullRatio();
+        EXPECT_NEAR(controller.scene().fullRatio(), expected, 1e-9) << p;
+        EXPECT_LT(controller.scene().fullRatio(), ratio) << p;
+        EXPECT_EQ(controller.scene().totalSize(), std::int64_t(500 / controller.scene().fullRatio())) << p;
+        ratio = controller.scene().fullRatio();
     }
-    controller.freeSectorAnimation()->setCurrentProgress(1.0);
-    EXPECT_EQ(controller.freeSectorAnimation(), nullptr);
+    controller.freeSpace().freeSectorAnimation()->setCurrentProgress(1.0);
+    EXPECT_EQ(controller.freeSpace().freeSectorAnimation(), nullptr);
     EXPECT_FALSE(controller.isRDAnimating());
-    EXPECT_DOUBLE_EQ(controller.fullRatio(), 0.5);
-    EXPECT_EQ(controller.totalSize(), 1000);
+    EXPECT_DOUBLE_EQ(controller.scene().fullRatio(), 0.5);
+    EXPECT_EQ(controller.scene().totalSize(), 1000);
 
     // Closing: the occupied rings grow back to the full turn, then the counted size rules.
-    controller.setDrawFreeSector();
-    controller.freeSectorAnimation()->setCurrentProgress(0.5);
-    EXPECT_NEAR(controller.fullRatio(), 0.75, 1e-9);
-    controller.freeSectorAnimation()->setCurrentProgress(1.0);
-    EXPECT_FALSE(controller.drawFreeSector());
-    EXPECT_DOUBLE_EQ(controller.fullRatio(), 1.0);
-    EXPECT_EQ(controller.totalSize(), 400);
+    controller.freeSpace().setDrawFreeSector();
+    controller.freeSpace().freeSectorAnimation()->setCurrentProgress(0.5);
+    EXPECT_NEAR(controller.scene().fullRatio(), 0.75, 1e-9);
+    controller.freeSpace().freeSectorAnimation()->setCurrentProgress(1.0);
+    EXPECT_FALSE(controller.scene().drawFreeSector());
+    EXPECT_DOUBLE_EQ(controller.scene().fullRatio(), 1.0);
+    EXPECT_EQ(controller.scene().totalSize(), 400);
 
     // Another root ends the animation: its frames never touch the new root.
-    controller.setDrawFreeSector();
+    controller.freeSpace().setDrawFreeSector();
     DiagramTree folder("/data");
     DiagramTree::file(folder.root, "f", 700);
     folder.finish();
     controller.setRoot(folder.diagramRoot());
-    EXPECT_EQ(controller.freeSectorAnimation(), nullptr);
-    EXPECT_EQ(controller.totalSize(), 700);
+    EXPECT_EQ(controller.freeSpace().freeSectorAnimation(), nullptr);
+    EXPECT_EQ(controller.scene().totalSize(), 700);
     EXPECT_TRUE(volume.volume()->useFreeSector());
 }
 
@@ -149,14 +150,14 @@ TEST(RadialFileUpdates, AVolumeWithoutCapacityKeepsTheFullTurnWhileItsFreeSector
     volume.finish();
     DiagramHarness harness;
     RadialController& controller = *harness.controller;
-    controller.initRadialParameters(QRectF(0, 0, 800, 600));
+    controller.scene().setBounds(QRectF(0, 0, 800, 600));
     controller.setRoot(volume.diagramRoot());
-    controller.setDrawFreeSector();
+    controller.freeSpace().setDrawFreeSector();
     for (double p : { 0.0, 0.5, 1.0 }) {
-        if (controller.freeSectorAnimation())
-            controller.freeSectorAnimation()->setCurrentProgress(p);
-        EXPECT_DOUBLE_EQ(controller.fullRatio(), 1.0) << p;
-        EXPECT_GE(controller.totalSize(), 0) << p;
+        if (controller.freeSpace().freeSectorAnimation())
+            controller.freeSpace().freeSectorAnimation()->setCurrentProgress(p);
+        EXPECT_DOUBLE_EQ(controller.scene().fullRatio(), 1.0) << p;
+        EXPECT_GE(controller.scene().totalSize(), 0) << p;
     }
 }
 
@@ -169,46 +170,48 @@ TEST(RadialFileUpdates, FreedPurgeableSpaceShrinksInTheCutAnimationAndCompletesO
     volume.volume()->setPurgeableSpaceItem(purgeable);
     DiagramHarness harness;
     RadialController& controller = *harness.controller;
-    controller.initRadialParameters(QRectF(0, 0, 800, 600));
+    controller.scene().setBounds(QRectF(0, 0, 800, 600));
     controller.setRoot(volume.diagramRoot());
-    EXPECT_EQ(controller.purgeableSpaceCleanerRequestItemForSelectedVolume(), purgeable);
+    EXPECT_EQ(controller.fileUpdates().purgeableSpaceCleanerRequestItemForSelectedVolume(), purgeable);
 
     int completions = 0;
-    controller.purgeableSpaceCleanerNotifyAboutPerformRecovery(
+    controller.fileUpdates().purgeableSpaceCleanerNotifyAboutPerformRecovery(
         std::make_shared<RecoveryResultObject>(std::static_pointer_cast<SpecialSystemItem>(purgeable->ref()),
             500, [&completions] { ++completions; }));
-    ASSERT_NE(controller.cutAnimation(), nullptr);
-    controller.cutAnimation()->setCurrentProgress(0.5);
+    ASSERT_NE(controller.fileUpdates().cutAnimation(), nullptr);
+    controller.fileUpdates().cutAnimation()->setCurrentProgress(0.5);
     EXPECT_EQ(purgeable->gettotalsize(), 1'250);
     EXPECT_EQ(volume.root->gettotalsize(), 7'250);
     EXPECT_EQ(completions, 0);
-    controller.cutAnimation()->setCurrentProgress(1.0);
+    controller.fileUpdates().cutAnimation()->setCurrentProgress(1.0);
     EXPECT_EQ(purgeable->gettotalsize(), 500);
     EXPECT_EQ(volume.root->gettotalsize(), 6'500);
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(controller.recoveryResultObject(), nullptr);
+    EXPECT_EQ(controller.fileUpdates().recoveryResultObject(), nullptr);
 
     // A folder shown as the root has no purgeable item to offer.
     controller.setRoot(RadialController::makeRoot(DiagramTree::folder(volume.root, "empty")));
-    EXPECT_EQ(controller.purgeableSpaceCleanerRequestItemForSelectedVolume(), nullptr);
+    EXPECT_EQ(controller.fileUpdates().purgeableSpaceCleanerRequestItemForSelectedVolume(), nullptr);
 }
 
 TEST(RadialFileUpdates, TheStatusLabelFollowsTheCommandsAndTheCleaner)
 {
     DiagramHarness harness;
     FlashingLabel label;
-    harness.controller->setFreeingUpPurgeableSpaceLabel(&label);
-    harness.controller->doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState::removing);
+    harness.controller->fileUpdates().setFreeingUpPurgeableSpaceLabel(&label);
+    harness.controller->fileUpdates().doCollectionDidChangeOperationStateTo(
+        DoCollectionCurrentOperationState::removing);
     EXPECT_EQ(label.currentState(), 2);
     EXPECT_FALSE(label.isHidden());
-    harness.controller->doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState::none);
+    harness.controller->fileUpdates().doCollectionDidChangeOperationStateTo(
+        DoCollectionCurrentOperationState::none);
     EXPECT_EQ(label.currentState(), 0);
     EXPECT_TRUE(label.isHidden());
 
-    harness.controller->purgeableSpaceCleanerStateChanged(true);
+    harness.controller->fileUpdates().purgeableSpaceCleanerStateChanged(true);
     EXPECT_EQ(label.currentState(), 4);
     EXPECT_FALSE(label.isHidden());
-    harness.controller->purgeableSpaceCleanerStateChanged(false);
+    harness.controller->fileUpdates().purgeableSpaceCleanerStateChanged(false);
     EXPECT_EQ(label.currentState(), 0);
     EXPECT_TRUE(label.isHidden());
 }
@@ -217,22 +220,23 @@ TEST(RadialFileUpdates, AReleasedItemLeavesTheTreeAtOnce)
 {
     RemovalScene scene;
     const ItemRef report = scene.report->ref();
-    scene.controller->fillSectorItem(scene.controller->pointedSector(), report);
-    scene.controller->selectItems(
+    RadialSectorPlaces(scene.controller->scene())
+        .fillSectorItem(scene.controller->selection().pointedSector(), report);
+    scene.controller->selection().selectItems(
         { report, scene.other->ref() }, RadialController::ListSource::ColumnBrowser);
-    ASSERT_EQ(scene.controller->selectedSectors().size(), 2u);
+    ASSERT_EQ(scene.controller->selection().selectedSectors().size(), 2u);
 
-    scene.controller->releaseFileItem(report);
+    scene.controller->fileUpdates().releaseFileItem(report);
     EXPECT_EQ(scene.inner->numberOfChildren(), 1u);
     EXPECT_EQ(scene.inner->gettotalsize(), 10'000);
-    EXPECT_EQ(scene.controller->totalSize(), 60'000);
-    EXPECT_TRUE(scene.controller->pointedSector().isEmpty());
-    EXPECT_EQ(scene.controller->cutAnimation(), nullptr);
+    EXPECT_EQ(scene.controller->scene().totalSize(), 60'000);
+    EXPECT_TRUE(scene.controller->selection().pointedSector().isEmpty());
+    EXPECT_EQ(scene.controller->fileUpdates().cutAnimation(), nullptr);
     EXPECT_EQ(scene.trees->removals, 0);
 
     // A released root moves up to its parent.
     scene.controller->setRoot(RadialController::makeRoot(scene.inner));
-    scene.controller->releaseFileItem(scene.inner->ref());
+    scene.controller->fileUpdates().releaseFileItem(scene.inner->ref());
     EXPECT_EQ(scene.controller->rootItem()->getObject(), static_cast<VolumeFolderProtocol*>(scene.docs));
     EXPECT_EQ(scene.docs->numberOfChildren(), 0u);
 }
@@ -253,8 +257,8 @@ TEST(RadialFileUpdates, RemovingOneItemGoesToTheCollectionsTrash)
     RemovalScene scene;
     auto actions = std::make_shared<TrashRecorder>();
     scene.controller->setCollectionActions(actions);
-    scene.controller->removeFileByItem(scene.notes->ref());
-    scene.controller->removeFileByItem(nullptr);
+    scene.controller->fileUpdates().removeFileByItem(scene.notes->ref());
+    scene.controller->fileUpdates().removeFileByItem(nullptr);
     ASSERT_EQ(actions->trashed.size(), 1u);
     ASSERT_EQ(actions->trashed.front().size(), 1u);
     EXPECT_EQ(actions->trashed.front().front().get(), scene.notes);
@@ -263,9 +267,10 @@ TEST(RadialFileUpdates, RemovingOneItemGoesToTheCollectionsTrash)
 TEST(RadialFileUpdates, NoPathsChangeNothing)
 {
     RemovalScene scene;
-    EXPECT_FALSE(scene.controller->updateAllAfterRemovingFiles({}));
+    EXPECT_FALSE(scene.controller->fileUpdates().updateAllAfterRemovingFiles({}));
     EXPECT_EQ(scene.trees->removals, 0);
-    EXPECT_FALSE(scene.controller->updateAllAfterCreatingFiles({}, QUrl::fromLocalFile("/data")));
+    EXPECT_FALSE(
+        scene.controller->fileUpdates().updateAllAfterCreatingFiles({}, QUrl::fromLocalFile("/data")));
 }
 
 } // namespace

@@ -43,22 +43,22 @@ TEST(RadialGeometry, ViewBoundsGiveCentreAndRadius)
     view.resize(800, 600);
     view.show();
     view.setController(harness.controller);
-    EXPECT_EQ(harness.controller->center(), QPointF(400, 300));
-    EXPECT_FLOAT_EQ(harness.controller->fullRadius(), 285.0f);
+    EXPECT_EQ(harness.controller->scene().center(), QPointF(400, 300));
+    EXPECT_FLOAT_EQ(harness.controller->scene().fullRadius(), 285.0f);
 
     // A resize follows; a degenerate view has no radius and no rings.
     view.resize(400, 1000);
-    EXPECT_EQ(harness.controller->center(), QPointF(200, 500));
-    EXPECT_FLOAT_EQ(harness.controller->fullRadius(), 190.0f);
+    EXPECT_EQ(harness.controller->scene().center(), QPointF(200, 500));
+    EXPECT_FLOAT_EQ(harness.controller->scene().fullRadius(), 190.0f);
 
     DiagramTree tree;
     DiagramTree::file(tree.root, "a", 100);
     tree.finish();
     harness.controller->setRoot(tree.diagramRoot(), true, true);
-    EXPECT_EQ(harness.controller->subLevels(), 1);
+    EXPECT_EQ(harness.controller->scene().subLevels(), 1);
     view.resize(0, 600);
-    EXPECT_EQ(harness.controller->fullRadius(), 0.0f);
-    EXPECT_EQ(harness.controller->subLevels(), 0);
+    EXPECT_EQ(harness.controller->scene().fullRadius(), 0.0f);
+    EXPECT_EQ(harness.controller->scene().subLevels(), 0);
 }
 
 TEST(RadialGeometry, OuterRingThresholdFollowsTheRingTable)
@@ -101,18 +101,18 @@ TEST(RadialGeometry, FullRingSectorIsAnAnnulusMeetingAtTheRotation)
 TEST(RadialLevels, TenLevelsOfLargeItemsGiveSevenRings)
 {
     DiagramHarness harness;
-    harness.controller->initRadialParameters(QRectF(0, 0, 800, 600));
+    harness.controller->scene().setBounds(QRectF(0, 0, 800, 600));
     DiagramTree tree;
     buildChain(tree.root, 10, 1000);
     tree.finish();
     harness.controller->setRoot(tree.diagramRoot(), true, true);
-    EXPECT_EQ(harness.controller->subLevels(), 7);
+    EXPECT_EQ(harness.controller->scene().subLevels(), 7);
 }
 
 TEST(RadialLevels, VolumeWhoseChildrenAlonePassShowsOneRing)
 {
     DiagramHarness harness;
-    harness.controller->initRadialParameters(QRectF(0, 0, 800, 600));
+    harness.controller->scene().setBounds(QRectF(0, 0, 800, 600));
     DiagramTree tree("/mnt/disk", 10'000'000, 9'000'000);
     for (const char* name : { "a", "b" }) {
         FolderSystemItem* folder = DiagramTree::folder(tree.root, name);
@@ -122,43 +122,43 @@ TEST(RadialLevels, VolumeWhoseChildrenAlonePassShowsOneRing)
     tree.finish();
     ASSERT_TRUE(tree.root->isMaxSizesValid());
     harness.controller->setRoot(tree.diagramRoot(), true, true);
-    EXPECT_EQ(harness.controller->subLevels(), 1);
+    EXPECT_EQ(harness.controller->scene().subLevels(), 1);
 }
 
 TEST(RadialLevels, SortedFolderOfTooSmallChildrenStillCountsItsRing)
 {
     DiagramHarness harness;
-    harness.controller->initRadialParameters(QRectF(0, 0, 800, 600));
+    harness.controller->scene().setBounds(QRectF(0, 0, 800, 600));
     DiagramTree tree;
     FolderSystemItem* big = DiagramTree::folder(tree.root, "big");
     for (int index = 0; index < 2000; ++index)
         DiagramTree::file(big, "tiny", 10);
     tree.finish();
     harness.controller->setRoot(tree.diagramRoot(), true, true);
-    EXPECT_EQ(harness.controller->subLevels(), 2);
+    EXPECT_EQ(harness.controller->scene().subLevels(), 2);
 
     // Unsorted (during a scan), the same small children are not drawn and do not count.
     big->setSorted(false);
-    harness.controller->initCountOfSublevels();
-    EXPECT_EQ(harness.controller->subLevels(), 1);
+    harness.controller->scene().countSublevels();
+    EXPECT_EQ(harness.controller->scene().subLevels(), 1);
 }
 
 TEST(RadialLevels, ScannedVolumeGrowsOneRingPerSecondAndDropsAtOnce)
 {
     DiagramHarness harness;
-    harness.controller->initRadialParameters(QRectF(0, 0, 800, 600));
+    harness.controller->scene().setBounds(QRectF(0, 0, 800, 600));
     DiagramTree tree("/mnt/disk", 100'000, 0);
     buildChain(tree.root, 4, 1000);
     tree.recompute();
     harness.treeController->processing = "/mnt/disk";
-    harness.controller->StartAnimation();
+    harness.controller->scanDisplay().StartAnimation();
     harness.controller->setRoot(tree.diagramRoot(), true, true);
-    EXPECT_EQ(harness.controller->subLevels(), 1);
+    EXPECT_EQ(harness.controller->scene().subLevels(), 1);
 
     auto step = [&](double seconds) {
         harness.now += seconds;
-        harness.controller->UpdateRadialStructureDuringProcessByRoot(tree.root);
-        return harness.controller->subLevels();
+        harness.controller->scanDisplay().UpdateRadialStructureDuringProcessByRoot(tree.root);
+        return harness.controller->scene().subLevels();
     };
     EXPECT_EQ(step(0.5), 1);
     EXPECT_EQ(step(0.5), 2);
@@ -173,8 +173,8 @@ TEST(RadialLevels, ScannedVolumeGrowsOneRingPerSecondAndDropsAtOnce)
     EXPECT_EQ(step(0.0), 1);
 
     // Without the pulse the count is not limited.
-    harness.controller->StopAnimation();
-    EXPECT_FALSE(harness.controller->animController().isLimiting());
+    harness.controller->scanDisplay().StopAnimation();
+    EXPECT_FALSE(harness.controller->scene().animController().isLimiting());
 }
 
 TEST(RadialLevels, AnimControllerCapsAtThirteen)

@@ -39,7 +39,7 @@ TEST(RadialHitTesting, PointsGiveTheSectorDrawnThere)
 {
     SortedScene scene;
     RadialController& controller = *scene.harness.controller;
-    ASSERT_EQ(controller.subLevels(), 2);
+    ASSERT_EQ(controller.scene().subLevels(), 2);
     struct Case {
         const char* where;
         QPointF point;
@@ -111,9 +111,9 @@ TEST(RadialHitTesting, TurningTheRingsChangesWhatAFixedPointHits)
     EXPECT_EQ(controller.getItemByPoint(below).item().get(), scene.apps);
 
     // A quarter turn counter-clockwise by dragging from the right of the centre to above it.
-    controller.LMouseDown(QPointF(600, 300));
-    controller.LMouseDragged(QPointF(400, 100));
-    EXPECT_NEAR(controller.rotationDegrees(), 180.0, 1e-9);
+    controller.pointer().LMouseDown(QPointF(600, 300));
+    controller.pointer().LMouseDragged(QPointF(400, 100));
+    EXPECT_NEAR(controller.scene().rotationDegrees(), 180.0, 1e-9);
     const SectorItem hit = controller.getItemByPoint(below);
     EXPECT_EQ(hit.item().get(), scene.music);
     EXPECT_NEAR(hit.skAngle(), 0.6, 1e-9);
@@ -143,7 +143,7 @@ TEST(RadialHitTesting, RowsAndVolumePartsAnswerTheirMarkers)
     volume.recompute();
     scanning.treeController->processing = "/mnt/disk";
     scanning.controller->setRoot(volume.diagramRoot(), true, true);
-    ASSERT_EQ(scanning.controller->totalSize(), 600'000);
+    ASSERT_EQ(scanning.controller->scene().totalSize(), 600'000);
     EXPECT_EQ(scanning.controller->getItemByPoint(PointerHarness::at(0.25, 200)).item().get(), counted);
     const SectorItem rest = scanning.controller->getItemByPoint(PointerHarness::at(0.75, 200));
     EXPECT_EQ(rest.marker(), SectorMarker::Unscanned);
@@ -154,29 +154,31 @@ TEST(RadialHitTesting, SectorPositionsAndTheHintAnchor)
 {
     SortedScene scene;
     RadialController& controller = *scene.harness.controller;
-    EXPECT_NEAR(controller.angleForItem(*scene.music), 0.6, 1e-12);
-    EXPECT_NEAR(controller.angleForItem(*scene.small), 0.4, 1e-12);
-    EXPECT_EQ(controller.angleForItem(*scene.tree.root), 0.0);
+    EXPECT_NEAR(RadialSectorPlaces(controller.scene()).angleForItem(*scene.music), 0.6, 1e-12);
+    EXPECT_NEAR(RadialSectorPlaces(controller.scene()).angleForItem(*scene.small), 0.4, 1e-12);
+    EXPECT_EQ(RadialSectorPlaces(controller.scene()).angleForItem(*scene.tree.root), 0.0);
 
     // The root's anchor is the right end of the outer circle.
-    EXPECT_EQ(controller.getRightPointerOfItemSector(scene.tree.root), QPointF(685, 300));
+    EXPECT_EQ(RadialSectorPlaces(controller.scene()).getRightPointerOfItemSector(scene.tree.root),
+        QPointF(685, 300));
     // Apps spans 0 to 0.6 on ring 1: its rightmost candidate is the middle of its outer arc.
-    const std::optional<QPointF> apps = controller.getRightPointerOfItemSector(scene.apps);
+    const std::optional<QPointF> apps
+        = RadialSectorPlaces(controller.scene()).getRightPointerOfItemSector(scene.apps);
     ASSERT_TRUE(apps);
     const double outer1 = 285 * double(RadialRingTable::fraction(2, 1));
     EXPECT_NEAR(apps->x(), 400 + outer1 * std::cos(std::numbers::pi / 2 - 2 * std::numbers::pi * 0.3), 0.01);
     // An item outside the root's subtree has no anchor.
     DiagramTree other("/elsewhere");
     FileSystemItem* stranger = DiagramTree::file(other.root, "x", 10);
-    EXPECT_FALSE(controller.getRightPointerOfItemSector(stranger));
+    EXPECT_FALSE(RadialSectorPlaces(controller.scene()).getRightPointerOfItemSector(stranger));
 
     // A sector's bounds: the ring 1 half on the right of the centre.
     SectorItem right;
     right.setItem(scene.apps->ref());
     right.setSubLevel(1);
-    const QRectF bounds = controller.getBoundsOfItem(right);
+    const QRectF bounds = RadialSectorPlaces(controller.scene()).getBoundsOfItem(right);
     EXPECT_NEAR(bounds.right(), 400 + outer1, 0.2);
     EXPECT_NEAR(bounds.top(), 300 - outer1, 0.2);
     right.setSubLevel(3);
-    EXPECT_TRUE(controller.getBoundsOfItem(right).isNull());
+    EXPECT_TRUE(RadialSectorPlaces(controller.scene()).getBoundsOfItem(right).isNull());
 }

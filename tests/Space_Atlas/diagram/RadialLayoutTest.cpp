@@ -32,7 +32,7 @@ void addTinyFiles(FolderSystemItem* folder, int count, std::int64_t size)
 }
 
 struct LayoutHarness : DiagramHarness {
-    LayoutHarness() { controller->initRadialParameters(QRectF(0, 0, 800, 600)); }
+    LayoutHarness() { controller->scene().setBounds(QRectF(0, 0, 800, 600)); }
 
     const RadialLayout& show(std::shared_ptr<VolumeFolderProtocol> root)
     {
@@ -55,7 +55,7 @@ TEST(RadialLayout, SortedFolderEndsWithOneRemainderBeforeItsSpecialItems)
     tree.finish();
 
     const RadialLayout& layout = harness.show(tree.diagramRoot());
-    ASSERT_EQ(harness.controller->subLevels(), 1);
+    ASSERT_EQ(harness.controller->scene().subLevels(), 1);
     expectRing(layout.rings[1],
         { { half, 0.0, 0.4, RadialColorFlag::Ordinary }, { third, 0.4, 0.3, RadialColorFlag::Ordinary },
             { tree.root, 0.7, 0.2, RadialColorFlag::Remainder },
@@ -107,7 +107,7 @@ TEST(RadialLayout, ChildrenLieInsideTheirFolderOnTheNextRing)
     tree.recompute();
 
     const RadialLayout& layout = harness.show(tree.diagramRoot());
-    ASSERT_EQ(harness.controller->subLevels(), 2);
+    ASSERT_EQ(harness.controller->scene().subLevels(), 2);
     expectRing(layout.rings[2],
         { { inner1, 0.25, 0.5, RadialColorFlag::Ordinary },
             { inner2, 0.75, 0.25, RadialColorFlag::Ordinary } });
@@ -122,7 +122,7 @@ TEST(RadialLayout, ScanningVolumeFillsTheRestOfRingOneWithTheNotCountedPart)
     harness.treeController->processing = "/mnt/disk";
 
     const RadialLayout& layout = harness.show(tree.diagramRoot());
-    EXPECT_EQ(harness.controller->totalSize(), 1'000'000);
+    EXPECT_EQ(harness.controller->scene().totalSize(), 1'000'000);
     expectRing(layout.rings[1],
         { { scanned, 0.0, 0.4, RadialColorFlag::Ordinary },
             { nullptr, 0.4, 0.6, RadialColorFlag::Occupied } });
@@ -131,7 +131,7 @@ TEST(RadialLayout, ScanningVolumeFillsTheRestOfRingOneWithTheNotCountedPart)
     // Once the scan has counted everything there is no empty piece of sweep.
     DiagramTree::file(tree.root, "rest", 600'000);
     tree.recompute();
-    harness.controller->UpdateRadialStructureDuringProcessByRoot(tree.root);
+    harness.controller->scanDisplay().UpdateRadialStructureDuringProcessByRoot(tree.root);
     ASSERT_EQ(harness.controller->layout().rings[1].size(), 2u);
     EXPECT_EQ(harness.controller->layout().rings[1][1].flag, RadialColorFlag::Ordinary);
 }
@@ -141,7 +141,7 @@ TEST(RadialLayout, RowsWithoutScanResultShowOccupiedAndFreeSpace)
     LayoutHarness harness;
     auto volume = std::make_shared<FakeRow>(FakeRow::Kind::Volume, "/mnt/usb", 1000, 750);
     const RadialLayout& volumeLayout = harness.show(volume);
-    EXPECT_EQ(harness.controller->subLevels(), 1);
+    EXPECT_EQ(harness.controller->scene().subLevels(), 1);
     expectRing(volumeLayout.rings[1],
         { { nullptr, 0.0, 0.75, RadialColorFlag::Occupied },
             { nullptr, 0.75, 0.25, RadialColorFlag::Free } });
@@ -154,7 +154,7 @@ TEST(RadialLayout, RowsWithoutScanResultShowOccupiedAndFreeSpace)
     // A volume of unknown capacity has no size for a turn: only the centre is drawn.
     auto unknown = std::make_shared<FakeRow>(FakeRow::Kind::Volume, "/mnt/odd", 0, 0);
     EXPECT_EQ(harness.show(unknown).sectorCount(), 0u);
-    EXPECT_EQ(harness.controller->subLevels(), 0);
+    EXPECT_EQ(harness.controller->scene().subLevels(), 0);
 }
 
 TEST(RadialLayout, PointedSectorFollowsItsItemForward)
@@ -165,12 +165,12 @@ TEST(RadialLayout, PointedSectorFollowsItsItemForward)
     FileSystemItem* second = DiagramTree::file(tree.root, "second", 700);
     tree.recompute();
     harness.show(tree.diagramRoot());
-    harness.controller->pointedSector().setItem(second->ref());
-    harness.controller->pointedSector().setSubLevel(1);
-    harness.controller->pointedSector().setSkAngle(0.1);
+    harness.controller->selection().pointedSector().setItem(second->ref());
+    harness.controller->selection().pointedSector().setSubLevel(1);
+    harness.controller->selection().pointedSector().setSkAngle(0.1);
     harness.controller->setNeedsDisplayRadialViewandSelection();
     harness.controller->layout();
-    EXPECT_DOUBLE_EQ(harness.controller->pointedSector().skAngle(), 0.3);
+    EXPECT_DOUBLE_EQ(harness.controller->selection().pointedSector().skAngle(), 0.3);
     (void)first;
 }
 
@@ -181,7 +181,7 @@ TEST(RadialLayout, NegativeAndEmptyTotalsDrawNothingButTheCentre)
     DiagramTree::file(tree.root, "broken", -50);
     tree.recompute();
     const RadialLayout& layout = harness.show(tree.diagramRoot());
-    EXPECT_EQ(harness.controller->subLevels(), 0);
+    EXPECT_EQ(harness.controller->scene().subLevels(), 0);
     EXPECT_EQ(layout.sectorCount(), 0u);
 }
 
@@ -201,7 +201,7 @@ TEST(RadialLayout, HugeUnsortedFolderIsReadInPartsWithTheSamePositions)
     ASSERT_FALSE(photos->isSorted());
 
     const RadialLayout& layout = harness.show(tree.diagramRoot());
-    ASSERT_EQ(harness.controller->subLevels(), 2);
+    ASSERT_EQ(harness.controller->scene().subLevels(), 2);
     const double total = 400'000.0;
     expectRing(layout.rings[2],
         { { large[0], 10 / total, 100'000 / total, RadialColorFlag::Ordinary },

@@ -102,7 +102,7 @@ TEST(RadialOverlay, TheScanningPulseFollowsTheScanOfTheRoot)
     RadialController& controller = *scene.harness.controller;
 
     scene.harness.treeController->processing = "/mnt/disk";
-    controller.StartAnimation();
+    controller.scanDisplay().StartAnimation();
     EXPECT_TRUE(overlay.isPulseRunning());
     EXPECT_TRUE(overlay.isPulseVisible());
     // Another root hides the pulse; the scanned one shows it again.
@@ -114,7 +114,7 @@ TEST(RadialOverlay, TheScanningPulseFollowsTheScanOfTheRoot)
     EXPECT_TRUE(overlay.isPulseVisible());
     EXPECT_TRUE(overlay.isPulseRunning());
 
-    controller.StopAnimation();
+    controller.scanDisplay().StopAnimation();
     EXPECT_FALSE(overlay.isPulseRunning());
     EXPECT_FALSE(overlay.isPulseVisible());
 }
@@ -132,8 +132,8 @@ TEST(RadialOverlay, ThePointedSectorIsFramedAndLitWithoutRedrawingTheRings)
     // Nobody is told: only painting the rings again would show the first file in rose.
     first->setTrashFlag(true);
 
-    controller.operateMouseMoveFromRadialView(PointerHarness::at(0.75, 214));
-    ASSERT_EQ(controller.pointedSector().item().get(), second);
+    controller.pointer().operateMouseMoveFromRadialView(PointerHarness::at(0.75, 214));
+    ASSERT_EQ(controller.selection().pointedSector().item().get(), second);
     const QImage image = scene.grab();
     // The pointed sector: its own hue (0.45 at 0.75) a quarter less saturated.
     expectOverlayColor(OverlayScene::at(image, 0.75, 214), QColor::fromHsvF(0.45f, 0.75f, 1.0f));
@@ -143,11 +143,11 @@ TEST(RadialOverlay, ThePointedSectorIsFramedAndLitWithoutRedrawingTheRings)
     expectOverlayColor(OverlayScene::at(image, 0.25, 214), OverlayScene::at(before, 0.25, 214));
 
     // Pointing at the centre disc refills it in the root colour.
-    controller.operateMouseMoveFromRadialView(PointerHarness::at(0.5, 100));
+    controller.pointer().operateMouseMoveFromRadialView(PointerHarness::at(0.5, 100));
     expectOverlayColor(OverlayScene::at(scene.grab(), 0.5, 100), RadialPalette::current().cRootColor1);
 
     // Off the diagram the overlay is empty again.
-    controller.operateMouseMoveFromRadialView(QPointF(3, 3));
+    controller.pointer().operateMouseMoveFromRadialView(QPointF(3, 3));
     const QImage cleared = scene.grab();
     expectOverlayColor(OverlayScene::at(cleared, 0.75, 214), OverlayScene::at(before, 0.75, 214));
 }
@@ -169,12 +169,12 @@ TEST(RadialOverlay, TheFreeSpaceOfAVolumeRowGetsOnlyAThinFrame)
             std::make_shared<FakeRow>(FakeRow::Kind::Volume, "/mnt/stick", c.capacity, c.occupied), true,
             true);
         const QImage before = scene.grab();
-        controller.operateMouseMoveFromRadialView(PointerHarness::at(0.95, 214));
-        ASSERT_EQ(controller.pointedSector().marker(), c.pointed);
+        controller.pointer().operateMouseMoveFromRadialView(PointerHarness::at(0.95, 214));
+        ASSERT_EQ(controller.selection().pointedSector().marker(), c.pointed);
         QImage picture(800, 600, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
-        EXPECT_TRUE(controller.DrawFocusItem(painter));
+        EXPECT_TRUE(controller.selection().DrawFocusItem(painter));
         painter.end();
         if (c.pointed != SectorMarker::Free) {
             continue;

@@ -28,7 +28,7 @@ TEST_F(ScanControllerFixture, FolderScanRunsTheBarToFullInStepsBeforeItEnds)
 {
     select(fav);
     startAndAwaitReport();
-    ASSERT_TRUE(controller->isFinishing());
+    ASSERT_TRUE(controller->progressDisplay().isFinishing());
     EXPECT_TRUE(dock.isIndeterminate());
     EXPECT_TRUE(dock.drawDockProgress());
     EXPECT_EQ(rowOf(fav)->scanningState(), State::scanning);
@@ -42,16 +42,16 @@ TEST_F(ScanControllerFixture, FolderScanRunsTheBarToFullInStepsBeforeItEnds)
 
     QList<double> values;
     for (int tick = 0; tick < 7; ++tick) {
-        clock.advance(CSTreeController::finishTickMilliseconds);
+        clock.advance(ScanProgressDisplay::finishTickMilliseconds);
         values.append(dock.doubleValue());
     }
     EXPECT_EQ(values, (QList<double> { 500, 575, 650, 725, 800, 875, 950 }));
     EXPECT_TRUE(controller->isProcessing());
     EXPECT_EQ(sounds->played, QStringList());
 
-    clock.advance(CSTreeController::finishTickMilliseconds);
+    clock.advance(ScanProgressDisplay::finishTickMilliseconds);
     EXPECT_FALSE(controller->isProcessing());
-    EXPECT_FALSE(controller->isFinishing());
+    EXPECT_FALSE(controller->progressDisplay().isFinishing());
     EXPECT_EQ(rowOf(fav)->scanningState(), State::finished);
     // The list shows the row's new state at once.
     EXPECT_FALSE(cellOf(fav)->spinner()->animate());
@@ -70,7 +70,7 @@ TEST_F(ScanControllerFixture, VolumeScanThatReachesFullEndsWithoutTheTimer)
 {
     select(vol);
     startAndAwaitReport();
-    EXPECT_FALSE(controller->isFinishing());
+    EXPECT_FALSE(controller->progressDisplay().isFinishing());
     EXPECT_FALSE(controller->isProcessing());
     EXPECT_EQ(rowOf(vol)->scanningState(), State::finished);
     EXPECT_FALSE(dock.isIndeterminate());
@@ -145,7 +145,7 @@ TEST_F(ScanControllerFixture, ALateReportOfAReplacedWalkChangesNothing)
     post(CModel::updateProgressNotification, stopped, 5);
     EXPECT_TRUE(controller->isProcessing());
     EXPECT_EQ(rowOf(vol)->scanningState(), State::scanning);
-    EXPECT_EQ(controller->nposition(), 0);
+    EXPECT_EQ(controller->progressDisplay().nposition(), 0);
     EXPECT_EQ(diagram->pulseStops, 0);
 
     waitForReport();
@@ -168,7 +168,7 @@ TEST_F(ScanControllerFixture, HeaderRefreshesAtMostEveryFifthOfASecond)
     post(CModel::updateProgressNotification, walk, counted);
 
     EXPECT_EQ(overview->headerRefreshes - before, 2);
-    EXPECT_EQ(controller->nposition(), 3);
+    EXPECT_EQ(controller->progressDisplay().nposition(), 3);
     EXPECT_EQ(dock.doubleValue(), 500.0);
     EXPECT_EQ(status.text(), QStringLiteral("3"));
     EXPECT_GE(diagram->growths, 2);
@@ -190,7 +190,7 @@ TEST_F(ScanControllerFixture, TheCountAndTheBarsComeAndGoWithTheWalk)
     // It counts the walk's progress reports.
     post(CModel::updateProgressNotification, walk, 1'000'000);
     post(CModel::updateProgressNotification, walk, 2'000'000);
-    EXPECT_EQ(status.text(), QString::number(controller->nposition()));
+    EXPECT_EQ(status.text(), QString::number(controller->progressDisplay().nposition()));
     waitForReport();
     ASSERT_FALSE(controller->isProcessing());
     EXPECT_TRUE(status.isHidden());
@@ -276,7 +276,7 @@ TEST_F(ScanControllerFixture, UnreadProtectedFoldersLeadToTheSheetUnlessSuppress
     const auto scanHomeWithDocumentsDenied = [&] {
         select(home.home());
         startAndAwaitReport();
-        ASSERT_TRUE(controller->isFinishing());
+        ASSERT_TRUE(controller->progressDisplay().isFinishing());
         FileSystemItem* folder = rowOf(home.home())->scannedRoot()->getItemByFilePath(documents);
         ASSERT_NE(folder, nullptr);
         folder->setAccessDenied(true);
@@ -331,12 +331,12 @@ TEST_F(ScanControllerFixture, AnUnreadFolderOpenedLaterAsksForAccessOrAdvisesARe
     FolderSystemItem* folder = root->getFolderItemByFolderPath(documents);
     FolderSystemItem* other = root->getFolderItemByFolderPath(home.home() + QStringLiteral("/Music"));
 
-    EXPECT_FALSE(controller->showSomeFoldersWereNotScannedAlertForItem(other));
+    EXPECT_FALSE(controller->accessQuestions().showSomeFoldersWereNotScannedAlertForItem(other));
     EXPECT_TRUE(alertScript->shown.empty());
 
     // Readable now (the test runs with access): the rescan advice, whose yes rescans.
     select(fav);
-    EXPECT_TRUE(controller->showSomeFoldersWereNotScannedAlertForItem(folder));
+    EXPECT_TRUE(controller->accessQuestions().showSomeFoldersWereNotScannedAlertForItem(folder));
     ASSERT_EQ(alertScript->shown.size(), 1u);
     EXPECT_EQ(alertScript->shown[0]->buttons().first(), QStringLiteral("Rescan"));
     EXPECT_TRUE(controller->isProcessing());
@@ -344,7 +344,7 @@ TEST_F(ScanControllerFixture, AnUnreadFolderOpenedLaterAsksForAccessOrAdvisesARe
     finish();
 
     QDir(documents).removeRecursively();
-    EXPECT_TRUE(controller->showSomeFoldersWereNotScannedAlertForItem(folder));
+    EXPECT_TRUE(controller->accessQuestions().showSomeFoldersWereNotScannedAlertForItem(folder));
     ASSERT_EQ(alertScript->shown.size(), 2u);
     EXPECT_FALSE(alertScript->shown[1]->showsSuppressionButton());
     EXPECT_TRUE(alertScript->shown[1]->informativeText().contains(documents));
@@ -380,11 +380,11 @@ TEST_F(ScanControllerFixture, MountsAndUnmountsDriveTheVolumeRows)
     const QString stick = tree.mkdir(QStringLiteral("stick"));
     tree.file(QStringLiteral("stick/s.bin"), 4096);
     mount(stick);
-    controller->mountsChanged();
+    controller->volumeList().mountsChanged();
     ASSERT_NE(rowOf(stick), nullptr);
     // The selection stays where it was.
     select(fav);
-    controller->mountsChanged();
+    controller->volumeList().mountsChanged();
     EXPECT_EQ(list->getSelectedVolume(), fav);
 
     select(stick);
@@ -394,7 +394,7 @@ TEST_F(ScanControllerFixture, MountsAndUnmountsDriveTheVolumeRows)
     ASSERT_EQ(diagram->rootItem(), static_cast<VolumeFolderProtocol*>(stickTree.lock().get()));
 
     unmount(stick);
-    controller->mountsChanged();
+    controller->volumeList().mountsChanged();
     EXPECT_EQ(rowOf(stick), nullptr);
     EXPECT_EQ(diagram->removedVolumes, QStringList { stick });
     EXPECT_EQ(model().getVolumeItemWithPath(stick), nullptr);
@@ -412,7 +412,7 @@ TEST_F(ScanControllerFixture, UnmountingTheVolumeBeingScannedStopsTheWalk)
     controller->startAction();
     EXPECT_EQ(controller->getProcessingVol(), vol);
     unmount(vol);
-    controller->mountsChanged();
+    controller->volumeList().mountsChanged();
     EXPECT_FALSE(controller->isProcessing());
     EXPECT_EQ(rowOf(vol), nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(spinner.isHidden(), 10'000);
@@ -476,15 +476,15 @@ TEST_F(ScanControllerFixture, VolumeSizesAreReadAgainEveryTenSecondsAfterTwenty)
 TEST_F(ScanControllerFixture, AFolderBecomesAFavouriteOnceAndIsStoredAndListed)
 {
     const QString folder = tree.mkdir(QStringLiteral("more"));
-    EXPECT_FALSE(controller->isFolderAtPathInFavorite(folder));
-    controller->addToFavoriteFolderWithPath(folder);
-    controller->addToFavoriteFolderWithPath(folder);
-    EXPECT_TRUE(controller->isFolderAtPathInFavorite(folder));
+    EXPECT_FALSE(controller->folderLists().isFolderAtPathInFavorite(folder));
+    controller->folderLists().addToFavoriteFolderWithPath(folder);
+    controller->folderLists().addToFavoriteFolderWithPath(folder);
+    EXPECT_TRUE(controller->folderLists().isFolderAtPathInFavorite(folder));
     EXPECT_EQ(defaults.stringListForKey(QStringLiteral("FFolders")).value_or(QStringList()).count(folder), 1);
     EXPECT_NE(rowOf(folder), nullptr);
 
-    controller->removeFolderFromFavoriteWithPath(folder);
-    EXPECT_FALSE(controller->isFolderAtPathInFavorite(folder));
+    controller->folderLists().removeFolderFromFavoriteWithPath(folder);
+    EXPECT_FALSE(controller->folderLists().isFolderAtPathInFavorite(folder));
     EXPECT_EQ(rowOf(folder), nullptr);
 }
 
@@ -494,7 +494,7 @@ TEST_F(ScanControllerFixture, RemovedItemsLeaveEachScanOnceAndFavouritesFollow)
     startAndAwaitReport();
     finish();
     std::vector<ItemRef> cut;
-    EXPECT_TRUE(controller->updateAllAfterRemovingFiles(
+    EXPECT_TRUE(controller->treeUpdates().updateAllAfterRemovingFiles(
         { fav + QStringLiteral("/a.bin"), fav + QStringLiteral("/sub") }, cut));
     EXPECT_EQ(cut.size(), 2u);
     // Once the diagram has animated the cut items away, the header shows the row's new size.
@@ -504,11 +504,12 @@ TEST_F(ScanControllerFixture, RemovedItemsLeaveEachScanOnceAndFavouritesFollow)
 
     // Paths no tree knows change nothing.
     cut.clear();
-    EXPECT_FALSE(controller->updateAllAfterRemovingFiles({ tree.path(QStringLiteral("none")) }, cut));
+    EXPECT_FALSE(
+        controller->treeUpdates().updateAllAfterRemovingFiles({ tree.path(QStringLiteral("none")) }, cut));
     EXPECT_TRUE(cut.empty());
 
     // A removed favourite leaves the list and the volume list.
-    EXPECT_TRUE(controller->updateAllAfterRemovingFiles({ fav }, cut));
+    EXPECT_TRUE(controller->treeUpdates().updateAllAfterRemovingFiles({ fav }, cut));
     EXPECT_EQ(rowOf(fav), nullptr);
     EXPECT_FALSE(defaults.stringListForKey(QStringLiteral("FFolders"))->contains(fav));
 }
@@ -599,16 +600,16 @@ TEST_F(ScanControllerFixture, ARecentFolderMovesToTheFavourites)
         defaults.stringListForKey(QStringLiteral("Recents")).value_or(QStringList()).contains(recent));
     EXPECT_TRUE(
         defaults.stringListForKey(QStringLiteral("FFolders")).value_or(QStringList()).contains(recent));
-    EXPECT_TRUE(controller->isFolderAtPathInFavorite(recent));
-    EXPECT_FALSE(controller->isSelectedRecentFolder());
+    EXPECT_TRUE(controller->folderLists().isFolderAtPathInFavorite(recent));
+    EXPECT_FALSE(controller->folderLists().isSelectedRecentFolder());
     EXPECT_EQ(list->getSelectedVolume(), recent);
     ASSERT_NE(rowOf(recent), nullptr);
 
     const QStringList favourites
         = defaults.stringListForKey(QStringLiteral("FFolders")).value_or(QStringList());
-    controller->addToFavoriteFolderWithPath(vol);
+    controller->folderLists().addToFavoriteFolderWithPath(vol);
     EXPECT_EQ(list->getSelectedVolume(), vol);
-    controller->addToFavoriteFolderWithPath(fav);
+    controller->folderLists().addToFavoriteFolderWithPath(fav);
     EXPECT_EQ(list->getSelectedVolume(), fav);
     EXPECT_EQ(defaults.stringListForKey(QStringLiteral("FFolders")).value_or(QStringList()), favourites);
 
@@ -617,6 +618,6 @@ TEST_F(ScanControllerFixture, ARecentFolderMovesToTheFavourites)
     menu.validateItems();
     menu.removeFolderItem()->trigger();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(controller->isFolderAtPathInFavorite(recent));
+    EXPECT_FALSE(controller->folderLists().isFolderAtPathInFavorite(recent));
     EXPECT_EQ(rowOf(recent), nullptr);
 }

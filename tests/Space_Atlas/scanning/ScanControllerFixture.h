@@ -205,12 +205,12 @@ struct ScanControllerFixture : ::testing::Test {
         environment.showGrantFullDiskAccess = [this] { ++preferencesOpened; };
         auto made = std::make_shared<CSTreeController>(environment);
         made->setVolumesController(list.get());
-        made->setFoldersControllers(favourites, recents);
+        made->folderLists().setControllers(favourites, recents);
         made->setRadialController(diagram);
         made->setCollection(collection);
-        made->setDockProgress(&dock);
-        made->setSpinner(&spinner);
-        made->setStatusField(&status);
+        made->progressDisplay().setDockProgress(&dock);
+        made->progressDisplay().setSpinner(&spinner);
+        made->progressDisplay().setStatusField(&status);
         made->setMainWindow(&window);
         made->setContentContainer(&window);
         made->setNoScannedStateController(overview);
@@ -272,7 +272,8 @@ struct ScanControllerFixture : ::testing::Test {
     }
     void waitForReport()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(controller->isFinishing() || !controller->isProcessing(), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            controller->progressDisplay().isFinishing() || !controller->isProcessing(), 10'000);
         // The walk's own thread is done when the model has let go of it.
         QTRY_VERIFY_WITH_TIMEOUT(
             !model().currentOperation() || model().currentOperation()->isEnded(), 10'000);

@@ -1,0 +1,262 @@
+#include "Space_Atlas/diagram/RadialFileUpdates.h"
+
+#include "Space_Atlas/controls/FlashingLabel.h"
+#include "Space_Atlas/diagram/DiagramCollectionActions.h"
+#include "Space_Atlas/diagram/DiagramTreeController.h"
+#include "Space_Atlas/diagram/RDAnimation.h"
+#include "Space_Atlas/diagram/RadialCommands.h"
+#include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialPointerInput.h"
+#include "Space_Atlas/diagram/RadialScene.h"
+#include "Space_Atlas/diagram/RadialSelection.h"
+#include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
+#include "Space_Atlas/scan/RecoveryResultObject.h"
+#include "Space_Atlas/scan/VolumeFolderProtocol.h"
+#include "Space_Atlas/scan/VolumeSystemItem.h"
+
+#include <QEventLoop>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// The collection's state while purgeable space is freed.
+constexpr DoCollectionCurrentOperationState freeingUpOperationState
+    = DoCollectionCurrentOperationState::freeingUp;
+
+} // namespace
+
+RadialFileUpdates::RadialFileUpdates(RadialController& controller)
+    : m_controller(controller)
+{
+}
+
+void RadialFileUpdates::setPurgeableSpaceCleaner(
+    std::weak_ptr<PurgeableSpaceCleaner> cleaner, std::weak_ptr<PurgeableSpaceCleanerListener> self)
+{
+    m_purgeableCleaner = std::move(cleaner);
+    if (const std::shared_ptr<PurgeableSpaceCleaner> purgeable = m_purgeableCleaner.lock())
+        purgeable->setListener(std::move(self));
+}
+
+void RadialFileUpdates::setFreeingUpPurgeableSpaceLabel(FlashingLabel* label)
+{
+    m_freeingUpLabel = label;
+}
+
+FlashingLabel* RadialFileUpdates::freeingUpPurgeableSpaceLabel() const
+{
+    return m_freeingUpLabel;
+}
+
+bool RadialFileUpdates::updateAllAfterRemovingFiles(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return false;
+    auto treeController = m_controller.treeController();
+    bool rootRemoved = false;
+    if (VolumeFolderProtocol* root = m_controller.rootItem()) {
+        FolderSystemItem* top = root->getTopParent();
+        const QString topPath = top ? top->getFullPath() : root->getFullPath();
+        if (paths.contains(topPath)) {
+            // The whole scanned tree goes: the diagram and the lists let go of it first, so
+            // nothing keeps pointing into it.
+            rootRemoved = true;
+            m_controller.selection().forgetHighlight();
+            m_controller.setRoot(nullptr);
+        } else if (auto* object = dynamic_cast<FolderSystemItem*>(root->getObject());
+                   object && object != top) {
+            // The parent of the highest removed folder on the root's branch becomes the root.
+            FolderSystemItem* newRoot = nullptr;
+            for (FolderSystemItem* folder = object; folder && folder != top; folder = folder->getParent()) {
+                if (paths.contains(folder->getFullPath()))
+                    newRoot = folder->getParent();
+            }
+            if (newRoot)
+                m_controller.setRoot(RadialController::makeRoot(newRoot));
+        }
+    }
+    m_removingItems.clear();
+    const bool changed
+        = treeController && treeController->updateAllAfterRemovingFiles(paths, m_removingItems);
+    if (changed && !rootRemoved) {
+        m_controller.selection().cleanSelectedItems();
+        m_controller.selection().cleanSector();
+        m_controller.ReinitRootParams();
+        m_controller.setNeedsDisplayRadialViewandSelection();
+    }
+    return changed;
+}
+
+bool RadialFileUpdates::updateAllAfterCreatingFiles(
+    const std::vector<CopiedFileItem>& items, const QUrl& folder)
+{
+    if (items.empty())
+        return false;
+    auto treeController = m_controller.treeController();
+    return treeController && treeController->updateAllAfterCreatingFiles(items, folder, m_addingItems);
+}
+
+void RadialFileUpdates::beginCutAnimation()
+{
+    m_controller.releaseRDAnimation();
+    m_cutAnimation.reset();
+    QPointer<RadialController> controller(&m_controller);
+    m_cutAnimation = std::make_unique<RDAnimation>(
+        [controller](double value) {
+            if (controller)
+                controller->fileUpdates().updateCutAnimationValue(value);
+        },
+        [controller] {
+            if (controller)
+                controller->fileUpdates().stopCutAnimation();
+        });
+    m_cutAnimation->start();
+}
+
+void RadialFileUpdates::startCutAnimation()
+{
+    beginCutAnimation();
+    QEventLoop loop;
+    QPointer<RDAnimation> animation(m_cutAnimation.get());
+    QObject::connect(animation, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (animation && animation->isAnimating())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool RadialFileUpdates::isAnimating() const
+{
+    return m_cutAnimation && m_cutAnimation->isAnimating();
+}
+
+void RadialFileUpdates::updateCutAnimationValue(double value)
+{
+    const double p = std::clamp(std::isfinite(value) ? value : 1.0, 0.0, 1.0);
+    for (const ItemRef& cut : m_removingItems) {
+        FolderSystemItem* parent = cut ? cut->getParent() : nullptr;
+        if (!parent)
+            continue;
+        const std::int64_t before = cut->gettotalsize();
+        cut->setdrawkoef(1.0 - p);
+        parent->decreaseTotalSize(before - cut->gettotalsize());
+    }
+    for (const ItemRef& cut : m_addingItems) {
+        FolderSystemItem* parent = cut ? cut->getParent() : nullptr;
+        if (!parent)
+            continue;
+        const std::int64_t before = cut->gettotalsize();
+        cut->setdrawkoef(p);
+        parent->increaseTotalSize(cut->gettotalsize() - before);
+    }
+    if (m_recoveryResult)
+        m_recoveryResult->updateSizeWith(p);
+    RadialScene& scene = m_controller.scene();
+    if (const VolumeFolderProtocol* root = scene.root(); root && root->getTheSize() != scene.totalSize())
+        scene.setTotalSize(root->getTheSize());
+    m_controller.setNeedsDisplayRadialViewandSelection();
+}
+
+void RadialFileUpdates::stopCutAnimation()
+{
+    for (const ItemRef& cut : m_removingItems) {
+        if (FolderSystemItem* parent = cut ? cut->getParent() : nullptr)
+            parent->removeChild(cut.get());
+    }
+    m_removingItems.clear();
+    for (const ItemRef& cut : m_addingItems) {
+        if (cut)
+            cut->replaceToSuperItem();
+    }
+    m_addingItems.clear();
+    m_controller.applyRootForLists();
+    m_controller.setNeedsDisplayRadialViewandSelection();
+    // The scan controller's header shows a size the animation has only now made final.
+    if (const std::shared_ptr<DiagramTreeController> treeController = m_controller.treeController())
+        treeController->fileOperationDidSettle();
+    // The animation ends inside its own stop callback: it goes once that has returned.
+    if (m_cutAnimation)
+        m_cutAnimation.release()->deleteLater();
+    if (const std::shared_ptr<RecoveryResultObject> recovery = std::exchange(m_recoveryResult, nullptr);
+        recovery && recovery->completion())
+        recovery->completion()();
+}
+
+void RadialFileUpdates::releaseFileItem(const ItemRef& item)
+{
+    FolderSystemItem* parent = item ? item->getParent() : nullptr;
+    VolumeFolderProtocol* root = m_controller.rootItem();
+    if (!root || !parent)
+        return;
+    std::shared_ptr<VolumeFolderProtocol> newRoot;
+    if (const FolderSystemItem* folder = item->asFolder(); folder && root->getObject()->isMe(folder))
+        newRoot = RadialController::makeRoot(parent);
+    m_controller.selection().forget(item.get());
+    // The parent's totals drop by the item at once; `item` keeps the item alive meanwhile.
+    parent->removeChildAndRecalc(item.get());
+    if (newRoot) {
+        m_controller.setRoot(std::move(newRoot));
+    } else {
+        m_controller.ReinitRootParams();
+        m_controller.setNeedsDisplayRadialViewandSelection();
+    }
+    m_controller.pointer().refreshPointerAtCursor();
+}
+
+void RadialFileUpdates::removeFileByItem(const ItemRef& item)
+{
+    if (!item)
+        return;
+    if (const std::shared_ptr<DiagramCollectionActions> actions = m_controller.commands().collectionActions())
+        actions->doDeleteItemsToTrash({ item });
+}
+
+void RadialFileUpdates::purgeableSpaceCleanerStateChanged(bool processing)
+{
+    FlashingLabel* label = m_freeingUpLabel;
+    if (!label)
+        return;
+    if (processing) {
+        label->configureWith(int(freeingUpOperationState));
+        label->show();
+    } else {
+        label->configureWith(0);
+        label->hide();
+    }
+}
+
+void RadialFileUpdates::purgeableSpaceCleanerNotifyAboutPerformRecovery(
+    std::shared_ptr<RecoveryResultObject> result)
+{
+    if (!result)
+        return;
+    m_recoveryResult = std::move(result);
+    beginCutAnimation();
+}
+
+FileSystemItem* RadialFileUpdates::purgeableSpaceCleanerRequestItemForSelectedVolume()
+{
+    VolumeFolderProtocol* root = m_controller.rootItem();
+    if (!root)
+        return nullptr;
+    auto* volume = dynamic_cast<VolumeSystemItem*>(root->getObject());
+    return volume ? volume->purgeableSpaceItem() : nullptr;
+}
+
+void RadialFileUpdates::doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState state)
+{
+    FlashingLabel* label = m_freeingUpLabel;
+    // The label keeps the state it shows as its raw value.
+    const auto oldState = DoCollectionCurrentOperationState(label ? label->currentState() : 0);
+    if (label)
+        label->configureWith(int(state));
+    if (!PurgeableSpaceCleaner::needUpdatePurgeableSpaceWithOldState(oldState, state))
+        return;
+    // A finished move, removal or copy changed what the volume can purge.
+    if (const std::shared_ptr<PurgeableSpaceCleaner> purgeable = m_purgeableCleaner.lock();
+        purgeable && m_controller.rootItem())
+        purgeable->updateValueFor(dynamic_cast<FileSystemItem*>(m_controller.rootItem()->getObject()));
+}

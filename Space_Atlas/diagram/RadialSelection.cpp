@@ -1,0 +1,138 @@
+#include "Space_Atlas/diagram/RadialSelection.h"
+
+#include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialFocusPainter.h"
+#include "Space_Atlas/diagram/RadialHint.h"
+#include "Space_Atlas/diagram/RadialPalette.h"
+#include "Space_Atlas/diagram/RadialScanDisplay.h"
+#include "Space_Atlas/diagram/RadialScene.h"
+#include "Space_Atlas/diagram/RadialSectorPlaces.h"
+#include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/VolumeFolderProtocol.h"
+#include "foundation/Scheduler.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <iterator>
+
+RadialSelection::RadialSelection(RadialController& controller)
+    : m_controller(controller)
+{
+}
+
+void RadialSelection::selectItems(const std::vector<ItemRef>& items, ListSource from)
+{
+    if (m_visibleSegment) {
+        const int segment = m_visibleSegment();
+        if ((segment == 0 && from != ListSource::ColumnBrowser)
+            || (segment == 1 && from != ListSource::BiggestFiles))
+            return;
+    }
+    m_selected.clear();
+    VolumeFolderProtocol* root = m_controller.rootItem();
+    VolumeFolderProtocol* rootObject = root ? root->getObject() : nullptr;
+    const RadialSectorPlaces places(m_controller.scene());
+    for (const ItemRef& item : items) {
+        if (!item || !item->getParent())
+            continue;
+        if (const FolderSystemItem* folder = item->asFolder();
+            folder && rootObject && rootObject->isMe(folder))
+            continue;
+        auto sector = std::make_shared<SectorItem>();
+        if (places.fillSectorItem(*sector, item))
+            m_selected.push_back(std::move(sector));
+    }
+    m_controller.updateSelection();
+}
+
+void RadialSelection::setHiliteOnRadial(const ItemRef& item)
+{
+    m_highlighted = item;
+    if (m_controller.scanDisplay().isLiveResizing())
+        return;
+    const bool placed = RadialSectorPlaces(m_controller.scene()).fillSectorItem(m_pointed, item);
+    m_controller.updateSelection();
+    RadialHint& hint = m_controller.hint();
+    if (placed && item && hint.showsHintForSelection()) {
+        if (!hint.showAtSectorEdge(m_pointed))
+            hint.hide();
+        return;
+    }
+    hint.hide();
+    if (!m_highlighted)
+        return;
+    // A row outside the shown root may get a place once the root or the sizes change.
+    QPointer<RadialController> controller(&m_controller);
+    Scheduler& scheduler = m_scheduler ? *m_scheduler : Scheduler::mainQueue();
+    scheduler.after(500, [controller] {
+        if (!controller)
+            return;
+        RadialSelection& selection = controller->selection();
+        if (selection.m_highlighted && !selection.m_pointed.item())
+            selection.setHiliteOnRadial(selection.m_highlighted);
+    });
+}
+
+void RadialSelection::restoreHighlight()
+{
+    if (m_highlighted)
+        setHiliteOnRadial(m_highlighted);
+}
+
+void RadialSelection::recacSelItemsParameters()
+{
+    if (!m_controller.rootItem())
+        return;
+    const RadialSectorPlaces places(m_controller.scene());
+    for (const auto& sector : m_selected) {
+        if (sector && sector->item())
+            places.placeOnOwnRing(*sector);
+    }
+}
+
+void RadialSelection::forget(const FileSystemItem* item)
+{
+    if (m_pointed.item().get() == item)
+        cleanSector();
+    const auto selected = std::find_if(m_selected.rbegin(), m_selected.rend(),
+        [item](const auto& sector) { return sector && sector->item().get() == item; });
+    if (selected != m_selected.rend())
+        m_selected.erase(std::next(selected).base());
+    if (m_highlighted.get() == item)
+        m_highlighted.reset();
+}
+
+ItemRef RadialSelection::itemWithPath(const QString& path) const
+{
+    if (const ItemRef& pointed = m_pointed.item(); pointed && pointed->fullPath() == path)
+        return pointed;
+    for (const auto& sector : m_selected) {
+        if (sector && sector->item() && sector->item()->fullPath() == path)
+            return sector->item();
+    }
+    return {};
+}
+
+bool RadialSelection::DrawFocusItem(QPainter& painter) const
+{
+    if (!m_controller.rootItem() || m_pointed.isEmpty())
+        return false;
+    const RadialScene& scene = m_controller.scene();
+    const RadialGeometry current = scene.geometry();
+    const RadialPalette palette = RadialPalette::current();
+    const RadialFocusPainter::Root root = RadialSectorPlaces(scene).overlayRoot(m_controller.rootLook());
+    return RadialFocusPainter(current, scene.colorTables(), palette, root).paintFocus(painter, m_pointed);
+}
+
+bool RadialSelection::DrawSelectedItem(QPainter& painter) const
+{
+    if (m_selected.empty() || m_controller.isSelectedScanningRoot())
+        return false;
+    const RadialScene& scene = m_controller.scene();
+    const RadialGeometry current = scene.geometry();
+    const RadialPalette palette = RadialPalette::current();
+    const RadialFocusPainter::Root root = RadialSectorPlaces(scene).overlayRoot(m_controller.rootLook());
+    return RadialFocusPainter(current, scene.colorTables(), palette, root)
+        .paintSelection(painter, m_selected);
+}

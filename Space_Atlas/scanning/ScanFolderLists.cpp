@@ -1,0 +1,124 @@
+#include "Space_Atlas/scanning/ScanFolderLists.h"
+
+#include "Space_Atlas/scan/CModel.h"
+#include "Space_Atlas/scan/FFoldersController.h"
+#include "Space_Atlas/scan/FolderItem.h"
+#include "Space_Atlas/scan/RecentsController.h"
+#include "Space_Atlas/scan/TopLevelItem.h"
+#include "Space_Atlas/scan/VolumeItem.h"
+#include "Space_Atlas/scanning/CSTreeController.h"
+#include "Space_Atlas/scanning/VolumeListRefresh.h"
+#include "Space_Atlas/scanning/VolumesTableController.h"
+#include "Space_Atlas/scanning/VolumesTableView.h"
+
+ScanFolderLists::ScanFolderLists(CSTreeController& controller)
+    : m_controller(controller)
+{
+}
+
+void ScanFolderLists::setControllers(
+    std::shared_ptr<FFoldersController> favourites, std::shared_ptr<RecentsController> recents)
+{
+    m_favourites = std::move(favourites);
+    m_recents = std::move(recents);
+}
+
+void ScanFolderLists::initPrefParameters()
+{
+    if (m_favourites && !m_favourites->initFromPreferences())
+        m_favourites->initFolderListByDefault();
+    if (m_recents && !m_recents->initFromPreferences())
+        m_recents->initFolderListByDefault();
+}
+
+void ScanFolderLists::SavePrefParameters()
+{
+    if (m_favourites)
+        m_favourites->saveToPreferences();
+    if (m_recents)
+        m_recents->saveToPreferences();
+}
+
+bool ScanFolderLists::isSelectedRecentFolder() const
+{
+    const std::shared_ptr<TopLevelItem> row = m_controller.selectedRow();
+    return row && row->isFolder() && isRecentFolder(row->getPath());
+}
+
+bool ScanFolderLists::isRecentFolder(const QString& path) const
+{
+    return m_recents && m_recents->getFolderItemByPath(path);
+}
+
+bool ScanFolderLists::isFolderAtPathInFavorite(const QString& path) const
+{
+    return m_favourites && m_favourites->getFolderItemByPath(path);
+}
+
+void ScanFolderLists::actionRemoveFolder()
+{
+    VolumesTableController* volumes = m_controller.volumesController();
+    if (!volumes)
+        return;
+    const QString path = volumes->getSelectedVolume();
+    if (!path.isEmpty())
+        removeFolderFromFavoriteWithPath(path);
+}
+
+void ScanFolderLists::actionAddToFavorites()
+{
+    if (isSelectedRecentFolder())
+        addToFavoriteFolderWithPath(m_controller.selectedRow()->getPath());
+}
+
+FolderItemsController* ScanFolderLists::listWithFolder(const QString& path) const
+{
+    if (isRecentFolder(path))
+        return m_recents.get();
+    if (isFolderAtPathInFavorite(path))
+        return m_favourites.get();
+    return nullptr;
+}
+
+void ScanFolderLists::removeFolderFromFavoriteWithPath(const QString& path)
+{
+    FolderItemsController* list = listWithFolder(path);
+    if (!list)
+        return;
+    if (m_controller.getProcessingVol() == path)
+        m_controller.stopAction();
+    list->removeFolderFromList(path);
+    list->saveToPreferences();
+    m_controller.volumeList().fillVolumesTable(false);
+}
+
+void ScanFolderLists::addToFavoriteFolderWithPath(const QString& path)
+{
+    VolumesTableController* volumes = m_controller.volumesController();
+    if (!m_favourites || !volumes)
+        return;
+    // A volume or a favourite already listed is only selected.
+    CModel* model = m_controller.dirwalker();
+    if (const std::shared_ptr<VolumeItem> volume = model ? model->getVolumeItemWithPath(path) : nullptr) {
+        volumes->selectVolumeByNameOrAny(volume->getFullPath());
+        return;
+    }
+    if (m_favourites->getFolderItemByPath(path)) {
+        volumes->selectVolumeByNameOrAny(path);
+        return;
+    }
+    // A recent row moves over to the favourites, with what was scanned in it.
+    const std::shared_ptr<FolderItem> recent = m_recents ? m_recents->getFolderItemByPath(path) : nullptr;
+    if (recent) {
+        const std::shared_ptr<FolderItem> moved = m_favourites->addFolderItemToList(recent);
+        m_recents->removeFolderItemFromList(recent.get());
+        m_recents->saveToPreferences();
+        if (!moved)
+            return;
+    } else if (!m_favourites->addFolderToList(path, true)) {
+        return;
+    }
+    m_favourites->saveToPreferences();
+    m_controller.volumeList().fillVolumesTable(false);
+    volumes->selectVolumeByNameOrAny(path);
+}

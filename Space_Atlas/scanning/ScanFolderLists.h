@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class CSTreeController;
+class FFoldersController;
+class FolderItemsController;
+class RecentsController;
+
+// The favourite and the recent folders of the volume list: loading and saving them with the
+// user defaults, and the commands that move a folder between them or off the list.
+class ScanFolderLists {
+public:
+    explicit ScanFolderLists(CSTreeController& controller);
+    ScanFolderLists(const ScanFolderLists&) = delete;
+    ScanFolderLists& operator=(const ScanFolderLists&) = delete;
+
+    void setControllers(
+        std::shared_ptr<FFoldersController> favourites, std::shared_ptr<RecentsController> recents);
+    const std::shared_ptr<FFoldersController>& favourites() const { return m_favourites; }
+    const std::shared_ptr<RecentsController>& recents() const { return m_recents; }
+
+    // Favourites and recents in the user defaults.
+    void initPrefParameters();
+    void SavePrefParameters();
+
+    // The selected row is a recent folder.
+    bool isSelectedRecentFolder() const;
+    bool isRecentFolder(const QString& path) const;
+    bool isFolderAtPathInFavorite(const QString& path) const;
+    // The selected folder row leaves its list.
+    void actionRemoveFolder();
+    // A recent folder row becomes a favourite.
+    void actionAddToFavorites();
+    void removeFolderFromFavoriteWithPath(const QString& path);
+    void addToFavoriteFolderWithPath(const QString& path);
+
+private:
+    FolderItemsController* listWithFolder(const QString& path) const;
+
+    CSTreeController& m_controller;
+    std::shared_ptr<FFoldersController> m_favourites;
+    std::shared_ptr<RecentsController> m_recents;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class CSTreeController;
+class FolderSystemItem;
+namespace platform {
+struct Notification;
+} // namespace platform
+
+// Follows the current walk from its start to its end: the progress steps grow the diagram
+// and refresh the header (at most every 200 ms), and the end of the walk, finished or
+// cancelled, stops the display, marks the row, asks the access questions, shows the result
+// and plays the finish sound. A late report of a replaced walk changes nothing.
+class ScanWalkFollower {
+public:
+    static constexpr int firstProgressDelayMilliseconds = 20;
+    static constexpr int headerRefreshMilliseconds = 200;
+    static inline const QString finishSoundName = QStringLiteral("Submarine");
+
+    explicit ScanWalkFollower(CSTreeController& controller);
+    ScanWalkFollower(const ScanWalkFollower&) = delete;
+    ScanWalkFollower& operator=(const ScanWalkFollower&) = delete;
+
+    // A walk of `path` is about to start: the display starts and the size to expect is
+    // known (a folder keeps the occupied size of the last volume scanned, 0 before any).
+    void prepare(const QString& path);
+    std::int64_t nvoloc() const { return m_nvoloc; }
+    // The walk has started with `root`; it replaces a walk whose end never came.
+    void started(std::uint64_t walk, std::shared_ptr<FolderSystemItem> root);
+    // The root of a stopped walk whose end never came, or none.
+    std::shared_ptr<FolderSystemItem> unendedWalkRoot() const { return m_unendedWalk ? m_walkRoot : nullptr; }
+
+    // The model's notifications.
+    void updateProgress(const platform::Notification& notification);
+    void walkfinished(const platform::Notification& notification);
+    void walkcanceled(const platform::Notification& notification);
+
+private:
+    bool isCurrentWalk(std::uint64_t walk) const;
+    void updateProgressDelay(std::uint64_t walk);
+    void refreshHeaderIfDue(const std::shared_ptr<FolderSystemItem>& root);
+    void cancelProgressRefreshes() { ++m_progressGeneration; }
+    void walkEnd(bool finished, std::uint64_t walk);
+
+    CSTreeController& m_controller;
+    std::int64_t m_nvoloc = 0;
+    // The walk whose end has not been handled yet.
+    std::optional<std::uint64_t> m_unendedWalk;
+    std::shared_ptr<FolderSystemItem> m_walkRoot;
+    std::uint64_t m_progressGeneration = 0;
+    std::optional<qint64> m_lastGeneralInfoUpdateDate;
+};
