@@ -165,6 +165,7 @@ TEST_F(TransferPerformerTest, AStoppedRunFinishesTheItemItIsOnOnly)
 {
     for (const auto mode : { TransferPerformer::Mode::copy, TransferPerformer::Mode::move }) {
         SCOPED_TRACE(mode == TransferPerformer::Mode::copy ? "copy" : "move");
+        listener = std::make_shared<RecordingListener>(scheduler);
         QDir(destination).removeRecursively();
         QDir().mkpath(destination);
         const QStringList sources = { write(tree.path("s/first.txt"), "1"), write(tree.path("s/second.txt"), "2") };
