@@ -2,12 +2,16 @@
 #include "Space_Atlas/app/DistributedNotificationCenter.h"
 #include "Space_Atlas/app/LaunchArguments.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
+#include "Space_Atlas/app/MainWindowCloseGuard.h"
 #include "Space_Atlas/app/ProgramServices.h"
+#include "Space_Atlas/app/SettingsSaveFailureAlert.h"
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/SingleInstance.h"
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "Space_Atlas/app/p1AppDelegate.h"
 #include "Space_Atlas/browser/ItemInformationWindow.h"
+#include "Space_Atlas/operations/DoCollectionController.h"
+#include "Space_Atlas/operations/PerformerQueues.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/promotion/PromoSettings.h"
 #include "Space_Atlas/promotion/PromotionCover.h"
@@ -27,6 +31,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 
 #include <vector>
@@ -74,7 +79,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(PromoManager::getAppName());
     QApplication::setDesktopFileName(QStringLiteral("space-atlas"));
-    const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::decode(argc, argv));
+    const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::arguments(argc, argv));
     // One program per session: a second start hands its folder to the running one and ends.
     if (!SingleInstance::claim(QDBusConnection::sessionBus())) {
         SingleInstance::handOver(SingleInstance::folderToHandOver(arguments),
@@ -85,6 +90,9 @@ int main(int argc, char** argv)
     // Removals that need root's rights go to the root helper, behind one pkexec prompt.
     BashSudoLauncher::installOnSharedManager();
     TaskTexts::installLookup(&localizedTaskText);
+    // Settings that cannot be written stay in memory; the user hears of it once.
+    const auto settingsSaveFailure = std::make_shared<SettingsSaveFailureAlert>();
+    platform::UserDefaults::standard().setSaveListener(settingsSaveFailure);
 
     ProgramServices::install(SPACE_ATLAS_PROMOTION_FEEDS);
 
@@ -100,12 +108,26 @@ int main(int argc, char** argv)
     FinderReveal::setItemPropertiesFallback([target = QPointer<QWidget>(&window)](const QUrl& item) {
         ItemInformationWindow::shared().showItem(item.toLocalFile(), target);
     });
+    // Closing the window quits: it asks as Quit does.
+    new MainWindowCloseGuard(&window, [collection = std::weak_ptr<DoCollectionController>(mainWindow.collection())] {
+        const auto alive = collection.lock();
+        return !alive || alive->applicationShouldTerminate();
+    });
     p1AppDelegate delegate(launchHooks(), StartScanningInLaunchedAppManager::shared(), Scheduler::mainQueue(),
         platform::UserDefaults::standard(), &SharedServices::shared);
     delegate.setWindow(&window);
     delegate.setRadialController(mainWindow.scanCommands());
     delegate.observeApplication(&app);
     window.show();
-    delegate.launch(arguments.openedPaths);
-    return app.exec();
+    QStringList openedPaths;
+    for (const QByteArray& path : arguments.openedPaths)
+        openedPaths << QFile::decodeName(path);
+    delegate.launch(openedPaths);
+    const int status = app.exec();
+    // A run stopped at quit ends the item it is on, out of sight; the rest stay where they are.
+    if (!PerformerQueues::startsItems()) {
+        window.hide();
+        PerformerQueues::waitUntilIdle();
+    }
+    return status;
 }

@@ -1,7 +1,12 @@
 #include "VLCommonCocoaControls/VLSelectionInfoPresenterImpl.h"
 
 #include "VLCommonCocoaControls/FilesSizeViewControllerLocalizable.h"
+#include "VLCommonCocoaControls/AttributedTextLabel.h"
 #include "VLCommonCocoaControls/SelectionInfo.h"
+
+#include <QTextDocument>
+
+#include <cmath>
 
 namespace {
 
@@ -43,6 +48,19 @@ VLSelectionInfoPresenterImpl::~VLSelectionInfoPresenterImpl()
     // The figures live in the capsule; a capsule no layout took over is still ours.
     if (m_vc && !m_vc->parent())
         delete m_vc;
+}
+
+void VLSelectionInfoPresenterImpl::setMaxDisplayableCount(std::optional<std::int64_t> maximum)
+{
+    m_maxDisplayableCount = maximum;
+    int widest = 0;
+    if (maximum) {
+        const auto& style = *maximum > 9 && m_configurator.alternativeValueStyle ? m_configurator.alternativeValueStyle
+                                                                                 : m_configurator.valueStyle;
+        const auto document = generate(style, countText(*maximum + 1, maximum)).toDocument();
+        widest = int(std::ceil(document->idealWidth()));
+    }
+    m_countPresenter.vc()->sizeField()->setMinimumWidth(widest);
 }
 
 void VLSelectionInfoPresenterImpl::showWithSelectionInfoState(std::shared_ptr<SelectionInfo> source)

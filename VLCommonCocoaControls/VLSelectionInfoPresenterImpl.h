@@ -38,8 +38,9 @@ public:
     VLFilesSizePresenterImpl& countPresenter() { return m_countPresenter; }
 
     void setSizeConverter(SizeConverter converter) { m_sizeConverter = std::move(converter); }
-    // Counts above it show as ">" and the maximum.
-    void setMaxDisplayableCount(std::optional<std::int64_t> maximum) { m_maxDisplayableCount = maximum; }
+    // Counts above it show as ">" and the maximum. The count's field keeps the width of the
+    // widest text it can then show, so no count is cut and the figure never jumps.
+    void setMaxDisplayableCount(std::optional<std::int64_t> maximum);
     void setAction(std::function<void()> action) { m_action = std::move(action); }
     bool hideEmptyComponent() const { return m_hideEmptyComponent; }
     void setHideEmptyComponent(bool hide);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QString>
 
 // One value kept in one JSON file. A file that is missing or does not read gives the default;
@@ -37,11 +38,8 @@ public:
     {
         if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
             return false;
-        QSaveFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        file.write(QJsonDocument(m_content.toJson()).toJson(QJsonDocument::Indented));
-        return file.commit();
+        return platform::AtomicFile::write(
+            m_path, QJsonDocument(m_content.toJson()).toJson(QJsonDocument::Indented));
     }
 
     const QString& path() const { return m_path; }

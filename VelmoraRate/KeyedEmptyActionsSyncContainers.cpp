@@ -1,10 +1,11 @@
 #include "VelmoraRate/KeyedEmptyActionsSyncContainers.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <future>
@@ -72,13 +73,8 @@ bool KeyedEmptyActionsSyncContainers::registerKey(const QString& key)
     for (const QString& known : std::as_const(m_keys))
         list.append(known);
     // A failed write keeps the previous list; the key still counts in this run.
-    if (QDir().mkpath(m_folder)) {
-        QSaveFile file(m_keysFilePath);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(QJsonDocument(list).toJson(QJsonDocument::Compact));
-            file.commit();
-        }
-    }
+    if (QDir().mkpath(m_folder))
+        platform::AtomicFile::write(m_keysFilePath, QJsonDocument(list).toJson(QJsonDocument::Compact));
     return true;
 }
 

@@ -1,11 +1,11 @@
 #include "foundation/VLLoger.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/SerialQueue.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <chrono>
 #include <optional>
@@ -82,9 +82,6 @@ void VLLoger::save()
         QDir().mkpath(folder);
     if (!lines || filePath.isEmpty())
         return;
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(lines->join(u'\n').toUtf8());
-    file.commit();
+    // A failed write leaves the previous log whole.
+    platform::AtomicFile::write(filePath, lines->join(u'\n').toUtf8());
 }

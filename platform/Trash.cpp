@@ -22,6 +22,8 @@ const QByteArray infoSuffix = ".trashinfo";
 struct Failure {
     int error;
     const char* step;
+    // The folder the step acted on, when there is one.
+    QByteArray folder = {};
 };
 
 QByteArray parentOf(const QByteArray& path)
@@ -52,14 +54,14 @@ std::optional<QByteArray> realPath(const QByteArray& path)
 std::optional<Failure> ensurePrivateFolder(const QByteArray& path)
 {
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return Failure { errno, "create the trash folder" };
+        return Failure { errno, "create the trash folder", path };
     struct stat info { };
     if (::lstat(path.constData(), &info) != 0)
-        return Failure { errno, "examine the trash folder" };
+        return Failure { errno, "examine the trash folder", path };
     if (!S_ISDIR(info.st_mode))
-        return Failure { ENOTDIR, "use the trash folder" };
+        return Failure { ENOTDIR, "use the trash folder", path };
     if (info.st_uid != ::getuid())
-        return Failure { EPERM, "use the trash folder" };
+        return Failure { EPERM, "use the trash folder", path };
     return std::nullopt;
 }
 
@@ -69,16 +71,16 @@ std::optional<Failure> ensureFolderChain(const QByteArray& path)
     struct stat info { };
     if (::stat(path.constData(), &info) == 0)
         return S_ISDIR(info.st_mode) ? std::nullopt
-                                     : std::optional<Failure>(Failure { ENOTDIR, "use the trash folder" });
+                                     : std::optional<Failure>(Failure { ENOTDIR, "use the trash folder", path });
     if (errno != ENOENT)
-        return Failure { errno, "examine the trash folder" };
+        return Failure { errno, "examine the trash folder", path };
     const QByteArray parent = parentOf(path);
     if (parent != path) {
         if (auto failure = ensureFolderChain(parent))
             return failure;
     }
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return Failure { errno, "create the trash folder" };
+        return Failure { errno, "create the trash folder", path };
     return std::nullopt;
 }
 
@@ -220,6 +222,7 @@ Trash::Result failed(const Failure& failure)
     Trash::Result result;
     result.error = failure.error ? failure.error : EIO;
     result.failedStep = QString::fromLatin1(failure.step);
+    result.failedFolder = failure.folder;
     return result;
 }
 
@@ -266,10 +269,10 @@ Trash::Result Trash::trashItem(const QString& path)
 
     struct stat itemInfo { };
     if (::lstat(item.constData(), &itemInfo) != 0)
-        return failed({ errno, "find the item" });
+        return failed({ errno, "find the item", parentOf(item) });
     const std::optional<QByteArray> folder = realPath(parentOf(item));
     if (!folder)
-        return failed({ errno, "find the item's folder" });
+        return failed({ errno, "find the item's folder", parentOf(item) });
     const QByteArray itemPath = joined(*folder, name);
 
     TrashLocation location;
@@ -311,14 +314,14 @@ Trash::Result Trash::trashItem(const QString& path)
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            return failed({ errno, "reserve a name in the trash" });
+            return failed({ errno, "reserve a name in the trash", infoFolder });
         }
         const bool written = writeAll(fd, contents);
         const int writeError = errno;
         if (::close(fd) != 0 || !written) {
             const int error = written ? errno : writeError;
             ::unlink(infoFile.constData());
-            return failed({ error, "write the trash information file" });
+            return failed({ error, "write the trash information file", infoFolder });
         }
         if (::renameat2(AT_FDCWD, itemPath.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE)
             == 0) {
@@ -329,9 +332,9 @@ Trash::Result Trash::trashItem(const QString& path)
         const int renameError = errno;
         ::unlink(infoFile.constData());
         if (renameError != EEXIST)
-            return failed({ renameError, "move the item into the trash" });
+            return failed({ renameError, "move the item into the trash", filesFolder });
     }
-    return failed({ EEXIST, "find a free name in the trash" });
+    return failed({ EEXIST, "find a free name in the trash", filesFolder });
 }
 
 } // namespace platform

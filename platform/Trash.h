@@ -20,8 +20,10 @@ public:
         int error = 0;
         // The item's path inside the trash's files/ folder (empty on failure).
         QString trashedPath;
-        // What failed, for the error shown with the item (empty on success).
+        // What failed, for the error shown with the item (empty on success), and the folder
+        // it failed in (empty when no folder was involved).
         QString failedStep;
+        QByteArray failedFolder;
         bool ok() const { return error == 0; }
     };
 

@@ -299,11 +299,25 @@ struct UserDefaults::State {
             qCWarning(lcDefaults).noquote()
                 << "The settings could not be saved to" << file.path() << "-" << error
                 << "- they stay in memory and are saved with the next write.";
+            reportFailure(error);
             return false;
         }
         // What other copies wrote comes in with it.
         loadEntries(*root);
         return true;
+    }
+
+    // The user hears of it once a run; a failure before anyone listens waits for the next one.
+    void reportFailure(const QString& error)
+    {
+        const std::shared_ptr<UserDefaultsSaveListener> listener = saveListener.lock();
+        if (!listener || failureReported)
+            return;
+        failureReported = true;
+        MainQueue::async([weakListener = saveListener, path = file.path(), error] {
+            if (const auto alive = weakListener.lock())
+                alive->userDefaultsCannotSave(path, error);
+        });
     }
 
     void reload()
@@ -325,6 +339,8 @@ struct UserDefaults::State {
     // What this store changed since its last write, by key; none for a removal.
     QMap<QString, std::optional<StoredDefaultsEntry>> changes;
     bool saveScheduled = false;
+    std::weak_ptr<UserDefaultsSaveListener> saveListener;
+    bool failureReported = false;
 };
 
 UserDefaults& UserDefaults::standard()
@@ -375,6 +391,12 @@ void UserDefaults::reload()
 QString UserDefaults::filePath() const
 {
     return m_state->file.path();
+}
+
+void UserDefaults::setSaveListener(std::weak_ptr<UserDefaultsSaveListener> listener)
+{
+    std::lock_guard lock(m_state->mutex);
+    m_state->saveListener = std::move(listener);
 }
 
 std::optional<QVariant> UserDefaults::valueOfType(const QString& key, Type type) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/UserDefaultsFile.h"
+#include "platform/UserDefaultsSaveListener.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -24,7 +25,8 @@ namespace platform {
 // thread, with every change made meanwhile (and at once by `synchronize`, which the program
 // calls at quit). A write changes in the file only the keys this store set or removed, so
 // other running copies keep theirs (see UserDefaultsFile). A failed write is logged and
-// tried again with the next write; the values stay in memory.
+// tried again with the next write; the values stay in memory, and the save listener hears
+// of the first failure of the run.
 class UserDefaults {
 public:
     enum class Type { Bool, Integer, Double, String, StringList, Date, Bytes, Dictionary };
@@ -90,6 +92,8 @@ public:
     // Reads the file again (another store may have written it); unwritten changes stay.
     void reload();
     QString filePath() const;
+    // Held weakly; told once per run (on the main queue) that the file cannot be written.
+    void setSaveListener(std::weak_ptr<UserDefaultsSaveListener> listener);
 
     // The default scheduler: waits on the main queue's timer, then writes on one background
     // thread shared by every store (at once there without an application object).

@@ -1,5 +1,7 @@
 #include "platform/UserDefaultsFile.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -187,12 +188,7 @@ std::optional<QJsonObject> UserDefaultsFile::applyChanges(
 
 bool UserDefaultsFile::writeAtomically(const QString& path, const QByteArray& contents, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return AtomicFile::write(path, contents, error);
 }
 
 } // namespace platform

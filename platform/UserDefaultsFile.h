@@ -35,7 +35,8 @@ public:
     std::optional<QJsonObject> applyChanges(
         const QMap<QString, std::optional<QJsonValue>>& changes, const Writer& writer, QString& error) const;
 
-    // The writer of the program: a temporary file beside it, flushed and renamed over it.
+    // The writer of the program (AtomicFile): a temporary file beside it, flushed, synced and
+    // renamed over it.
     static bool writeAtomically(const QString& path, const QByteArray& contents, QString& error);
 
 private:

@@ -6,21 +6,21 @@
 
 #include <QFile>
 
-LaunchArguments LaunchArguments::read(const QStringList& arguments)
+LaunchArguments LaunchArguments::read(const QByteArrayList& arguments)
 {
     LaunchArguments result;
     for (qsizetype index = 0; index < arguments.size(); ++index) {
-        const QString& argument = arguments[index];
+        const QByteArray& argument = arguments[index];
         // Each prefix is removed once, at the start: a path may contain the same text.
         if (argument.startsWith(kSelectSegmentPrefix)) {
-            result.selectSegmentCommand = argument.mid(kSelectSegmentPrefix.size());
+            result.selectSegmentCommand = QString::fromUtf8(argument.mid(kSelectSegmentPrefix.size()));
         } else if (argument.startsWith(kPathToScanPrefix)) {
-            if (auto folder = CanonicalFolder::fromPath(argument.mid(kPathToScanPrefix.size())))
+            if (auto folder = CanonicalFolder::fromPathBytes(argument.mid(kPathToScanPrefix.size())))
                 result.pathToScan = std::move(folder);
         } else if (argument.startsWith(kLauncherPrefix)) {
             if (argument.contains(kSuiteBundleIdentifier))
                 result.launchedFromSuite = true;
-        } else if (index > 0 && !argument.isEmpty() && !argument.startsWith(QLatin1Char('-'))) {
+        } else if (index > 0 && !argument.isEmpty() && !argument.startsWith('-')) {
             result.openedPaths.append(argument);
         }
     }
@@ -33,15 +33,15 @@ void LaunchArguments::apply(
     if (selectSegmentCommand)
         scanRequests.setSelectExternalSegmentCommand(*selectSegmentCommand);
     if (pathToScan)
-        scanRequests.setStartScanPath(*pathToScan);
+        scanRequests.setStartScanPath(QFile::decodeName(*pathToScan));
     if (launchedFromSuite)
         services().analyticsService().onLaunchedFromQBP2WithService(1);
 }
 
-QStringList LaunchArguments::decode(int argc, char** argv)
+QByteArrayList LaunchArguments::arguments(int argc, char** argv)
 {
-    QStringList arguments;
+    QByteArrayList arguments;
     for (int index = 0; index < argc; ++index)
-        arguments.append(QFile::decodeName(argv[index]));
+        arguments.append(QByteArray(argv[index]));
     return arguments;
 }

@@ -81,7 +81,9 @@ void MainMenuController::awakeFromNib(std::optional<MainMenuDelegate> volumesCon
     // Linux desktops call this window Preferences.
     addItem(file, Text::preferences(), Item::showPreferences, QKeySequence(Qt::CTRL | Qt::Key_Comma));
     file->addSeparator();
-    addItem(file, QStringLiteral("Quit AppName"), Item::quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // The quit role lets a sheet over the window keep Quit's key.
+    addItem(file, QStringLiteral("Quit AppName"), Item::quit, QKeySequence(Qt::CTRL | Qt::Key_Q))
+        ->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = m_mainMenu->addMenu(QStringLiteral("Edit"));
     addItem(edit, QStringLiteral("Copy"), Item::copy, QKeySequence(Qt::CTRL | Qt::Key_C));

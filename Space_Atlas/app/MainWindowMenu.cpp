@@ -116,7 +116,12 @@ MainMenuController::Targets MainWindowMenu::targets(MainWindowAssembly& window)
     };
     targets.showPreferences = [] { PreferencesWC::showPreferences(); };
     targets.isPreferencesVisible = [] { return PreferencesWC::isVisible(); };
-    targets.quit = [] { QCoreApplication::quit(); };
+    // A running command asks first; an open review sheet closes with the program.
+    targets.quit = [collection = std::weak_ptr<DoCollectionController>(window.collection())] {
+        const std::shared_ptr<DoCollectionController> owner = collection.lock();
+        if (!owner || owner->applicationShouldTerminate())
+            QCoreApplication::quit();
+    };
     QPointer<SegmentController> segments = window.overview()->segmentView();
     targets.selectedSegment = [segments] { return segments ? segments->selectedSegment() : -1; };
     targets.selectSegment = [segments](int segment) {

@@ -5,6 +5,7 @@
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 
 #include <QDBusConnectionInterface>
+#include <QFile>
 #include <QFileInfo>
 
 bool SingleInstance::claim(QDBusConnection connection, const QString& busName)
@@ -22,11 +23,12 @@ bool SingleInstance::claim(QDBusConnection connection, const QString& busName)
 
 std::optional<QString> SingleInstance::folderToHandOver(const LaunchArguments& arguments)
 {
+    // The scan request between programs carries text, as the running program's scan path does.
     if (arguments.pathToScan)
-        return arguments.pathToScan;
+        return QFile::decodeName(*arguments.pathToScan);
     if (arguments.openedPaths.isEmpty())
         return std::nullopt;
-    return QFileInfo(arguments.openedPaths.first()).absoluteFilePath();
+    return QFileInfo(QFile::decodeName(arguments.openedPaths.first())).absoluteFilePath();
 }
 
 bool SingleInstance::handOver(

@@ -163,8 +163,9 @@ void p1AppDelegate::applySegmentCommand(const QVariantMap& command)
     if (value == command.constEnd() || value->typeId() != QMetaType::QString)
         return;
     QString segment = value->toString();
-    if (segment.startsWith(LaunchArguments::kSelectSegmentPrefix))
-        segment.remove(0, LaunchArguments::kSelectSegmentPrefix.size());
+    const QLatin1StringView prefix(LaunchArguments::kSelectSegmentPrefix);
+    if (segment.startsWith(prefix))
+        segment.remove(0, prefix.size());
     const auto radial = radialController();
     if (segment == QLatin1String("selectBiggest") && radial)
         radial->switch2BiggestTable();

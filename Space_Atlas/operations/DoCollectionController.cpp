@@ -7,6 +7,7 @@
 #include "Space_Atlas/operations/DoCollectionScanControl.h"
 #include "Space_Atlas/operations/DoCollectionViewListener.h"
 #include "Space_Atlas/operations/FileDialogFolderChooser.h"
+#include "Space_Atlas/operations/PerformerQueues.h"
 #include "Space_Atlas/operations/ReviewSheetPresenter.h"
 #include "Space_Atlas/operations/SelectionInfoState.h"
 
@@ -25,10 +26,12 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QMimeData>
+#include <QSet>
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <unordered_set>
 
 namespace {
 
@@ -118,15 +121,14 @@ bool DoCollectionController::addItemsToCollection(const std::vector<ItemRef>& it
     for (const ItemRef& item : items) {
         if (!item)
             continue;
-        if (getIndexOfFileInCollection(*item) >= 0) {
+        if (m_index.entryFor(*item)) {
             runSuppressibleAlert(suppressFileIsInCollectionKey,
                 Texts::cannotAddTheItemToTheSelectedListItemM(),
                 Texts::cannotAddTheItemToTheSelectedListItemIForItemPath(item->relativePath()),
                 Texts::cannotAddTheItemToTheSelectedListItemOkBtn());
             continue;
         }
-        ItemRef parent;
-        if (isParentOfItemInCollection(*item, &parent)) {
+        if (const FileSystemItem* parent = m_index.entryAbove(*item)) {
             runSuppressibleAlert(suppressParentIsInCollectionKey,
                 Texts::cannotAddTheItemToTheSelectedListParentM(),
                 Texts::cannotAddTheItemToTheSelectedListParentIFor(
@@ -141,8 +143,10 @@ bool DoCollectionController::addItemsToCollection(const std::vector<ItemRef>& it
         }
         item->setCollected(true);
         m_items.push_back(item);
+        m_index.insert(*item);
         addedPaths << item->fullPath();
     }
+    compactItems();
     if (addedPaths.isEmpty())
         return false;
     onAddToCollection();
@@ -186,6 +190,8 @@ void DoCollectionController::runSuppressibleAlert(
     const std::shared_ptr<VLAlert> alert = m_alertFactory();
     if (!alert)
         return;
+    // The window may be drawn while the alert runs: the list shows what the index holds.
+    compactItems();
     alert->setMessageText(message);
     alert->setInformativeText(informative);
     alert->addButtonWithTitle(button);
@@ -197,18 +203,38 @@ void DoCollectionController::runSuppressibleAlert(
 
 std::size_t DoCollectionController::removeItemChildrenInCollection(const FileSystemItem& item)
 {
-    const std::string folder = item.fullPathBytes();
-    std::size_t removed = 0;
-    for (std::size_t index = m_items.size(); index-- > 0;) {
-        if (!liesBelow(folder, m_items[index]->fullPathBytes()))
-            continue;
-        m_items[index]->setCollected(false);
-        m_items.erase(m_items.begin() + std::ptrdiff_t(index));
-        ++removed;
+    const std::vector<const FileSystemItem*> below = m_index.entriesBelow(item);
+    for (const FileSystemItem* entry : below) {
+        const_cast<FileSystemItem*>(entry)->setCollected(false);
+        m_index.erase(*entry);
     }
-    if (removed)
+    if (!below.empty())
         redrawDiagram();
-    return removed;
+    return below.size();
+}
+
+void DoCollectionController::compactItems()
+{
+    if (m_items.size() == m_index.size())
+        return;
+    std::erase_if(m_items, [this](const ItemRef& entry) { return !m_index.contains(*entry); });
+}
+
+QStringList DoCollectionController::eraseEntriesAt(std::vector<std::size_t> positions)
+{
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    QStringList paths;
+    for (const std::size_t position : positions) {
+        if (position >= m_items.size())
+            break;
+        const ItemRef& entry = m_items[position];
+        entry->setCollected(false);
+        m_index.erase(*entry);
+        paths << entry->fullPath();
+    }
+    compactItems();
+    return paths;
 }
 
 void DoCollectionController::onAddToCollection()
@@ -224,35 +250,24 @@ void DoCollectionController::onAddToCollection()
 
 void DoCollectionController::removeFromCollectionItems(const std::vector<ItemRef>& items)
 {
-    std::vector<std::size_t> indexes;
+    std::unordered_set<const FileSystemItem*> entries;
     for (const ItemRef& item : items) {
         if (!item)
             continue;
-        auto same = std::find(m_items.begin(), m_items.end(), item);
-        if (same == m_items.end()) {
-            const std::string path = item->fullPathBytes();
-            same = std::find_if(m_items.begin(), m_items.end(),
-                [&](const ItemRef& entry) { return entry->fullPathBytes() == path; });
-        }
-        if (same != m_items.end())
-            indexes.push_back(std::size_t(same - m_items.begin()));
+        if (const FileSystemItem* entry = m_index.entryFor(*item))
+            entries.insert(entry);
     }
-    std::sort(indexes.begin(), indexes.end());
-    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    std::vector<std::size_t> indexes;
+    for (std::size_t index = 0; index < m_items.size() && indexes.size() < entries.size(); ++index) {
+        if (entries.count(m_items[index].get()))
+            indexes.push_back(index);
+    }
     removeFromCollectionItemAtIndexes(indexes);
 }
 
 void DoCollectionController::removeFromCollectionItemAtIndexes(const std::vector<std::size_t>& indexes)
 {
-    QStringList removedPaths;
-    for (auto index = indexes.rbegin(); index != indexes.rend(); ++index) {
-        if (*index >= m_items.size())
-            continue;
-        const ItemRef& entry = m_items[*index];
-        entry->setCollected(false);
-        removedPaths.prepend(entry->fullPath());
-        m_items.erase(m_items.begin() + std::ptrdiff_t(*index));
-    }
+    const QStringList removedPaths = eraseEntriesAt(indexes);
     if (const auto diagram = m_diagram.lock())
         diagram->updateRemovedItemsInCollection(removedPaths);
     updatePreviewsInCollection();
@@ -265,34 +280,31 @@ void DoCollectionController::removeChildrenOfFolderItem(const FolderSystemItem* 
 {
     if (!folder)
         return;
-    bool removed = false;
-    for (std::size_t index = m_items.size(); index-- > 0;) {
-        if (!m_items[index]->isMyParent(folder))
-            continue;
-        m_items[index]->setCollected(false);
-        m_items.erase(m_items.begin() + std::ptrdiff_t(index));
-        removed = true;
+    std::vector<std::size_t> below;
+    for (std::size_t index = 0; index < m_items.size(); ++index) {
+        if (m_items[index]->isMyParent(folder))
+            below.push_back(index);
     }
-    if (removed) {
-        updatePreviewsInCollection();
-        redrawDiagram();
-    }
+    if (below.empty())
+        return;
+    eraseEntriesAt(below);
+    updatePreviewsInCollection();
+    redrawDiagram();
 }
 
 void DoCollectionController::cleanRemovedFilesFromCollection(const QStringList& paths)
 {
-    bool removed = false;
-    for (std::size_t index = m_items.size(); index-- > 0;) {
-        if (!paths.contains(m_items[index]->fullPath()))
-            continue;
-        m_items[index]->setCollected(false);
-        m_items.erase(m_items.begin() + std::ptrdiff_t(index));
-        removed = true;
+    const QSet<QString> gone(paths.begin(), paths.end());
+    std::vector<std::size_t> removed;
+    for (std::size_t index = 0; index < m_items.size(); ++index) {
+        if (gone.contains(m_items[index]->fullPath()))
+            removed.push_back(index);
     }
-    if (removed) {
-        updatePreviewsInCollection();
-        redrawDiagram();
-    }
+    if (removed.empty())
+        return;
+    eraseEntriesAt(removed);
+    updatePreviewsInCollection();
+    redrawDiagram();
 }
 
 void DoCollectionController::doEraseCollection()
@@ -303,6 +315,7 @@ void DoCollectionController::doEraseCollection()
         paths << entry->fullPath();
     }
     m_items.clear();
+    m_index.clear();
     if (const auto diagram = m_diagram.lock())
         diagram->updateRemovedItemsInCollection(paths);
     updatePreviewsInCollection();
@@ -364,15 +377,10 @@ bool DoCollectionController::isFilePathInCollection(const QString& path) const
 
 bool DoCollectionController::isParentOfItemInCollection(const FileSystemItem& item, ItemRef* parent) const
 {
-    const std::string path = item.fullPathBytes();
-    for (const ItemRef& entry : m_items) {
-        if (liesBelow(entry->fullPathBytes(), path)) {
-            if (parent)
-                *parent = entry;
-            return true;
-        }
-    }
-    return false;
+    const FileSystemItem* entry = m_index.entryAbove(item);
+    if (entry && parent)
+        *parent = const_cast<FileSystemItem*>(entry)->ref();
+    return entry;
 }
 
 bool DoCollectionController::isFolderInCollection(const QString& path) const
@@ -395,9 +403,11 @@ bool DoCollectionController::isReviewWindowVisible() const
 
 std::int64_t DoCollectionController::getIndexOfFileInCollection(const FileSystemItem& item) const
 {
-    const std::string path = item.fullPathBytes();
+    const FileSystemItem* entry = m_index.entryFor(item);
+    if (!entry)
+        return -1;
     for (std::size_t index = m_items.size(); index-- > 0;) {
-        if (m_items[index].get() == &item || m_items[index]->fullPathBytes() == path)
+        if (m_items[index].get() == entry)
             return std::int64_t(index);
     }
     return -1;
@@ -690,6 +700,27 @@ void DoCollectionController::performMainMenuAction(QAction* menuItem)
 {
     if (m_removeListPresenter)
         m_removeListPresenter->performMainMenuAction(menuItem);
+}
+
+bool DoCollectionController::applicationShouldTerminate()
+{
+    if (isProcessingFiles()) {
+        const std::shared_ptr<VLAlert> alert = m_alertFactory();
+        if (!alert)
+            return false;
+        alert->setMessageText(Texts::quitWhileProcessingM());
+        alert->setInformativeText(Texts::quitWhileProcessingI());
+        alert->addButtonWithTitle(Texts::quitWhileProcessingContinueBtn());
+        alert->addButtonWithTitle(Texts::quitWhileProcessingStopBtn());
+        if (alert->runModal() != VLAlert::firstButtonReturn + 1)
+            return false;
+        PerformerQueues::stopStartingItems();
+        return true;
+    }
+    // Kept alive through the dismissal, which lets the command go.
+    if (const std::shared_ptr<ReviewSheetPresenter> presenter = m_removeListPresenter)
+        presenter->dismissSheet();
+    return true;
 }
 
 void DoCollectionController::removeListPresenterWantsShowQuickLookFor(const QString& path)

@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/operations/ActionTypeContextMenuControllerListener.h"
 #include "Space_Atlas/operations/CollectionAccessProtocol.h"
+#include "Space_Atlas/operations/CollectionIndex.h"
 #include "Space_Atlas/operations/CollectionProtocol.h"
 #include "Space_Atlas/operations/DoCollectionViewState.h"
 #include "Space_Atlas/operations/OperationsManager.h"
@@ -157,6 +158,10 @@ public:
     bool validateMenuItem(MenuCommand command) const;
     bool canPerformMainMenuAction(QAction* menuItem) const;
     void performMainMenuAction(QAction* menuItem);
+    // Whether the program may quit now. The review sheet of a finished or unstarted command
+    // closes; while a command runs the user is asked whether to stop it, and a stopped run
+    // finishes only the item it is on (the program waits for it, PerformerQueues).
+    bool applicationShouldTerminate();
     // A row of the sheet asks for the preview.
     void removeListPresenterWantsShowQuickLookFor(const QString& path);
 
@@ -227,8 +232,14 @@ private:
     void alertIsProcessing(CollectionAction action);
     std::optional<QUrl> askFolderToOperation(CollectionAction action);
     void releaseOperation();
-    // Removes the entries below `item`; their number.
+    // Removes the entries below `item` from the index and the tree flags; their number. The
+    // list drops them at the next compactItems().
     std::size_t removeItemChildrenInCollection(const FileSystemItem& item);
+    // Drops from the list the entries no longer in the index, keeping the order of the rest.
+    void compactItems();
+    // Removes the entries at these positions of the list (each once) from the list, the
+    // index and the tree flags; their full paths in list order.
+    QStringList eraseEntriesAt(std::vector<std::size_t> positions);
     void onAddToCollection();
     void redrawDiagram();
     void reloadListContent();
@@ -237,6 +248,8 @@ private:
     platform::UserDefaults& m_defaults;
     AlertFactory m_alertFactory;
     std::vector<ItemRef> m_items;
+    // The entries of m_items by identity and ancestry; m_items keeps their order.
+    CollectionIndex m_index;
     std::unique_ptr<ActionTypeContextMenuController> m_actionTypeMenuController;
     std::weak_ptr<DoCollectionDiagram> m_diagram;
     std::weak_ptr<DoCollectionLists> m_lists;

@@ -5,6 +5,8 @@
 #include <QFileIconProvider>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 OperationItem::OperationItem(ItemRef systemItem, std::weak_ptr<CollectionAccessProtocol> collection)
     : m_systemItem(std::move(systemItem))
@@ -13,73 +15,97 @@ OperationItem::OperationItem(ItemRef systemItem, std::weak_ptr<CollectionAccessP
     , m_path(m_systemItem->getFullPath())
     , m_size(std::uint64_t(std::max<std::int64_t>(0, m_systemItem->gettotalsize())))
 {
+}
+
+QIcon OperationItem::icon() const
+{
+    if (m_iconRead)
+        return m_icon;
+    m_iconRead = true;
     // Read once, like the name and the size: the row shows the item as it was collected.
     m_icon = m_systemItem->getFileIconAccordingToStorageType();
+    if (!m_icon.isNull())
+        return m_icon;
     // Without an icon theme the type has no icon; the row then shows Qt's generic one, as the
-    // lists do, rather than a gap.
-    if (m_icon.isNull())
-        m_icon = QFileIconProvider().icon(
-            m_systemItem->isDir() && !m_systemItem->isPack() ? QFileIconProvider::Folder : QFileIconProvider::File);
+    // lists do, rather than a gap. One of each is shared: every icon holds its own images.
+    const bool folder = m_systemItem->isDir() && !m_systemItem->isPack();
+    static const QIcon genericFolder = QFileIconProvider().icon(QFileIconProvider::Folder);
+    static const QIcon genericFile = QFileIconProvider().icon(QFileIconProvider::File);
+    m_icon = folder ? genericFolder : genericFile;
+    return m_icon;
 }
 
 OperationResult OperationItem::state() const
 {
-    std::lock_guard lock(m_resultLock);
+    std::lock_guard lock(resultLock());
     return m_state;
 }
 
 void OperationItem::setState(OperationResult state)
 {
-    std::lock_guard lock(m_resultLock);
+    std::lock_guard lock(resultLock());
     m_state = std::move(state);
+}
+
+std::mutex& OperationItem::resultLock() const
+{
+    static std::array<std::mutex, 64> locks;
+    return locks[(reinterpret_cast<std::uintptr_t>(this) / alignof(OperationItem)) % locks.size()];
+}
+
+OperationItem::Destination& OperationItem::destination()
+{
+    if (!m_destination)
+        m_destination = std::make_unique<Destination>();
+    return *m_destination;
 }
 
 std::optional<QUrl> OperationItem::destFolderUrl() const
 {
-    std::lock_guard lock(m_resultLock);
-    return m_destFolderUrl;
+    std::lock_guard lock(resultLock());
+    return m_destination ? m_destination->folderUrl : std::nullopt;
 }
 
 void OperationItem::setDestFolderUrl(std::optional<QUrl> url)
 {
-    std::lock_guard lock(m_resultLock);
-    m_destFolderUrl = std::move(url);
+    std::lock_guard lock(resultLock());
+    destination().folderUrl = std::move(url);
 }
 
 std::optional<CopiedFileItem> OperationItem::copyItem() const
 {
-    std::lock_guard lock(m_resultLock);
-    return m_copyItem;
+    std::lock_guard lock(resultLock());
+    return m_destination ? m_destination->copyItem : std::nullopt;
 }
 
 void OperationItem::setCopyItem(std::optional<CopiedFileItem> item)
 {
-    std::lock_guard lock(m_resultLock);
-    m_copyItem = std::move(item);
+    std::lock_guard lock(resultLock());
+    destination().copyItem = std::move(item);
 }
 
 void OperationItem::updateState(OperationResult state, const std::optional<QUrl>& resultUrl)
 {
-    std::lock_guard lock(m_resultLock);
+    std::lock_guard lock(resultLock());
     const bool recordsPlace = state.isSuccess() && resultUrl && resultUrl->isValid();
     m_state = std::move(state);
     if (!recordsPlace)
         return;
-    m_destFolderUrl = resultUrl->adjusted(QUrl::RemoveFilename | QUrl::StripTrailingSlash);
-    m_copyItem = CopiedFileItem(m_systemItem, resultUrl->fileName());
+    destination().folderUrl = resultUrl->adjusted(QUrl::RemoveFilename | QUrl::StripTrailingSlash);
+    destination().copyItem = CopiedFileItem(m_systemItem, resultUrl->fileName());
 }
 
 std::optional<QUrl> OperationItem::currentUrl() const
 {
-    std::lock_guard lock(m_resultLock);
+    std::lock_guard lock(resultLock());
     if (!m_state.isSuccess())
         return QUrl::fromLocalFile(m_path);
-    if (!m_destFolderUrl || !m_copyItem)
+    if (!m_destination || !m_destination->folderUrl || !m_destination->copyItem)
         return std::nullopt;
-    QString folder = m_destFolderUrl->toLocalFile();
+    QString folder = m_destination->folderUrl->toLocalFile();
     if (!folder.endsWith(u'/'))
         folder += u'/';
-    return QUrl::fromLocalFile(folder + m_copyItem->getName());
+    return QUrl::fromLocalFile(folder + m_destination->copyItem->getName());
 }
 
 bool OperationItem::isSelected() const

@@ -49,8 +49,14 @@ public:
 
     // OperationDisplayItem.
     QString name() const override { return m_name; }
-    QIcon icon() const override { return m_icon; }
-    void setIcon(const QIcon& icon) { m_icon = icon; }
+    // Read from the name on first use (the rows on screen ask), so that a command of many
+    // items makes no icons until they are shown.
+    QIcon icon() const override;
+    void setIcon(const QIcon& icon)
+    {
+        m_icon = icon;
+        m_iconRead = true;
+    }
     QString path() const override { return m_path; }
     std::uint64_t size() const override { return m_size; }
     // The tree item's collected flag; setting asks the collection to add or drop the item.
@@ -63,10 +69,19 @@ private:
     const QString m_name;
     const QString m_path;
     const std::uint64_t m_size;
-    QIcon m_icon;
+    mutable QIcon m_icon;
+    mutable bool m_iconRead = false;
 
-    mutable std::mutex m_resultLock;
+    // Where a success went; made only then, as a command may hold a great many items.
+    struct Destination {
+        std::optional<QUrl> folderUrl;
+        std::optional<CopiedFileItem> copyItem;
+    };
+    // The lock of the result fields: one of a few shared by all items, as an item holds it
+    // only for a copy of its own fields.
+    std::mutex& resultLock() const;
+    Destination& destination();
+
     OperationResult m_state = OperationResult::review();
-    std::optional<QUrl> m_destFolderUrl;
-    std::optional<CopiedFileItem> m_copyItem;
+    std::unique_ptr<Destination> m_destination;
 };

@@ -2,6 +2,14 @@
 
 #include <QThreadPool>
 
+#include <atomic>
+
+namespace {
+
+std::atomic<bool> itemsStopped { false };
+
+} // namespace
+
 platform::SerialQueue& PerformerQueues::progressQueue()
 {
     static auto* queue = new platform::SerialQueue("com.velmora.progressQueue");
@@ -29,4 +37,26 @@ QThreadPool& PerformerQueues::removeQueue()
         return made;
     }();
     return *pool;
+}
+
+void PerformerQueues::stopStartingItems()
+{
+    itemsStopped = true;
+}
+
+void PerformerQueues::resumeStartingItems()
+{
+    itemsStopped = false;
+}
+
+bool PerformerQueues::startsItems()
+{
+    return !itemsStopped;
+}
+
+void PerformerQueues::waitUntilIdle()
+{
+    removeQueue().waitForDone();
+    copyQueue().sync([] {});
+    moveQueue().sync([] {});
 }

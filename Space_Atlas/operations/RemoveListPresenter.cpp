@@ -95,6 +95,11 @@ bool RemoveListPresenter::presentAsSheet(std::function<void()> dismissed)
         if (alive.lock())
             sheetDidEnd();
     });
+    // A window-modal sheet blocks the main window's shortcuts: Quit's key is the sheet's too.
+    for (QAction* action : host->findChildren<QAction*>()) {
+        if (action->menuRole() == QAction::QuitRole)
+            sheet->addAction(action);
+    }
     // Through the window's sheet queue: a sheet asked for meanwhile (a rate page) waits
     // until this one has gone.
     Tabs::vl_beginSheet(host, sheet, std::function<void()>());

@@ -19,8 +19,10 @@ class VLSelectionInfoPresenterImpl;
 
 // The review and result sheet of one command: a window-modal sheet over the main window,
 // queued with the window's other sheets, with the command's items, its buttons, the
-// collection's count and size in its bottom bar, and its results. It passes the buttons on to the command's operations manager and answers
-// the main menu's item commands on the sheet's selected row. Main thread only.
+// collection's count and size in its bottom bar, and its results. It passes the buttons on
+// to the command's operations manager and answers the main menu's item commands on the
+// sheet's selected row. The host window's Quit (the action with the quit role) keeps its key
+// in the sheet. Main thread only.
 class RemoveListPresenter : public ReviewSheetPresenter, public RemoveListViewControllerDelegate {
 public:
     // Called with an item's path for the Preview panel.
@@ -55,7 +57,7 @@ public:
     // The main menu's codes: 0 Show in file manager, 1 Preview, 2 Get Info; any other does
     // nothing.
     void performMainMenuAction(int code);
-    void dismissSheet();
+    void dismissSheet() override;
 
     void removeListViewControllerDidPressClose(RemoveListViewController& controller) override;
     void removeListViewControllerDidPressMainButton(RemoveListViewController& controller) override;

@@ -2,11 +2,11 @@
 
 #include "Space_Atlas/operations/ActionTypeContextMenuController.h"
 #include "Space_Atlas/operations/OperationItem.h"
-#include "Space_Atlas/operations/OperationItemCellView.h"
+#include "Space_Atlas/operations/OperationItemDelegate.h"
 #include "Space_Atlas/operations/OperationsGroup.h"
-#include "Space_Atlas/operations/OperationsGroupCellView.h"
 #include "Space_Atlas/operations/OperationsListViewRepresentation.h"
 #include "Space_Atlas/operations/OperationsListViewRepresentationListener.h"
+#include "Space_Atlas/operations/OperationsOutlineModel.h"
 #include "Space_Atlas/operations/RemoveAnimationContainer.h"
 #include "Space_Atlas/operations/RemoveListViewControllerDelegate.h"
 #include "Space_Atlas/scan/Geometrics.h"
@@ -28,7 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegion>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -132,7 +132,9 @@ private:
 RemoveListViewController::RemoveListViewController(QWidget* parent)
     : QWidget(parent)
     , m_topDescriptionField(new QLabel(this))
-    , m_outlineView(new QTreeWidget(this))
+    , m_outlineView(new QTreeView(this))
+    , m_outlineModel(new OperationsOutlineModel(this))
+    , m_outlineDelegate(new OperationItemDelegate(*m_outlineModel, this))
     , m_optionsBox(new QFrame(this))
     , m_optionsButton(new QPushButton(m_optionsBox))
     , m_removeButton(new QPushButton(this))
@@ -154,14 +156,22 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     }
 
     m_outlineView->setObjectName(QStringLiteral("outlineView"));
-    m_outlineView->setColumnCount(1);
+    // Rows are painted by the delegate from the model: a row costs bytes, not widgets.
+    m_outlineView->setModel(m_outlineModel);
+    m_outlineView->setItemDelegate(m_outlineDelegate);
+    m_outlineDelegate->setProcessing(m_isProcessing);
+    m_outlineDelegate->setGroupArrowHandler(
+        [this](const std::shared_ptr<OperationsGroup>& group) { groupCellDidPressExpandButton(group); });
     m_outlineView->setHeaderHidden(true);
-    // The group cells carry their own arrow.
+    // The group rows carry their own arrow.
     m_outlineView->setRootIsDecorated(false);
     m_outlineView->setIndentation(0);
+    m_outlineView->setItemsExpandable(false);
+    m_outlineView->setExpandsOnDoubleClick(false);
     m_outlineView->setFrameShape(QFrame::NoFrame);
     m_outlineView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_outlineView->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_outlineView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_outlineView->setMinimumSize(560, 280);
     // Rows draw their own background and selection over the sheet's.
     QPalette outlinePalette = m_outlineView->palette();
@@ -171,12 +181,13 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     m_outlineView->viewport()->setAutoFillBackground(false);
     m_outlineView->setAttribute(Qt::WA_Hover, false);
     m_outlineView->setFocusPolicy(Qt::NoFocus);
-    connect(m_outlineView, &QTreeWidget::itemExpanded, this,
-        [this](QTreeWidgetItem* row) { onItemExpansionChanged(row, true); });
-    connect(m_outlineView, &QTreeWidget::itemCollapsed, this,
-        [this](QTreeWidgetItem* row) { onItemExpansionChanged(row, false); });
-    connect(m_outlineView, &QTreeWidget::itemSelectionChanged, this, [this] { updateRowSelection(); });
-    connect(m_outlineView, &QTreeWidget::customContextMenuRequested, this,
+    connect(m_outlineView, &QTreeView::expanded, this,
+        [this](const QModelIndex& row) { onItemExpansionChanged(row, true); });
+    connect(m_outlineView, &QTreeView::collapsed, this,
+        [this](const QModelIndex& row) { onItemExpansionChanged(row, false); });
+    // The processing flag enables and disables every checkbox.
+    m_isProcessing->addWithListener(WeakReference<ObservableBooleanListener>(this));
+    connect(m_outlineView, &QTreeView::customContextMenuRequested, this,
         [this](const QPoint& position) { showContextMenu(position); });
 
     m_contextMenu = new QMenu(this);
@@ -265,7 +276,10 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     layout->addWidget(m_bottomBarView);
 }
 
-RemoveListViewController::~RemoveListViewController() = default;
+RemoveListViewController::~RemoveListViewController()
+{
+    m_isProcessing->removeWithListener(this);
+}
 
 void RemoveListViewController::paintEvent(QPaintEvent*)
 {
@@ -468,70 +482,37 @@ void RemoveListViewController::onShowInFinderPressed()
 void RemoveListViewController::reloadOutline()
 {
     m_reloading = true;
-    m_clickedRow = nullptr;
-    m_outlineView->clear();
-    m_rowItems.clear();
-    if (m_model) {
-        const std::size_t count = m_model->numberOfChildren(nullptr);
-        for (std::size_t index = 0; index < count; ++index)
-            addRow(m_model->child(index, nullptr), nullptr);
-        // The groups keep the expansion the user gave them.
-        for (int index = 0; index < m_outlineView->topLevelItemCount(); ++index) {
-            QTreeWidgetItem* row = m_outlineView->topLevelItem(index);
-            if (const auto group = std::dynamic_pointer_cast<OperationsGroup>(itemForRow(row)))
-                row->setExpanded(group->isExpanded());
-        }
+    m_clickedRow = QPersistentModelIndex();
+    m_outlineModel->setRepresentation(m_model);
+    // Equal rows (a flat list) let the view skip asking every row for its height.
+    const int topRows = m_outlineModel->rowCount();
+    bool grouped = false;
+    for (int row = 0; row < topRows && !grouped; ++row)
+        grouped = m_outlineModel->rowCount(m_outlineModel->index(row, 0)) > 0;
+    m_outlineView->setUniformRowHeights(!grouped);
+    // The groups keep the expansion the user gave them.
+    for (int row = 0; row < topRows && grouped; ++row) {
+        const QModelIndex index = m_outlineModel->index(row, 0);
+        if (const auto group = std::dynamic_pointer_cast<OperationsGroup>(itemForRow(index)))
+            m_outlineView->setExpanded(index, group->isExpanded());
     }
     m_reloading = false;
 }
 
-void RemoveListViewController::addRow(
-    const std::shared_ptr<OperationsListItem>& item, QTreeWidgetItem* parent)
+std::shared_ptr<OperationsListItem> RemoveListViewController::itemForRow(const QModelIndex& row) const
 {
-    if (!item)
-        return;
-    auto* row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_outlineView);
-    m_rowItems.emplace(row, item);
-    if (const auto group = std::dynamic_pointer_cast<OperationsGroup>(item)) {
-        row->setSizeHint(0, QSize(-1, OperationsGroupCellView::rowHeight));
-        auto* cell = new OperationsGroupCellView;
-        cell->configure(group);
-        cell->setListener([this](const std::shared_ptr<OperationsGroup>& pressed) {
-            groupCellDidPressExpandButton(pressed);
-        });
-        m_outlineView->setItemWidget(row, 0, cell);
-        const std::size_t count = m_model->numberOfChildren(group.get());
-        for (std::size_t index = 0; index < count; ++index)
-            addRow(m_model->child(index, group.get()), row);
-        return;
-    }
-    row->setSizeHint(0, QSize(-1, OperationItemCellView::rowHeight));
-    if (const auto displayItem = std::dynamic_pointer_cast<OperationDisplayItem>(item)) {
-        auto* cell = new OperationItemCellView;
-        cell->setProcessing(m_isProcessing);
-        cell->configure(displayItem);
-        m_outlineView->setItemWidget(row, 0, cell);
-    }
-}
-
-std::shared_ptr<OperationsListItem> RemoveListViewController::itemForRow(const QTreeWidgetItem* row) const
-{
-    const auto found = m_rowItems.find(row);
-    return found == m_rowItems.end() ? nullptr : found->second;
+    return m_outlineModel->itemAt(row);
 }
 
 void RemoveListViewController::groupCellDidPressExpandButton(const std::shared_ptr<OperationsGroup>& group)
 {
-    for (const auto& [row, item] : m_rowItems) {
-        if (item == group) {
-            // The group's flag follows when the outline reports the change.
-            const_cast<QTreeWidgetItem*>(row)->setExpanded(!group->isExpanded());
-            return;
-        }
-    }
+    const QModelIndex row = m_outlineModel->indexOf(group.get());
+    // The group's flag follows when the outline reports the change.
+    if (row.isValid())
+        m_outlineView->setExpanded(row, !group->isExpanded());
 }
 
-void RemoveListViewController::onItemExpansionChanged(QTreeWidgetItem* row, bool expanded)
+void RemoveListViewController::onItemExpansionChanged(const QModelIndex& row, bool expanded)
 {
     if (m_reloading)
         return;
@@ -539,32 +520,24 @@ void RemoveListViewController::onItemExpansionChanged(QTreeWidgetItem* row, bool
         group->setExpanded(expanded);
 }
 
-void RemoveListViewController::updateRowSelection()
+void RemoveListViewController::observableBooleanValueChanged(ObservableBoolean&)
 {
-    const QList<QTreeWidgetItem*> selected = m_outlineView->selectedItems();
-    for (const auto& [row, item] : m_rowItems) {
-        QWidget* cell = m_outlineView->itemWidget(const_cast<QTreeWidgetItem*>(row), 0);
-        const bool isSelected = selected.contains(const_cast<QTreeWidgetItem*>(row));
-        if (auto* itemCell = qobject_cast<OperationItemCellView*>(cell))
-            itemCell->setRowSelected(isSelected);
-        else if (auto* groupCell = qobject_cast<OperationsGroupCellView*>(cell))
-            groupCell->setRowSelected(isSelected);
-    }
+    m_outlineView->viewport()->update();
 }
 
 std::optional<QUrl> RemoveListViewController::itemUrl(SelectionType selection) const
 {
-    const QTreeWidgetItem* row
-        = selection == SelectionType::clicked ? m_clickedRow : m_outlineView->currentItem();
-    if (selection == SelectionType::selected && row && !row->isSelected())
-        row = nullptr;
+    QModelIndex row = selection == SelectionType::clicked ? QModelIndex(m_clickedRow) : m_outlineView->currentIndex();
+    if (selection == SelectionType::selected && row.isValid()
+        && !m_outlineView->selectionModel()->isSelected(row))
+        row = QModelIndex();
     const auto item = std::dynamic_pointer_cast<OperationItem>(itemForRow(row));
     return item ? item->currentUrl() : std::nullopt;
 }
 
 void RemoveListViewController::showContextMenu(const QPoint& position)
 {
-    m_clickedRow = m_outlineView->itemAt(position);
+    m_clickedRow = m_outlineView->indexAt(position);
     const bool enabled = itemUrl(SelectionType::clicked).has_value();
     for (QAction* action : m_contextMenu->actions())
         action->setEnabled(enabled);

@@ -4,26 +4,29 @@
 #include "Space_Atlas/operations/OperationsManagerState.h"
 #include "Space_Atlas/operations/RemoveAnimationContainer.h"
 
+#include "foundation/ObservableBooleanListener.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTreeWidget>
-#include <QPointer>
+#include <QTreeView>
 #include <QUrl>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 class ActionTypeContextMenuController;
+class OperationItemDelegate;
 class OperationsGroup;
 class OperationsListItem;
 class OperationsListViewRepresentation;
 class OperationsListViewRepresentationListener;
-class QTreeWidgetItem;
+class OperationsOutlineModel;
 class RemoveListViewControllerDelegate;
 class SimpleObservableBoolean;
 
@@ -32,7 +35,7 @@ class SimpleObservableBoolean;
 // progress bar, the main button (Remove, Move to Folder..., Copy to Folder..., Retry, Close),
 // the Cancel button and the success line. It redraws itself from its list model, whose
 // listener it is. Main thread only.
-class RemoveListViewController : public QWidget {
+class RemoveListViewController : public QWidget, public ObservableBooleanListener {
     Q_OBJECT
 public:
     enum class ContextMenuType { getInfo, quickLook, showInFinder, none };
@@ -56,7 +59,9 @@ public:
     void setRemoveActionEnable(bool enable);
 
     QLabel* topDescriptionField() const { return m_topDescriptionField; }
-    QTreeWidget* outlineView() const { return m_outlineView; }
+    QTreeView* outlineView() const { return m_outlineView; }
+    OperationsOutlineModel* outlineModel() const { return m_outlineModel; }
+    OperationItemDelegate* outlineDelegate() const { return m_outlineDelegate; }
     QFrame* optionsBox() const { return m_optionsBox; }
     QPushButton* optionsButton() const { return m_optionsButton; }
     QPushButton* removeButton() const { return m_removeButton; }
@@ -70,12 +75,12 @@ public:
     RemoveAnimationContainer* animationContainer() const { return m_animationContainer; }
 
     // The outline's item of a row; null for no row.
-    std::shared_ptr<OperationsListItem> itemForRow(const QTreeWidgetItem* row) const;
+    std::shared_ptr<OperationsListItem> itemForRow(const QModelIndex& row) const;
     // The current location of the item in the selected or last right-clicked row.
     std::optional<QUrl> itemUrl(SelectionType selection) const;
     void performContextAction(ContextMenuType type, SelectionType selection);
     // Marks the row whose context menu is shown (the menu acts on it).
-    void setClickedRow(QTreeWidgetItem* row) { m_clickedRow = row; }
+    void setClickedRow(const QModelIndex& row) { m_clickedRow = row; }
     // Opens the command's destination in the file manager.
     void onShowInFinderPressed();
     void onMainButtonPressed();
@@ -83,6 +88,9 @@ public:
 
     void refreshState();
     void reloadOutline();
+
+    // The processing flag: the rows repaint their checkboxes.
+    void observableBooleanValueChanged(ObservableBoolean& observable) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -92,17 +100,17 @@ private:
     class ModelListener;
     void updateControls();
     void groupCellDidPressExpandButton(const std::shared_ptr<OperationsGroup>& group);
-    void onItemExpansionChanged(QTreeWidgetItem* row, bool expanded);
-    void addRow(const std::shared_ptr<OperationsListItem>& item, QTreeWidgetItem* parent);
+    void onItemExpansionChanged(const QModelIndex& row, bool expanded);
     void showContextMenu(const QPoint& position);
-    void updateRowSelection();
     QString successLine() const;
     void showSuccessAnimation(std::int64_t successCount, std::int64_t removedSize, CollectionAction action);
     void placeResultScene();
 
     RemoveListViewControllerDelegate* m_delegate = nullptr;
     QPointer<QLabel> m_topDescriptionField;
-    QPointer<QTreeWidget> m_outlineView;
+    QPointer<QTreeView> m_outlineView;
+    OperationsOutlineModel* m_outlineModel = nullptr;
+    OperationItemDelegate* m_outlineDelegate = nullptr;
     QPointer<QFrame> m_optionsBox;
     QPointer<QPushButton> m_optionsButton;
     QPointer<QPushButton> m_removeButton;
@@ -123,7 +131,6 @@ private:
     // After a run without failures the main button closes the sheet.
     bool m_mainButtonCloses = false;
     std::shared_ptr<SimpleObservableBoolean> m_isProcessing;
-    std::unordered_map<const QTreeWidgetItem*, std::shared_ptr<OperationsListItem>> m_rowItems;
-    QTreeWidgetItem* m_clickedRow = nullptr;
+    QPersistentModelIndex m_clickedRow;
     bool m_reloading = false;
 };

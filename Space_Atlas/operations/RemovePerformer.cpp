@@ -118,7 +118,7 @@ void RemovePerformer::itemFinished()
 
 void RemovePerformer::removeItem(const std::shared_ptr<OperationItem>& item)
 {
-    if (!item->state().isSuccess()) {
+    if (!item->state().isSuccess() && PerformerQueues::startsItems()) {
         const QString path = item->path();
         if (FileTransfer::nothingAt(path)) {
             item->updateState(OperationResult::success());
@@ -181,7 +181,15 @@ void RemovePerformer::onUserNotGrantedControlToFinder(const OperationError&) { }
 OperationError RemovePerformer::trashError(const QString& path, const platform::Trash::Result& result)
 {
     const QString name = QFileInfo(path).fileName();
+    // The step and its folder tell the user what to mend (a trash folder that is a file, a
+    // full or read-only disk).
+    QString cause = qt_error_string(result.error);
+    if (!result.failedStep.isEmpty()) {
+        const QString step = result.failedFolder.isEmpty()
+            ? result.failedStep
+            : QStringLiteral("%1 \u201C%2\u201D").arg(result.failedStep, QFile::decodeName(result.failedFolder));
+        cause = QStringLiteral("couldn't %1: %2").arg(step, cause);
+    }
     return OperationError(OperationError::posixDomain, result.error,
-        QStringLiteral("\u201C%1\u201D couldn't be moved to the Trash: %2.")
-            .arg(name, qt_error_string(result.error)));
+        QStringLiteral("\u201C%1\u201D couldn't be moved to the Trash: %2.").arg(name, cause));
 }

@@ -18,6 +18,8 @@ public:
     virtual bool presentAsSheet(std::function<void()> dismissed) = 0;
     // While the sheet's view is in the window.
     virtual bool isVisible() const = 0;
+    // Takes the sheet away as its close button does (the program quits, say).
+    virtual void dismissSheet() = 0;
     // The application menu's Remove, Move to Folder... and Copy to Folder... while the
     // sheet is shown: the sheet follows the action, then starts.
     virtual void changeActionTypeTo(CollectionAction action) = 0;

@@ -144,7 +144,7 @@ void TransferPerformer::run(std::vector<std::shared_ptr<OperationItem>> items,
 
     // Second pass: one item at a time, in list order.
     for (const std::shared_ptr<OperationItem>& item : items) {
-        if (!item->state().isSuccess()) {
+        if (!item->state().isSuccess() && PerformerQueues::startsItems()) {
             const QString source = item->path();
             const QString name = lastComponent(source);
             if (FileTransfer::nothingAt(source)) {

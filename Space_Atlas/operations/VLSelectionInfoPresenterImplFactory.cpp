@@ -8,6 +8,7 @@
 namespace {
 
 constexpr std::int64_t maxDisplayableCount = 9999;
+constexpr int alternativeValueSize = 19;
 
 FigmaTextStyle textStyle(int rawValue)
 {
@@ -25,6 +26,12 @@ VLSelectionInfoUIConfigurator VLSelectionInfoPresenterImplFactory::configurator(
         = TextStyleApplierGenerator::generateWithFont(FigmaColor(FigmaColor::text_10).color(),
             TextStyleData::makeFont(QStringLiteral("Azeret Mono"), FigmaFontWeight::medium, 28), 0.38f,
             std::nullopt, Alignment::Center);
+    // Counts of two digits and more, up to the widest (">9999"), in a size that fits the
+    // count's half of the capsule.
+    configurator.alternativeValueStyle
+        = TextStyleApplierGenerator::generateWithFont(FigmaColor(FigmaColor::text_10).color(),
+            TextStyleData::makeFont(QStringLiteral("Azeret Mono"), FigmaFontWeight::medium, alternativeValueSize),
+            0.38f, std::nullopt, Alignment::Center);
     configurator.metrixStyle
         = TextStyleApplierGenerator::generate(callout, textStyle(12), std::nullopt, Alignment::Left);
     configurator.stateStyle

@@ -1,12 +1,12 @@
 #include "Space_Atlas/promotion/HTMLDownloader.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -101,8 +101,7 @@ bool HTMLDownloader::copyEmbedded(const QString& resource, const QString& target
     copy.close();
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return false;
-    QSaveFile file(target);
-    return file.open(QIODevice::WriteOnly) && file.write(own) >= 0 && file.commit();
+    return platform::AtomicFile::write(target, own);
 }
 
 void HTMLDownloader::refresh(std::function<void()> done)
@@ -184,8 +183,7 @@ bool HTMLDownloader::install(qint64 version, const QMap<QString, QByteArray>& fi
         const QString path = QDir(temporary.path()).filePath(it.key());
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
             return false;
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+        if (!platform::AtomicFile::write(path, it.value()))
             return false;
     }
     if (!QDir().rename(temporary.path(), target))

@@ -2,10 +2,11 @@
 
 #include "Space_Atlas/scan/PropertyListXml.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -91,8 +92,5 @@ bool DataStorage::SaveDict(const PropertyListDictionary& dictionary, const QStri
     if (expanded.isEmpty())
         return false;
     CreateImmediateDir(QFileInfo(expanded).absolutePath());
-    QSaveFile file(expanded);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size())
-        return false;
-    return file.commit();
+    return platform::AtomicFile::write(expanded, *bytes);
 }

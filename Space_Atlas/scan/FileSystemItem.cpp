@@ -16,6 +16,7 @@
 #include "Space_Atlas/scan/VolumeSystemItem.h"
 
 #include <QMimeDatabase>
+#include <QSet>
 #include <QtGlobal>
 
 #include <array>
@@ -717,6 +718,73 @@ void FileSystemItem::cleanCollected()
     }
 }
 
+namespace {
+
+// The paths of one collection change, kept for the lookups of a walk over the tree: every
+// node asks whether it is listed and whether a listed path lies below it.
+class ListedCollectionPaths {
+public:
+    explicit ListedCollectionPaths(const QStringList& paths)
+        : m_exact(paths.begin(), paths.end())
+        , m_sorted(paths)
+    {
+        std::sort(m_sorted.begin(), m_sorted.end());
+    }
+    bool contains(const QString& path) const { return m_exact.contains(path); }
+    // Whether a listed path starts with `text`.
+    bool anyStartsWith(const QString& text) const
+    {
+        const auto found = std::lower_bound(m_sorted.begin(), m_sorted.end(), text);
+        return found != m_sorted.end() && found->startsWith(text);
+    }
+
+private:
+    QSet<QString> m_exact;
+    QStringList m_sorted;
+};
+
+void updateCollectionBelow(FileSystemItem& item, const ListedCollectionPaths& paths, const std::string& ownPath,
+    bool added)
+{
+    const QString own = QString::fromStdString(ownPath);
+    const bool listed = paths.contains(own);
+    if (!item.asFolder() || item.isPack()) {
+        if (listed) {
+            if (added)
+                item.setCollected(true);
+            else
+                item.cleanCollected();
+        }
+        return;
+    }
+    if (item.isHidden())
+        return;
+    if (listed) {
+        if (added) {
+            item.setCollected(true);
+            for (FileSystemItem* child : item.childrenArray())
+                child->cleanCollected();
+        } else {
+            item.cleanCollected();
+        }
+        return;
+    }
+    if (!paths.anyStartsWith(own))
+        return;
+    for (FileSystemItem* child : item.childrenArray()) {
+        std::string childPath = ownPath;
+        std::string_view name = child->nameBytes();
+        if (!name.empty()) {
+            if (childPath.empty() || childPath.back() != '/')
+                childPath.push_back('/');
+            childPath.append(name);
+        }
+        updateCollectionBelow(*child, paths, childPath, added);
+    }
+}
+
+} // namespace
+
 void FileSystemItem::updateAddedItemsToCollection(const QStringList& paths)
 {
     updateCollection(paths, fullPathBytes(), true);
@@ -727,45 +795,10 @@ void FileSystemItem::updateRemovedItemsInCollection(const QStringList& paths)
     updateCollection(paths, fullPathBytes(), false);
 }
 
+// The paths are put in order once: every node of the walk looks them up.
 void FileSystemItem::updateCollection(const QStringList& paths, const std::string& ownPath, bool added)
 {
-    const QString own = QString::fromStdString(ownPath);
-    const bool listed = paths.contains(own);
-    if (!asFolder() || isPack()) {
-        if (listed) {
-            if (added)
-                setCollected(true);
-            else
-                cleanCollected();
-        }
-        return;
-    }
-    if (isHidden())
-        return;
-    if (listed) {
-        if (added) {
-            setCollected(true);
-            for (FileSystemItem* child : childrenArray())
-                child->cleanCollected();
-        } else {
-            cleanCollected();
-        }
-        return;
-    }
-    bool below
-        = std::any_of(paths.begin(), paths.end(), [&](const QString& path) { return path.startsWith(own); });
-    if (!below)
-        return;
-    for (FileSystemItem* child : childrenArray()) {
-        std::string childPath = ownPath;
-        std::string_view name = child->nameBytes();
-        if (!name.empty()) {
-            if (childPath.empty() || childPath.back() != '/')
-                childPath.push_back('/');
-            childPath.append(name);
-        }
-        child->updateCollection(paths, childPath, added);
-    }
+    updateCollectionBelow(*this, ListedCollectionPaths(paths), ownPath, added);
 }
 
 // MARK: biggest files

@@ -54,12 +54,12 @@ std::optional<QStringList> decode(const QByteArray& data)
     const QList<QByteArray> header = data.left(headerEnd).split(' ');
     if (header.size() != 3 || header[0] != kMagic)
         return refused("not a path list");
-    bool versionOk = false;
-    if (header[1].toInt(&versionOk) != version || !versionOk)
+    // Exactly the digits encode() writes: no sign, no leading zero, no white space.
+    if (header[1] != QByteArray::number(version))
         return refused("unknown version");
     bool countOk = false;
     const qulonglong count = header[2].toULongLong(&countOk);
-    if (!countOk || count == 0 || count > maxPathCount)
+    if (!countOk || header[2] != QByteArray::number(count) || count == 0 || count > maxPathCount)
         return refused("bad count");
 
     QStringList paths;

@@ -201,3 +201,24 @@ QString DoCollectionControllerLocalizable::dndAreaTitle()
 {
     return doCollectionControllerTable.text("DndAreaTitle", "Drop Files Here");
 }
+
+QString DoCollectionControllerLocalizable::quitWhileProcessingM()
+{
+    return doCollectionControllerTable.text("QuitWhileProcessingM", "Stop the running operation and quit?");
+}
+
+QString DoCollectionControllerLocalizable::quitWhileProcessingI()
+{
+    return doCollectionControllerTable.text("QuitWhileProcessingI",
+        "Items that have not been processed yet stay where they are.");
+}
+
+QString DoCollectionControllerLocalizable::quitWhileProcessingContinueBtn()
+{
+    return doCollectionControllerTable.text("QuitWhileProcessingContinueBtn", "Continue");
+}
+
+QString DoCollectionControllerLocalizable::quitWhileProcessingStopBtn()
+{
+    return doCollectionControllerTable.text("QuitWhileProcessingStopBtn", "Stop and Quit");
+}

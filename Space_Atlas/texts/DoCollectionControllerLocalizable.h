@@ -33,6 +33,10 @@ public:
     static QString cannotActionTheSelectedFilesMCopy();
     static QString cannotActionTheSelectedFilesI();
     static QString cannotActionTheSelectedFilesOkBtn();
+    static QString quitWhileProcessingM();
+    static QString quitWhileProcessingI();
+    static QString quitWhileProcessingContinueBtn();
+    static QString quitWhileProcessingStopBtn();
     static QString selectFolderToMoveFiles();
     static QString selectFolderToCopyFiles();
     static QString selectButtonTitle();

@@ -36,12 +36,22 @@ int dataPackFail(const QString& message)
     return 1;
 }
 
-std::optional<QByteArray> dataPackRead(const QString& path)
+// At most `cap` bytes: an endless input (a device, a pipe) stops there instead of filling
+// the memory. `tooLarge` tells the cap was met.
+std::optional<QByteArray> dataPackRead(const QString& path, qsizetype cap, bool& tooLarge)
 {
+    tooLarge = false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return file.readAll();
+    QByteArray data = file.read(cap + 1);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    if (data.size() > cap) {
+        tooLarge = true;
+        return std::nullopt;
+    }
+    return data;
 }
 
 bool dataPackWriteNew(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions)
@@ -58,7 +68,9 @@ bool dataPackWriteNew(const QString& path, const QByteArray& bytes, QFileDevice:
 
 std::optional<QByteArray> dataPackKey(const QString& path)
 {
-    std::optional<QByteArray> text = dataPackRead(path);
+    // A key file holds 64 digits and a line end.
+    bool tooLarge = false;
+    std::optional<QByteArray> text = dataPackRead(path, 1024, tooLarge);
     if (!text)
         return std::nullopt;
     QByteArray key = QByteArray::fromHex(text->trimmed());
@@ -101,7 +113,12 @@ int main(int argc, char** argv)
     const QString output = arguments[1];
     const QStringList options = arguments.mid(2);
 
-    const std::optional<QByteArray> data = dataPackRead(input);
+    const qsizetype cap
+        = command == QLatin1String("pack") ? DataChangeCommon::maxPlainBytes : DataChangeCommon::maxPackedBytes;
+    bool tooLarge = false;
+    const std::optional<QByteArray> data = dataPackRead(input, cap, tooLarge);
+    if (tooLarge)
+        return dataPackFail(QStringLiteral("%1 is larger than %2 bytes").arg(input).arg(cap));
     if (!data)
         return dataPackFail(QStringLiteral("cannot read %1").arg(input));
 

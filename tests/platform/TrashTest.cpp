@@ -138,6 +138,21 @@ TEST_F(TrashTest, NoAbsoluteHomeMeansNoTrashAndTheItemStays)
     EXPECT_TRUE(exists(source));
 }
 
+// A failure names its step and the folder it failed in, so the user can mend it.
+TEST_F(TrashTest, AFailureNamesItsStepAndFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(home.home() + "/.local/share"));
+    QFile blocker(trash());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString source = tree.file("stay.txt");
+    const Trash::Result result = Trash::trashItem(source);
+    EXPECT_EQ(result.error, ENOTDIR);
+    EXPECT_EQ(result.failedStep, "use the trash folder");
+    EXPECT_EQ(result.failedFolder, QFile::encodeName(trash()));
+    EXPECT_TRUE(exists(source));
+}
+
 TEST_F(TrashTest, SymbolicLinkIsTrashedItselfAndATargetStays)
 {
     const QString target = tree.file("target.txt", 4);

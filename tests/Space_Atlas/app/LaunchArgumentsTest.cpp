@@ -5,7 +5,12 @@
 #include "support/TempTree.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -14,9 +19,14 @@ struct CountingAnalytics : SharedServices::AnalyticsService {
     void onLaunchedFromQBP2WithService(int service) override { launches.append(service); }
 };
 
-QString canonical(const QString& path)
+QByteArray canonical(const QString& path)
 {
-    return QDir(path).canonicalPath();
+    return QFile::encodeName(QDir(path).canonicalPath());
+}
+
+QByteArray bytes(const QString& text)
+{
+    return QFile::encodeName(text);
 }
 
 } // namespace
@@ -24,29 +34,29 @@ QString canonical(const QString& path)
 TEST(LaunchArgumentsTest, TheThreeFormsAndOpenedPaths)
 {
     testsupport::TempTree tree;
-    const QString first = tree.mkdir("first");
+    const QByteArray first = bytes(tree.mkdir("first"));
     const QString second = tree.mkdir("second");
     const QString inside = tree.mkdir("pathToScan:inside");
-    const QString file = tree.file("file.txt", 1);
-    const QString suite = "launcher::com.velmora.Quenby-PRO-SIII";
+    const QByteArray file = bytes(tree.file("file.txt", 1));
+    const QByteArray suite = "launcher::com.velmora.Quenby-PRO-SIII";
     struct Case {
         const char* what;
-        QStringList arguments;
+        QByteArrayList arguments;
         std::optional<QString> segment;
-        std::optional<QString> path;
+        std::optional<QByteArray> path;
         bool fromSuite;
-        QStringList opened;
+        QByteArrayList opened;
     };
     const Case table[] = {
         { "nothing", { "/usr/bin/space-atlas" }, std::nullopt, std::nullopt, false, {} },
-        { "later path wins", { "app", "pathToScan:" + first, "pathToScan:" + second }, std::nullopt,
+        { "later path wins", { "app", "pathToScan:" + first, "pathToScan:" + bytes(second) }, std::nullopt,
             canonical(second), false, {} },
         { "a path that is not a folder is ignored", { "app", "pathToScan:" + first, "pathToScan:" + file },
-            std::nullopt, canonical(first), false, {} },
+            std::nullopt, canonical(QFile::decodeName(first)), false, {} },
         { "a missing path is ignored", { "app", "pathToScan:/no/such/folder" }, std::nullopt, std::nullopt,
             false, {} },
         { "an empty path is ignored", { "app", "pathToScan:" }, std::nullopt, std::nullopt, false, {} },
-        { "the prefix is removed once", { "app", "pathToScan:" + inside }, std::nullopt, canonical(inside),
+        { "the prefix is removed once", { "app", "pathToScan:" + bytes(inside) }, std::nullopt, canonical(inside),
             false, {} },
         { "segment", { "app", "selectSegment:selectBiggest" }, "selectBiggest", std::nullopt, false, {} },
         { "any segment word is kept", { "app", "selectSegment:other" }, "other", std::nullopt, false, {} },
@@ -74,12 +84,25 @@ TEST(LaunchArgumentsTest, TheThreeFormsAndOpenedPaths)
     }
 }
 
-TEST(LaunchArgumentsTest, DecodesFileNamesAsTheSystemHandsThem)
+// A folder name that is not UTF-8 reaches the scan as the bytes it is named with.
+TEST(LaunchArgumentsTest, PathsAreTheBytesTheSystemHands)
 {
+    testsupport::TempTree tree;
+    const QByteArray folder = QFile::encodeName(tree.root()) + "/caf\xe9-\xff";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
     QByteArray program("space-atlas");
-    QByteArray path("pathToScan:/tmp/\xc3\xa9t\xc3\xa9");
-    char* argv[] = { program.data(), path.data() };
-    EXPECT_EQ(LaunchArguments::decode(2, argv), (QStringList { "space-atlas", QString::fromUtf8(path) }));
+    QByteArray scan = "pathToScan:" + folder;
+    QByteArray opened = folder;
+    char* argv[] = { program.data(), scan.data(), opened.data() };
+    const QByteArrayList arguments = LaunchArguments::arguments(3, argv);
+    EXPECT_EQ(arguments, (QByteArrayList { program, scan, opened }));
+    const LaunchArguments read = LaunchArguments::read(arguments);
+    ASSERT_TRUE(read.pathToScan);
+    char* real = ::realpath(folder.constData(), nullptr);
+    ASSERT_TRUE(real);
+    EXPECT_EQ(*read.pathToScan, QByteArray(real));
+    std::free(real);
+    EXPECT_EQ(read.openedPaths, QByteArrayList { folder });
 }
 
 TEST(LaunchArgumentsTest, AppliedToTheScanRequestsAndTheAnalytics)
@@ -104,9 +127,9 @@ TEST(LaunchArgumentsTest, AppliedToTheScanRequestsAndTheAnalytics)
     EXPECT_EQ(manager.pathToScan(), std::nullopt);
     EXPECT_EQ(created, 0); // the services exist only after a launch by the suite
 
-    LaunchArguments::read({ "app", "pathToScan:" + tree.root(), "launcher::com.velmora.Quenby-PRO-SIII" })
+    LaunchArguments::read({ "app", "pathToScan:" + bytes(tree.root()), "launcher::com.velmora.Quenby-PRO-SIII" })
         .apply(manager, sharedServices);
-    EXPECT_EQ(manager.pathToScan(), canonical(tree.root()));
+    EXPECT_EQ(manager.pathToScan(), QDir(tree.root()).canonicalPath());
     EXPECT_EQ(created, 1);
     EXPECT_EQ(analytics->launches, QList<int> { 1 });
 }

@@ -469,4 +469,44 @@ TEST_F(CollectionCommandsTest, AnOpenSheetHearsOfChangesToTheList)
     EXPECT_TRUE(collection->isReviewWindowVisible());
 }
 
+// Quit: with the sheet of an unstarted or finished command it closes the sheet and lets the
+// program go; during a run it asks, and only "Stop and Quit" lets the program go.
+TEST_F(CollectionCommandsTest, QuitClosesAFinishedSheetAndAsksDuringARun)
+{
+    const ItemRef a = realFile("a.txt");
+    ASSERT_TRUE(collection->addItemsToCollection({ a }));
+    diagram->rootScanned = true;
+    collection->actionTypeMenuController().setAction(CollectionAction::remove);
+    ASSERT_EQ(sheets.size(), 1u);
+    const std::shared_ptr<OperationsManager> manager = collection->operationsManager();
+    ASSERT_TRUE(manager);
+
+    manager->start();
+    ASSERT_TRUE(collection->isProcessingFiles());
+    for (const int answer : { VLAlert::firstButtonReturn, VLAlert::firstButtonReturn + 1 }) {
+        alerts->response = answer;
+        const std::size_t before = alerts->shown.size();
+        EXPECT_EQ(collection->applicationShouldTerminate(), answer != VLAlert::firstButtonReturn);
+        ASSERT_EQ(alerts->shown.size(), before + 1);
+        EXPECT_EQ(alerts->shown.back()->messageText(), DoCollectionControllerLocalizable::quitWhileProcessingM());
+        EXPECT_EQ(alerts->shown.back()->buttons(),
+            (QStringList { DoCollectionControllerLocalizable::quitWhileProcessingContinueBtn(),
+                DoCollectionControllerLocalizable::quitWhileProcessingStopBtn() }));
+        // Only the answer to stop stops the performers from starting more items.
+        EXPECT_EQ(PerformerQueues::startsItems(), answer == VLAlert::firstButtonReturn);
+        EXPECT_TRUE(sheets[0]->visible);
+    }
+    PerformerQueues::resumeStartingItems();
+    alerts->response = VLAlert::firstButtonReturn;
+
+    ASSERT_TRUE(driveToFinish());
+    ASSERT_TRUE(sheets[0]->visible);
+    const std::size_t asked = alerts->shown.size();
+    EXPECT_TRUE(collection->applicationShouldTerminate());
+    EXPECT_EQ(alerts->shown.size(), asked);
+    EXPECT_FALSE(sheets[0]->visible);
+    EXPECT_FALSE(collection->operationsManager());
+    EXPECT_FALSE(collection->isReviewWindowVisible());
+}
+
 } // namespace

@@ -40,6 +40,7 @@ public:
         return true;
     }
     bool isVisible() const override { return visible; }
+    void dismissSheet() override { dismiss(); }
     void changeActionTypeTo(CollectionAction action) override { m_actionMenu.setAction(action); }
     void startOperation() override { manager->start(); }
     bool canPerformMainMenuAction(QAction*) override { return true; }

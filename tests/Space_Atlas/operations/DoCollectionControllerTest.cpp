@@ -82,6 +82,16 @@ TEST(DoCollectionController, AddSequencesKeepTheListFreeOfDuplicatesAndNestingWi
             } },
         { "release then add again", { { "x" }, { "-x" }, { "x" } }, { d + "/a/x" },
             [] { return QStringList(); } },
+        // The same folders in another scan of the volume count by their paths.
+        { "a folder of another scan above the item", { { "a'" }, { "x", "b" } }, { d + "/a", d + "/b" },
+            [] { return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListParentIFor("a", "x") }; } },
+        { "a folder of another scan replaces this scan's files", { { "x", "z", "b" }, { "a'" } },
+            { d + "/b", d + "/a" },
+            [] { return QStringList { CollectionTexts::avoidDuplicationInTheSelectedListIForItemPath("a") }; } },
+        { "a file of another scan inside a collected folder", { { "a" }, { "x'" } }, { d + "/a" },
+            [] { return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListParentIFor("a", "x") }; } },
+        { "released through another scan's item", { { "b", "x" }, { "-b'" } }, { d + "/a/x" },
+            [] { return QStringList(); } },
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -90,9 +100,11 @@ TEST(DoCollectionController, AddSequencesKeepTheListFreeOfDuplicatesAndNestingWi
         auto otherTree = FileSystemTree::create();
         VolumeSystemItem* otherRoot = VolumeSystemItem::initWithPath(*otherTree, "/mnt/disk", 1, 1);
         FileSystemItem* otherB = FileSystemItem::initWithPathSize("b", otherRoot, 160, 0, false, false);
-        const std::map<std::string, FileSystemItem*> byName
-            = { { "a", fixture.a }, { "x", fixture.x }, { "y", fixture.y }, { "sub", fixture.sub },
-                  { "z", fixture.z }, { "ab", fixture.ab }, { "b", fixture.b }, { "b'", otherB } };
+        FolderSystemItem* otherA = FolderSystemItem::initWithPathSize("a", otherRoot, 0, false, 0, false, false);
+        FileSystemItem* otherX = FileSystemItem::initWithPathSize("x", otherA, 10, 0, false, false);
+        const std::map<std::string, FileSystemItem*> byName = { { "a", fixture.a }, { "x", fixture.x },
+            { "y", fixture.y }, { "sub", fixture.sub }, { "z", fixture.z }, { "ab", fixture.ab }, { "b", fixture.b },
+            { "b'", otherB }, { "a'", otherA }, { "x'", otherX } };
         for (const auto& step : test.steps) {
             if (std::string(step.front()).starts_with('-')) {
                 fixture.collection->removeFromCollectionItem(byName.at(step.front() + 1)->ref());
@@ -146,6 +158,20 @@ TEST(DoCollectionController, ATickedSuppressionBoxSilencesThatAlertOnly)
     EXPECT_FALSE(
         fixture.defaults->boolForKey(DoCollectionController::suppressRemovedChildrenKey).has_value());
     EXPECT_EQ(fixture.alerts->modalRuns, 2);
+}
+
+// An entry cut out of its folder's children (after an operation) still lies below the folder:
+// collecting the folder takes its place all the same.
+TEST(DoCollectionController, AFolderTakesThePlaceOfAnEntryCutFromItsChildren)
+{
+    CollectionFixture fixture;
+    ASSERT_TRUE(fixture.collection->addItemsToCollection({ fixture.ref(fixture.x), fixture.ref(fixture.z) }));
+    fixture.a->removeChild(fixture.x);
+    ASSERT_TRUE(fixture.collection->addItemsToCollection({ fixture.ref(fixture.a) }));
+    EXPECT_EQ(fixture.entryPaths(), QStringList { "/mnt/disk/a" });
+    EXPECT_FALSE(fixture.x->isCollected());
+    EXPECT_FALSE(fixture.z->isCollected());
+    EXPECT_EQ(fixture.alertTexts(), QStringList { CollectionTexts::avoidDuplicationInTheSelectedListIForItemPath("a") });
 }
 
 TEST(DoCollectionController, RemovingFindsEntriesByObjectOrPathAndClearsTheirFlags)

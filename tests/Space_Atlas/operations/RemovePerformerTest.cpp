@@ -176,6 +176,23 @@ TEST_F(RemovePerformerTest, InjectedFailuresStayFailedAndTheRestSucceed)
     EXPECT_TRUE(testsupport::pathExists(paths[1]));
 }
 
+// The item's error says which step failed and in which folder: here the home trash is a file.
+TEST_F(RemovePerformerTest, ATrashFailureNamesTheStepAndTheFolder)
+{
+    const QString trash = home.home() + "/.local/share/Trash";
+    ASSERT_TRUE(QDir().mkpath(home.home() + "/.local/share"));
+    QFile blocker(trash);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto list = items.items({ tree.file("kept.txt", 1) });
+    run(list);
+    ASSERT_TRUE(list[0]->state().isFailed());
+    EXPECT_EQ(list[0]->state().error()->localizedDescription(),
+        QStringLiteral("\u201Ckept.txt\u201D couldn't be moved to the Trash: couldn't use the trash folder "
+                       "\u201C%1\u201D: Not a directory.")
+            .arg(trash));
+}
+
 TEST_F(RemovePerformerTest, ReleasedListenerHearsNothingAndTheRunStillEnds)
 {
     const QString path = tree.file("r/file", 1);

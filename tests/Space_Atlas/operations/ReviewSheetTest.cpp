@@ -1,10 +1,10 @@
 #include "CommandFixture.h"
 
 #include "Space_Atlas/operations/OperationItem.h"
-#include "Space_Atlas/operations/OperationItemCellView.h"
+#include "Space_Atlas/operations/OperationItemDelegate.h"
 #include "Space_Atlas/operations/OperationsGroup.h"
-#include "Space_Atlas/operations/OperationsGroupCellView.h"
 #include "Space_Atlas/operations/OperationsListViewRepresentation.h"
+#include "Space_Atlas/operations/OperationsOutlineModel.h"
 #include "Space_Atlas/operations/RemoveAnimationContainer.h"
 #include "Space_Atlas/operations/RemoveErrorController.h"
 #include "Space_Atlas/operations/RemoveErrorPopover.h"
@@ -14,6 +14,8 @@
 #include "VLCommonCocoaControls/VLSelectionInfoPresenterImpl.h"
 #include "foundation/SimpleObservableBoolean.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
@@ -48,14 +50,45 @@ protected:
             items.push_back(std::make_shared<OperationItem>(ref, collection));
         return items;
     }
-    static std::vector<OperationItemCellView*> itemCells(RemoveListViewController& sheet)
+    // The item rows in the order shown.
+    static std::vector<QModelIndex> itemRows(RemoveListViewController& sheet)
     {
-        std::vector<OperationItemCellView*> cells;
-        QTreeWidget* outline = sheet.outlineView();
-        for (QTreeWidgetItemIterator it(outline); *it; ++it)
-            if (auto* cell = qobject_cast<OperationItemCellView*>(outline->itemWidget(*it, 0)))
-                cells.push_back(cell);
-        return cells;
+        std::vector<QModelIndex> rows;
+        OperationsOutlineModel* model = sheet.outlineModel();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex top = model->index(row, 0);
+            if (model->rowCount(top) == 0) {
+                rows.push_back(top);
+                continue;
+            }
+            for (int child = 0; child < model->rowCount(top); ++child)
+                rows.push_back(model->index(child, 0, top));
+        }
+        return rows;
+    }
+    static std::shared_ptr<OperationItem> itemOf(RemoveListViewController& sheet, const QModelIndex& row)
+    {
+        return std::dynamic_pointer_cast<OperationItem>(sheet.itemForRow(row));
+    }
+    // A click at a point of a row, as the pointer gives it.
+    static void clickIn(RemoveListViewController& sheet, const QModelIndex& row,
+        QRect (*part)(const QRect&))
+    {
+        QTreeView* outline = sheet.outlineView();
+        outline->scrollTo(row);
+        const QRect place = part(outline->visualRect(row));
+        QTest::mouseClick(outline->viewport(), Qt::LeftButton, {}, place.center());
+    }
+    // Whether anything is painted in `place` of the outline (against the pixel left of it).
+    static bool paintedIn(RemoveListViewController& sheet, const QRect& place)
+    {
+        const QImage shown = sheet.outlineView()->viewport()->grab().toImage();
+        const QColor beside = shown.pixelColor(place.topLeft() - QPoint(3, 0));
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                if (shown.pixelColor(x, y) != beside)
+                    return true;
+        return false;
     }
 
     QWidget host;
@@ -195,61 +228,57 @@ TEST_F(ReviewSheetTest, MixedRunOutlineGroupsFoldingAndProcessing)
     sheet.setModelViewRepresentation(model);
     model->update(OperationsManagerState::completed(2, 20, 1), items, std::nullopt);
 
-    QTreeWidget* outline = sheet.outlineView();
-    ASSERT_EQ(outline->topLevelItemCount(), 2);
-    auto* notRemoved = qobject_cast<OperationsGroupCellView*>(outline->itemWidget(outline->topLevelItem(0), 0));
-    auto* removed = qobject_cast<OperationsGroupCellView*>(outline->itemWidget(outline->topLevelItem(1), 0));
-    ASSERT_TRUE(notRemoved && removed);
-    EXPECT_EQ(notRemoved->titleLabel()->text(), SheetTexts::notRemovedItemsSectionTitle());
-    EXPECT_EQ(removed->titleLabel()->text(), SheetTexts::removedItemsSectionTitle());
-    EXPECT_EQ(outline->topLevelItem(0)->childCount(), 1);
-    EXPECT_EQ(outline->topLevelItem(1)->childCount(), 2);
-    EXPECT_EQ(outline->visualItemRect(outline->topLevelItem(0)).height(), 44);
-    EXPECT_EQ(outline->visualItemRect(outline->topLevelItem(0)->child(0)).height(), 68);
+    QTreeView* outline = sheet.outlineView();
+    OperationsOutlineModel* rows = sheet.outlineModel();
+    ASSERT_EQ(rows->rowCount(), 2);
+    const QModelIndex notRemoved = rows->index(0, 0);
+    const QModelIndex removed = rows->index(1, 0);
+    EXPECT_EQ(rows->data(notRemoved, Qt::DisplayRole).toString(), SheetTexts::notRemovedItemsSectionTitle());
+    EXPECT_EQ(rows->data(removed, Qt::DisplayRole).toString(), SheetTexts::removedItemsSectionTitle());
+    EXPECT_EQ(rows->rowCount(notRemoved), 1);
+    EXPECT_EQ(rows->rowCount(removed), 2);
+    EXPECT_EQ(outline->visualRect(notRemoved).height(), 44);
+    EXPECT_EQ(outline->visualRect(rows->index(0, 0, notRemoved)).height(), 68);
 
     // Rows by result: a success hides its checkbox, a review shows no status at all.
-    const auto cells = itemCells(sheet);
-    ASSERT_EQ(cells.size(), 3u);
-    EXPECT_EQ(cells[0]->item(), items[1]);
-    EXPECT_EQ(cells[0]->statusButton()->property("statusImage").toString(), "error_state");
-    EXPECT_FALSE(cells[0]->checkboxBtn()->isHidden());
-    EXPECT_EQ(cells[1]->statusButton()->property("statusImage").toString(), "success_state");
-    EXPECT_TRUE(cells[1]->checkboxBtn()->isHidden());
-    EXPECT_EQ(cells[2]->statusButton()->property("statusImage").toString(), "warning_state");
-    EXPECT_EQ(cells[0]->pathLabel()->toolTip(), items[1]->path());
-    // Every row shows an icon, also where the desktop has no icon theme.
-    for (OperationItemCellView* cell : cells) {
-        const QImage shown = cell->grab().toImage();
-        const QRect icon = cell->iconImgView()->geometry();
-        ASSERT_FALSE(cell->item()->icon().isNull());
-        bool drawn = false;
-        for (int y = icon.top(); y <= icon.bottom() && !drawn; ++y)
-            for (int x = icon.left(); x <= icon.right() && !drawn; ++x)
-                drawn = shown.pixelColor(x, y) != shown.pixelColor(icon.topLeft() - QPoint(2, 0));
-        EXPECT_TRUE(drawn) << cell->item()->path().toStdString();
+    const auto shown = itemRows(sheet);
+    ASSERT_EQ(shown.size(), 3u);
+    OperationItemDelegate* rowPainter = sheet.outlineDelegate();
+    EXPECT_EQ(itemOf(sheet, shown[0]), items[1]);
+    EXPECT_EQ(OperationItemDelegate::statusImageName(items[1]->state()), "error_state");
+    EXPECT_TRUE(rowPainter->checkboxShown(*items[1]));
+    EXPECT_EQ(OperationItemDelegate::statusImageName(items[0]->state()), "success_state");
+    EXPECT_FALSE(rowPainter->checkboxShown(*items[0]));
+    EXPECT_EQ(OperationItemDelegate::statusImageName(items[2]->state()), "warning_state");
+    EXPECT_EQ(rows->data(shown[0], Qt::ToolTipRole).toString(), items[1]->path());
+    // Every row shows its icon and status image, also where the desktop has no icon theme;
+    // only a row that may still run shows its checkbox.
+    for (const QModelIndex& row : shown) {
+        const QRect place = outline->visualRect(row);
+        ASSERT_FALSE(itemOf(sheet, row)->icon().isNull());
+        EXPECT_TRUE(paintedIn(sheet, OperationItemDelegate::iconRect(place))) << itemOf(sheet, row)->path().toStdString();
+        EXPECT_TRUE(paintedIn(sheet, OperationItemDelegate::statusRect(place)));
+        EXPECT_EQ(paintedIn(sheet, OperationItemDelegate::checkboxRect(place)), row == shown[0]);
     }
-    EXPECT_EQ(cells[0]->pathLabel()->text(), QFileInfo(items[1]->path()).path());
 
     // Fold the removed items with the arrow, then reload.
-    removed->expandBtn()->click();
-    EXPECT_FALSE(outline->topLevelItem(1)->isExpanded());
+    clickIn(sheet, removed, &OperationItemDelegate::arrowRect);
+    EXPECT_FALSE(outline->isExpanded(removed));
     const auto removedGroup = std::dynamic_pointer_cast<OperationsGroup>(model->displayItems()[1]);
     ASSERT_TRUE(removedGroup);
     EXPECT_FALSE(removedGroup->isExpanded());
-    EXPECT_EQ(removed->expandBtn()->property("arrowImage").toString(), "arrowRight");
     sheet.reloadOutline();
-    EXPECT_TRUE(outline->topLevelItem(0)->isExpanded());
-    EXPECT_FALSE(outline->topLevelItem(1)->isExpanded());
+    EXPECT_TRUE(outline->isExpanded(rows->index(0, 0)));
+    EXPECT_FALSE(outline->isExpanded(rows->index(1, 0)));
 
+    // While processing, a click on the checkbox changes nothing.
     sheet.isProcessing()->setValue(true);
-    for (OperationItemCellView* cell : itemCells(sheet))
-        EXPECT_FALSE(cell->checkboxBtn()->isEnabled());
+    clickIn(sheet, itemRows(sheet)[0], &OperationItemDelegate::checkboxRect);
+    EXPECT_TRUE(items[1]->isSelected());
     sheet.isProcessing()->setValue(false);
-    for (OperationItemCellView* cell : itemCells(sheet))
-        EXPECT_TRUE(cell->checkboxBtn()->isEnabled());
 
     // Unchecking a row takes its item out of the next run.
-    cells[0]->checkboxBtn()->click();
+    clickIn(sheet, itemRows(sheet)[0], &OperationItemDelegate::checkboxRect);
     EXPECT_FALSE(items[1]->isSelected());
 }
 
@@ -280,35 +309,37 @@ TEST_F(ReviewSheetTest, PopoverWidthRule)
 // warning shows its message, not its title.
 TEST_F(ReviewSheetTest, StatusButtonOpensOnePopover)
 {
-    host.show();
     const auto items = operationItems({ realFile("a.txt"), realFile("b.txt") });
     items[0]->updateState(OperationResult::failed(permissionError()));
     items[1]->updateState(OperationResult::success(WarningMessage("Renamed", "Stored as b 2.txt")));
-    auto* failedCell = new OperationItemCellView(&host);
-    failedCell->configure(items[0]);
-    auto* warnedCell = new OperationItemCellView(&host);
-    warnedCell->configure(items[1]);
-    failedCell->show();
-    warnedCell->show();
+    auto model = std::make_shared<OperationsListViewRepresentation>(items);
+    RemoveListViewController sheet;
+    sheet.resize(700, 600);
+    sheet.show();
+    sheet.setModelViewRepresentation(model);
+    model->update(OperationsManagerState::completed(1, 10, 1), items, std::nullopt);
+    const auto rows = itemRows(sheet);
+    ASSERT_EQ(rows.size(), 2u);
+    OperationItemDelegate* rowPainter = sheet.outlineDelegate();
 
-    failedCell->statusButton()->click();
-    QPointer<Popover> first = failedCell->popover();
+    clickIn(sheet, rows[0], &OperationItemDelegate::statusRect);
+    QPointer<Popover> first = rowPainter->popover();
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->isShown());
-    failedCell->statusButton()->click();
-    EXPECT_EQ(failedCell->popover(), first.data());
+    clickIn(sheet, rows[0], &OperationItemDelegate::statusRect);
+    EXPECT_EQ(rowPainter->popover(), first.data());
     auto* content = qobject_cast<RemoveErrorController*>(first->contentView());
     ASSERT_TRUE(content);
     EXPECT_EQ(content->descriptionTextField()->text(), "Operation not permitted");
     content->closeButton()->click();
     EXPECT_FALSE(first && first->isShown());
 
-    warnedCell->statusButton()->click();
-    ASSERT_TRUE(warnedCell->popover());
-    auto* warning = qobject_cast<RemoveErrorController*>(warnedCell->popover()->contentView());
+    clickIn(sheet, rows[1], &OperationItemDelegate::statusRect);
+    ASSERT_TRUE(rowPainter->popover());
+    auto* warning = qobject_cast<RemoveErrorController*>(rowPainter->popover()->contentView());
     ASSERT_TRUE(warning);
     EXPECT_EQ(warning->descriptionTextField()->text(), "Stored as b 2.txt");
-    warnedCell->popover()->close();
+    rowPainter->popover()->close();
 }
 
 // Review & Remove on real files: a locked item fails and explains itself, Retry after it
@@ -331,13 +362,12 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     EXPECT_EQ(sheet->sheet()->windowModality(), Qt::WindowModal);
     RemoveListViewController* view = sheet->viewController();
     EXPECT_EQ(view->topDescriptionField()->text(), SheetTexts::reviewAndComfirmRemovalSelectedItems());
-    EXPECT_EQ(itemCells(*view).size(), 2u);
+    EXPECT_EQ(itemRows(*view).size(), 2u);
 
     view->removeButton()->click();
     QCoreApplication::processEvents();
     EXPECT_FALSE(view->removeButton()->isEnabled());
-    for (OperationItemCellView* cell : itemCells(*view))
-        EXPECT_FALSE(cell->checkboxBtn()->isEnabled());
+    EXPECT_TRUE(view->outlineDelegate()->isProcessing());
     ASSERT_TRUE(driveToFinish());
     testsupport::chattr("-i", lockedPath);
     EXPECT_FALSE(QFileInfo::exists(files.path("plain.txt")));
@@ -347,18 +377,19 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     EXPECT_TRUE(view->closeButton()->isEnabled());
 
     // The failed row, first, explains itself.
-    const auto cells = itemCells(*view);
-    ASSERT_EQ(cells.size(), 2u);
-    OperationItemCellView* failedCell = cells[0];
-    EXPECT_EQ(failedCell->item()->path(), lockedPath);
-    EXPECT_EQ(failedCell->statusButton()->property("statusImage").toString(), "error_state");
-    failedCell->statusButton()->click();
-    ASSERT_TRUE(failedCell->popover());
-    auto* content = qobject_cast<RemoveErrorController*>(failedCell->popover()->contentView());
+    const auto rows = itemRows(*view);
+    ASSERT_EQ(rows.size(), 2u);
+    const auto failedItem = itemOf(*view, rows[0]);
+    EXPECT_EQ(failedItem->path(), lockedPath);
+    EXPECT_EQ(OperationItemDelegate::statusImageName(failedItem->state()), "error_state");
+    clickIn(*view, rows[0], &OperationItemDelegate::statusRect);
+    Popover* popover = view->outlineDelegate()->popover();
+    ASSERT_TRUE(popover);
+    auto* content = qobject_cast<RemoveErrorController*>(popover->contentView());
     ASSERT_TRUE(content);
     EXPECT_FALSE(content->descriptionTextField()->text().isEmpty());
-    EXPECT_EQ(content->descriptionTextField()->text(), failedCell->item()->state().error()->localizedDescription().trimmed());
-    failedCell->popover()->close();
+    EXPECT_EQ(content->descriptionTextField()->text(), failedItem->state().error()->localizedDescription().trimmed());
+    popover->close();
 
     operationState->states.clear();
     view->removeButton()->click();
@@ -435,14 +466,14 @@ TEST_F(ReviewSheetTest, ItemCommandsFollowClickedOrSelectedRow)
     QStringList previewed;
     sheet->setQuickLookHandler([&](const QString& path) { previewed << path; });
     RemoveListViewController* view = sheet->viewController();
-    QTreeWidget* outline = view->outlineView();
-    ASSERT_EQ(outline->topLevelItemCount(), 2);
+    QTreeView* outline = view->outlineView();
+    ASSERT_EQ(view->outlineModel()->rowCount(), 2);
 
     QAction quickLook;
     quickLook.setData(1);
     EXPECT_FALSE(sheet->canPerformMainMenuAction(&quickLook));
-    outline->setCurrentItem(outline->topLevelItem(0));
-    view->setClickedRow(outline->topLevelItem(1));
+    outline->setCurrentIndex(view->outlineModel()->index(0, 0));
+    view->setClickedRow(view->outlineModel()->index(1, 0));
     EXPECT_TRUE(sheet->canPerformMainMenuAction(&quickLook));
     sheet->performMainMenuAction(&quickLook);
     view->performContextAction(
@@ -450,7 +481,7 @@ TEST_F(ReviewSheetTest, ItemCommandsFollowClickedOrSelectedRow)
     sheet->performMainMenuAction(3);
     EXPECT_EQ(previewed, (QStringList { files.path("a.txt"), files.path("b.txt") }));
 
-    view->setClickedRow(nullptr);
+    view->setClickedRow(QModelIndex());
     EXPECT_FALSE(view->itemUrl(RemoveListViewController::SelectionType::clicked));
     view->removeButton()->click();
     ASSERT_TRUE(driveToFinish());
@@ -485,6 +516,34 @@ TEST_F(ReviewSheetTest, TheResultScenesButtonsTakeTheirClicks)
 
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centreOf(view->removeButton()));
     QCoreApplication::processEvents();
+    EXPECT_FALSE(collection->isReviewWindowVisible());
+    EXPECT_FALSE(collection->operationsManager());
+}
+
+// The sheet blocks the main window, yet Ctrl+Q in it reaches the window's Quit (the action
+// with the quit role).
+TEST_F(ReviewSheetTest, QuitsKeyWorksInTheSheet)
+{
+    useRealSheets();
+    int quits = 0;
+    auto* quit = new QAction(&host);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::ApplicationShortcut);
+    quit->setMenuRole(QAction::QuitRole);
+    host.addAction(quit);
+    QObject::connect(quit, &QAction::triggered, [&] {
+        ++quits;
+        EXPECT_TRUE(collection->applicationShouldTerminate());
+    });
+    ASSERT_TRUE(collection->addItemsToCollection({ realFile("a.txt") }));
+    diagram->rootScanned = true;
+    collection->actionTypeMenuController().setAction(CollectionAction::remove);
+    RemoveListPresenter* sheet = presenter();
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    sheet->sheet()->activateWindow();
+    QApplication::setActiveWindow(sheet->sheet());
+    QTest::keyClick(sheet->sheet(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quits, 1);
     EXPECT_FALSE(collection->isReviewWindowVisible());
     EXPECT_FALSE(collection->operationsManager());
 }

@@ -159,4 +159,39 @@ TEST(SelectionFooter, DrawsTheCapsuleWithItsFillAndOutline)
     EXPECT_GT(value->width(), 0);
 }
 
+// In the side panel's width every count shows whole, the widest (">9999") too, and the
+// count's field keeps one width whatever the count.
+TEST(SelectionFooter, EveryCountFitsItsFieldInThePanel)
+{
+    constexpr int panelFooterWidth = 311 - 2 * 12;
+    std::optional<int> fieldWidth;
+    for (const std::int64_t count : { 7, 1279, 9999, 12000 }) {
+        SCOPED_TRACE(count);
+        Footer footer;
+        footer.select(123'400'000, count);
+        QWidget panel;
+        panel.resize(panelFooterWidth, 60);
+        auto* view = footer.presenter->view();
+        view->setParent(&panel);
+        view->setGeometry(0, 0, panelFooterWidth, view->height());
+        panel.show();
+        QCoreApplication::processEvents();
+        AttributedTextLabel* value = footer.presenter->countPresenter().vc()->sizeField();
+        EXPECT_GE(value->width(), value->sizeHint().width()) << value->stringValue().toStdString() << " is cut";
+        const QRect inCapsule(value->mapTo(view->rightBackground(), QPoint(0, 0)), value->size());
+        EXPECT_TRUE(view->rightBackground()->rect().contains(inCapsule));
+        if (fieldWidth)
+            EXPECT_EQ(value->width(), *fieldWidth);
+        fieldWidth = value->width();
+        // The value's last glyph is drawn: the right part of the field is not blank.
+        const QImage shown = value->grab().toImage();
+        bool drawn = false;
+        for (int x = shown.width() * 3 / 4; x < shown.width() && !drawn; ++x)
+            for (int y = 0; y < shown.height() && !drawn; ++y)
+                drawn = shown.pixelColor(x, y) != shown.pixelColor(0, 0);
+        EXPECT_TRUE(drawn || count < 10);
+        view->setParent(nullptr);
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "Space_Atlas/operations/CopyPerformer.h"
 #include "Space_Atlas/operations/FileTransfer.h"
 #include "Space_Atlas/operations/MovePerformer.h"
+#include "Space_Atlas/operations/PerformerQueues.h"
 #include "Space_Atlas/texts/OperationsErrorsLocalizable.h"
 #include "support/TempTree.h"
 
@@ -155,6 +156,29 @@ TEST_F(TransferPerformerTest, CopyClashesGetTheNextFreeNumberedName)
                     << "never overwritten";
             }
         }
+    }
+}
+
+// A run stopped at quit finishes the item it is on and leaves the others where they are;
+// it still reports its end.
+TEST_F(TransferPerformerTest, AStoppedRunFinishesTheItemItIsOnOnly)
+{
+    for (const auto mode : { TransferPerformer::Mode::copy, TransferPerformer::Mode::move }) {
+        SCOPED_TRACE(mode == TransferPerformer::Mode::copy ? "copy" : "move");
+        listener = std::make_shared<RecordingListener>(scheduler);
+        QDir(destination).removeRecursively();
+        QDir().mkpath(destination);
+        const QStringList sources = { write(tree.path("s/first.txt"), "1"), write(tree.path("s/second.txt"), "2") };
+        const auto list = items.items(sources);
+        transfer->beforeDestination = [](const QString&, const QString&) { PerformerQueues::stopStartingItems(); };
+        run(mode, list);
+        PerformerQueues::resumeStartingItems();
+        transfer->beforeDestination = nullptr;
+        EXPECT_TRUE(list[0]->state().isSuccess());
+        EXPECT_EQ(readAll(destination + "/first.txt"), "1");
+        EXPECT_TRUE(list[1]->state().isReview());
+        EXPECT_FALSE(QFileInfo::exists(destination + "/second.txt"));
+        EXPECT_EQ(readAll(sources[1]), "2");
     }
 }
 
