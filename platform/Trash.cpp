@@ -225,14 +225,14 @@ Trash::Result failed(const Failure& failure)
 
 } // namespace
 
-QString Trash::homeTrashPath()
+QByteArray Trash::homeTrashPath()
 {
     const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
     if (dataHome.startsWith('/'))
-        return QFile::decodeName(joined(dataHome, "Trash"));
+        return joined(dataHome, "Trash");
     const QByteArray home = qgetenv("HOME");
     if (home.startsWith('/'))
-        return QFile::decodeName(joined(home, ".local/share/Trash"));
+        return joined(home, ".local/share/Trash");
     return {};
 }
 
@@ -255,9 +255,9 @@ QByteArray Trash::encodedInfoPath(const QByteArray& path)
     return out;
 }
 
-Trash::Result Trash::trashItem(const QString& path)
+Trash::Result Trash::trashItem(const QByteArray& path)
 {
-    QByteArray item = QFile::encodeName(path);
+    QByteArray item = path;
     while (item.size() > 1 && item.endsWith('/'))
         item.chop(1);
     const QByteArray name = item.mid(item.lastIndexOf('/') + 1);
@@ -274,7 +274,7 @@ Trash::Result Trash::trashItem(const QString& path)
 
     TrashLocation location;
     // Without a home trash the item stays: a guessed trash could be the working folder.
-    const QByteArray homeTrash = QFile::encodeName(homeTrashPath());
+    const QByteArray homeTrash = homeTrashPath();
     if (homeTrash.isEmpty())
         return failed({ ENOENT, "find the home trash" });
     // The trash folder itself may be a link to another device.
@@ -323,7 +323,7 @@ Trash::Result Trash::trashItem(const QString& path)
         if (::renameat2(AT_FDCWD, itemPath.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE)
             == 0) {
             Result result;
-            result.trashedPath = QFile::decodeName(target);
+            result.trashedPath = target;
             return result;
         }
         const int renameError = errno;

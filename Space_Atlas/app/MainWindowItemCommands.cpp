@@ -4,6 +4,7 @@
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "foundation/FinderReveal.h"
+#include "platform/LocalPath.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -14,11 +15,11 @@
 
 namespace {
 
-QStringList pathsOf(RadialController& diagram, const std::vector<SectorItem>& items)
+QByteArrayList pathsOf(RadialController& diagram, const std::vector<SectorItem>& items)
 {
-    QStringList paths;
+    QByteArrayList paths;
     for (const SectorItem& item : items) {
-        const QString path = diagram.commands().getFullPathForObject(item);
+        const QByteArray path = diagram.commands().getFullPathForObject(item);
         if (!path.isEmpty())
             paths << path;
     }
@@ -37,11 +38,11 @@ void MainWindowItemCommands::openFileItemsInFinder(const std::vector<SectorItem>
     const auto diagram = m_diagram.lock();
     if (!diagram)
         return;
-    const QStringList paths = pathsOf(*diagram, items);
+    const QByteArrayList paths = pathsOf(*diagram, items);
     // After the current event, so a menu closes first.
     QTimer::singleShot(0, [paths] {
-        for (const QString& path : paths)
-            FinderReveal::revealInFinderColumnWindow(QUrl::fromLocalFile(path));
+        for (const QByteArray& path : paths)
+            FinderReveal::revealInFinderColumnWindow(LocalPath::url(path));
     });
 }
 
@@ -51,8 +52,8 @@ void MainWindowItemCommands::openItemInfoInFinder(const std::vector<SectorItem>&
     if (!diagram)
         return;
     QStringList uris;
-    for (const QString& path : pathsOf(*diagram, items))
-        uris << QUrl::fromLocalFile(path).toString();
+    for (const QByteArray& path : pathsOf(*diagram, items))
+        uris << LocalPath::url(path).toString(QUrl::FullyEncoded);
     if (uris.isEmpty())
         return;
     QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
@@ -68,7 +69,7 @@ void MainWindowItemCommands::openQuickLookInFinder(const SectorItem& item)
     if (!diagram)
         return;
     std::vector<ItemRef> items;
-    QStringList paths;
+    QByteArrayList paths;
     if (const ItemRef& tree = item.item()) {
         // An item for space without a path of its own shows its folder.
         const bool space = tree->isUnscanned() || tree->isInaccessible() || tree->isPurgeable();
@@ -77,7 +78,7 @@ void MainWindowItemCommands::openQuickLookInFinder(const SectorItem& item)
         else if (FolderSystemItem* parent = tree->getParent())
             items.push_back(parent->ref());
     } else if (item.marker() == SectorMarker::Occupied || item.marker() == SectorMarker::Free || item.row()) {
-        const QString path = diagram->commands().getFullPathForObject(item);
+        const QByteArray path = diagram->commands().getFullPathForObject(item);
         if (!path.isEmpty())
             paths << path;
     }

@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/app/DiagramScanCommands.h"
 #include "foundation/FinderReveal.h"
+#include "platform/LocalPath.h"
 
 #include <QUrl>
 
@@ -26,10 +27,10 @@ void MainWindowListsDiagram::setHiliteOnRadial(const ItemRef& item)
         diagram->setHiliteOnRadial(item);
 }
 
-void MainWindowListsDiagram::openFileItemsInFinder(const QStringList& paths)
+void MainWindowListsDiagram::openFileItemsInFinder(const QByteArrayList& paths)
 {
-    for (const QString& path : paths)
-        FinderReveal::revealInFinderColumnWindow(QUrl::fromLocalFile(path));
+    for (const QByteArray& path : paths)
+        FinderReveal::revealInFinderColumnWindow(LocalPath::url(path));
 }
 
 bool MainWindowListsDiagram::isSelectedScanningRoot() const

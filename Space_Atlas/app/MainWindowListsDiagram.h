@@ -25,7 +25,7 @@ public:
     // ListsDiagram.
     void selectItems(const std::vector<ItemRef>& items) override;
     void setHiliteOnRadial(const ItemRef& item) override;
-    void openFileItemsInFinder(const QStringList& paths) override;
+    void openFileItemsInFinder(const QByteArrayList& paths) override;
     bool isSelectedScanningRoot() const override;
     void moveFocusToMenu() override;
     void startScanFolder(const QString& path) override;

@@ -514,9 +514,9 @@ std::optional<std::vector<ItemRef>> BiggestFilesController::fileContextMenuContr
     return clickedItems();
 }
 
-std::optional<QStringList> BiggestFilesController::fileContextMenuControllerGetSelectedItemsPaths()
+std::optional<QByteArrayList> BiggestFilesController::fileContextMenuControllerGetSelectedItemsPaths()
 {
-    QStringList paths;
+    QByteArrayList paths;
     for (const ItemRef& item : clickedItems())
         paths.append(item->getFullPath());
     return paths;
@@ -530,7 +530,7 @@ ItemRef BiggestFilesController::fileContextMenuControllerGetLastSelectedItem()
     return itemAt(m_clickedRow);
 }
 
-std::optional<QString> BiggestFilesController::fileContextMenuControllerGetPathForLastSelectedItem()
+std::optional<QByteArray> BiggestFilesController::fileContextMenuControllerGetPathForLastSelectedItem()
 {
     if (const ItemRef item = fileContextMenuControllerGetLastSelectedItem())
         return item->getFullPath();
@@ -571,7 +571,7 @@ std::unique_ptr<QMimeData> BiggestFilesController::writeRowsToPasteboard(const Q
 {
     if (const std::shared_ptr<ListsDiagram> radial = diagram(); radial && radial->isSelectedScanningRoot())
         return nullptr;
-    QStringList paths;
+    QByteArrayList paths;
     for (const ItemRef& item : itemsForRows(rows)) {
         if (!item->isHiddenFlag())
             paths.append(item->getFullPath());

@@ -21,10 +21,10 @@ public:
     virtual void selectItems(const std::vector<ItemRef>& items) { (void)items; }
     // The item under the pointer in a list (null: none) is highlighted in the diagram.
     virtual void setHiliteOnRadial(const ItemRef& item) { (void)item; }
-    virtual void openFileItemsInFinder(const QStringList& paths) { (void)paths; }
-    virtual void openItemInfoInFinder(const QStringList& paths) { (void)paths; }
+    virtual void openFileItemsInFinder(const QByteArrayList& paths) { (void)paths; }
+    virtual void openItemInfoInFinder(const QByteArrayList& paths) { (void)paths; }
     // Toggles the previewer for an item, or for a path that has no tree item.
-    virtual void openQuickLookInFinder(const ItemRef& item, const QString& path)
+    virtual void openQuickLookInFinder(const ItemRef& item, const QByteArray& path)
     {
         (void)item;
         (void)path;

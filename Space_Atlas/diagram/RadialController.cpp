@@ -480,7 +480,7 @@ std::int64_t RadialController::getUnscannedScanningVolumeSize() const
     return std::max<std::int64_t>(m_pRoot->getOccSize() - m_pRoot->getChildrenCountedSize(), 0);
 }
 
-ItemRef RadialController::getItemByFilePath(const QString& path) const
+ItemRef RadialController::getItemByFilePath(const QByteArray& path) const
 {
     if (const ItemRef& pointed = m_pCurPointedSector.item(); pointed && pointed->fullPath() == path)
         return pointed;
@@ -862,7 +862,7 @@ void RadialController::recacSelItemsParameters()
 
 // MARK: updates after file operations
 
-bool RadialController::updateAllAfterRemovingFiles(const QStringList& paths)
+bool RadialController::updateAllAfterRemovingFiles(const QByteArrayList& paths)
 {
     if (paths.isEmpty())
         return false;

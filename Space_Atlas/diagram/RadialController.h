@@ -142,7 +142,7 @@ public:
     bool isProcessingVolume() const;
     QString getProcessingVol() const;
     std::int64_t getUnscannedScanningVolumeSize() const;
-    ItemRef getItemByFilePath(const QString& path) const;
+    ItemRef getItemByFilePath(const QByteArray& path) const;
 
     // From the overview.
     void onPathComponentPressedWithUrl(const QUrl& url);
@@ -309,7 +309,7 @@ public:
     // Updates after file operations. The trees follow the removed paths (true when they
     // changed); a removed root moves up to its parent, and a removed scanned top folder
     // leaves the diagram and the lists before its tree goes.
-    bool updateAllAfterRemovingFiles(const QStringList& paths);
+    bool updateAllAfterRemovingFiles(const QByteArrayList& paths);
     bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>& items, const QUrl& folder);
     // The one-second cut animation: removed sectors shrink away, created ones grow in. The
     // call returns when it has ended; user input waits meanwhile.

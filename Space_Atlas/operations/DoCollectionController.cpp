@@ -19,6 +19,7 @@
 #include "Space_Atlas/texts/DoCollectionControllerLocalizable.h"
 
 #include "VLCommonCocoaControls/VLAlert.h"
+#include "platform/LocalPath.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 
@@ -114,7 +115,7 @@ void DoCollectionController::setViewListener(std::weak_ptr<DoCollectionViewListe
 
 bool DoCollectionController::addItemsToCollection(const std::vector<ItemRef>& items)
 {
-    QStringList addedPaths;
+    QByteArrayList addedPaths;
     for (const ItemRef& item : items) {
         if (!item)
             continue;
@@ -159,14 +160,14 @@ void DoCollectionController::setSelected(bool selected, const ItemRef& item)
         removeFromCollectionItem(item);
 }
 
-bool DoCollectionController::addItemsByFilePaths(const QStringList& paths)
+bool DoCollectionController::addItemsByFilePaths(const QByteArrayList& paths)
 {
     const auto diagram = m_diagram.lock();
     if (!diagram)
         return false;
     const bool allowHidden = SelectionRule::allowRemovingHiddenFiles();
     std::vector<ItemRef> items;
-    for (const QString& path : paths) {
+    for (const QByteArray& path : paths) {
         ItemRef item = diagram->getItemByFilePath(path);
         if (!item || item->isVol() || item->isTopCollected() || !item->isItemSelectable())
             continue;
@@ -244,7 +245,7 @@ void DoCollectionController::removeFromCollectionItems(const std::vector<ItemRef
 
 void DoCollectionController::removeFromCollectionItemAtIndexes(const std::vector<std::size_t>& indexes)
 {
-    QStringList removedPaths;
+    QByteArrayList removedPaths;
     for (auto index = indexes.rbegin(); index != indexes.rend(); ++index) {
         if (*index >= m_items.size())
             continue;
@@ -279,7 +280,7 @@ void DoCollectionController::removeChildrenOfFolderItem(const FolderSystemItem* 
     }
 }
 
-void DoCollectionController::cleanRemovedFilesFromCollection(const QStringList& paths)
+void DoCollectionController::cleanRemovedFilesFromCollection(const QByteArrayList& paths)
 {
     bool removed = false;
     for (std::size_t index = m_items.size(); index-- > 0;) {
@@ -297,7 +298,7 @@ void DoCollectionController::cleanRemovedFilesFromCollection(const QStringList& 
 
 void DoCollectionController::doEraseCollection()
 {
-    QStringList paths;
+    QByteArrayList paths;
     for (const ItemRef& entry : m_items) {
         entry->setCollected(false);
         paths << entry->fullPath();
@@ -339,21 +340,21 @@ std::int64_t DoCollectionController::getTotalSize() const
     return total;
 }
 
-bool DoCollectionController::getPathsArray(QStringList& paths) const
+bool DoCollectionController::getPathsArray(QByteArrayList& paths) const
 {
     for (const ItemRef& entry : m_items)
         paths << entry->fullPath();
     return !paths.isEmpty();
 }
 
-ItemRef DoCollectionController::getFileItemByPath(const QString& path) const
+ItemRef DoCollectionController::getFileItemByPath(const QByteArray& path) const
 {
     const auto found = std::find_if(
         m_items.begin(), m_items.end(), [&](const ItemRef& entry) { return entry->fullPath() == path; });
     return found == m_items.end() ? nullptr : *found;
 }
 
-bool DoCollectionController::isFilePathInCollection(const QString& path) const
+bool DoCollectionController::isFilePathInCollection(const QByteArray& path) const
 {
     const std::string bytes = path.toStdString();
     return std::any_of(m_items.begin(), m_items.end(), [&](const ItemRef& entry) {
@@ -375,11 +376,11 @@ bool DoCollectionController::isParentOfItemInCollection(const FileSystemItem& it
     return false;
 }
 
-bool DoCollectionController::isFolderInCollection(const QString& path) const
+bool DoCollectionController::isFolderInCollection(const QByteArray& path) const
 {
     if (isFilePathInCollection(path))
         return true;
-    const std::string real = realPath(QFile::encodeName(path).toStdString());
+    const std::string real = realPath(path.toStdString());
     if (real.empty())
         return false;
     return std::any_of(m_items.begin(), m_items.end(), [&](const ItemRef& entry) {
@@ -420,7 +421,7 @@ bool DoCollectionController::readSelectionFromPasteboard(const QMimeData& pasteb
 {
     if (type != QLatin1String(ItemPathsPasteboard::itemDataType))
         return false;
-    const std::optional<QStringList> paths
+    const std::optional<QByteArrayList> paths
         = ItemPathsPasteboard::read(pasteboard, ItemPathsPasteboard::itemDataType);
     return paths && addItemsByFilePaths(*paths);
 }
@@ -434,7 +435,7 @@ bool DoCollectionController::readSelectionFromPasteboard(const QMimeData& pasteb
     return false;
 }
 
-bool DoCollectionController::writeFilePaths(const QStringList& paths, QMimeData& pasteboard) const
+bool DoCollectionController::writeFilePaths(const QByteArrayList& paths, QMimeData& pasteboard) const
 {
     return ItemPathsPasteboard::write(pasteboard, ItemPathsPasteboard::collectedDataType, paths);
 }
@@ -692,7 +693,7 @@ void DoCollectionController::performMainMenuAction(QAction* menuItem)
         m_removeListPresenter->performMainMenuAction(menuItem);
 }
 
-void DoCollectionController::removeListPresenterWantsShowQuickLookFor(const QString& path)
+void DoCollectionController::removeListPresenterWantsShowQuickLookFor(const QByteArray& path)
 {
     if (path.isEmpty())
         return;
@@ -712,7 +713,7 @@ std::optional<QUrl> DoCollectionController::askDestinationFolderForAction(Collec
 {
     switch (action) {
     case CollectionAction::remove:
-        return QUrl::fromLocalFile(PathsGenerator::GetInstance().buildTrashDirectory());
+        return LocalPath::url(QFile::encodeName(PathsGenerator::GetInstance().buildTrashDirectory()));
     case CollectionAction::move:
     case CollectionAction::copy:
         return askFolderToOperation(action);
@@ -730,7 +731,8 @@ std::optional<QUrl> DoCollectionController::askFolderToOperation(CollectionActio
         const std::optional<QUrl> chosen = m_folderChooser->chooseFolder(message, Texts::selectButtonTitle());
         if (!chosen || !chosen->isLocalFile())
             return std::nullopt;
-        const QString path = chosen->toLocalFile();
+        // The folder the user picked becomes bytes here, once.
+        const QByteArray path = LocalPath::fromUrl(*chosen);
         if (!isFolderInCollection(path))
             return chosen;
         const std::shared_ptr<VLAlert> alert = m_alertFactory();
@@ -738,8 +740,8 @@ std::optional<QUrl> DoCollectionController::askFolderToOperation(CollectionActio
             return std::nullopt;
         alert->setMessageText(
             copying ? Texts::cannotCopyToTheChosenFolder() : Texts::cannotMoveToTheChosenFolder());
-        alert->setInformativeText(copying ? Texts::cannotToTheChosenFolderICopiedForPath(path)
-                                          : Texts::cannotToTheChosenFolderIMovedForPath(path));
+        alert->setInformativeText(copying ? Texts::cannotToTheChosenFolderICopiedForPath(LocalPath::displayText(path))
+                                          : Texts::cannotToTheChosenFolderIMovedForPath(LocalPath::displayText(path)));
         alert->addButtonWithTitle(Texts::cannotToTheChosenFolderChooseBtn());
         alert->addButtonWithTitle(Texts::cannotToTheChosenFolderCancelBtn());
         if (alert->runModal() != VLAlert::firstButtonReturn)
@@ -748,7 +750,7 @@ std::optional<QUrl> DoCollectionController::askFolderToOperation(CollectionActio
 }
 
 void DoCollectionController::updateOnOperationComplete(
-    const CreatedFiles& created, const QStringList& removedPaths, const QStringList& processedPaths)
+    const CreatedFiles& created, const QByteArrayList& removedPaths, const QByteArrayList& processedPaths)
 {
     cleanRemovedFilesFromCollection(processedPaths);
     const auto diagram = m_diagram.lock();

@@ -1,7 +1,5 @@
 #include "Space_Atlas/operations/FileTransfer.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -109,7 +107,7 @@ int copyFileData(int from, int to)
 
 class Copier {
 public:
-    explicit Copier(std::function<int(const QString&)> beforeFileData)
+    explicit Copier(std::function<int(const QByteArray&)> beforeFileData)
         : m_beforeFileData(std::move(beforeFileData))
     {
     }
@@ -170,7 +168,7 @@ private:
             return error;
         }
         record.made.push_back({ destination, false });
-        int error = m_beforeFileData(QFile::decodeName(source));
+        int error = m_beforeFileData(source);
         if (!error)
             error = copyFileData(from, to);
         if (!error && ::fchmod(to, info.st_mode & 07777) != 0)
@@ -216,7 +214,7 @@ private:
         return error;
     }
 
-    std::function<int(const QString&)> m_beforeFileData;
+    std::function<int(const QByteArray&)> m_beforeFileData;
 };
 
 int applyFolderAttributes(const CopyRecord& record)
@@ -269,30 +267,30 @@ QByteArray resolvedFolderOf(const QByteArray& path)
 
 } // namespace
 
-bool FileTransfer::nothingAt(const QString& path)
+bool FileTransfer::nothingAt(const QByteArray& path)
 {
     struct stat info { };
-    return ::lstat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT;
+    return ::lstat(path.constData(), &info) != 0 && errno == ENOENT;
 }
 
-bool FileTransfer::isInside(const QString& destination, const QString& source)
+bool FileTransfer::isInside(const QByteArray& destination, const QByteArray& source)
 {
-    const QByteArray from = resolvedFolderOf(QFile::encodeName(source));
-    const QByteArray to = resolvedFolderOf(QFile::encodeName(destination));
+    const QByteArray from = resolvedFolderOf(source);
+    const QByteArray to = resolvedFolderOf(destination);
     if (from.isEmpty() || to.isEmpty())
         return false;
     // A folder reached through links in the destination's path is found by its real path.
     return to == from || to.startsWith(from == "/" ? from : from + '/');
 }
 
-FileTransfer::Result FileTransfer::copyItem(const QString& source, const QString& destination)
+FileTransfer::Result FileTransfer::copyItem(const QByteArray& source, const QByteArray& destination)
 {
     if (isInside(destination, source))
         return { EINVAL, false };
     beforeCreatingDestination(source, destination);
     CopyRecord record;
-    Copier copier([this](const QString& file) { return beforeCopyingFileData(file); });
-    int error = copier.copy(QFile::encodeName(source), QFile::encodeName(destination), record);
+    Copier copier([this](const QByteArray& file) { return beforeCopyingFileData(file); });
+    int error = copier.copy(source, destination, record);
     if (!error)
         error = applyFolderAttributes(record);
     if (error) {
@@ -302,20 +300,18 @@ FileTransfer::Result FileTransfer::copyItem(const QString& source, const QString
     return {};
 }
 
-FileTransfer::Result FileTransfer::moveItem(const QString& source, const QString& destination)
+FileTransfer::Result FileTransfer::moveItem(const QByteArray& from, const QByteArray& to)
 {
-    if (isInside(destination, source))
+    if (isInside(to, from))
         return { EINVAL, false };
-    beforeCreatingDestination(source, destination);
-    const QByteArray from = QFile::encodeName(source);
-    const QByteArray to = QFile::encodeName(destination);
+    beforeCreatingDestination(from, to);
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return {};
     if (errno != EXDEV)
         return { errno, false };
 
     CopyRecord record;
-    Copier copier([this](const QString& file) { return beforeCopyingFileData(file); });
+    Copier copier([this](const QByteArray& file) { return beforeCopyingFileData(file); });
     int error = copier.copy(from, to, record);
     if (!error)
         error = applyFolderAttributes(record);
@@ -328,9 +324,9 @@ FileTransfer::Result FileTransfer::moveItem(const QString& source, const QString
     return {};
 }
 
-int FileTransfer::beforeCopyingFileData(const QString&)
+int FileTransfer::beforeCopyingFileData(const QByteArray&)
 {
     return 0;
 }
 
-void FileTransfer::beforeCreatingDestination(const QString&, const QString&) { }
+void FileTransfer::beforeCreatingDestination(const QByteArray&, const QByteArray&) { }

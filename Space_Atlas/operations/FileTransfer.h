@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include <functional>
 
@@ -26,18 +26,18 @@ public:
 
     virtual ~FileTransfer() = default;
 
-    Result copyItem(const QString& source, const QString& destination);
-    Result moveItem(const QString& source, const QString& destination);
+    Result copyItem(const QByteArray& source, const QByteArray& destination);
+    Result moveItem(const QByteArray& source, const QByteArray& destination);
 
     // Whether `destination` lies in `source` or is it (by canonical paths).
-    static bool isInside(const QString& destination, const QString& source);
+    static bool isInside(const QByteArray& destination, const QByteArray& source);
     // Nothing at the path, not even a dangling symbolic link (a source that vanished).
-    static bool nothingAt(const QString& path);
+    static bool nothingAt(const QByteArray& path);
 
 protected:
     // Called before each regular file's data is copied; a nonzero errno fails the copy
     // there. Tests use it to break a copy halfway.
-    virtual int beforeCopyingFileData(const QString& sourceFile);
+    virtual int beforeCopyingFileData(const QByteArray& sourceFile);
     // Called right before the destination of an item is created.
-    virtual void beforeCreatingDestination(const QString& source, const QString& destination);
+    virtual void beforeCreatingDestination(const QByteArray& source, const QByteArray& destination);
 };

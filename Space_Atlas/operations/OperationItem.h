@@ -51,7 +51,9 @@ public:
     QString name() const override { return m_name; }
     QIcon icon() const override { return m_icon; }
     void setIcon(const QIcon& icon) { m_icon = icon; }
-    QString path() const override { return m_path; }
+    // The item's path bytes, as the tree gave them: what the performers act on.
+    const QByteArray& path() const { return m_path; }
+    QString displayPath() const override;
     std::uint64_t size() const override { return m_size; }
     // The tree item's collected flag; setting asks the collection to add or drop the item.
     bool isSelected() const override;
@@ -61,7 +63,7 @@ private:
     const ItemRef m_systemItem;
     std::weak_ptr<CollectionAccessProtocol> m_collection;
     const QString m_name;
-    const QString m_path;
+    const QByteArray m_path;
     const std::uint64_t m_size;
     QIcon m_icon;
 

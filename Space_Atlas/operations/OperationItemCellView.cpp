@@ -141,9 +141,9 @@ void OperationItemCellView::configure(std::shared_ptr<OperationDisplayItem> item
         return;
     const QIcon icon = m_item->icon();
     m_iconImgView->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(iconSize, iconSize));
-    m_folder = PathText::stringByDeletingLastPathComponent(m_item->path());
+    m_folder = PathText::stringByDeletingLastPathComponent(m_item->displayPath());
     m_name = m_item->name();
-    m_pathLabel->setToolTip(m_item->path());
+    m_pathLabel->setToolTip(m_item->displayPath());
     m_sizeLabel->setText(Geometrics::convertToStringFromFileSize(static_cast<std::int64_t>(m_item->size())));
     elideTexts();
     updateStatusButton();

@@ -78,7 +78,7 @@ public:
     // OperationPerformerListener (on the performer's progress queue).
     void operationPerformerDidUpdateProgress(OperationPerformer* performer, double progress) override;
     void operationPerformerDidCompleteItems(const std::vector<std::shared_ptr<OperationItem>>& items,
-        const QStringList& removedPaths, const QStringList& processedPaths) override;
+        const QByteArrayList& removedPaths, const QByteArrayList& processedPaths) override;
 
     // Texts of the alert after a missing destination.
     static QString destinationErrorMessage();

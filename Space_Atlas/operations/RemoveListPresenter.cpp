@@ -156,7 +156,7 @@ void RemoveListPresenter::removeListViewControllerDidPressMainButton(RemoveListV
 }
 
 void RemoveListPresenter::removeListViewControllerWantsQuickLookFor(
-    RemoveListViewController&, const QString& path)
+    RemoveListViewController&, const QByteArray& path)
 {
     if (m_quickLook)
         m_quickLook(path);

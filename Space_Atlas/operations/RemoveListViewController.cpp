@@ -14,8 +14,8 @@
 #include "Space_Atlas/texts/RemoveListViewControllerLocalizable.h"
 #include "VLCommonCocoaControls/VCGDrawer.h"
 #include "foundation/FinderReveal.h"
-#include "foundation/PathText.h"
 #include "foundation/SimpleObservableBoolean.h"
+#include "platform/LocalPath.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -369,7 +369,8 @@ QString RemoveListViewController::successLine() const
     if (!m_model || !m_state)
         return {};
     const auto& folder = m_model->destinationFolder();
-    const QString folderName = folder ? PathText::lastPathComponent(folder->toLocalFile()) : QString();
+    const QString folderName
+        = folder ? LocalPath::displayText(LocalPath::fileName(LocalPath::fromUrl(*folder))) : QString();
     if (folderName.isEmpty())
         return {};
     switch (m_model->action()) {
@@ -579,7 +580,7 @@ void RemoveListViewController::performContextAction(ContextMenuType type, Select
         break;
     case ContextMenuType::quickLook:
         if (m_delegate)
-            m_delegate->removeListViewControllerWantsQuickLookFor(*this, url->toLocalFile());
+            m_delegate->removeListViewControllerWantsQuickLookFor(*this, LocalPath::fromUrl(*url));
         break;
     case ContextMenuType::none:
         break;

@@ -177,10 +177,10 @@ QString FileSystemItem::name() const
     return components.empty() ? decoded(stored) : decoded(components.back());
 }
 
-std::string FileSystemItem::fullPathBytes() const
+QByteArray FileSystemItem::fullPath() const
 {
     if (kind() == FileSystemItemKind::Sirota)
-        return static_cast<const FileSystemItemSirota*>(this)->sirotaFullPath().toStdString();
+        return static_cast<const FileSystemItemSirota*>(this)->sirotaFullPath();
     std::array<const FileSystemItem*, 64> shortChain;
     std::vector<const FileSystemItem*> longChain;
     std::size_t depth = 0;
@@ -197,23 +197,23 @@ std::string FileSystemItem::fullPathBytes() const
         length += item->nameBytes().size() + 1;
     }
     const FileSystemItem* const* chain = longChain.empty() ? shortChain.data() : longChain.data();
-    std::string path;
-    path.reserve(length);
-    path.append(chain[depth - 1]->nameBytes());
+    QByteArray path;
+    path.reserve(qsizetype(length));
+    path.append(viewOf(chain[depth - 1]->nameBytes()));
     for (std::size_t index = depth - 1; index-- > 0;) {
         std::string_view name = chain[index]->nameBytes();
         if (name.empty())
             continue;
-        if (path.empty() || path.back() != '/')
-            path.push_back('/');
-        path.append(name);
+        if (path.isEmpty() || !path.endsWith('/'))
+            path.append('/');
+        path.append(viewOf(name));
     }
     return path;
 }
 
-QString FileSystemItem::fullPath() const
+QString FileSystemItem::displayPath() const
 {
-    return decoded(fullPathBytes());
+    return QString::fromUtf8(fullPath());
 }
 
 void FileSystemItem::setParent(FolderSystemItem* parent)
@@ -294,7 +294,7 @@ bool FileSystemItem::canPerformWithAction(int action) const
             return true;
         if (isParentCollected())
             return false;
-        if (SystemFilesChecker::isSystemFileAtPath(fullPath()))
+        if (SystemFilesChecker::isSystemFileAtPath(displayPath()))
             return true;
         return isTopHiddenFlag();
     default:
@@ -719,20 +719,21 @@ void FileSystemItem::cleanCollected()
     }
 }
 
-void FileSystemItem::updateAddedItemsToCollection(const QStringList& paths)
+void FileSystemItem::updateAddedItemsToCollection(const QByteArrayList& paths)
 {
-    updateCollection(paths, fullPathBytes(), true);
+    updateCollection(paths, fullPath(), true);
 }
 
-void FileSystemItem::updateRemovedItemsInCollection(const QStringList& paths)
+void FileSystemItem::updateRemovedItemsInCollection(const QByteArrayList& paths)
 {
-    updateCollection(paths, fullPathBytes(), false);
+    updateCollection(paths, fullPath(), false);
 }
 
-void FileSystemItem::updateCollection(const QStringList& paths, const std::string& ownPath, bool added)
+// Paths are compared as bytes: two names that read alike (an invalid byte and the U+FFFD it
+// shows as) are two items.
+void FileSystemItem::updateCollection(const QByteArrayList& paths, const QByteArray& ownPath, bool added)
 {
-    const QString own = QString::fromStdString(ownPath);
-    const bool listed = paths.contains(own);
+    const bool listed = paths.contains(ownPath);
     if (!asFolder() || isPack()) {
         if (listed) {
             if (added)
@@ -754,17 +755,18 @@ void FileSystemItem::updateCollection(const QStringList& paths, const std::strin
         }
         return;
     }
-    bool below
-        = std::any_of(paths.begin(), paths.end(), [&](const QString& path) { return path.startsWith(own); });
+    const QByteArray ownFolder = ownPath.endsWith('/') ? ownPath : ownPath + '/';
+    bool below = std::any_of(
+        paths.begin(), paths.end(), [&](const QByteArray& path) { return path.startsWith(ownFolder); });
     if (!below)
         return;
     for (FileSystemItem* child : childrenArray()) {
-        std::string childPath = ownPath;
+        QByteArray childPath = ownPath;
         std::string_view name = child->nameBytes();
         if (!name.empty()) {
-            if (childPath.empty() || childPath.back() != '/')
-                childPath.push_back('/');
-            childPath.append(name);
+            if (childPath.isEmpty() || !childPath.endsWith('/'))
+                childPath.append('/');
+            childPath.append(viewOf(name));
         }
         child->updateCollection(paths, childPath, added);
     }

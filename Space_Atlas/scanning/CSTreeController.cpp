@@ -61,7 +61,7 @@ public:
     // A click on the unscanned sector rescans through the same road as the row's buttons.
     void stopAction() override { m_controller.stopAction(); }
     void startAction() override { m_controller.startAction(); }
-    bool updateAllAfterRemovingFiles(const QStringList& paths, std::vector<ItemRef>& resItems) override
+    bool updateAllAfterRemovingFiles(const QByteArrayList& paths, std::vector<ItemRef>& resItems) override
     {
         return m_controller.updateAllAfterRemovingFiles(paths, resItems);
     }
@@ -486,7 +486,7 @@ void CSTreeController::refreshHeaderIfDue(const std::shared_ptr<FolderSystemItem
     if (m_lastGeneralInfoUpdateDate && now - *m_lastGeneralInfoUpdateDate <= headerRefreshMilliseconds)
         return;
     const std::shared_ptr<TopLevelItem> row = selectedRow();
-    if (row && root && m_noScannedStateController && row->getPath() == root->getFullPath())
+    if (row && root && m_noScannedStateController && row->getFullPath() == root->getFullPath())
         m_noScannedStateController->refreshItemInfoWithTopLevelItem(*row);
     m_lastGeneralInfoUpdateDate = now;
 }
@@ -590,12 +590,12 @@ void CSTreeController::walkEnd(bool finished, std::uint64_t walk)
     showSomeFoldersWereNotScannedAlertForItem(nullptr);
 
     if (const std::shared_ptr<ScanCollection> selected = collection(); selected && root) {
-        QStringList paths;
+        QByteArrayList paths;
         if (selected->getPathsArray(paths))
             root->updateAddedItemsToCollection(paths);
     }
     const std::shared_ptr<TopLevelItem> row = selectedRow();
-    if (row && root && row->getPath() == root->getFullPath())
+    if (row && root && row->getFullPath() == root->getFullPath())
         setRootForRadial(asRoot(root), row);
     if (radial)
         radial->applyRootForLists();
@@ -604,7 +604,7 @@ void CSTreeController::walkEnd(bool finished, std::uint64_t walk)
         platform::Sound::play(finishSoundName);
 }
 
-void CSTreeController::updateAddedItemsToCollection(const QStringList& paths)
+void CSTreeController::updateAddedItemsToCollection(const QByteArrayList& paths)
 {
     if (paths.isEmpty())
         return;
@@ -619,7 +619,7 @@ void CSTreeController::updateAddedItemsToCollection(const QStringList& paths)
         m_mFFoldersController->updateAddedItemsToCollection(paths);
 }
 
-void CSTreeController::updateRemovedItemsInCollection(const QStringList& paths)
+void CSTreeController::updateRemovedItemsInCollection(const QByteArrayList& paths)
 {
     if (paths.isEmpty())
         return;
@@ -634,7 +634,7 @@ void CSTreeController::updateRemovedItemsInCollection(const QStringList& paths)
         m_mFFoldersController->updateRemovedItemsInCollection(paths);
 }
 
-bool CSTreeController::updateAllAfterRemovingFiles(const QStringList& paths, std::vector<ItemRef>& resItems)
+bool CSTreeController::updateAllAfterRemovingFiles(const QByteArrayList& paths, std::vector<ItemRef>& resItems)
 {
     bool changed = false;
     // Each volume row cuts all the removed items out of its scan in one call, so every
@@ -1105,7 +1105,7 @@ void CSTreeController::openQuickLookInFinder(const std::shared_ptr<TopLevelItem>
     if (!item)
         return;
     QuickLookController& quickLook = QuickLookController::sharedQuickLookController();
-    quickLook.setFileItems({}, { item->getPath() });
+    quickLook.setFileItems({}, { item->getFullPath() });
     if (QuickLookController::isVisible())
         quickLook.closePreviewPanel();
     else
@@ -1123,7 +1123,7 @@ void CSTreeController::openItemInfoInFinder(const std::vector<std::shared_ptr<To
 void CSTreeController::openQuickLookInFinderIfVisible(const std::shared_ptr<TopLevelItem>& item)
 {
     if (item && QuickLookController::isVisible())
-        QuickLookController::sharedQuickLookController().setFileItems({}, { item->getPath() });
+        QuickLookController::sharedQuickLookController().setFileItems({}, { item->getFullPath() });
 }
 
 void CSTreeController::observableBooleanValueChanged(ObservableBoolean& observable)

@@ -190,12 +190,12 @@ public:
 
     // Items entered or left the collection: every scanned tree of the volume list marks
     // its items at those paths.
-    void updateAddedItemsToCollection(const QStringList& paths);
-    void updateRemovedItemsInCollection(const QStringList& paths);
+    void updateAddedItemsToCollection(const QByteArrayList& paths);
+    void updateRemovedItemsInCollection(const QByteArrayList& paths);
     // After files were removed, or copied or moved into `folder`: every scanned tree, the
     // recents and the favourites follow, and the cut items of the changed trees go to
     // `resItems`. True when anything changed (the volume list is rebuilt then).
-    bool updateAllAfterRemovingFiles(const QStringList& paths, std::vector<ItemRef>& resItems);
+    bool updateAllAfterRemovingFiles(const QByteArrayList& paths, std::vector<ItemRef>& resItems);
     bool updateAllAfterCreatingFiles(
         const std::vector<CopiedFileItem>& items, const QUrl& folder, std::vector<ItemRef>& resItems);
 

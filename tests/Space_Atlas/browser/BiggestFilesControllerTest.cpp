@@ -44,7 +44,7 @@ class RecordingDiagram : public ListsDiagram {
 public:
     void selectItems(const std::vector<ItemRef>& items) override { selections.push_back(items); }
     void setHiliteOnRadial(const ItemRef& item) override { hilites.push_back(item); }
-    void openQuickLookInFinder(const ItemRef& item, const QString&) override { quickLooks.push_back(item); }
+    void openQuickLookInFinder(const ItemRef& item, const QByteArray&) override { quickLooks.push_back(item); }
     bool isSelectedScanningRoot() const override { return scanningRootShown; }
     void moveFocusToMenu() override { ++focusMoves; }
 
@@ -331,7 +331,7 @@ TEST_F(BiggestFilesControllerTest, ADragActsOnTheItemsTakenAtItsStartAndATrashDr
     ASSERT_NE(pasteboard, nullptr);
     const auto paths = ItemPathsPasteboard::read(*pasteboard, ItemPathsPasteboard::itemDataType);
     ASSERT_TRUE(paths.has_value());
-    EXPECT_EQ(*paths, QStringList { QStringLiteral("/data/b") });
+    EXPECT_EQ(*paths, QByteArrayList { "/data/b" });
     EXPECT_EQ(pasteboard->text(), QStringLiteral("/data/b"));
     EXPECT_EQ(collection->draggingStates, std::vector<bool> { true });
 

@@ -19,9 +19,13 @@
 struct RecordingDiagram : ListsDiagram {
     void selectItems(const std::vector<ItemRef>& items) override { selections.push_back(items); }
     void setHiliteOnRadial(const ItemRef& item) override { hovered.push_back(item); }
-    void openQuickLookInFinder(const ItemRef& item, const QString&) override { quickLooks.push_back(item); }
+    void openQuickLookInFinder(const ItemRef& item, const QByteArray&) override { quickLooks.push_back(item); }
     void startDrillInAnumation(FolderSystemItem* folder) override { drills.push_back(folder); }
-    void openFileItemsInFinder(const QStringList& paths) override { revealed.append(paths); }
+    void openFileItemsInFinder(const QByteArrayList& paths) override
+    {
+        for (const QByteArray& path : paths)
+            revealed.append(QString::fromUtf8(path));
+    }
 
     std::vector<std::vector<ItemRef>> selections;
     std::vector<ItemRef> hovered;

@@ -97,7 +97,7 @@ class RecordingScanControl : public DoCollectionScanControl {
 public:
     void startAction() override { calls << "start"; }
     void stopAction() override { calls << "stop"; }
-    void showPreviewForPath(const QString& path) override { calls << "preview " + path; }
+    void showPreviewForPath(const QByteArray& path) override { calls << "preview " + QFile::decodeName(path); }
     QStringList calls;
 };
 
@@ -109,7 +109,7 @@ public:
     int filesSeen = 0;
 
 protected:
-    int beforeCopyingFileData(const QString&) override { return ++filesSeen == failAtFile ? EIO : 0; }
+    int beforeCopyingFileData(const QByteArray&) override { return ++filesSeen == failAtFile ? EIO : 0; }
 };
 
 // The collection of CollectionFixture wired for commands on real files: a temporary folder

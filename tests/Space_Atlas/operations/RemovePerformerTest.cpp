@@ -127,12 +127,13 @@ TEST_F(RemovePerformerTest, LockedItemsFailWithTheirErrorAndRetryTouchesOnlyThem
 
     std::mutex lock;
     QStringList attempted;
-    auto counting = [&](const QString& path) {
+    auto counting = [&](const QByteArray& rawPath) {
+        const QString path = QFile::decodeName(rawPath);
         {
             std::lock_guard guard(lock);
             attempted << path;
         }
-        return Trash::trashItem(path);
+        return Trash::trashItem(rawPath);
     };
     const RecordingListener::Completion first = run(list, counting);
     testsupport::chattr("-i", locked);
@@ -165,10 +166,11 @@ TEST_F(RemovePerformerTest, InjectedFailuresStayFailedAndTheRestSucceed)
 {
     const QStringList paths = { tree.file("x/1", 1), tree.file("x/2", 1), tree.file("x/3", 1) };
     const auto list = items.items(paths);
-    const RecordingListener::Completion done = run(list, [&](const QString& path) {
+    const RecordingListener::Completion done = run(list, [&](const QByteArray& rawPath) {
+        const QString path = QFile::decodeName(rawPath);
         if (path == paths[1])
             return Trash::Result { EACCES, {}, "move the item into the trash" };
-        return Trash::trashItem(path);
+        return Trash::trashItem(rawPath);
     });
     EXPECT_EQ(asSet(done.removedPaths), asSet({ paths[0], paths[2] }));
     EXPECT_TRUE(list[1]->state().isFailed());
@@ -214,9 +216,10 @@ public:
     {
         std::vector<RemovePerformer::RemovedInfo> infos;
         for (const auto& item : failed) {
-            auto found = removes.find(item->path());
+            auto found = removes.find(QFile::decodeName(item->path()));
             if (found != removes.end())
-                infos.push_back({ item, found->second });
+                infos.push_back({ item,
+                    found->second ? std::optional<QByteArray>(QFile::encodeName(*found->second)) : std::nullopt });
         }
         if (auto strong = performer.lock())
             strong->onRemovedInfosChecked(infos);
@@ -235,8 +238,9 @@ TEST_F(RemovePerformerTest, PrivilegedRemovalRecordsTheRealPlaceOrNoneAndComplet
     auto remover = std::make_shared<FakePrivilegedRemover>();
     const QString realPlace = trashFiles() + "/f1";
     remover->removes = { { paths[1], realPlace }, { paths[2], std::nullopt } };
-    auto failing = [&](const QString& path) {
-        return path == paths[0] ? Trash::trashItem(path) : Trash::Result { EPERM, {}, "move" };
+    auto failing = [&](const QByteArray& rawPath) {
+        const QString path = QFile::decodeName(rawPath);
+        return path == paths[0] ? Trash::trashItem(rawPath) : Trash::Result { EPERM, {}, "move" };
     };
     auto performer = RemovePerformer::create(trashUrl(), remover, scheduler, failing);
     performer->performWithItems(list, listener);

@@ -196,7 +196,7 @@ TEST_F(ReviewSheetTest, MixedRunOutlineGroupsFoldingAndProcessing)
     EXPECT_EQ(cells[1]->statusButton()->property("statusImage").toString(), "success_state");
     EXPECT_TRUE(cells[1]->checkboxBtn()->isHidden());
     EXPECT_EQ(cells[2]->statusButton()->property("statusImage").toString(), "warning_state");
-    EXPECT_EQ(cells[0]->pathLabel()->toolTip(), items[1]->path());
+    EXPECT_EQ(cells[0]->pathLabel()->toolTip(), items[1]->displayPath());
     // Every row shows an icon, also where the desktop has no icon theme.
     for (OperationItemCellView* cell : cells) {
         const QImage shown = cell->grab().toImage();
@@ -206,9 +206,9 @@ TEST_F(ReviewSheetTest, MixedRunOutlineGroupsFoldingAndProcessing)
         for (int y = icon.top(); y <= icon.bottom() && !drawn; ++y)
             for (int x = icon.left(); x <= icon.right() && !drawn; ++x)
                 drawn = shown.pixelColor(x, y) != shown.pixelColor(icon.topLeft() - QPoint(2, 0));
-        EXPECT_TRUE(drawn) << cell->item()->path().toStdString();
+        EXPECT_TRUE(drawn) << cell->item()->displayPath().toStdString();
     }
-    EXPECT_EQ(cells[0]->pathLabel()->text(), QFileInfo(items[1]->path()).path());
+    EXPECT_EQ(cells[0]->pathLabel()->text(), QFileInfo(items[1]->displayPath()).path());
 
     // Fold the removed items with the arrow, then reload.
     removed->expandBtn()->click();
@@ -330,7 +330,7 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     const auto cells = itemCells(*view);
     ASSERT_EQ(cells.size(), 2u);
     OperationItemCellView* failedCell = cells[0];
-    EXPECT_EQ(failedCell->item()->path(), lockedPath);
+    EXPECT_EQ(failedCell->item()->displayPath(), lockedPath);
     EXPECT_EQ(failedCell->statusButton()->property("statusImage").toString(), "error_state");
     failedCell->statusButton()->click();
     ASSERT_TRUE(failedCell->popover());

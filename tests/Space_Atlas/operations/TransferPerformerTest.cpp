@@ -51,11 +51,11 @@ public:
     int filesSeen = 0;
 
 protected:
-    int beforeCopyingFileData(const QString&) override { return ++filesSeen == failAtFile ? EIO : 0; }
-    void beforeCreatingDestination(const QString& source, const QString& destination) override
+    int beforeCopyingFileData(const QByteArray&) override { return ++filesSeen == failAtFile ? EIO : 0; }
+    void beforeCreatingDestination(const QByteArray& source, const QByteArray& destination) override
     {
         if (beforeDestination)
-            beforeDestination(source, destination);
+            beforeDestination(QFile::decodeName(source), QFile::decodeName(destination));
     }
 };
 
@@ -353,7 +353,7 @@ TEST_F(CrossDeviceMoveTest, SourceChangedDuringTheCopyIsKept)
         int* seen;
 
     protected:
-        int beforeCopyingFileData(const QString&) override
+        int beforeCopyingFileData(const QByteArray&) override
         {
             if (++*seen == 4)
                 write(changing, "changed while copying");

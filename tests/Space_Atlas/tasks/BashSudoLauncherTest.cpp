@@ -78,7 +78,7 @@ protected:
     void trash(const QString& name, const QString& path)
     {
         launcher->enqueueRequest(
-            { RootHelperRequest::trashVerb(), { path } }, [this, name](const RootHelperAnswer& answer) {
+            { RootHelperRequest::trashVerb(), { QFile::encodeName(path) } }, [this, name](const RootHelperAnswer& answer) {
                 completed.order.append(name);
                 completed.answers.append(answer);
             });
@@ -105,7 +105,7 @@ TEST_F(BashSudoLauncherTest, TasksRunInOrderEachAfterThePreviousCompletion)
     const QString second = tree.file(QStringLiteral("second"), 1);
     bool secondStillInPlace = false;
     launcher->enqueueRequest(
-        { RootHelperRequest::trashVerb(), { first } }, [&](const RootHelperAnswer& answer) {
+        { RootHelperRequest::trashVerb(), { QFile::encodeName(first) } }, [&](const RootHelperAnswer& answer) {
             completed.order.append(QStringLiteral("first"));
             completed.answers.append(answer);
             // The second request goes out only after this completion has returned.
@@ -196,7 +196,9 @@ TEST_F(BashSudoLauncherTest, ScriptsRunAsTheirRequestsWithOneErrorPerFailedPath)
     const QString item = tree.file(QStringLiteral("item"), 1);
     const QString missing = tree.path(QStringLiteral("missing"));
     auto script
-        = std::make_shared<MoveToTrashUsingShellBashScript>(QStringList { item, missing, item }, home);
+        = std::make_shared<MoveToTrashUsingShellBashScript>(
+            QByteArrayList { QFile::encodeName(item), QFile::encodeName(missing), QFile::encodeName(item) },
+            QFile::encodeName(home));
     std::optional<BashTaskExecutionResult> result;
     bool ended = false;
     BashTaskStartInvocation invocation { ScriptExecutionParameters {} };

@@ -201,7 +201,7 @@ TEST_F(ScriptClassesTest, CopyNeverOverwritesAndReportsFailures)
 {
     const QString source = tree.file("-source \"$(touch x)\"", 3);
     const QString destination = tree.path("dest `id`");
-    MoveFileUsingShellBashScript copy(source, destination);
+    MoveFileUsingShellBashScript copy(QFile::encodeName(source), QFile::encodeName(destination));
     EXPECT_FALSE(copy.requireAdminPrivileges());
     BashTaskExecutionResult result
         = runTask(BashTaskFactory(std::make_shared<MoveFileUsingShellBashScript>(copy)), manager);
@@ -217,7 +217,7 @@ TEST_F(ScriptClassesTest, CopyNeverOverwritesAndReportsFailures)
     EXPECT_EQ(QFileInfo(destination).size(), 1) << "overwritten";
 
     result = runTask(BashTaskFactory(std::make_shared<MoveFileUsingShellBashScript>(
-                         tree.path("missing"), tree.path("new"))),
+                         QFile::encodeName(tree.path("missing")), QFile::encodeName(tree.path("new")))),
         manager);
     ASSERT_TRUE(result.errors.has_value());
     EXPECT_EQ(result.errors->first().code, EIO);

@@ -217,9 +217,9 @@ TEST_F(RootHelperTest, AnswersEachRequestInOrderAndEndsWithItsInput)
 {
     const QString first = tree.file(QStringLiteral("one"), 1);
     const QString second = tree.file(QStringLiteral("two"), 1);
-    const QByteArray input = RootHelperProtocol::encodeRequest(1, { QStringLiteral("delete"), { first } })
-        + RootHelperProtocol::encodeRequest(2, { QStringLiteral("run"), { second } })
-        + RootHelperProtocol::encodeRequest(3, { QStringLiteral("delete"), { second, second } });
+    const QByteArray input = RootHelperProtocol::encodeRequest(1, { QStringLiteral("delete"), { QFile::encodeName(first) } })
+        + RootHelperProtocol::encodeRequest(2, { QStringLiteral("run"), { QFile::encodeName(second) } })
+        + RootHelperProtocol::encodeRequest(3, { QStringLiteral("delete"), { QFile::encodeName(second), QFile::encodeName(second) } });
     const RootHelperRunner::Run run = RootHelperRunner::run(input, RootHelperRunner::environment(home));
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.answers.size(), 3);
@@ -235,7 +235,7 @@ TEST_F(RootHelperTest, AnswersEachRequestInOrderAndEndsWithItsInput)
         bool withUid;
         int exitCode;
     } failures[] = {
-        { "no PKEXEC_UID", RootHelperProtocol::encodeRequest(1, { QStringLiteral("delete"), { first } }),
+        { "no PKEXEC_UID", RootHelperProtocol::encodeRequest(1, { QStringLiteral("delete"), { QFile::encodeName(first) } }),
             false, 2 },
         { "a count that is not a number", fields({ "1", "delete", "x", "/a" }), true, 3 },
         { "no paths", fields({ "1", "delete", "0" }), true, 3 },
