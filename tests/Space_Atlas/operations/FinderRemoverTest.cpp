@@ -46,7 +46,8 @@ public:
     void enqueueInvocation(BashTaskStartInvocation invocation) override
     {
         const auto* script = dynamic_cast<const RootHelperScript*>(invocation.script.get());
-        for (const QString& path : script->rootHelperRequest().paths) {
+        for (const QByteArray& bytes : script->rootHelperRequest().paths) {
+            const QString path = QFile::decodeName(bytes);
             // The old file stays elsewhere, so the new one cannot reuse its inode.
             if (replace.contains(path))
                 QFile::rename(path, path + QStringLiteral(".old"));
