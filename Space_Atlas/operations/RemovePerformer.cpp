@@ -132,6 +132,11 @@ void RemovePerformer::removeItem(const std::shared_ptr<OperationItem>& item)
             item->updateState(OperationResult::success());
             std::lock_guard lock(m_sync);
             m_removedPaths.append(path);
+        } else if (const QByteArray point = FileTransfer::mountPointWithin(path); !point.isEmpty()) {
+            // The Trash would take the mounted volume along, and emptying it would erase it.
+            item->updateState(OperationResult::failed(mountPointError(path, point)));
+            std::lock_guard lock(m_sync);
+            m_failed.push_back(item);
         } else {
             const platform::Trash::Result result = m_trasher(path);
             if (result.ok()) {
@@ -185,6 +190,14 @@ void RemovePerformer::onRemovedInfosChecked(const std::vector<RemovedInfo>& info
 }
 
 void RemovePerformer::onUserNotGrantedControlToFinder(const OperationError&) { }
+
+OperationError RemovePerformer::mountPointError(const QByteArray& path, const QByteArray& mountPoint)
+{
+    return OperationError(OperationError::posixDomain, EXDEV,
+        QStringLiteral("\u201C%1\u201D can't be moved to the Trash: another volume is mounted at \u201C%2\u201D "
+                       "inside it. Nothing was moved.")
+            .arg(LocalPath::displayText(LocalPath::fileName(path)), LocalPath::displayText(mountPoint)));
+}
 
 OperationError RemovePerformer::trashError(const QByteArray& path, const platform::Trash::Result& result)
 {

@@ -49,6 +49,7 @@ public:
     void onUserNotGrantedControlToFinder(const OperationError& error);
 
     // The error recorded for an item whose move to the Trash failed.
+    static OperationError mountPointError(const QByteArray& path, const QByteArray& mountPoint);
     static OperationError trashError(const QByteArray& path, const platform::Trash::Result& result);
 
 private:

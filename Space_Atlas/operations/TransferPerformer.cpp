@@ -26,6 +26,21 @@ constexpr int missingSourceCode = 1001;
 // A name can be taken again and again while the run works; give up after this many.
 constexpr int maxNameAttempts = 100;
 
+// The source entries a failed cross-device move left, named from the item's folder: a few by
+// name, then how many more.
+QString remainingText(const QByteArray& source, const QByteArrayList& remaining)
+{
+    constexpr qsizetype named = 5;
+    const qsizetype start = LocalPath::folderOf(source).size() + (source.count('/') > 1 ? 1 : 0);
+    QStringList names;
+    for (qsizetype index = 0; index < remaining.size() && index < named; ++index)
+        names << QStringLiteral("\u201C%1\u201D").arg(LocalPath::displayText(remaining[index].mid(start)));
+    QString text = names.join(QStringLiteral(", "));
+    if (remaining.size() > named)
+        text += QStringLiteral(" and %1 more").arg(remaining.size() - named);
+    return text.isEmpty() ? QStringLiteral("nothing that could be looked at") : text;
+}
+
 bool somethingAt(const QByteArray& path)
 {
     struct stat info { };
@@ -153,7 +168,7 @@ void TransferPerformer::run(std::vector<std::shared_ptr<OperationItem>> items,
                 QByteArray destination = plan.value(source);
                 FileTransfer::Result result;
                 for (int attempt = 0; attempt < maxNameAttempts; ++attempt) {
-                    result = name.isEmpty() ? FileTransfer::Result { EINVAL, false }
+                    result = name.isEmpty() ? FileTransfer::Result::failure(EINVAL)
                         : copying           ? m_transfer->copyItem(source, destination)
                                             : m_transfer->moveItem(source, destination);
                     if (result.error != EEXIST || result.copyKept)
@@ -198,9 +213,16 @@ OperationError TransferPerformer::transferError(
     const bool copying = m_mode == Mode::copy;
     QString text;
     if (result.copyKept) {
-        text = QStringLiteral("\u201C%1\u201D was copied to \u201C%2\u201D but could not be removed from its "
-                              "folder: %3. Both remain.")
-                   .arg(name, LocalPath::displayText(destination), qt_error_string(result.error));
+        text = QStringLiteral("\u201C%1\u201D was copied completely to \u201C%2\u201D, but not all of it could "
+                              "be removed from its folder: %3. Still there: %4.")
+                   .arg(name, LocalPath::displayText(destination), qt_error_string(result.error),
+                       remainingText(source, result.remaining));
+    } else if (!result.mountPoint.isEmpty()) {
+        text = (copying ? QStringLiteral("\u201C%1\u201D can't be copied: another volume is mounted at \u201C%2\u201D "
+                                         "inside it. Nothing was copied.")
+                        : QStringLiteral("\u201C%1\u201D can't be moved: another volume is mounted at \u201C%2\u201D "
+                                         "inside it. Nothing was moved."))
+                   .arg(name, LocalPath::displayText(result.mountPoint));
     } else if (result.error == EINVAL && FileTransfer::isInside(destination, source)) {
         text = (copying ? QStringLiteral("\u201C%1\u201D can't be copied into itself or a folder inside it.")
                         : QStringLiteral("\u201C%1\u201D can't be moved into itself or a folder inside it."))

@@ -4,15 +4,40 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <sched.h>
 #include <sys/mount.h>
 
 namespace testsupport {
 
-PrivateTmpfs::PrivateTmpfs()
+namespace {
+
+int threadCount()
+{
+    int threads = 0;
+    if (DIR* tasks = ::opendir("/proc/self/task")) {
+        while (const dirent* entry = ::readdir(tasks))
+            threads += entry->d_name[0] != '.';
+        ::closedir(tasks);
+    }
+    return threads;
+}
+
+} // namespace
+
+PrivateTmpfs::PrivateTmpfs(const QByteArray& at)
+    : m_at(at)
 {
     if (!m_dir.isValid()) {
         m_failure = "no temporary folder";
+        return;
+    }
+    // A mount namespace is a thread's: threads started before would keep seeing the folder
+    // without the volume. A test that needs one runs in a process of its own (as ctest runs
+    // every test) before any worker thread starts.
+    if (const int threads = threadCount(); threads != 1) {
+        m_failure = "this process already runs " + QByteArray::number(threads)
+            + " threads; run the test in a process of its own";
         return;
     }
     if (::unshare(CLONE_NEWNS) != 0) {
@@ -39,7 +64,7 @@ PrivateTmpfs::~PrivateTmpfs()
 
 QByteArray PrivateTmpfs::path() const
 {
-    return QFile::encodeName(m_dir.path());
+    return m_at.isEmpty() ? QFile::encodeName(m_dir.path()) : m_at;
 }
 
 } // namespace testsupport

@@ -12,7 +12,8 @@ namespace testsupport {
 // container): tests then skip.
 class PrivateTmpfs {
 public:
-    PrivateTmpfs();
+    // On a fresh folder of its own, or on the existing folder `at`.
+    explicit PrivateTmpfs(const QByteArray& at = {});
     ~PrivateTmpfs();
     PrivateTmpfs(const PrivateTmpfs&) = delete;
     PrivateTmpfs& operator=(const PrivateTmpfs&) = delete;
@@ -25,6 +26,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QByteArray m_at;
     bool m_mounted = false;
     QByteArray m_failure;
 };
