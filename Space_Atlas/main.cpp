@@ -156,11 +156,15 @@ int main(int argc, char** argv)
     const auto favorites = std::make_shared<MainWindowFavorites>(mainWindow.treeController());
     diagram->setFavorites(favorites);
 
-    // Every finished removal goes to the rate manager, which may offer its pages over the window.
+    // Every finished remove, move or copy goes to the rate manager, which may offer its pages
+    // over the window; the result sheet reports a run it showed once more, over its own window.
     OperationsManager::Services operations;
-    operations.removalReport = [target = QPointer<QWidget>(&window)](bool success, bool containsRegularFiles) {
+    operations.completionReport = [target = QPointer<QWidget>(&window)](bool success, bool containsRegularFiles) {
         if (target)
             SharedServices::shared().rate().onRemoveCompleted(success, false, containsRegularFiles, target, true);
+    };
+    operations.sheetReport = [](bool success, QWidget* sheetWindow) {
+        SharedServices::shared().rate().onRemoveCompleted(success, false, true, sheetWindow, true);
     };
     mainWindow.collection()->setOperationsServices(std::move(operations));
 

@@ -16,6 +16,7 @@
 #include "foundation/FinderReveal.h"
 #include "foundation/SimpleObservableBoolean.h"
 #include "platform/LocalPath.h"
+#include "platform/MainQueue.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegion>
@@ -355,6 +357,18 @@ void RemoveListViewController::refreshState()
         return;
     const OperationsManagerState state = m_model->state();
     const bool runEnded = m_state && m_state->kind != Kind::completed && state.kind == Kind::completed;
+    // The sheet's own report, besides the manager's: only while it is shown in a window.
+    QWidget* const shownIn = window() != this ? window() : nullptr;
+    if (runEnded && shownIn && m_runReport) {
+        if (state.failedCount > 0) {
+            m_runReport(false, shownIn);
+        } else {
+            platform::MainQueue::async([report = m_runReport, target = QPointer<QWidget>(shownIn)] {
+                if (target)
+                    report(true, target);
+            });
+        }
+    }
     if (runEnded && state.failedCount == 0)
         showSuccessAnimation(state.successCount, state.removedSize, m_model->action());
     m_topDescriptionField->setText(topDescription(state, m_model->action()));

@@ -129,6 +129,7 @@ struct CommandFixture : CollectionFixture {
     std::vector<std::shared_ptr<FakeSheet>> sheets;
     bool sheetCanShow = true;
     std::vector<std::pair<bool, bool>> reports; // (success, containsRegularFiles)
+    std::vector<std::pair<bool, QWidget*>> sheetReports; // (success, the sheet's window)
     std::vector<bool> busyWhilePanelShown;
 
     CommandFixture()
@@ -147,6 +148,7 @@ struct CommandFixture : CollectionFixture {
         services.performerBuilder = std::make_shared<OperationPerformerBuilder>(scheduler, nullptr, transfer);
         services.completionReport
             = [this](bool success, bool regular) { reports.emplace_back(success, regular); };
+        services.sheetReport = [this](bool success, QWidget* window) { sheetReports.emplace_back(success, window); };
         collection->setOperationsServices(services);
     }
 

@@ -325,6 +325,11 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     EXPECT_EQ(view->topDescriptionField()->text(), SheetTexts::removalCompletedWithErrorsLabel());
     EXPECT_EQ(view->removeButton()->text(), SheetTexts::retryButtonTitle());
     EXPECT_TRUE(view->closeButton()->isEnabled());
+    // The sheet reports the run it showed at once, over its window, besides the manager.
+    ASSERT_EQ(sheetReports.size(), 1u);
+    EXPECT_FALSE(sheetReports[0].first);
+    EXPECT_EQ(sheetReports[0].second, view->window());
+    EXPECT_EQ(reports.back(), std::make_pair(false, true));
 
     // The failed row, first, explains itself.
     const auto cells = itemCells(*view);
@@ -346,6 +351,9 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     EXPECT_FALSE(QFileInfo::exists(lockedPath));
     EXPECT_EQ(view->topDescriptionField()->text(), SheetTexts::removalSuccessfullyCompletedLabel());
     EXPECT_EQ(view->removeButton()->text(), SheetTexts::closeButtonTitle());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sheetReports.size(), 2u) << "a run without failures is reported from the main queue";
+    EXPECT_TRUE(sheetReports[1].first);
     EXPECT_TRUE(view->closeButton()->isHidden());
     // The result animation plays over the sheet; the success line waits for "Show details".
     ASSERT_TRUE(view->animationContainer());

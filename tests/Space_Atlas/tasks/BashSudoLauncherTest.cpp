@@ -223,6 +223,16 @@ TEST_F(BashSudoLauncherTest, ScriptsRunAsTheirRequestsWithOneErrorPerFailedPath)
     EXPECT_FALSE(result->taskPerformed);
     ASSERT_TRUE(result->errors);
     EXPECT_EQ(starter->starts, 1);
+
+    // Every item went before the run: an empty removal, performed, without asking root.
+    result.reset();
+    ended = false;
+    invocation.script = std::make_shared<MoveToTrashUsingShellBashScript>(QByteArrayList {}, QFile::encodeName(home));
+    launcher->enqueueInvocation(invocation);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(result->taskPerformed);
+    EXPECT_FALSE(result->errors.has_value());
+    EXPECT_EQ(starter->starts, 1);
 }
 
 } // namespace
