@@ -4,12 +4,20 @@
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/texts/PreviewLocalizable.h"
 
-#include <QFileInfo>
+#include <QDateTime>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
+
+QDateTime previewParameterTime(const struct statx_timestamp& stamp)
+{
+    return QDateTime::fromMSecsSinceEpoch(stamp.tv_sec * 1000 + stamp.tv_nsec / 1000000);
+}
+
 
 void addIfValid(std::vector<QDateTime>& dates, const QDateTime& date)
 {
@@ -53,11 +61,15 @@ PreviewPatemetersList::PreviewPatemetersList(const std::vector<ItemRef>& items)
     std::size_t hidden = 0;
     std::size_t folders = 0;
     for (const ItemRef& item : items) {
-        const QFileInfo info(item->fullPath());
-        if (info.exists() || info.isSymLink()) {
-            addIfValid(created, info.birthTime());
-            addIfValid(modified, info.lastModified());
-            addIfValid(changed, info.metadataChangeTime());
+        // Read by the path's bytes: the text of a name that is not UTF-8 could name another file.
+        struct statx info { };
+        if (::statx(AT_FDCWD, item->fullPath().constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                STATX_BTIME | STATX_MTIME | STATX_CTIME, &info)
+            == 0) {
+            if (info.stx_mask & STATX_BTIME)
+                addIfValid(created, previewParameterTime(info.stx_btime));
+            addIfValid(modified, previewParameterTime(info.stx_mtime));
+            addIfValid(changed, previewParameterTime(info.stx_ctime));
         }
         if (item->isHiddenFlag())
             ++hidden;

@@ -26,10 +26,12 @@
 #include "VLCocoaPackage/IsMouseOver.h"
 #include "foundation/DisplayNameCacher.h"
 #include "foundation/Scheduler.h"
+#include "platform/LocalPath.h"
 
 #include <QCursor>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QPainter>
@@ -68,13 +70,6 @@ bool isSameOrBelow(const QString& path, const QString& ancestor)
     if (outer.size() > inner.size())
         return false;
     return std::equal(outer.begin(), outer.end(), inner.begin());
-}
-
-QString pathWithoutTrailingSlash(QString path)
-{
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    return path;
 }
 
 // A ratio of two sizes in [0, 1]; a whole of 0 or less counts as 1 byte.
@@ -412,7 +407,8 @@ void RadialController::volumeWasRemoved(const QString& path)
         return;
     // The root may be a folder deep inside the volume's tree: its top folder tells the volume.
     FolderSystemItem* top = m_pRoot->getTopParent();
-    const QString rootPath = top ? top->getFullPath() : m_pRoot->getFullPath();
+    // Volumes are known by their mount points' text.
+    const QString rootPath = QFile::decodeName(top ? top->getFullPath() : m_pRoot->getFullPath());
     if (isSameOrBelow(rootPath, path))
         setRoot(nullptr);
 }
@@ -458,7 +454,7 @@ bool RadialController::isSelectedScanningRoot() const
     if (!treeController)
         return false;
     const QString processing = treeController->getProcessingVol();
-    return !processing.isEmpty() && processing == m_pRoot->getFullPath();
+    return !processing.isEmpty() && QFile::encodeName(processing) == m_pRoot->getFullPath();
 }
 
 bool RadialController::isProcessingVolume() const
@@ -500,7 +496,9 @@ void RadialController::onPathComponentPressedWithUrl(const QUrl& url)
 {
     if (!m_pRoot || !url.isLocalFile())
         return;
-    const QString path = pathWithoutTrailingSlash(url.toLocalFile());
+    QByteArray path = LocalPath::fromUrl(url);
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
     for (FolderSystemItem* ancestor = m_pRoot->getParent(); ancestor; ancestor = ancestor->getParent()) {
         if (ancestor->getFullPath() == path && ancestor->isDir() && !ancestor->isPack()) {
             startDrillOutAnimation(ancestor);
@@ -513,7 +511,8 @@ void RadialController::rightPanelStartScanSelectedItem()
 {
     if (!m_pRoot || m_pRoot->isScanned())
         return;
-    const QString path = m_pRoot->getFullPath();
+    // The scan controller takes a folder as text, the way a picked folder comes.
+    const QString path = QFile::decodeName(m_pRoot->getFullPath());
     if (path.isEmpty())
         return;
     if (auto treeController = m_pTreeController.lock())
@@ -700,7 +699,7 @@ RadialRootLook RadialController::rootLook() const
     look.hidden = m_pRoot->isTopHiddenFlag();
     look.scanningVolume = m_pRoot->isVol() && isSelectedScanningRoot();
     look.notScannedFolder = m_pRoot->isNotScannedFolder();
-    look.name = DisplayNameCacher::fileManagerDisplayName(m_pRoot->getFullPath());
+    look.name = DisplayNameCacher::fileManagerDisplayName(QFile::decodeName(m_pRoot->getFullPath()));
     return look;
 }
 
@@ -870,7 +869,7 @@ bool RadialController::updateAllAfterRemovingFiles(const QByteArrayList& paths)
     bool rootRemoved = false;
     if (m_pRoot) {
         FolderSystemItem* top = m_pRoot->getTopParent();
-        const QString topPath = top ? top->getFullPath() : m_pRoot->getFullPath();
+        const QByteArray topPath = top ? top->getFullPath() : m_pRoot->getFullPath();
         if (paths.contains(topPath)) {
             // The whole scanned tree goes: the diagram and the lists let go of it first, so
             // nothing keeps pointing into it.

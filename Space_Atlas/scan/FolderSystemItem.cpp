@@ -27,7 +27,7 @@ namespace {
 
 FolderSystemItem::IconProvider& iconProviderStorage()
 {
-    static FolderSystemItem::IconProvider provider = [](const QString&) { return QIcon(); };
+    static FolderSystemItem::IconProvider provider = [](const QByteArray&) { return QIcon(); };
     return provider;
 }
 
@@ -103,7 +103,7 @@ FolderSystemItem* FolderSystemItem::rootItem()
 
 void FolderSystemItem::setFolderIconProvider(IconProvider provider)
 {
-    iconProviderStorage() = provider ? std::move(provider) : [](const QString&) { return QIcon(); };
+    iconProviderStorage() = provider ? std::move(provider) : [](const QByteArray&) { return QIcon(); };
 }
 
 const FolderSystemItem::IconProvider& FolderSystemItem::folderIconProvider()

@@ -39,6 +39,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -543,7 +544,7 @@ void CSTreeController::walkcanceled(const platform::Notification& notification)
     // Before the end's own questions: the access sheets queue behind it.
     if (CModel::ranOutOfMemory(notification)) {
         if (const std::shared_ptr<FolderSystemItem> root = m_dirwalker->getRootItem())
-            tellFolderTooLargeToFinish(root->getFullPath());
+            tellFolderTooLargeToFinish(QFile::decodeName(root->getFullPath()));
     }
     walkEnd(false, walk);
 }
@@ -686,7 +687,8 @@ bool CSTreeController::showSomeFoldersWereNotScannedAlertForItem(FileSystemItem*
         const std::shared_ptr<FolderSystemItem> root = m_dirwalker ? m_dirwalker->getRootItem() : nullptr;
         if (!root)
             return false;
-        const QString rootPath = root->getFullPath();
+        // The protected folders and the alerts are text.
+        const QString rootPath = QFile::decodeName(root->getFullPath());
         if (root->accessDenied() && checker.shouldAskToGrantAccessForPath(rootPath)) {
             alerts.showGrantAccessRequiredToScanIn(
                 m_mainWindow, root->isVol(), rootPath, openPreferencesOnYes);
@@ -705,7 +707,7 @@ bool CSTreeController::showSomeFoldersWereNotScannedAlertForItem(FileSystemItem*
         return false;
     }
 
-    const QString path = item->fullPath();
+    const QString path = item->displayPath();
     if (path.isEmpty() || !checker.shouldAskToGrantAccessForPath(path))
         return false;
     if (m_environment.accessRestore->isPathAccessible(path)) {
@@ -745,7 +747,7 @@ void CSTreeController::doScanFolder(const QString& path, bool start)
     if (!m_dirwalker || !m_mVolsController)
         return;
     if (const std::shared_ptr<VolumeItem> volume = m_dirwalker->getVolumeItemWithPath(path)) {
-        m_mVolsController->selectVolumeByNameOrAny(volume->getFullPath());
+        m_mVolsController->selectVolumeByNameOrAny(volume->getPath());
     } else if (m_mFFoldersController && m_mFFoldersController->getFolderItemByPath(path)) {
         m_mVolsController->selectVolumeByNameOrAny(path);
     } else {
@@ -755,7 +757,7 @@ void CSTreeController::doScanFolder(const QString& path, bool start)
             return;
         m_mRecentsController->saveToPreferences();
         fillVolumesTable(false);
-        m_mVolsController->selectVolumeByNameOrAny(row->getFullPath());
+        m_mVolsController->selectVolumeByNameOrAny(row->getPath());
     }
     if (start)
         startAction();
@@ -898,7 +900,7 @@ void CSTreeController::addToFavoriteFolderWithPath(const QString& path)
     // A volume or a favourite already listed is only selected.
     if (const std::shared_ptr<VolumeItem> volume
         = m_dirwalker ? m_dirwalker->getVolumeItemWithPath(path) : nullptr) {
-        m_mVolsController->selectVolumeByNameOrAny(volume->getFullPath());
+        m_mVolsController->selectVolumeByNameOrAny(volume->getPath());
         return;
     }
     if (m_mFFoldersController->getFolderItemByPath(path)) {
@@ -964,7 +966,7 @@ void CSTreeController::didUnmountVolume(const QString& path)
         radial->volumeWasRemoved(path);
     // The model lets go of a result on the volume too: nothing keeps the tree alive.
     if (const std::shared_ptr<FolderSystemItem> root = m_dirwalker->getRootItem();
-        root && root->getFullPath() == path)
+        root && root->getFullPath() == QFile::encodeName(path))
         m_dirwalker->ClearResultsTree();
     m_dirwalker->removeVolFromList(path);
     if (m_mVolsController) {

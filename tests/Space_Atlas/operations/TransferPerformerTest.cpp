@@ -369,7 +369,11 @@ TEST_F(CrossDeviceMoveTest, SourceChangedDuringTheCopyIsKept)
     ASSERT_TRUE(list[0]->state().isFailed());
     EXPECT_EQ(readAll(folder + "/part1/photo1.jpg"), "changed while copying");
     EXPECT_TRUE(testsupport::pathExists(destination + "/album/part1/photo1.jpg")) << "the complete copy stays too";
-    EXPECT_TRUE(list[0]->state().error()->localizedDescription().contains("Both remain"));
+    // What is true: the copy is complete, and which source entries are still there.
+    const QString text = list[0]->state().error()->localizedDescription();
+    EXPECT_TRUE(text.contains("copied completely")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Still there: \u201Calbum\u201D, \u201Calbum/part1\u201D, \u201Calbum/part1/photo1.jpg\u201D."))
+        << text.toStdString();
     EXPECT_FALSE(testsupport::pathExists(late)) << "unchanged entries were moved";
 }
 
