@@ -19,9 +19,12 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +139,41 @@ TEST(FolderWalker, totalsAreTheAllocatedSizesOfTheRegularFilesBelowTheRoot)
     ASSERT_GE(recorder.count(CModel::updateProgressNotification), 1);
     EXPECT_EQ(recorder.events.back().name, CModel::finishWalkingNotification);
     EXPECT_EQ(recorder.events[recorder.events.size() - 2].countedSize, expected.bytes);
+}
+
+// Names are kept as the kernel gives them: a name that is not UTF-8 and the sibling whose
+// bytes are what it reads as (U+FFFD) are two items, each found by its own path.
+TEST(FolderWalker, namesThatAreNotTextKeepTheirBytes)
+{
+    testsupport::TempTree tree;
+    const QByteArray root = QFile::encodeName(tree.root());
+    const struct {
+        QByteArray name;
+        qint64 size;
+    } files[] = { { "report\xFF.txt", 30000 }, { "report\xEF\xBF\xBD.txt", 10000 }, { "m\xE9moire.txt", 20000 } };
+    for (const auto& file : files) {
+        const QByteArray path = root + '/' + file.name;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, QByteArray(file.size, 'x').constData(), size_t(file.size)), file.size);
+        ::close(fd);
+    }
+
+    CModel model;
+    WalkRecorder recorder(model);
+    const Walked walked = walkToEnd(model, recorder, tree.root());
+    ASSERT_TRUE(walked.ended);
+    EXPECT_EQ(walked.root->numberOfChildren(), 3u);
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name.toHex().toStdString());
+        FileSystemItem* item = walked.root->getItemByFilePath(root + '/' + file.name);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->fullPath(), root + '/' + file.name);
+        struct stat info { };
+        ASSERT_EQ(::lstat(item->fullPath().constData(), &info), 0);
+        EXPECT_EQ(item->gettotalsize(), std::int64_t(info.st_blocks) * 512);
+    }
+    ::system(("rm -f -- '" + root + "/report\xFF.txt' '" + root + "/m\xE9moire.txt'").constData());
 }
 
 TEST(FolderWalker, wideAndDeepTreesAreCountedByAllFourWalkers)
