@@ -2,6 +2,10 @@
 
 #include <QSet>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace LocalPath {
 
 QByteArray joined(const QByteArray& folder, const QByteArray& name)
@@ -52,6 +56,21 @@ QList<QByteArray> withoutDuplicates(const QList<QByteArray>& paths)
         }
     }
     return unique;
+}
+
+bool openFileForReading(QFile& file, const QByteArray& path)
+{
+    // Not blocking on a FIFO, and looked at after opening, so the file read is the one checked.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat info { };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 QList<QUrl> urls(const QList<QByteArray>& paths)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -27,6 +28,10 @@ QByteArray fromUrl(const QUrl& url);
 
 // The paths in their first order, each once.
 QList<QByteArray> withoutDuplicates(const QList<QByteArray>& paths);
+
+// Opens the regular file at `path` for reading, by its bytes (QFile alone would take the
+// path as text); false for anything else or when it cannot be opened.
+bool openFileForReading(QFile& file, const QByteArray& path);
 
 // The file URLs of several paths.
 QList<QUrl> urls(const QList<QByteArray>& paths);
