@@ -134,9 +134,8 @@ void RemovePerformer::removeItem(const std::shared_ptr<OperationItem>& item)
             m_removedPaths.append(path);
         } else if (const QByteArray point = FileTransfer::mountPointWithin(path); !point.isEmpty()) {
             // The Trash would take the mounted volume along, and emptying it would erase it.
+            // Administrator rights change nothing about that: the item is not escalated.
             item->updateState(OperationResult::failed(mountPointError(path, point)));
-            std::lock_guard lock(m_sync);
-            m_failed.push_back(item);
         } else {
             const platform::Trash::Result result = m_trasher(path);
             if (result.ok()) {

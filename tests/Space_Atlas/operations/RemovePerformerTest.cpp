@@ -5,10 +5,12 @@
 #include "Space_Atlas/operations/PerformerQueues.h"
 #include "Space_Atlas/operations/PrivilegedRemover.h"
 #include "Space_Atlas/operations/RemovePerformer.h"
+#include "support/PrivateTmpfs.h"
 #include "support/TempTree.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
@@ -269,6 +271,40 @@ TEST_F(RemovePerformerTest, PrivilegedRemovalRecordsTheRealPlaceOrNoneAndComplet
     EXPECT_FALSE(list[2]->copyItem());
     EXPECT_TRUE(list[3]->state().isFailed());
     expectNothingMore();
+}
+
+// A folder holding a mount point is refused before the Trash is asked, and administrator rights
+// are not offered for it: they change nothing about the volume inside.
+TEST_F(RemovePerformerTest, AFolderHoldingAMountPointIsNeitherTrashedNorEscalated)
+{
+    const QString mountPoint = tree.mkdir("holder/disk");
+    testsupport::PrivateTmpfs volume(QFile::encodeName(mountPoint));
+    if (!volume.isValid())
+        GTEST_SKIP() << "cannot mount a volume here: " << volume.failure().toStdString();
+    const QString holder = tree.path("holder");
+    const auto list = items.items({ holder, tree.file("stuck", 1) });
+    auto remover = std::make_shared<FakePrivilegedRemover>();
+    QStringList asked;
+    auto failing = [&](const QByteArray& path) {
+        asked << QFile::decodeName(path);
+        return Trash::Result { EPERM, {}, "move" };
+    };
+    auto performer = RemovePerformer::create(trashUrl(), remover, scheduler, failing);
+    performer->performWithItems(list, listener);
+    {
+        std::unique_lock guard(remover->lock);
+        ASSERT_TRUE(
+            remover->called.wait_for(guard, std::chrono::seconds(30), [&] { return bool(remover->finish); }));
+    }
+    ASSERT_EQ(remover->given.size(), 1u);
+    EXPECT_EQ(remover->given[0], list[1]);
+    remover->finish();
+    ASSERT_TRUE(listener->runToCompletion(*scheduler));
+    EXPECT_EQ(asked, QStringList { tree.path("stuck") }) << "the Trash never saw the folder";
+    ASSERT_TRUE(list[0]->state().isFailed());
+    EXPECT_EQ(list[0]->state().error()->code(), EXDEV);
+    EXPECT_TRUE(list[0]->state().error()->localizedDescription().contains(mountPoint));
+    EXPECT_TRUE(QFileInfo::exists(mountPoint));
 }
 
 } // namespace
