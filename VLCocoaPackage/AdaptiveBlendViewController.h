@@ -10,7 +10,6 @@ class QWidget;
 // system material. Where the system has the material it shows over a clear root; where
 // not, the material is hidden and the root shows the old-system background colour.
 class AdaptiveBlendViewController : public QObject {
-    Q_OBJECT
 public:
     explicit AdaptiveBlendViewController(QObject* parent = nullptr);
     ~AdaptiveBlendViewController() override;

@@ -4,7 +4,6 @@
 
 // A plain button that shows the pointing-hand cursor.
 class ButtonWithPointingHandCursor : public QPushButton {
-    Q_OBJECT
 public:
     explicit ButtonWithPointingHandCursor(QWidget* parent = nullptr);
 };

@@ -11,7 +11,6 @@
 // hovered image while the pointer is over it in the active window. After each click the
 // hover is re-read 0.1 s later, since the click may have moved or minimised the window.
 class CustomControlButton : public QAbstractButton {
-    Q_OBJECT
 public:
     explicit CustomControlButton(QWidget* parent = nullptr);
 

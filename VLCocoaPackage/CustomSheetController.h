@@ -14,7 +14,6 @@
 // itself alive; it is released once the sheet is closed, by `endSheet` or by the sheet
 // window hiding itself. One sheet per controller.
 class CustomSheetController : public QObject, public std::enable_shared_from_this<CustomSheetController> {
-    Q_OBJECT
 public:
     static std::shared_ptr<CustomSheetController> create(
         QWidget* rootWindow, std::function<void()> completion = {});

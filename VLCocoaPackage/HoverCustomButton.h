@@ -11,7 +11,6 @@
 // changes, when its window stops being active, and (on request) on hiding and showing.
 // Modifiers write into the one style and nothing resets it between states.
 class HoverCustomButton : public CustomButton {
-    Q_OBJECT
 public:
     enum class State { normal, hovered, disabled };
     static constexpr std::array<State, 3> allStates { State::normal, State::hovered, State::disabled };

@@ -11,7 +11,6 @@
 // (on resize, move and show, which is how a reused row comes back) re-reads the pointer,
 // so a row that appears under a resting pointer is hovered without any entering.
 class HoverableTableRowView : public QWidget {
-    Q_OBJECT
 public:
     explicit HoverableTableRowView(QWidget* parent = nullptr);
 

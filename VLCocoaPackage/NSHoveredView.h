@@ -12,7 +12,6 @@
 // re-evaluates the hover when it is hidden or shown. It starts tracking in
 // `awakeFromNib` (or when tracking is switched on).
 class NSHoveredView : public QWidget {
-    Q_OBJECT
 public:
     using HoveredHandler = std::function<void(bool hovered)>;
 

@@ -6,7 +6,6 @@
 
 // An image view that moves its window when the window is movable by its background.
 class NSImageViewDrable : public WindowDraggableView<QLabel> {
-    Q_OBJECT
 public:
     explicit NSImageViewDrable(QWidget* parent = nullptr)
         : WindowDraggableView(parent)

@@ -5,7 +5,6 @@
 // An image view for places that ask for the unsmoothed family; images have no font
 // smoothing, so it draws exactly as a plain image view.
 class NSUnsmoothableImageView : public QLabel {
-    Q_OBJECT
 public:
     explicit NSUnsmoothableImageView(QWidget* parent = nullptr)
         : QLabel(parent)

@@ -4,7 +4,6 @@
 
 // Draws the path items of a view (a path per row) without font smoothing.
 class NSUnsmoothablePathCell : public QStyledItemDelegate {
-    Q_OBJECT
 public:
     explicit NSUnsmoothablePathCell(QObject* parent = nullptr)
         : QStyledItemDelegate(parent)

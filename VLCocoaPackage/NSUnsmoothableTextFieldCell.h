@@ -4,7 +4,6 @@
 
 // Draws the text items of a view without font smoothing.
 class NSUnsmoothableTextFieldCell : public QStyledItemDelegate {
-    Q_OBJECT
 public:
     explicit NSUnsmoothableTextFieldCell(QObject* parent = nullptr)
         : QStyledItemDelegate(parent)

@@ -5,7 +5,6 @@
 // A text view drawn without font smoothing. Qt's text view makes its own painter, so the
 // smoothing is turned off in its fonts: the widget's and the document's default font.
 class NSUnsmoothableTextView : public QTextEdit {
-    Q_OBJECT
 public:
     explicit NSUnsmoothableTextView(QWidget* parent = nullptr);
 

@@ -6,7 +6,6 @@
 
 // A view whose background moves its window when the window is movable by its background.
 class NSViewWindowDraggable : public WindowDraggableView<QWidget> {
-    Q_OBJECT
 public:
     explicit NSViewWindowDraggable(QWidget* parent = nullptr)
         : WindowDraggableView(parent)

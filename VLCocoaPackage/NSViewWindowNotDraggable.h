@@ -6,7 +6,6 @@
 
 // A view that never moves its window, even inside a view that would.
 class NSViewWindowNotDraggable : public QWidget, public WindowMovingView {
-    Q_OBJECT
 public:
     explicit NSViewWindowNotDraggable(QWidget* parent = nullptr)
         : QWidget(parent)

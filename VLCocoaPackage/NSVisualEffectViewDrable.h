@@ -5,7 +5,6 @@
 
 // A background material that moves its window when the window is movable by its background.
 class NSVisualEffectViewDrable : public WindowDraggableView<VisualEffectView> {
-    Q_OBJECT
 public:
     explicit NSVisualEffectViewDrable(QWidget* parent = nullptr)
         : WindowDraggableView(parent)

@@ -5,7 +5,6 @@
 // A table that takes scroll-wheel events and does nothing with them, so neither it nor a
 // scroll area around it scrolls.
 class NotScrollableTableView : public QTableView {
-    Q_OBJECT
 public:
     explicit NotScrollableTableView(QWidget* parent = nullptr)
         : QTableView(parent)

@@ -12,7 +12,6 @@
 // is on. Every write of `animate` shows (on) or hides (off) the view; only a change starts
 // or stops the turn. Moved into another window while turning, it turns again there.
 class RotatingImageIndicator : public QWidget {
-    Q_OBJECT
 public:
     static constexpr double turnSeconds = 0.6;
 

@@ -6,7 +6,6 @@
 // it has none, so its frame is its content rectangle. Like any borderless window it does
 // not take the keyboard focus; `TransparentWindowKeyMainAcceptable` does.
 class TransparentWindow : public QWidget {
-    Q_OBJECT
 public:
     explicit TransparentWindow(
         const QRect& contentRect = {}, Qt::WindowFlags requestedFlags = {}, QWidget* parent = nullptr);

@@ -5,7 +5,6 @@
 // A clear content view for transparent windows: it paints nothing and its children are
 // clipped to its bounds.
 class TransparentWindowContentView : public QWidget {
-    Q_OBJECT
 public:
     explicit TransparentWindowContentView(QWidget* parent = nullptr);
 

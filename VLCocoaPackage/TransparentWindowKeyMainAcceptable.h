@@ -4,7 +4,6 @@
 
 // A transparent window that can take the keyboard focus and become the active window.
 class TransparentWindowKeyMainAcceptable : public TransparentWindow {
-    Q_OBJECT
 public:
     explicit TransparentWindowKeyMainAcceptable(
         const QRect& contentRect = {}, Qt::WindowFlags requestedFlags = {}, QWidget* parent = nullptr);

@@ -16,7 +16,6 @@
 // tracks the pointer in any window, and drops its hover when its window is deactivated.
 // It tracks the pointer only after `awakeFromNib`.
 class VLEventAnnouncerView : public ColoredView {
-    Q_OBJECT
 public:
     explicit VLEventAnnouncerView(QWidget* parent = nullptr);
 

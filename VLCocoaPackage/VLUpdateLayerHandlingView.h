@@ -7,7 +7,6 @@
 // A plain view whose drawing is handed to a closure: each repaint calls `onUpdateLayer`
 // (which may paint on the view) and nothing else; without a closure nothing is drawn.
 class VLUpdateLayerHandlingView : public QWidget {
-    Q_OBJECT
 public:
     explicit VLUpdateLayerHandlingView(QWidget* parent = nullptr)
         : QWidget(parent)

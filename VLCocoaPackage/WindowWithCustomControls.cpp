@@ -39,7 +39,7 @@ WindowWithCustomControls::WindowWithCustomControls(unsigned styleMask, QWidget* 
                 action.run = [this] { miniaturize(); };
                 break;
             case WindowButton::Zoom:
-                action.run = [this] { toggleFullScreen(); };
+                action.run = [this] { zoomButtonPressed(); };
                 break;
             }
         }
@@ -187,12 +187,8 @@ void WindowWithCustomControls::updateImages(WindowButton kind)
             break;
         case WindowButton::Zoom:
             main = QStringLiteral("window_btn_green");
-            if (fullScreen)
-                hovered = QStringLiteral("window_btn_green_select-2");
-            else if (m_currentModifiers & Qt::AltModifier)
-                hovered = QStringLiteral("window_btn_green_select");
-            else
-                hovered = QStringLiteral("window_btn_green_select-1");
+            hovered = fullScreen ? QStringLiteral("window_btn_green_select-2")
+                                 : QStringLiteral("window_btn_green_select");
             break;
         }
     }
@@ -228,6 +224,14 @@ void WindowWithCustomControls::toggleFullScreen()
         showNormal();
     else
         showFullScreen();
+}
+
+void WindowWithCustomControls::zoomButtonPressed()
+{
+    if (isFullScreen())
+        showNormal();
+    else
+        zoom();
 }
 
 void WindowWithCustomControls::zoom()

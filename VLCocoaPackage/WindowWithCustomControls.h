@@ -12,11 +12,10 @@
 // The kit's base window: frameless and translucent, with its own close, minimise and
 // zoom buttons in a row at a fixed offset from the top-left corner of the content. The
 // buttons show coloured images only while the window is active, and change their hover
-// images with the full-screen state and the Alt key. The window is moved by dragging its
+// images with the full-screen state. The window is moved by dragging its
 // title-bar strip (the top 28 points of the content, where the content does not take the
 // press itself).
 class WindowWithCustomControls : public QWidget {
-    Q_OBJECT
 public:
     // The window's capabilities; the numbers are the platform's.
     enum StyleMask : unsigned {
@@ -58,8 +57,11 @@ public:
     // always).
     void setTarget(QObject* target, std::function<void()> action, WindowButton kind);
 
-    // Alt held: zoom; otherwise full screen in or out.
+    // Alt held: zoom; otherwise full screen in or out (the full-screen key).
     virtual void toggleFullScreen();
+    // The zoom button: out of full screen, else maximised in or out. Full screen stays on
+    // its own key, so a window that keeps tool windows above it never hides them.
+    void zoomButtonPressed();
     // Maximised in or out.
     virtual void zoom();
     virtual void miniaturize();

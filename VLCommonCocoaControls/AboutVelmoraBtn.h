@@ -4,7 +4,6 @@
 
 // The maker's logo on the about window: a button with the pointing-hand cursor.
 class AboutVelmoraBtn : public HoverCustomButton {
-    Q_OBJECT
 public:
     explicit AboutVelmoraBtn(QWidget* parent = nullptr);
 };

@@ -13,7 +13,6 @@ class QAbstractButton;
 // button for a close), and without such a button nothing happens. A close asked for by
 // the program closes it.
 class AlertWindowCanBecomeKeyWindow : public QDialog {
-    Q_OBJECT
 public:
     // The capability bits of WindowWithCustomControls::StyleMask; 0 is borderless.
     explicit AlertWindowCanBecomeKeyWindow(

@@ -9,7 +9,6 @@
 // The icon button of one category's tool above the detail pages: 74 by 40 points, showing
 // its selected image while its category is shown. A press makes its category the shown one.
 class AppIconButton : public CustomButton {
-    Q_OBJECT
 public:
     static constexpr int buttonWidth = 74;
     static constexpr int buttonHeight = 40;

@@ -8,7 +8,6 @@
 // boundaries to the label's width. Text without a colour of its own takes the palette's
 // window-text colour.
 class AttributedTextLabel : public QWidget {
-    Q_OBJECT
 public:
     explicit AttributedTextLabel(QWidget* parent = nullptr);
 

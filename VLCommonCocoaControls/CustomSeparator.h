@@ -11,7 +11,6 @@ class QPainter;
 // A coloured view whose drawing its owner may replace: with a draw body set, only the body
 // draws, given the painter and the dirty rectangle.
 class CustomSeparator : public ColoredView {
-    Q_OBJECT
 public:
     using DrawBody = std::function<void(QPainter& painter, const QRectF& dirtyRect)>;
 

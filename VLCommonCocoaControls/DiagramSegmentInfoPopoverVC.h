@@ -10,7 +10,6 @@ class AttributedTextLabel;
 // The popover over a bar segment: one label with the category's name and size. It is its own
 // small window, shown above the segment and closed by the segment.
 class DiagramSegmentInfoPopoverVC : public PopoverContentViewWithColoredBackground {
-    Q_OBJECT
 public:
     explicit DiagramSegmentInfoPopoverVC(QWidget* parent = nullptr);
 

@@ -19,7 +19,6 @@ class ColoredView;
 // details; a click on the size clears it and asks for a new search. The row is its own
 // root view.
 class DiskUsageCategoryVC : public DiskUsageCategoryView, public DiskUsageCategoryViewDelegate {
-    Q_OBJECT
 public:
     struct UIConfigurator {
         std::optional<DiskUsageCategoryView::UIConfigurator> normalStateConf;

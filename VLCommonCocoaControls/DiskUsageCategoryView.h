@@ -11,7 +11,6 @@
 // The rounded panel of a category row. It draws the look of its state: at rest, under the
 // pointer, or pressed; a press and a release anywhere count as a click for the delegate.
 class DiskUsageCategoryView : public QWidget {
-    Q_OBJECT
 public:
     // The panel's fill and stroke in one state.
     struct UIConfigurator {

@@ -18,7 +18,6 @@ class CustomSectionView;
 // first page after creation or after back is placed at once; later changes slide the strip
 // for 0.25 s. Every page shown is reported to the delegate.
 class DiskUsageDetailedInfoNavigationVC : public QWidget, public DiskUsageDetailedInfoCategorySource {
-    Q_OBJECT
 public:
     static constexpr double slideDuration = 0.25;
     static constexpr int stripSpacing = 10;

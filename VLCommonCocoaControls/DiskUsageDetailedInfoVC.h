@@ -22,7 +22,6 @@ class QVBoxLayout;
 // search result, the lines that break the result down, and a button that opens or gets the
 // category's tool. The result and the tool's presence come from the delegate (the section).
 class DiskUsageDetailedInfoVC : public QWidget {
-    Q_OBJECT
 public:
     static constexpr double defaultViewWidth = 320.0;
 

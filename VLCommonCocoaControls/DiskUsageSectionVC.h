@@ -36,7 +36,6 @@ class DiskUsageSectionVC : public QWidget,
                            public FilesInfoFinder,
                            public DiskUsageCategoryDelegate,
                            public DiskUsageDetailedViewDelegate {
-    Q_OBJECT
 public:
     static constexpr double expandedHeight = 137.0;
     static constexpr double collapsedHeight = 0.0;

@@ -4,7 +4,6 @@
 
 // The first step in its lens: the settings pane's "Privacy" tab, magnified.
 class GAFirstStep : public QWidget {
-    Q_OBJECT
 public:
     static constexpr qreal designWidth = 74.0;
 

@@ -12,7 +12,6 @@
 // applications, the third over the lock. Positions are in the pane's design points
 // (370 x 325), drawn at `designScale`.
 class GAHelpLayoutViewController : public QWidget {
-    Q_OBJECT
 public:
     explicit GAHelpLayoutViewController(QWidget* parent = nullptr);
 

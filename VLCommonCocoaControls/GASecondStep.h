@@ -4,7 +4,6 @@
 
 // The second step in its lens: the lock and its hint, magnified.
 class GASecondStep : public QWidget {
-    Q_OBJECT
 public:
     static constexpr qreal designWidth = 120.0;
 

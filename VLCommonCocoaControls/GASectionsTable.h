@@ -8,7 +8,6 @@
 // The pane's list of privacy sections with "Full Disk Access" always selected. It ignores
 // clicks and the scroll wheel.
 class GASectionsTable : public QWidget {
-    Q_OBJECT
 public:
     enum class Type {
         microphone,

@@ -13,7 +13,6 @@ class GASectionsTable;
 // hint and the panel that lists the applications. Over it, the three numbered steps or the
 // application's ticked row. A static picture: it reacts to no input.
 class GrantAccessHelpViewController : public QWidget {
-    Q_OBJECT
 public:
     static constexpr QSizeF designSize { 370, 325 };
     static constexpr qreal scaleFactor = 0.79;

@@ -8,7 +8,6 @@
 // A checkbox whose box is drawn from two images (unticked, ticked) and whose title is
 // styled text. Without images it draws the style's own box.
 class ImageCheckBox : public QAbstractButton {
-    Q_OBJECT
 public:
     explicit ImageCheckBox(QWidget* parent = nullptr);
 

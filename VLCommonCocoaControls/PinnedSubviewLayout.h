@@ -11,7 +11,6 @@ class QWidget;
 // size. Only the height, width, left and top are honoured; an edge or dimension left out
 // keeps what the subview was given on entry.
 class PinnedSubviewLayout : public QObject {
-    Q_OBJECT
 public:
     enum Attribute {
         Height = 0x1,

@@ -6,7 +6,6 @@
 // Fills its whole bounds (rounded by its corner radius) with its colour, or with the window
 // colour without one.
 class PopoverBackgroundView : public QWidget {
-    Q_OBJECT
 public:
     explicit PopoverBackgroundView(QWidget* parent = nullptr);
 

@@ -9,7 +9,6 @@ class PopoverBackgroundView;
 // The root of a popover's content: once shown it puts a background view behind everything
 // else, so the whole popover is painted in `backgroundColor`.
 class PopoverContentViewWithColoredBackground : public QWidget {
-    Q_OBJECT
 public:
     explicit PopoverContentViewWithColoredBackground(QWidget* parent = nullptr);
 

@@ -11,7 +11,6 @@
 // backdrop and, above it, a popup background view. The window places its own content in
 // view() above both.
 class PopupWindowBackgroundVC : public QObject {
-    Q_OBJECT
 public:
     explicit PopupWindowBackgroundVC(QObject* parent = nullptr);
     ~PopupWindowBackgroundVC() override;

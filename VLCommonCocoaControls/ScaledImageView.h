@@ -6,7 +6,6 @@
 
 // Shows one image scaled proportionally to fit the view, centred.
 class ScaledImageView : public QWidget {
-    Q_OBJECT
 public:
     explicit ScaledImageView(QWidget* parent = nullptr);
 

@@ -17,7 +17,6 @@
 // Runs one tab of the icon tab bar: its view reports hover, press, the active window and
 // clicks; the tab re-renders itself with the configurator whenever its state changes.
 class SignedIconsToolBarItemViewController : public QObject, public VLEventAnnouncerViewDelegate {
-    Q_OBJECT
 public:
     using State = SignedIconsToolBarItem::State;
 

@@ -21,7 +21,6 @@
 // bar; when centred items no longer fit between the margins they share the width in
 // proportion to their sizes, for the rest of the bar's life.
 class SignedIconsToolBarViewController : public QObject, public SignedIconsToolBarItemViewControllerDelegate {
-    Q_OBJECT
 public:
     struct ItemEntry {
         std::unique_ptr<SignedIconsToolBarItemViewController> controller;

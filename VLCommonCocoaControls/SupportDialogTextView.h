@@ -8,7 +8,6 @@
 
 // The message of the support dialog: plain text with a placeholder shown while it is empty.
 class SupportDialogTextView : public QPlainTextEdit {
-    Q_OBJECT
 public:
     explicit SupportDialogTextView(QWidget* parent = nullptr);
 

@@ -7,7 +7,6 @@ namespace VLCommonCocoaControls {
 // A text view that shows text only: it never takes the keyboard focus, keeps no
 // selection and has no context menu.
 class UneditableTextView : public QTextEdit {
-    Q_OBJECT
 public:
     explicit UneditableTextView(QWidget* parent = nullptr);
 

@@ -27,7 +27,6 @@ using VLAboutWCButtonImageContent = std::variant<ImagePtr, HoverCustomButton::Im
 // three social buttons, the products, credits and contact-us buttons and a row of legal
 // links. Everything that differs between applications comes in one configurator.
 class VLAboutWC : public QObject {
-    Q_OBJECT
 public:
     struct Configurator {
         qreal cornerRadius = 0;

@@ -19,7 +19,6 @@
 // read-more link, in one of four fixed window sizes. It never shows or closes itself.
 // Escape answers as escPressed, Return as the first button.
 class VLAlertWindowImpl : public QObject, public VLAlertWindow {
-    Q_OBJECT
 public:
     enum class AlertLayoutSize { standard, withOneActionButton, withCheckbox, withReadMoreLink };
 

@@ -24,7 +24,6 @@
 // the checkbox and 172 without. The layout distances below stand where a layout file's
 // constraints would; the window reads them at every layout pass.
 class VLCustomAlertWindowImpl : public QObject, public VLCustomAlertWindow {
-    Q_OBJECT
 public:
     using Response = VLAlertButtonType::Response;
 

@@ -16,7 +16,6 @@
 // the new state shows. Clicks during the turn are ignored; state changes made meanwhile
 // show when it ends.
 class VLCustomDisclosureButton : public QWidget {
-    Q_OBJECT
 public:
     static constexpr double rotationDuration = 0.2;
 

@@ -13,7 +13,6 @@
 // A button showing its title as a styled link under a pointing-hand cursor. It carries the
 // URL its owner opens; it opens nothing itself.
 class VLCustomLinkButton : public QAbstractButton {
-    Q_OBJECT
 public:
     explicit VLCustomLinkButton(QWidget* parent = nullptr);
 

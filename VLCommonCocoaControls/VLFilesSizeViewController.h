@@ -7,7 +7,6 @@ class QHBoxLayout;
 
 // One figure of the selection footer: a big value, its unit and a state word in one row.
 class VLFilesSizeViewController : public QWidget {
-    Q_OBJECT
 public:
     explicit VLFilesSizeViewController(QWidget* parent = nullptr);
 

@@ -22,7 +22,6 @@ class WindowWithCustomControls;
 class VLGrantAccessWC : public QObject,
                         public FullDiskAccessWindowPresenter,
                         public DraggableLogoViewListener {
-    Q_OBJECT
 public:
     struct Configurator {
         qreal windowCornerRadius = 0;

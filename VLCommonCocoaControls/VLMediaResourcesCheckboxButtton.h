@@ -5,7 +5,6 @@
 // The media-resources dialog's checkbox: its title set off from the box by a padding,
 // which also widens the checkbox on both sides.
 class VLMediaResourcesCheckboxButtton : public ImageCheckBox {
-    Q_OBJECT
 public:
     explicit VLMediaResourcesCheckboxButtton(QWidget* parent = nullptr);
 

@@ -31,7 +31,6 @@ public:
 // from one configuration; while the caller works it can show a status with a spinner and
 // disable its buttons. It never closes itself.
 class VLMediaResourcesRemoveDialogWC : public QObject {
-    Q_OBJECT
 public:
     struct Configurator {
         QString continueBtnTitle;

@@ -4,7 +4,6 @@
 
 // The privacy-policy window: frameless and translucent, with a shadow; it takes the keyboard.
 class VLPrivacyPolicyWindow : public QWidget {
-    Q_OBJECT
 public:
     explicit VLPrivacyPolicyWindow(QWidget* parent = nullptr);
 

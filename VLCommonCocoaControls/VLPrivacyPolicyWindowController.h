@@ -25,7 +25,6 @@ class VLPrivacyPolicyWindow;
 // buttons Quit and Accept, which tell the delegate no and yes. Quit does not end the
 // application: the delegate decides. Everything it shows comes from its configurator.
 class VLPrivacyPolicyWindowController : public QObject, public PrivacyPolicyWindowController {
-    Q_OBJECT
 public:
     struct Configurator {
         QString defaultAppName;

@@ -23,7 +23,6 @@
 // the configurator's `createEmail` and closes the window; the text stays for the next time.
 // The package knows nothing of the application: everything comes through the configurator.
 class VLSupportDialogWC : public QObject {
-    Q_OBJECT
 public:
     struct Configurator {
         qreal windowCornerRadius = 0;

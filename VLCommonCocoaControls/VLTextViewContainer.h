@@ -19,7 +19,6 @@ namespace VLCommonCocoaControls {
 // keeps its one-line size. Links show the pointing hand; a click on one is offered to the
 // delegate, and opens as usual when the delegate does not take it.
 class VLTextViewContainer : public QWidget {
-    Q_OBJECT
 public:
     explicit VLTextViewContainer(QWidget* parent = nullptr);
     ~VLTextViewContainer() override;

@@ -7,7 +7,6 @@ namespace VLCommonCocoaControls {
 
 // A text container whose text view draws without font smoothing.
 class VLUnsmoothableTextViewContainer : public VLTextViewContainer {
-    Q_OBJECT
 public:
     // Its text view: unsmoothed, never focused, keeping no selection.
     class UneditableUnsmoothableTextView : public NSUnsmoothableTextView {

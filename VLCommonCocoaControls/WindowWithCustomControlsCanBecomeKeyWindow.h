@@ -8,7 +8,6 @@
 // is asked for it is titled and closable, has a shadow, a transparent title bar without
 // title text, a clear background, and can be moved by its background.
 class WindowWithCustomControlsCanBecomeKeyWindow : public WindowWithCustomControls {
-    Q_OBJECT
 public:
     // `styleMask` is ignored: the window is always titled and closable.
     explicit WindowWithCustomControlsCanBecomeKeyWindow(

@@ -7,7 +7,6 @@ class RateDialogView;
 
 // One star of the rating dialog; tells the dialog when the pointer enters or leaves it.
 class RateStarButton : public QToolButton {
-    Q_OBJECT
 public:
     explicit RateStarButton(QWidget* parent = nullptr);
 

@@ -8,7 +8,6 @@ class QNetworkAccessManager;
 // Reads an address once and drops the answer. Only https goes out, with the default
 // certificate checks; plain http only to the loopback host, and only when allowed (tests).
 class AnalyticsWebGetter : public QObject {
-    Q_OBJECT
 public:
     explicit AnalyticsWebGetter(bool allowLoopbackHttp = false, QObject* parent = nullptr);
 

@@ -32,7 +32,16 @@ class ScanningTreeController final : public DiagramTreeController {
 public:
     QString processing;
     QString getProcessingVol() const override { return processing; }
+    // The bench only draws a growing tree: nothing is scanned, removed or added.
     void doScanFolder(const QString&) override { }
+    void stopAction() override { }
+    void startAction() override { }
+    bool updateAllAfterRemovingFiles(const QByteArrayList&, std::vector<ItemRef>&) override { return false; }
+    bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>&, const QUrl&, std::vector<ItemRef>&) override
+    {
+        return false;
+    }
+    void fileOperationDidSettle() override { }
 };
 
 std::int64_t fileSize(std::mt19937_64& random)

@@ -180,8 +180,14 @@ function(sa_check_layers)
     if(NOT files)
       continue()
     endif()
+    # The include path: the source folder, and for a test its tests/ folder (fixtures, support).
+    set(include_dirs ${CMAKE_SOURCE_DIR})
+    if(kind STREQUAL "test")
+      list(APPEND include_dirs ${CMAKE_SOURCE_DIR}/tests)
+    endif()
     set(rules ${CMAKE_BINARY_DIR}/layers/${name}.cmake)
     string(CONCAT content "set(sa_name ${name})\nset(sa_files \"${files}\")\nset(sa_allowed \"${allowed}\")\n"
+                          "set(sa_include_dirs \"${include_dirs}\")\n"
                           "set(sa_known_dirs \"${known_dirs}\")\nset(sa_known_targets \"${known_targets}\")\n")
     set(old "")
     if(EXISTS ${rules})

@@ -15,7 +15,6 @@ class AccessCacherListener;
 // and again whenever the application becomes active; a changed answer is stored and told to
 // the listener, outside the lock.
 class AccessCacher : public QObject {
-    Q_OBJECT
 public:
     using AccessTest = std::function<bool(const AccessType& type)>;
 

@@ -13,7 +13,6 @@ class QMimeData;
 // The application's icon, dragged out as a link to the application's program file; when
 // the drag ends, access is tested again and the listener hears when it is granted.
 class DraggableLogoView : public QLabel {
-    Q_OBJECT
 public:
     // `accessTest` empty: FullDiskAccessManager.
     explicit DraggableLogoView(QWidget* parent = nullptr, std::function<bool()> accessTest = {});

@@ -17,7 +17,6 @@ class ScanningAccessManagerListener;
 // can say that a place became readable, or stopped being readable, after the scan began.
 // Listeners are told outside the lock, on the calling thread.
 class ScanningAccessManager : public QObject, public AccessCacherListener {
-    Q_OBJECT
 public:
     enum class Availability {
         available = 0,

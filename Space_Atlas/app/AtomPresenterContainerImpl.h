@@ -11,7 +11,6 @@ class Scheduler;
 // Swaps the child view of a container, at once or with a sideways slide of 0.5 s. A view
 // taken out is hidden and leaves the container; its presenter still owns it.
 class AtomPresenterContainerImpl : public QObject, public AtomPresenterContainer {
-    Q_OBJECT
 public:
     static constexpr int slideMilliseconds = 500;
 

@@ -14,7 +14,6 @@ class ViewFrameSlide;
 // in-window sheet (0.5 s); the content is hidden while covered. Dismissing shows the
 // content, slides the sheet up and out and then runs the completion once.
 class MainContentContainer : public QWidget {
-    Q_OBJECT
 public:
     static constexpr int slideMilliseconds = 500;
 

@@ -7,6 +7,8 @@
 #include "VLLocalizedMenu/MainMenuLocalizer.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -54,6 +56,9 @@ QAction* MainMenuController::addItem(QMenu* menu, const QString& title, Item ite
         action->setShortcut(key);
         action->setShortcutContext(Qt::ApplicationShortcut);
     }
+    // The sheet's presenter tells the routed commands apart by their code.
+    if (const std::optional<MainMenuAction> routed = routedAction(item))
+        action->setData(int(*routed));
     connect(action, &QAction::triggered, this, [this, item] { trigger(item); });
     m_items[item] = action;
     m_menus[item] = menu;
@@ -130,6 +135,22 @@ void MainMenuController::awakeFromNib(std::optional<MainMenuDelegate> volumesCon
     }
     if (volumesController)
         addDelegateToArray(std::move(*volumesController));
+    // Before a key is matched to an item, the item is validated again.
+    qApp->installEventFilter(this);
+}
+
+bool MainMenuController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const auto& [item, action] : m_items) {
+            (void)item;
+            if (action->shortcut() == pressed)
+                action->setEnabled(validateMenuItem(action));
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QAction* MainMenuController::action(Item item) const
@@ -212,9 +233,10 @@ bool MainMenuController::validateMenuItem(QAction* item)
         && !(m_targets.isReviewWindowVisible && m_targets.isReviewWindowVisible());
     switch (which) {
     case Item::scan:
-        return bool(m_targets.scan);
+        return m_targets.scan && m_targets.validateScan && m_targets.validateScan(item);
     case Item::scanCustomFolder:
-        return bool(m_targets.scanCustomFolder);
+        return m_targets.scanCustomFolder && m_targets.validateScanCustomFolder
+            && m_targets.validateScanCustomFolder(item);
     case Item::showPreferences:
         return bool(m_targets.showPreferences);
     case Item::quit:

@@ -23,11 +23,11 @@ class RadialController;
 // the three routed File commands (Show in Finder, Quick Look, Get Info) sent to every
 // registered list that can perform them, or only when none can, to the collection.
 //
-// Items are validated each time their menu opens. An item with a key stays enabled while
-// its menu is closed so the key always reaches it; its command checks again when it runs.
+// Items are validated each time their menu opens, and an item with a key again just before
+// its key is matched: a key whose item cannot act now passes on to the window that has the
+// focus (the preferences window's Ctrl+1 and Ctrl+2). Its command checks again when it runs.
 // Main thread only.
 class MainMenuController : public QObject {
-    Q_OBJECT
 public:
     enum class Item {
         scan,
@@ -57,8 +57,12 @@ public:
 
     // What the menu's other commands reach; any of them may be left empty.
     struct Targets {
+        // Starts a scan of the selected row, or stops the running one.
         std::function<void()> scan;
         std::function<void()> scanCustomFolder;
+        // Whether the two scan items can act now; they may retitle `item` ("Stop Scanning").
+        std::function<bool(QAction* item)> validateScan;
+        std::function<bool(QAction* item)> validateScanCustomFolder;
         std::function<void()> showPreferences;
         std::function<bool()> isPreferencesVisible;
         std::function<void()> quit;
@@ -98,6 +102,9 @@ public:
     bool isSomeDelegateCanPerformMainMenuAction(MainMenuAction action, QAction* item) const;
     void performForSomeDelegateAction(MainMenuAction action, QAction* sender);
     void trigger(Item item);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAction* addItem(QMenu* menu, const QString& title, Item item, const QKeySequence& key = {});

@@ -2,23 +2,32 @@
 
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/MainContentContainer.h"
+#include "Space_Atlas/app/MainMenuController.h"
 #include "Space_Atlas/app/MainWindowCollectionDiagram.h"
 #include "Space_Atlas/app/MainWindowCollectionFooter.h"
 #include "Space_Atlas/app/MainWindowCollectionLists.h"
 #include "Space_Atlas/app/MainWindowContentView.h"
+#include "Space_Atlas/app/MainWindowFavorites.h"
+#include "Space_Atlas/app/MainWindowItemCommands.h"
 #include "Space_Atlas/app/MainWindowListsDiagram.h"
+#include "Space_Atlas/app/MainWindowMenu.h"
 #include "Space_Atlas/app/MainWindowRootListener.h"
 #include "Space_Atlas/app/MainWindowScanCommands.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/PanelBackgroudView.h"
 #include "Space_Atlas/app/PanelWidthConstraint.h"
+#include "Space_Atlas/app/PreferencesWC.h"
 #include "Space_Atlas/app/RadialScanDiagram.h"
 #include "Space_Atlas/app/ResizePanelView.h"
+#include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/FileContextMenuContoller.h"
 #include "Space_Atlas/browser/ListProxyController.h"
+#include "Space_Atlas/browser/OutlineColumnContextMenu.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
 #include "Space_Atlas/browser/PreviewViewController.h"
+#include "Space_Atlas/browser/QuickLookController.h"
 #include "Space_Atlas/browser/SegmentController.h"
 #include "Space_Atlas/controls/FlashingLabel.h"
 #include "Space_Atlas/diagram/CloseHintView.h"
@@ -28,10 +37,12 @@
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/RemoveListPresenter.h"
+#include "Space_Atlas/promotion/SupportDialogWindowPresenter.h"
 #include "Space_Atlas/promotion/VCGLink.h"
 #include "Space_Atlas/scan/FFoldersController.h"
 #include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
 #include "Space_Atlas/scan/RecentsController.h"
+#include "Space_Atlas/scan/VolumeFolderProtocol.h"
 #include "Space_Atlas/scan/ScanningStateObserver.h"
 #include "Space_Atlas/scanning/FilesDraggableView.h"
 #include "Space_Atlas/scanning/PMProgressIndicator.h"
@@ -48,6 +59,7 @@
 #include "foundation/Scheduler.h"
 #include "platform/UserDefaults.h"
 
+#include <QDirIterator>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -59,6 +71,18 @@ namespace {
 
 // The status label over the diagram: one line of its text style.
 constexpr int freeingUpLabelHeight = 24;
+
+// The entries directly in a folder, hidden ones included; 0 when it cannot be read.
+std::int64_t entriesInFolder(const QString& path)
+{
+    std::int64_t count = 0;
+    QDirIterator entries(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        entries.next();
+        ++count;
+    }
+    return count;
+}
 
 QVBoxLayout* fillingLayout(QWidget* owner)
 {
@@ -88,6 +112,10 @@ MainWindowAssembly::MainWindowAssembly(
         = std::make_unique<VolumesTableController>(m_volumesTable, m_favourites, m_recents, m_defaults);
     if (!environment.defaults)
         environment.defaults = &m_defaults;
+    if (!environment.showGrantFullDiskAccess)
+        environment.showGrantFullDiskAccess = [] { PreferencesWC::showPreferencesFullDiskAccess(); };
+    if (!environment.showSupportDialog)
+        environment.showSupportDialog = [] { SupportDialogWindowPresenter::shared().showWindow(); };
     PurgeableSpaceCleaner::Environment purgeable;
     purgeable.scheduler = &m_scheduler;
     purgeable.estimate = environment.purgeableEstimate;
@@ -100,12 +128,16 @@ MainWindowAssembly::MainWindowAssembly(
     auto commands = std::make_shared<MainWindowScanCommands>(m_treeController);
     commands->setSegmentView(m_overview->segmentView());
     m_scanCommands = commands;
-    m_listsDiagram
-        = std::make_shared<MainWindowListsDiagram>(m_radialController, m_scanCommands, m_volumesTable);
+    // One adapter per list: the diagram mirrors only the selection of the list on view.
+    m_listsDiagram = std::make_shared<MainWindowListsDiagram>(
+        m_radialController, m_scanCommands, m_volumesTable, RadialController::ListSource::ColumnBrowser);
+    m_biggestListsDiagram = std::make_shared<MainWindowListsDiagram>(
+        m_radialController, m_scanCommands, m_volumesTable, RadialController::ListSource::BiggestFiles);
 }
 
 MainWindowAssembly::~MainWindowAssembly()
 {
+    m_mainMenu.reset();
     // The controller first: it lets go of the walks and of the views it refers to.
     m_treeController.reset();
     m_volumesController.reset();
@@ -246,11 +278,23 @@ void MainWindowAssembly::awakeFromNib()
     m_listProxy->setOutline(m_columnBrowser);
     m_overview->setListProxyController(m_listProxy);
     BiggestFilesController& biggest = *m_overview->biggestVC();
-    biggest.setRadialController(m_listsDiagram);
+    biggest.setRadialController(m_biggestListsDiagram);
+    // An information button of a hidden item offers the General preferences.
+    m_columnBrowser->setShowGeneralPreferences([] { PreferencesWC::showPreferences(); });
+    biggest.setShowGeneralPreferences([] { PreferencesWC::showPreferences(); });
+    // Keys pressed in the preview window go to the list that has the focus in this window,
+    // and the preview opens above it.
+    QuickLookController::sharedQuickLookController().setKeyTarget(m_window.get());
 
     // The hint bubble beside the pointed sector; only the visible list's selection shows.
     m_hintPanel = std::make_shared<PanelController>(m_window.get(), m_radialController.get());
     m_radialController->setHintPanel(m_hintPanel);
+    // A folder not scanned yet: the bubble counts the entries it holds.
+    m_hintPanel->setUnscannedItemsCount([diagram = std::weak_ptr<RadialController>(m_radialController)] {
+        const std::shared_ptr<RadialController> owner = diagram.lock();
+        VolumeFolderProtocol* root = owner ? owner->rootItem() : nullptr;
+        return root && root->isNotScannedFolder() ? entriesInFolder(root->getFullPath()) : std::int64_t(0);
+    });
     m_radialController->setFreeingUpPurgeableSpaceLabel(m_freeingUpLabel);
     m_radialController->setPurgeableSpaceCleaner(m_purgeableCleaner);
     m_radialController->setScheduler(&m_scheduler);
@@ -306,6 +350,17 @@ void MainWindowAssembly::awakeFromNib()
     // The column browser asks the scan controller about unread folders and for the focus.
     m_columnBrowser->setScanningState(tree.scanningStateObserver());
     m_columnBrowser->setDelegate(WeakReference<OutlineListConrtollerDelegate>(m_treeController));
+    // A right click on a column's row: the file context menu for that row or the selection.
+    auto* columnMenu = new OutlineColumnContextMenu(m_columnBrowser.get());
+    columnMenu->menuController().setRadialController(m_listsDiagram);
+    columnMenu->menuController().setDoCollection(m_collectionLists);
+    columnMenu->menuController().setScanningState(tree.scanningStateObserver());
+    m_columnBrowser->setContextMenuPresenter(
+        [menu = QPointer<OutlineColumnContextMenu>(columnMenu)](
+            OutlineListConrtoller& column, int clickedRow, QPoint globalPosition) {
+            if (menu)
+                menu->present(column, clickedRow, globalPosition);
+        });
 
     // The window's live resizes and full-screen changes reach the scan controller, as the
     // window's delegate, which pauses the diagram's pulse and selection meanwhile.
@@ -325,7 +380,32 @@ void MainWindowAssembly::awakeFromNib()
     // The browsing state the diagram records is the scan controller's store.
     m_rootListener
         = std::make_shared<MainWindowRootListener>(tree.stateSaverManager(), m_overview, m_purgeableCleaner);
+    m_rootListener->setCollection(m_collection);
     m_radialController->setRootListener(m_rootListener);
     if (VolumeFolderProtocol* shown = m_radialController->rootItem())
         tree.stateSaverManager()->saveRoot(shown);
+
+    connectDesktop();
+    m_mainMenu = MainWindowMenu::make(*this);
+}
+
+void MainWindowAssembly::connectDesktop()
+{
+    m_itemCommands = std::make_shared<MainWindowItemCommands>(m_radialController);
+    m_radialController->setItemCommands(m_itemCommands);
+    m_diagramFavorites = std::make_shared<MainWindowFavorites>(m_treeController);
+    m_radialController->setFavorites(m_diagramFavorites);
+
+    // Every finished remove, move or copy goes to the rate manager, which may offer its pages
+    // over the window; the result sheet reports a run it showed once more, over its own window.
+    OperationsManager::Services operations;
+    operations.completionReport = [target = QPointer<QWidget>(m_window.get())](
+                                      bool success, bool containsRegularFiles) {
+        if (target)
+            SharedServices::shared().rate().onRemoveCompleted(success, false, containsRegularFiles, target, true);
+    };
+    operations.sheetReport = [](bool success, QWidget* sheetWindow) {
+        SharedServices::shared().rate().onRemoveCompleted(success, false, true, sheetWindow, true);
+    };
+    m_collection->setOperationsServices(std::move(operations));
 }

@@ -13,6 +13,9 @@ class FFoldersController;
 class FlashingLabel;
 class FilesDraggableView;
 class MainContentContainer;
+class MainMenuController;
+class MainWindowFavorites;
+class MainWindowItemCommands;
 class ListProxyController;
 class MainWindowListsDiagram;
 class MainWindowRootListener;
@@ -43,9 +46,9 @@ class UserDefaults;
 // The main window as its interface file would make it: the volume list on the left, the
 // sunburst in the middle with the scan's progress bar and remaining time, spinner and
 // counter above it, the resizable side panel on the right with the overview and the lists,
-// the drop area over all of it; and the controllers wired to one another.
+// the drop area over all of it, the menu bar at its top; and the controllers wired to one
+// another and to the desktop. The program and the window's tests build it alike.
 class MainWindowAssembly : public QObject {
-    Q_OBJECT
 public:
     static constexpr int volumeListWidth = 300;
     static constexpr int diagramMinimumSide = 400;
@@ -61,7 +64,7 @@ public:
         platform::UserDefaults* defaults = nullptr, QObject* parent = nullptr);
     ~MainWindowAssembly() override;
 
-    // The controllers' start-up, in the order the window loads them.
+    // The controllers' start-up, in the order the window loads them; the menu bar last.
     void awakeFromNib();
 
     AppMainWindow* window() const { return m_window.get(); }
@@ -70,6 +73,9 @@ public:
     const std::shared_ptr<PanelController>& hintPanel() const { return m_hintPanel; }
     const std::shared_ptr<DoCollectionController>& collection() const { return m_collection; }
     const std::shared_ptr<PurgeableSpaceCleaner>& purgeableSpaceCleaner() const { return m_purgeableCleaner; }
+    const std::shared_ptr<OutlineColumnsController>& columnBrowser() const { return m_columnBrowser; }
+    // The menu bar's controller, made by awakeFromNib.
+    MainMenuController* mainMenu() const { return m_mainMenu.get(); }
     // The scan commands the application delegate sends.
     std::shared_ptr<DiagramScanCommands> scanCommands() const { return m_scanCommands; }
 
@@ -95,6 +101,8 @@ public:
 
 private:
     void buildViews(Scheduler& scheduler);
+    // The diagram's item commands and favourites, the rate manager's report of removals.
+    void connectDesktop();
 
     platform::UserDefaults& m_defaults;
     Scheduler& m_scheduler;
@@ -118,7 +126,9 @@ private:
     std::shared_ptr<NoScannedVolumeViewController> m_overview;
     std::shared_ptr<OutlineColumnsController> m_columnBrowser;
     std::shared_ptr<ListProxyController> m_listProxy;
+    // The diagram's side of the column browser (and of the overview) and of the biggest files.
     std::shared_ptr<MainWindowListsDiagram> m_listsDiagram;
+    std::shared_ptr<MainWindowListsDiagram> m_biggestListsDiagram;
     // The diagram's hint bubble over the window.
     std::shared_ptr<PanelController> m_hintPanel;
     // The collection of selected items and its bridges to the diagram and the lists.
@@ -137,4 +147,7 @@ private:
     std::shared_ptr<PurgeableSpaceCleaner> m_purgeableCleaner;
     std::shared_ptr<CSTreeController> m_treeController;
     std::shared_ptr<DiagramScanCommands> m_scanCommands;
+    std::shared_ptr<MainWindowItemCommands> m_itemCommands;
+    std::shared_ptr<MainWindowFavorites> m_diagramFavorites;
+    std::unique_ptr<MainMenuController> m_mainMenu;
 };

@@ -94,7 +94,7 @@ void MainWindowCollectionDiagram::doCollectionDidChangeOperationStateTo(
     DoCollectionCurrentOperationState state)
 {
     if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
-        diagram->doCollectionDidChangeOperationStateTo(int(state));
+        diagram->doCollectionDidChangeOperationStateTo(state);
 }
 
 void MainWindowCollectionDiagram::onCollectionWillShowReviewWindow()

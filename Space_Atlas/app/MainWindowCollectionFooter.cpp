@@ -48,6 +48,8 @@ MainWindowCollectionFooter::MainWindowCollectionFooter(
     m_removeBtnContainer->setObjectName(QStringLiteral("removeBtnContainer"));
     m_mainActionButton->setObjectName(QStringLiteral("mainActionButton"));
     m_mainActionButton->awakeFromNib();
+    // The title over the button's face.
+    m_mainActionButton->setImagePosition(CustomButton::ImagePosition::ImageOverlaps);
     m_actionTypeBox->setObjectName(QStringLiteral("actionTypeBox"));
     m_actionTypeBox->setAutoFillBackground(true);
     if (const auto color = FigmaColor::colorForFigmaColor(footerActionBoxColor)) {
@@ -71,15 +73,15 @@ MainWindowCollectionFooter::MainWindowCollectionFooter(
 
     // The drop area lies where the capsule does and takes its place during a drag; the
     // buttons stay below them, as the side panel is too narrow for both on one row.
-    auto* capsulePlace = new QWidget(m_view);
-    auto* place = new QGridLayout(capsulePlace);
+    m_capsulePlace = new QWidget(m_view);
+    auto* place = new QGridLayout(m_capsulePlace);
     place->setContentsMargins(0, 0, 0, 0);
     place->addWidget(m_selectedInfoContainer, 0, 0);
     place->addWidget(m_dropView, 0, 0);
     auto* column = new QVBoxLayout(m_view);
     column->setContentsMargins(12, 4, 12, 16);
     column->setSpacing(footerRowSpacing);
-    column->addWidget(capsulePlace, 1);
+    column->addWidget(m_capsulePlace, 1);
     column->addWidget(m_removeBtnContainer, 0, Qt::AlignHCenter);
 
     if (collection) {
@@ -127,7 +129,9 @@ void MainWindowCollectionFooter::collectionViewStateChanged(const DoCollectionVi
         return;
     m_selectedInfoContainer->setHidden(state.footerHidden);
     m_dropView->setHidden(state.dropAreaHidden);
-    m_view->setHidden(state.footerHidden && state.dropAreaHidden);
+    const bool capsuleRowShown = !(state.footerHidden && state.dropAreaHidden);
+    m_capsulePlace->setVisible(capsuleRowShown);
+    m_view->setFixedHeight(capsuleRowShown ? areaHeight : buttonsOnlyHeight);
     if (m_mainActionButton->title() != state.mainButtonTitle)
         m_mainActionButton->setTitle(state.mainButtonTitle);
     m_mainActionButton->setEnabled(state.mainButtonEnabled);

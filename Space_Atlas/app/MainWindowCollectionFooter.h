@@ -18,12 +18,13 @@ class VLSelectionInfoPresenterImpl;
 // total size and count and, in its place while an item drag runs, the "Drop Files Here" area
 // that hands drops to the collection; below it the collection's main button (the chosen
 // action's review, or starting and stopping a scan) beside the box with the action chooser.
-// The area itself is hidden while neither the capsule nor the drop area shows, so the lists
-// above it keep their whole height. Main thread only.
+// The buttons' row always shows; the capsule's row gives its room back to the lists above
+// while neither the capsule nor the drop area shows. Main thread only.
 class MainWindowCollectionFooter : public DoCollectionViewListener {
 public:
-    // The capsule's row and the buttons' row.
+    // The capsule's row and the buttons' row; the buttons' row alone, with the margins.
     static constexpr int areaHeight = 72 + 44;
+    static constexpr int buttonsOnlyHeight = 56;
 
     explicit MainWindowCollectionFooter(const std::shared_ptr<DoCollectionController>& collection);
     ~MainWindowCollectionFooter() override;
@@ -46,6 +47,7 @@ public:
 private:
     const std::shared_ptr<VLSelectionInfoPresenterImpl> m_sizeController;
     QPointer<QWidget> m_view;
+    QPointer<QWidget> m_capsulePlace;
     QPointer<QWidget> m_selectedInfoContainer;
     QPointer<CollectionDropView> m_dropView;
     QPointer<QWidget> m_removeBtnContainer;

@@ -5,7 +5,6 @@
 // The main window's rounded content: the window background picture with its faded border,
 // corners cut at a radius of 32; dragging its background moves the window.
 class MainWindowContentView : public NSViewWindowDraggable {
-    Q_OBJECT
 public:
     static constexpr qreal cornerRadius = 32.0;
     static inline const QString backgroundImageName = QStringLiteral("mainWindowBackground");

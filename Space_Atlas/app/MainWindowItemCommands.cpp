@@ -48,11 +48,14 @@ void MainWindowItemCommands::openFileItemsInFinder(const std::vector<SectorItem>
 
 void MainWindowItemCommands::openItemInfoInFinder(const std::vector<SectorItem>& items)
 {
-    const auto diagram = m_diagram.lock();
-    if (!diagram)
-        return;
+    if (const auto diagram = m_diagram.lock())
+        showItemProperties(pathsOf(*diagram, items));
+}
+
+void MainWindowItemCommands::showItemProperties(const QByteArrayList& paths)
+{
     QStringList uris;
-    for (const QByteArray& path : pathsOf(*diagram, items))
+    for (const QByteArray& path : paths)
         uris << LocalPath::url(path).toString(QUrl::FullyEncoded);
     if (uris.isEmpty())
         return;
@@ -71,22 +74,32 @@ void MainWindowItemCommands::openQuickLookInFinder(const SectorItem& item)
     std::vector<ItemRef> items;
     QByteArrayList paths;
     if (const ItemRef& tree = item.item()) {
-        // An item for space without a path of its own shows its folder.
-        const bool space = tree->isUnscanned() || tree->isInaccessible() || tree->isPurgeable();
-        if (!space)
-            items.push_back(tree);
-        else if (FolderSystemItem* parent = tree->getParent())
-            items.push_back(parent->ref());
+        items.push_back(tree);
     } else if (item.marker() == SectorMarker::Occupied || item.marker() == SectorMarker::Free || item.row()) {
         const QByteArray path = diagram->commands().getFullPathForObject(item);
         if (!path.isEmpty())
             paths << path;
     }
-    if (items.empty() && paths.isEmpty())
+    showQuickLook(std::move(items), paths, true);
+}
+
+void MainWindowItemCommands::showQuickLook(std::vector<ItemRef> items, const QByteArrayList& paths, bool mayClose)
+{
+    std::vector<ItemRef> shown;
+    for (const ItemRef& item : items) {
+        if (!item)
+            continue;
+        const bool space = item->isUnscanned() || item->isInaccessible() || item->isPurgeable();
+        if (!space)
+            shown.push_back(item);
+        else if (FolderSystemItem* parent = item->getParent())
+            shown.push_back(parent->ref());
+    }
+    if (shown.empty() && paths.isEmpty())
         return;
     QuickLookController& quickLook = QuickLookController::sharedQuickLookController();
-    quickLook.setFileItems(items, paths);
-    if (QuickLookController::isVisible())
+    quickLook.setFileItems(shown, paths);
+    if (QuickLookController::isVisible() && mayClose)
         quickLook.closePreviewPanel();
     else
         quickLook.showPreviewPanel();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Space_Atlas/diagram/DiagramItemCommands.h"
+#include "Space_Atlas/scan/FileSystemItem.h"
+
+#include <QByteArrayList>
 
 #include <memory>
 
@@ -16,6 +19,13 @@ public:
     void openFileItemsInFinder(const std::vector<SectorItem>& items) override;
     void openQuickLookInFinder(const SectorItem& item) override;
     void openItemInfoInFinder(const std::vector<SectorItem>& items) override;
+
+    // What the lists share with the diagram. The preview window takes the tree items (an
+    // item for space without a path of its own shows its folder) and then the paths; it
+    // opens, or closes when it is open and `mayClose`. Nothing to show changes nothing.
+    static void showQuickLook(std::vector<ItemRef> items, const QByteArrayList& paths, bool mayClose);
+    // The file manager's information window of each path.
+    static void showItemProperties(const QByteArrayList& paths);
 
 private:
     std::weak_ptr<RadialController> m_diagram;

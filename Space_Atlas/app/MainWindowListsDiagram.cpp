@@ -1,6 +1,8 @@
 #include "Space_Atlas/app/MainWindowListsDiagram.h"
 
 #include "Space_Atlas/app/DiagramScanCommands.h"
+#include "Space_Atlas/app/MainWindowItemCommands.h"
+#include "Space_Atlas/browser/QuickLookController.h"
 #include "foundation/FinderReveal.h"
 #include "platform/LocalPath.h"
 
@@ -31,6 +33,31 @@ void MainWindowListsDiagram::openFileItemsInFinder(const QByteArrayList& paths)
 {
     for (const QByteArray& path : paths)
         FinderReveal::revealInFinderColumnWindow(LocalPath::url(path));
+}
+
+void MainWindowListsDiagram::openItemInfoInFinder(const QByteArrayList& paths)
+{
+    MainWindowItemCommands::showItemProperties(paths);
+}
+
+void MainWindowListsDiagram::openQuickLookInFinder(const ItemRef& item, const QByteArray& path)
+{
+    if (item)
+        MainWindowItemCommands::showQuickLook({ item }, {}, true);
+    else if (!path.isEmpty())
+        MainWindowItemCommands::showQuickLook({}, { path }, true);
+}
+
+void MainWindowListsDiagram::startDrillInAnumation(FolderSystemItem* folder)
+{
+    if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
+        diagram->startDrillInAnumation(folder);
+}
+
+void MainWindowListsDiagram::openQuickLookInFinderIfVisible(const ItemRef& item)
+{
+    if (item && QuickLookController::isVisible())
+        MainWindowItemCommands::showQuickLook({ item }, {}, false);
 }
 
 bool MainWindowListsDiagram::isSelectedScanningRoot() const

@@ -1,6 +1,8 @@
 #include "Space_Atlas/app/MainWindowRootListener.h"
 
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
+#include "Space_Atlas/browser/OverviewOutlineBrowser.h"
+#include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
 #include "Space_Atlas/viewstate/StateSaverManager.h"
@@ -35,4 +37,19 @@ void MainWindowRootListener::applyRootForLists(FolderSystemItem* folder)
         return;
     const std::shared_ptr<StateSaverManager> states = m_states.lock();
     overview->setRoot(folder, folder && states ? states->getStateObjectForRoot(folder) : nullptr);
+}
+
+void MainWindowRootListener::diagramScanProgressed(VolumeFolderProtocol* rootObject)
+{
+    // Only a folder root has columns.
+    auto* folder = dynamic_cast<FolderSystemItem*>(rootObject);
+    const std::shared_ptr<NoScannedVolumeViewController> overview = m_overview.lock();
+    if (folder && overview && overview->outlineVC())
+        overview->outlineVC()->updateDuringTheScanWithItem(folder);
+}
+
+void MainWindowRootListener::collectionUpdateState()
+{
+    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
+        collection->updateState();
 }

@@ -20,6 +20,7 @@
 #include "foundation/Scheduler.h"
 #include "platform/LocalPath.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
@@ -282,7 +283,10 @@ void NoScannedVolumeViewController::showList(int segment)
 
 void NoScannedVolumeViewController::onSegmentSelected(int segment)
 {
-    const bool hadFocus = m_biggestVC->isFirstResponder() || (m_outlineVC && m_outlineVC->isFirstResponder());
+    // A click on the switch itself leaves the keyboard focus on it: the list chosen takes it.
+    const QWidget* focused = QApplication::focusWidget();
+    const bool hadFocus = m_biggestVC->isFirstResponder() || (m_outlineVC && m_outlineVC->isFirstResponder())
+        || (focused && m_segmentController->isAncestorOf(focused));
     showList(segment);
     if (segment == 0) {
         if (m_outlineVC && m_cachedRoot && m_stateObject)

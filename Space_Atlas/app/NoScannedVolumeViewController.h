@@ -37,7 +37,6 @@ class VolumeStateObject;
 class NoScannedVolumeViewController : public QWidget,
                                       public ScanOverview,
                                       public ListProxyControllerListener {
-    Q_OBJECT
 public:
     static constexpr int fadeMilliseconds = 300;
     static constexpr int slideMilliseconds = 593;

@@ -4,7 +4,6 @@
 
 // A panel's plain background: it draws nothing itself, so only its children show.
 class PanelBackgroudView : public QWidget {
-    Q_OBJECT
 public:
     explicit PanelBackgroudView(QWidget* parent = nullptr);
 

@@ -14,7 +14,6 @@ class RateDialogDefaults;
 // writes its setting at once. A click on the hidden-files box then posts
 // "allowRemovingHiddenFilesChanged", also when the value stayed the same.
 class PreferencesGeneralView : public QWidget, public PreferencesViewProtocol {
-    Q_OBJECT
 public:
     static inline const QString allowRemovingHiddenFilesChangedNotification
         = QStringLiteral("allowRemovingHiddenFilesChanged");

@@ -13,7 +13,6 @@
 // the answer may have changed: when its tab is shown and when the application becomes
 // active again.
 class PreferencesGrantAccessView : public QWidget, public PreferencesViewProtocol {
-    Q_OBJECT
 public:
     using ContentFactory = std::function<std::unique_ptr<QWidget>()>;
 

@@ -20,7 +20,6 @@ class SignedIconsToolBarViewController;
 // 89-point title area, and below it the page of the selected tab. Whenever the application
 // becomes active the Disk Access page rebuilds its content, whichever tab is shown.
 class PreferencesMainView : public PopupWindowMainView, public SignedIconsToolBarDelegate {
-    Q_OBJECT
 public:
     static constexpr qreal titleBarHeight = 89.0;
 

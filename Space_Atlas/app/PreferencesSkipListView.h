@@ -15,7 +15,6 @@ class QTableView;
 // and what is added with the button or dropped on it is gathered and then dropped; nothing
 // is stored. No tab of the preferences window shows it.
 class PreferencesSkipListView : public QWidget, public PreferencesViewProtocol {
-    Q_OBJECT
 public:
     // Asks for files and folders; the chosen paths, or none when cancelled.
     using PathsChooser = std::function<QStringList(QWidget* parent)>;

@@ -17,7 +17,6 @@ class QKeyEvent;
 // keeps the tab it shows. Ctrl+1 and Ctrl+2 switch to the General and Disk Access tabs.
 // Main thread only.
 class PreferencesWC : public QObject {
-    Q_OBJECT
 public:
     // Wide enough for the Disk Access page: its picture and text block side by side.
     static constexpr QSize windowSize { 728, 440 };

@@ -4,7 +4,6 @@
 
 // The preferences window: the kit's key-capable window with its own title-bar buttons.
 class PreferencesWindow : public WindowWithCustomControlsCanBecomeKeyWindow {
-    Q_OBJECT
 public:
     explicit PreferencesWindow(const QRect& contentRect = {}, QWidget* parent = nullptr)
         : WindowWithCustomControlsCanBecomeKeyWindow(contentRect, 0, parent)

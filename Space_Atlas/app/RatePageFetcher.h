@@ -16,7 +16,6 @@ class QNetworkAccessManager;
 // the bytes, or none for a refused address, an error or an answer over the size cap. The
 // news feed is read through it too.
 class RatePageFetcher : public QObject, public PromoDownloader {
-    Q_OBJECT
 public:
     explicit RatePageFetcher(qsizetype maxBytes, bool allowLoopbackHttp = false, QObject* parent = nullptr);
 

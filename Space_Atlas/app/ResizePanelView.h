@@ -19,7 +19,6 @@ class UserDefaults;
 // bounds hold for the width the handle is given and whenever the window is resized: a
 // narrower window narrows the panel, and a wider one gives it back the width chosen.
 class ResizePanelView : public QWidget {
-    Q_OBJECT
 public:
     static constexpr double defaultWidth = 311.0;
     // Room kept for the diagram (400) and the volume list (312).

@@ -9,10 +9,12 @@ public:
     void onLaunchedFromQBP2WithService(int) override { }
 };
 
+// A program without a rate manager: nothing to record and no pages to offer.
 class NoRate : public SharedServices::RateService {
 public:
     void setContactUsPresenter(std::function<void()>) override { }
     void onDidFinishLaunch() override { }
+    void onRemoveCompleted(bool, bool, bool, QWidget*, bool) override { }
 };
 
 struct Registry {

@@ -29,10 +29,9 @@ public:
         // Records one launch in the usage logs.
         virtual void onDidFinishLaunch() = 0;
         // Records a finished removal; may offer the rate pages over the window.
-        virtual void onRemoveCompleted(bool /*success*/, bool /*containsPL*/, bool /*containsRegularFiles*/,
-            QWidget* /*contextWindow*/, bool /*canAutoShowInTheContext*/)
-        {
-        }
+        virtual void onRemoveCompleted(bool success, bool containsPL, bool containsRegularFiles,
+            QWidget* contextWindow, bool canAutoShowInTheContext)
+            = 0;
     };
 
     struct Factories {

@@ -10,7 +10,6 @@ class QPushButton;
 // One path row of the skip list: the path's icon and text, and a button that shows the path
 // in the file manager while the pointer is over the row.
 class SkipListPathCellView : public TableCellViewWithTracking {
-    Q_OBJECT
 public:
     explicit SkipListPathCellView(QWidget* parent = nullptr);
 

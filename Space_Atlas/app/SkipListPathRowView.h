@@ -5,7 +5,6 @@
 // The look of a skip-list row: white with a light grey line along its bottom edge, and a
 // pale blue fill when selected.
 class SkipListPathRowView : public QStyledItemDelegate {
-    Q_OBJECT
 public:
     static constexpr int rowHeight = 30;
 

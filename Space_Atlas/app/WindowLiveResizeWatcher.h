@@ -13,7 +13,6 @@ class Scheduler;
 // or a change into or out of full screen, starts one, and it ends once no further resize has
 // come for `settleMilliseconds`.
 class WindowLiveResizeWatcher : public QObject {
-    Q_OBJECT
 
 public:
     static constexpr int settleMilliseconds = 300;

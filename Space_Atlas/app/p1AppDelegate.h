@@ -25,7 +25,6 @@ class UserDefaults;
 // and turns activation, deactivation and termination into local notifications.
 // Main thread only.
 class p1AppDelegate : public QObject {
-    Q_OBJECT
 public:
     static inline const QString kApplicationIsDeactivating = QStringLiteral("applicationIsDeactivating");
     static inline const QString kApplicationActivated = QStringLiteral("applicationActivated");

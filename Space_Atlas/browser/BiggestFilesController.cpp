@@ -7,6 +7,8 @@
 #include "Space_Atlas/browser/ListProxyController.h"
 #include "Space_Atlas/browser/ListsCollectionActions.h"
 #include "Space_Atlas/browser/ListsDiagram.h"
+#include "Space_Atlas/browser/PreviewViewController.h"
+#include "Space_Atlas/browser/SelectionInfoPopoverPresenter.h"
 #include "Space_Atlas/scan/BiggestFilesCapacity.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/ItemPathsPasteboard.h"
@@ -17,6 +19,8 @@
 #include "Space_Atlas/texts/VolumeContentContainerLocalizable.h"
 #include "foundation/Scheduler.h"
 
+#include <QBoxLayout>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -43,9 +47,9 @@ BiggestFilesController::BiggestFilesController(Scheduler* scheduler, QObject* pa
     , m_menuController(std::make_unique<FileContextMenuContoller>())
 {
     m_view = new QWidget;
-    auto* column = new QVBoxLayout(m_view);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    m_viewLayout = new QBoxLayout(QBoxLayout::LeftToRight, m_view);
+    m_viewLayout->setContentsMargins(0, 0, 0, 0);
+    m_viewLayout->setSpacing(0);
 
     // The table, with the empty label centred over it.
     auto* tableArea = new QGridLayout;
@@ -69,10 +73,18 @@ BiggestFilesController::BiggestFilesController(Scheduler* scheduler, QObject* pa
     labelPalette.setColor(QPalette::WindowText, FigmaColor(FigmaColor::text_caption1__92percents_).color());
     m_emptyLabel->setPalette(labelPalette);
     tableArea->addWidget(m_emptyLabel, 0, 0, Qt::AlignCenter);
-    column->addLayout(tableArea, 1);
+    m_tableHolder = new QWidget;
+    m_tableHolder->setFixedWidth(tableWidth);
+    m_tableHolder->setLayout(tableArea);
+    tableArea->setContentsMargins(0, 0, 0, 0);
+    m_viewLayout->addWidget(m_tableHolder, 1);
     m_previewContainer = new QWidget;
+    auto* previewLayout = new QVBoxLayout(m_previewContainer);
+    previewLayout->setContentsMargins(0, 0, 0, 0);
     m_previewContainer->hide();
-    column->addWidget(m_previewContainer);
+    m_viewLayout->addWidget(m_previewContainer, 1);
+    m_view->installEventFilter(this);
+    placePreview();
 
     m_menuController->setListener(WeakReference<FileContextMenuContollerListener>(this));
     m_tableView->setListener(WeakReference<HiglightedRowChangesListener>(this));
@@ -97,6 +109,37 @@ BiggestFilesController::~BiggestFilesController()
     if (m_scanningState)
         m_scanningState->remove(this);
     delete m_view.data();
+}
+
+bool BiggestFilesController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && event->type() == QEvent::Resize)
+        placePreview();
+    return QObject::eventFilter(watched, event);
+}
+
+void BiggestFilesController::placePreview()
+{
+    // As wide as a browser column, so the hint beside the lists never lies over the rows;
+    // the preview takes the rest beside it, or under it when the pane is narrow.
+    const bool beside = m_view->width() >= 2 * tableWidth;
+    m_viewLayout->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_viewLayout->setStretchFactor(m_tableHolder, beside ? 0 : 1);
+    m_viewLayout->setStretchFactor(m_previewContainer, beside ? 1 : 0);
+    if (beside) {
+        m_previewContainer->setMinimumHeight(0);
+        m_previewContainer->setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
+        // Under the rows the preview keeps the height its parts need.
+        const int needed = m_previewVC ? m_previewVC->minimumSizeHint().height() : 0;
+        m_previewContainer->setFixedHeight(std::max(stackedPreviewHeight, needed));
+    }
+}
+
+void BiggestFilesController::setShowGeneralPreferences(std::function<void()> showGeneralPreferences)
+{
+    m_cellDelegate->setInfoPopoverPresenter(
+        SelectionInfoPopoverPresenter::presenterFor(m_tableView->viewport(), std::move(showGeneralPreferences)));
 }
 
 Scheduler& BiggestFilesController::scheduler() const
@@ -337,7 +380,8 @@ void BiggestFilesController::didBecomeVisible(bool shown)
 
 bool BiggestFilesController::isFirstResponder() const
 {
-    return m_tableView->hasFocus();
+    // The window's focus, which stays on the table while a menu is open over it.
+    return m_tableView->window()->focusWidget() == m_tableView;
 }
 
 bool BiggestFilesController::hasSelectedItems() const
@@ -424,10 +468,27 @@ void BiggestFilesController::updatePreview()
 {
     if (!m_view || !m_view->parentWidget())
         return;
+    if (!m_previewVC) {
+        m_previewVC = new PreviewViewController(m_previewContainer);
+        m_previewContainer->layout()->addWidget(m_previewVC);
+        placePreview();
+    }
     QSet<int> rows;
-    for (const int row : selectedRows())
-        rows.insert(row);
-    m_selectionStateSaver.updateWithSelectedRowIndexes(rows);
+    for (const int row : selectedRows()) {
+        if (isInList(row))
+            rows.insert(row);
+    }
+    if (rows.isEmpty()) {
+        m_previewContainer->hide();
+        return;
+    }
+    std::vector<ItemRef> items;
+    for (const int row : m_selectionStateSaver.updateWithSelectedRowIndexes(rows)) {
+        if (const ItemRef item = itemAt(row))
+            items.push_back(item);
+    }
+    m_previewContainer->show();
+    m_previewVC->configureWithItems(items);
 }
 
 void BiggestFilesController::updateEmptyLabel()
@@ -437,6 +498,43 @@ void BiggestFilesController::updateEmptyLabel()
     m_emptyLabel->setText(scanningSelected ? VolumeContentContainerLocalizable::scanningFolderLabel()
                                            : VolumeContentContainerLocalizable::emptyFolderLabel());
     m_emptyLabel->setVisible(!hasItems());
+}
+
+// MARK: main menu
+
+bool BiggestFilesController::canPerformMainMenuAction(int action) const
+{
+    return action >= 0 && action <= 2 && isFirstResponder();
+}
+
+void BiggestFilesController::performMainMenuAction(int action)
+{
+    const std::shared_ptr<ListsDiagram> radial = diagram();
+    if (!radial || !canPerformMainMenuAction(action))
+        return;
+    QByteArrayList paths;
+    for (const int row : selectedRows()) {
+        if (isInList(row))
+            paths.append(itemAt(row)->getFullPath());
+    }
+    switch (action) {
+    case 0:
+        if (!paths.isEmpty())
+            radial->openFileItemsInFinder(paths);
+        break;
+    case 1: {
+        const QList<int> rows = selectedRows();
+        if (!rows.isEmpty() && isInList(rows.first())) {
+            const ItemRef item = itemAt(rows.first());
+            radial->openQuickLookInFinder(item, item->getFullPath());
+        }
+        break;
+    }
+    default:
+        if (!paths.isEmpty())
+            radial->openItemInfoInFinder(paths);
+        break;
+    }
 }
 
 // MARK: keys

@@ -15,11 +15,14 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class BiggestFilesModel;
+class PreviewViewController;
+class QBoxLayout;
 class BiggestTableView;
 class FileCellDelegate;
 class FileContextMenuContoller;
@@ -48,9 +51,12 @@ class BiggestFilesController : public QObject,
                                public HiglightedRowChangesListener,
                                public ScanningStateObserverListener,
                                public FTViewControllerProtocol {
-    Q_OBJECT
 public:
     static constexpr int rowHeight = 43;
+    // The table is as wide as a browser column; the preview shows beside it when the pane
+    // has room for both, else under it at least this high.
+    static constexpr int tableWidth = 257;
+    static constexpr int stackedPreviewHeight = 257;
 
     // `scheduler`: where the coalesced reloads and selection reports run; the main queue
     // when null.
@@ -61,6 +67,8 @@ public:
     BiggestTableView* tableView() const { return m_tableView; }
     QLabel* emptyLabel() const { return m_emptyLabel; }
     QWidget* previewContainer() const { return m_previewContainer; }
+    // The preview of the selected files, made when the list first has a selection to show.
+    PreviewViewController* previewVC() const { return m_previewVC; }
     FileContextMenuContoller& menuController() const { return *m_menuController; }
 
     // Collaborators, held weakly.
@@ -69,6 +77,9 @@ public:
     // The selection rules the cells show (checkbox or lock).
     void setSelectionRules(std::optional<WeakReference<ListsCollection>> rules);
     void setScanningState(std::shared_ptr<ScanningInfoObserver> state);
+    // The rows' information buttons explain in a popover why a row cannot be ticked; for a
+    // hidden file it offers `showGeneralPreferences`.
+    void setShowGeneralPreferences(std::function<void()> showGeneralPreferences);
     void setListProxyController(std::weak_ptr<ListProxyController> proxy)
     {
         m_listProxyController = std::move(proxy);
@@ -108,6 +119,11 @@ public:
     // The context menu for a right click on a row (-1: below the rows); null when none opens.
     QMenu* contextMenuForRow(int row);
 
+    // The main menu's item commands (0 show in the file manager, 1 preview, 2 properties),
+    // while the table has its window's keyboard focus.
+    bool canPerformMainMenuAction(int action) const;
+    void performMainMenuAction(int action);
+
     // FTViewControllerProtocol.
     void setHiliteOnRadial(FilesTableView& table) override;
     bool isCollectedItem(int row) const override;
@@ -140,7 +156,11 @@ public:
 
     ItemRef hilitedItem() const { return m_hilitedItem; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void placePreview();
     Scheduler& scheduler() const;
     std::shared_ptr<ListsDiagram> diagram() const { return m_radialController.lock(); }
     std::shared_ptr<ListsCollectionActions> collection() const { return m_doCollectionController.lock(); }
@@ -184,4 +204,7 @@ private:
     FileCellDelegate* m_cellDelegate = nullptr;
     QLabel* m_emptyLabel = nullptr;
     QWidget* m_previewContainer = nullptr;
+    QBoxLayout* m_viewLayout = nullptr;
+    QWidget* m_tableHolder = nullptr;
+    PreviewViewController* m_previewVC = nullptr;
 };

@@ -11,7 +11,6 @@
 // the row count is the one taken at the last reset(), so that the view never sees the
 // list change without being told.
 class BiggestFilesModel : public QAbstractListModel {
-    Q_OBJECT
 public:
     using QAbstractListModel::QAbstractListModel;
 

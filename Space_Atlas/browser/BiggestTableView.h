@@ -6,7 +6,6 @@
 // The table of the biggest-files list: key presses go to its listener first; without a
 // listener they are ignored.
 class BiggestTableView : public FilesTableView {
-    Q_OBJECT
 public:
     using FilesTableView::FilesTableView;
 

@@ -7,7 +7,6 @@
 // A table that paints its selected rows itself (a filled, outlined box under the cells) and
 // selects the row under a right click before showing its menu.
 class CCTableView : public QTableView {
-    Q_OBJECT
 public:
     // Answered by the model: the row is a section header (no menu on it).
     static constexpr int groupRowRole = Qt::UserRole + 2;

@@ -1,6 +1,5 @@
 #include "Space_Atlas/browser/FileCellDelegate.h"
 
-#include "Space_Atlas/browser/FilesTableView.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -29,13 +28,8 @@ void FileCellDelegate::paint(
     if (option.state.testFlag(QStyle::State_Selected))
         m_rowView.drawSelection(*painter, bounds, option.widget && option.widget->hasFocus());
     m_rowView.drawSeparator(*painter, bounds);
-    const auto* table = qobject_cast<const FilesTableView*>(option.widget);
-    if (table)
-        table->setCellDrawingFlags(index.row(), option.state.testFlag(QStyle::State_Selected));
     m_cell.paint(
         *painter, bounds, m_buttonTracker.stateFor(option, index, FileCellView::controlRect(bounds)));
-    if (table)
-        FilesTableView::clearCellDrawingFlags();
     painter->restore();
 }
 

@@ -16,7 +16,6 @@ Q_DECLARE_METATYPE(ItemRef)
 // itemRole. Presses on the checkbox or the information button are the cell's and never
 // change the selection.
 class FileCellDelegate : public QStyledItemDelegate {
-    Q_OBJECT
 public:
     static constexpr int itemRole = Qt::UserRole + 1;
     using InfoPopoverPresenter

@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/browser/ListsCollectionActions.h"
 #include "Space_Atlas/browser/ListsDiagram.h"
+#include "Space_Atlas/scan/CollectionAction.h"
 #include "Space_Atlas/scan/ScanningInfoObserver.h"
 #include "Space_Atlas/texts/FileContextMenuContrtollerLocalizable.h"
 #include "platform/LocalPath.h"
@@ -17,20 +18,19 @@ namespace {
 
 using Command = FileContextMenuContoller::Command;
 
-// The collection's action codes: 0 remove to the Trash, 1 move, 2 copy.
-int collectionAction(Command command)
+CollectionAction collectionAction(Command command)
 {
     switch (command) {
     case Command::moveToFolder:
-        return 1;
+        return CollectionAction::move;
     case Command::copyToFolder:
-        return 2;
+        return CollectionAction::copy;
     default:
-        return 0;
+        return CollectionAction::remove;
     }
 }
 
-std::vector<ItemRef> acceptingAction(const std::vector<ItemRef>& items, int action)
+std::vector<ItemRef> acceptingAction(const std::vector<ItemRef>& items, CollectionAction action)
 {
     std::vector<ItemRef> accepted;
     for (const ItemRef& item : items) {

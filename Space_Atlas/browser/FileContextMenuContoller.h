@@ -19,7 +19,6 @@ class ScanningInfoObserver;
 // list reports as clicked, the collection and the scan state; its commands go to the
 // collection or the diagram. Main thread only.
 class FileContextMenuContoller : public QObject {
-    Q_OBJECT
 public:
     enum class Command {
         startScanFolder,

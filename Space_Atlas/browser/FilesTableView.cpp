@@ -1,7 +1,6 @@
 #include "Space_Atlas/browser/FilesTableView.h"
 
 #include "Space_Atlas/browser/TableViewHighlightController.h"
-#include "Space_Atlas/scan/Utilmod.h"
 
 #include <QDrag>
 #include <QEnterEvent>
@@ -69,6 +68,15 @@ bool FilesTableView::viewportEvent(QEvent* event)
     return QTableView::viewportEvent(event);
 }
 
+void FilesTableView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
 void FilesTableView::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
@@ -132,19 +140,3 @@ void FilesTableView::startDrag(Qt::DropActions supportedActions)
     drag->deleteLater();
 }
 
-void FilesTableView::setCellDrawingFlags(int row, bool selected) const
-{
-    Utilmod& flags = Utilmod::sharedUtil();
-    const auto listener = controller();
-    flags.setSelectedCellDrawing(selected);
-    flags.setCollectedItemDrawing(listener && !listener->availableForDrag(row));
-    flags.setHiddOrTrashedDrawing(listener && listener->isHiddenOrTrashed(row));
-}
-
-void FilesTableView::clearCellDrawingFlags()
-{
-    Utilmod& flags = Utilmod::sharedUtil();
-    flags.setSelectedCellDrawing(false);
-    flags.setCollectedItemDrawing(false);
-    flags.setHiddOrTrashedDrawing(false);
-}

@@ -13,10 +13,10 @@
 // A table of one column of painted cells that frames the row under the pointer and tells
 // its controller about it. It paints no background and no selection of its own: its cells
 // do. Its rows can be dragged out; a drop on a Trash target (a widget of this program with
-// the trashTargetProperty set) hands the dragged items to the controller. Superclass of the
-// biggest-files table.
+// the trashTargetProperty set) hands the dragged items to the controller. A right click
+// leaves the selection as it is: the context menu acts on the clicked row alone when that
+// row is not selected. Superclass of the biggest-files table.
 class FilesTableView : public QTableView {
-    Q_OBJECT
 public:
     static constexpr const char* trashTargetProperty = "trashTarget";
 
@@ -40,13 +40,9 @@ public:
     const std::vector<ItemRef>& draggedItems() const { return m_draggedItems; }
     static bool isTrashTarget(const QObject* target);
 
-    // The shared cell-drawing flags while one row's cell is painted: the row is selected,
-    // its item is collected (not available for a drag), hidden or in a Trash.
-    void setCellDrawingFlags(int row, bool selected) const;
-    static void clearCellDrawingFlags();
-
 protected:
     bool viewportEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
 

@@ -11,7 +11,6 @@ Q_DECLARE_METATYPE(std::shared_ptr<OutlineListItem>)
 // The rows of a folder content structure as a flat list model for a column's list view.
 // The display role is the row's title; rowItemRole holds the row item itself.
 class FolderContentModel : public QAbstractListModel {
-    Q_OBJECT
 public:
     static constexpr int rowItemRole = Qt::UserRole + 1;
 

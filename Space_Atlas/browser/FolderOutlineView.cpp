@@ -101,6 +101,11 @@ void FolderOutlineView::mousePressEvent(QMouseEvent* event)
             target->onDisabledOutlinePressed();
         return;
     }
+    // The context menu acts on an unselected row alone; the selection stays.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
     QListView::mousePressEvent(event);
 }
 

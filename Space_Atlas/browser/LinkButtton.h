@@ -4,7 +4,6 @@
 
 // The list cells' button that shows the pointing-hand cursor over its whole bounds.
 class LinkButtton : public ButtonWithPointingHandCursor {
-    Q_OBJECT
 public:
     using ButtonWithPointingHandCursor::ButtonWithPointingHandCursor;
 };

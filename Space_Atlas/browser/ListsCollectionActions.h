@@ -18,7 +18,7 @@ public:
     virtual void doMoveFilesFromArray(const std::vector<ItemRef>& items) = 0;
     virtual void doCopyFilesToFolderForItems(const std::vector<ItemRef>& items) = 0;
     // A drag of items out of a list began (true) or ended (false).
-    virtual void setIsDragging(bool dragging) { (void)dragging; }
+    virtual void setIsDragging(bool dragging) = 0;
 
 protected:
     ListsCollectionActions() = default;

@@ -11,32 +11,29 @@ class FolderSystemItem;
 
 // What the browsing lists ask of the sunburst diagram's controller: mirror their selection
 // and hovered row, open items in the file manager or the previewer, and move the focus to
-// the volume list. The main window implements it; the lists hold it weakly. Every call has
-// a harmless default so that it can be wired part by part.
+// the volume list. The main window implements it, one object per list; the lists hold it
+// weakly. Every call must be answered, so a window that forgets one does not build.
 class ListsDiagram {
 public:
     virtual ~ListsDiagram() = default;
 
     // The items selected in a list become the diagram's selected sectors.
-    virtual void selectItems(const std::vector<ItemRef>& items) { (void)items; }
+    virtual void selectItems(const std::vector<ItemRef>& items) = 0;
     // The item under the pointer in a list (null: none) is highlighted in the diagram.
-    virtual void setHiliteOnRadial(const ItemRef& item) { (void)item; }
-    virtual void openFileItemsInFinder(const QByteArrayList& paths) { (void)paths; }
-    virtual void openItemInfoInFinder(const QByteArrayList& paths) { (void)paths; }
+    virtual void setHiliteOnRadial(const ItemRef& item) = 0;
+    virtual void openFileItemsInFinder(const QByteArrayList& paths) = 0;
+    // The file manager's information window of each path.
+    virtual void openItemInfoInFinder(const QByteArrayList& paths) = 0;
     // Toggles the previewer for an item, or for a path that has no tree item.
-    virtual void openQuickLookInFinder(const ItemRef& item, const QByteArray& path)
-    {
-        (void)item;
-        (void)path;
-    }
+    virtual void openQuickLookInFinder(const ItemRef& item, const QByteArray& path) = 0;
     // Drills the diagram into the folder (a double click on a column's folder row).
-    virtual void startDrillInAnumation(FolderSystemItem* folder) { (void)folder; }
+    virtual void startDrillInAnumation(FolderSystemItem* folder) = 0;
     // Points an open previewer at the item; nothing while it is closed.
-    virtual void openQuickLookInFinderIfVisible(const ItemRef& item) { (void)item; }
+    virtual void openQuickLookInFinderIfVisible(const ItemRef& item) = 0;
     // The diagram shows the root of the walk in progress.
-    virtual bool isSelectedScanningRoot() const { return false; }
-    virtual void moveFocusToMenu() { }
-    virtual void startScanFolder(const QString& path) { (void)path; }
+    virtual bool isSelectedScanningRoot() const = 0;
+    virtual void moveFocusToMenu() = 0;
+    virtual void startScanFolder(const QString& path) = 0;
 
 protected:
     ListsDiagram() = default;

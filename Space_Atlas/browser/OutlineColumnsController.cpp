@@ -136,6 +136,15 @@ void OutlineColumnsController::setContextMenuPresenter(ContextMenuPresenter pres
     }
 }
 
+void OutlineColumnsController::setShowGeneralPreferences(std::function<void()> showGeneralPreferences)
+{
+    m_showGeneralPreferences = std::move(showGeneralPreferences);
+    for (const auto& column : m_columns) {
+        if (column)
+            column->setShowGeneralPreferences(m_showGeneralPreferences);
+    }
+}
+
 void OutlineColumnsController::handOnContextMenuPresenter(OutlineListConrtoller& column)
 {
     if (!m_contextMenuPresenter) {
@@ -201,6 +210,7 @@ void OutlineColumnsController::addColumn(OutlineListConrtoller& column)
     column.setCollection(m_collection);
     column.setDelegate(m_delegate);
     handOnContextMenuPresenter(column);
+    column.setShowGeneralPreferences(m_showGeneralPreferences);
     // Just before the preview column.
     m_stackView->insertWidget(std::max(0, m_stackView->indexOf(m_previewView)), &column);
     column.setFixedWidth(OutlineListConrtoller::columnWidth);
@@ -610,7 +620,11 @@ void OutlineColumnsController::scrollToColumn(int index)
     OutlineListConrtoller* column = columnAt(index);
     if (!column)
         return;
+    // The new columns and the preview lay out now, and the scroll area takes the document's
+    // new width at once: its own update would come in a later turn, after this scroll.
     m_documentView->layout()->activate();
+    QEvent layoutRequest(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(m_scrollView, &layoutRequest);
     OutlineListConrtoller* last = m_columns.back() ? m_columns.back().data() : m_rootVC;
     if (isPreviewShown() && column == last) {
         m_scrollView->ensureWidgetVisible(m_previewView, 0, 0);

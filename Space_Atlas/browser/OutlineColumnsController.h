@@ -79,6 +79,8 @@ public:
     using ContextMenuPresenter
         = std::function<void(OutlineListConrtoller& column, int clickedRow, QPoint globalPosition)>;
     void setContextMenuPresenter(ContextMenuPresenter presenter);
+    // What the columns' information popovers offer for a hidden item.
+    void setShowGeneralPreferences(std::function<void()> showGeneralPreferences);
     // The preview column's widget (the browser takes it over) and what shows items in it.
     void setPreviewView(QWidget* view, PreviewConfigurator configure);
     QWidget* previewView() const { return m_previewView; }
@@ -93,7 +95,7 @@ public:
     void restoreActiveColumnWithMakeActive(bool makeActive) override;
     // A scan progress step for `item` (the browser's root): each column refreshes, at most
     // once per 0.7 s.
-    void updateDuringTheScanWithItem(FileSystemItem* item);
+    void updateDuringTheScanWithItem(FileSystemItem* item) override;
     void reload(bool keepSelection) override;
     // Checks every column against the tree and the root: columns whose folder left the tree
     // go, with every column right of them.
@@ -162,6 +164,7 @@ private:
     bool m_previewFillsRest = false;
     ProposeRootBlock m_proposeRootBlock;
     ContextMenuPresenter m_contextMenuPresenter;
+    std::function<void()> m_showGeneralPreferences;
     std::optional<WeakReference<OutlineListConrtollerDelegate>> m_delegate;
     std::optional<WeakReference<ListsDiagram>> m_radialController;
     std::optional<WeakReference<ListsCollectionActions>> m_collection;

@@ -17,7 +17,6 @@ class OutlineListItem;
 // Presses on a cell's checkbox or information button are the cell's and never change the
 // selection.
 class OutlineListCellDelegate : public QStyledItemDelegate {
-    Q_OBJECT
 public:
     // Sets the row's mode and background for a row and answers whether its column is
     // available for it. Without one: every row is common, even rows have the background,

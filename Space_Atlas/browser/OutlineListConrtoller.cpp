@@ -11,6 +11,7 @@
 #include "Space_Atlas/browser/OutlineListControllerListener.h"
 #include "Space_Atlas/browser/OutlineListItem.h"
 #include "Space_Atlas/browser/OutlineListRowView.h"
+#include "Space_Atlas/browser/SelectionInfoPopoverPresenter.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/ItemPathsPasteboard.h"
 #include "Space_Atlas/scan/ScanningInfoObserver.h"
@@ -466,7 +467,8 @@ std::vector<ItemRef> OutlineListConrtoller::selectedItems(bool filteredForCollec
 
 bool OutlineListConrtoller::isFirstResponder() const
 {
-    return m_outlineView->hasFocus();
+    // The window's focus, which stays on the column while a menu is open over it.
+    return m_outlineView->window()->focusWidget() == m_outlineView;
 }
 
 void OutlineListConrtoller::onSelectionChanged()
@@ -744,6 +746,12 @@ void OutlineListConrtoller::openContextMenu(QPoint viewportPosition)
     fileContextMenuControllerWillOpenMenu();
     m_contextMenuPresenter(
         index.isValid() ? index.row() : -1, m_outlineView->viewport()->mapToGlobal(viewportPosition));
+}
+
+void OutlineListConrtoller::setShowGeneralPreferences(std::function<void()> showGeneralPreferences)
+{
+    m_cellDelegate->setInfoPopoverPresenter(
+        SelectionInfoPopoverPresenter::presenterFor(m_outlineView->viewport(), std::move(showGeneralPreferences)));
 }
 
 void OutlineListConrtoller::fileContextMenuControllerWillOpenMenu()

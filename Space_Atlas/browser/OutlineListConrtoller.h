@@ -48,7 +48,6 @@ class OutlineListConrtoller : public QWidget,
                               public OutlineCellViewListener,
                               public ScanningStateObserverListener,
                               public FolderOutlineDragSource {
-    Q_OBJECT
 public:
     static constexpr int columnWidth = 257;
     // A refresh during a scan comes only when more than this has passed since the last one.
@@ -136,6 +135,9 @@ public:
         m_contextMenuPresenter = std::move(presenter);
     }
     void openContextMenu(QPoint viewportPosition);
+    // The rows' information buttons explain in a popover why a row cannot be ticked; for a
+    // hidden item it offers `showGeneralPreferences`.
+    void setShowGeneralPreferences(std::function<void()> showGeneralPreferences);
 
     // What the rows' context menu acts on, for a menu opened over `clickedRow` (-1: outside
     // the rows): the selection when the clicked row is part of it, else that row alone.

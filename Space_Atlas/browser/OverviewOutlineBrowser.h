@@ -19,6 +19,9 @@ public:
     virtual void setWithRoot(FolderSystemItem* root, const std::shared_ptr<VolumeStateObject>& state) = 0;
     // Selects the saved active column again; `makeActive`: it also takes the keyboard focus.
     virtual void restoreActiveColumnWithMakeActive(bool makeActive) = 0;
+    // A progress step of the scan of `root` (the diagram's root folder): the columns list
+    // what the walk has found so far.
+    virtual void updateDuringTheScanWithItem(FileSystemItem* root) = 0;
     // One of its columns has the keyboard focus.
     virtual bool isFirstResponder() const = 0;
     // Called with a folder the user wants as the diagram's root.

@@ -10,7 +10,6 @@
 // One item's picture in the preview panel: drawn in a square of 0.8 of the view's smaller
 // side, centred and turned by `angle` degrees (positive turns counter-clockwise).
 class PreviewImageView : public QWidget {
-    Q_OBJECT
 public:
     using ItemPtr = std::shared_ptr<const VLPreviewItem>;
 

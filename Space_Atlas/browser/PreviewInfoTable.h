@@ -9,7 +9,6 @@ class QVBoxLayout;
 // The preview's information table: one row view per row of the list, name-and-value rows
 // and notes, stacked from the top. Rows are facts to read; none can be selected.
 class PreviewInfoTable : public QWidget {
-    Q_OBJECT
 public:
     explicit PreviewInfoTable(QWidget* parent = nullptr);
 

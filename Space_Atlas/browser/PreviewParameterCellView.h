@@ -6,7 +6,6 @@ class PreviewTextLabel;
 
 // A name-and-value row of the preview's information table, 20 points high.
 class PreviewParameterCellView : public QWidget {
-    Q_OBJECT
 public:
     static constexpr int rowHeight = 20;
 

@@ -7,7 +7,6 @@
 // One line of text in a design style, cut at the tail with "…" when it does not fit and
 // aligned as the style's paragraph says.
 class PreviewTextLabel : public QWidget {
-    Q_OBJECT
 public:
     explicit PreviewTextLabel(QWidget* parent = nullptr);
 

@@ -24,7 +24,6 @@ class SimpleQuickLookPreviewView;
 // Use: make one per list, place it, and call configureWithItems with the selection each time
 // it changes. An empty list only hides the button; the rest keeps the earlier items.
 class PreviewViewController : public QWidget {
-    Q_OBJECT
 public:
     static constexpr double pictureAngleStep = 8.57;
 

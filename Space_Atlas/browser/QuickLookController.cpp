@@ -32,8 +32,7 @@ void QuickLookController::showPreviewPanel()
 {
     QuickLookWindow& window = QuickLookWindow::shared();
     window.beginControl(this);
-    window.show();
-    window.raise();
+    window.showOver(m_keyTarget ? m_keyTarget->window() : nullptr);
 }
 
 void QuickLookController::closePreviewPanel()

@@ -16,7 +16,6 @@
 // into preview items, and opens and closes the window. The window shows the items of the
 // controller that opened it last. Main thread only.
 class QuickLookController : public QObject {
-    Q_OBJECT
 public:
     using ItemPtr = std::shared_ptr<const PreviewItem>;
 
@@ -46,7 +45,8 @@ public:
     ItemPtr previewItemAtIndex(const QuickLookWindow* window, int index) const;
     bool controls(const QuickLookWindow* window) const { return window && m_window == window; }
 
-    // Where keys pressed in the window go (its focused child, else itself).
+    // Where keys pressed in the window go (its focused child, else itself); the window opens
+    // above the target's window.
     void setKeyTarget(QWidget* target) { m_keyTarget = target; }
     QWidget* keyTarget() const { return m_keyTarget; }
 

@@ -2,6 +2,8 @@
 
 #include "Space_Atlas/browser/QuickLookController.h"
 #include "Space_Atlas/browser/SimpleQuickLookPreviewView.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
+#include "VLCocoaPackage/WindowCentring.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -35,6 +37,17 @@ QuickLookWindow::QuickLookWindow()
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(560, 480);
+    // The program's dark look: the panels' dark blue under light text.
+    QPalette dark = palette();
+    QColor background = FigmaColor(FigmaColor::dark_1__88percents_).color();
+    background.setAlpha(255);
+    dark.setColor(QPalette::Window, background);
+    dark.setColor(QPalette::Base, background);
+    const QColor text = FigmaColor(FigmaColor::text_caption1__92percents_).color();
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Text, text);
+    setPalette(dark);
+    setAutoFillBackground(true);
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setTextFormat(Qt::PlainText);
     auto* layout = new QVBoxLayout(this);
@@ -60,6 +73,18 @@ void QuickLookWindow::endControl(QuickLookController* controller)
         return;
     controller->endPreviewPanelControl(this);
     m_controller = nullptr;
+}
+
+void QuickLookWindow::showOver(QWidget* owner)
+{
+    const bool opening = !isVisible();
+    // A tool window of the main window stays above it, full screen or not.
+    if (owner && parentWidget() != owner)
+        setParent(owner, windowFlags());
+    if (opening && owner)
+        WindowCentring::placeInTheCenterOfTheWindow(this, owner);
+    show();
+    raise();
 }
 
 QString QuickLookWindow::titleText() const

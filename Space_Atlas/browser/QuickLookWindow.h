@@ -11,12 +11,11 @@ class QLabel;
 class QuickLookController;
 class SimpleQuickLookPreviewView;
 
-// The application's one preview window: a tool window beside the main window that shows
+// The application's one preview window: a tool window over the main window that shows
 // the first item its controlling QuickLookController offers, under the item's title. It
 // opens without taking the focus, so the list keeps its keys; keys pressed while it has the
 // focus go to the controller's key target, which then updates or closes it.
 class QuickLookWindow : public QWidget {
-    Q_OBJECT
 public:
     static QuickLookWindow& shared();
     static bool sharedExists();
@@ -28,6 +27,8 @@ public:
     QuickLookController* controller() const { return m_controller; }
     // Asks the controller again.
     void reloadData();
+    // Shows the window above `owner` (none: on its own), centred on it when it opens.
+    void showOver(QWidget* owner);
 
     std::shared_ptr<const PreviewItem> currentItem() const { return m_current; }
     QString titleText() const;

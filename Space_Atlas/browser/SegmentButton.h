@@ -5,7 +5,6 @@
 // A segment of the lists' switch: its title, bright when selected and dimmed otherwise.
 // The selection marker under it is drawn by the switch.
 class SegmentButton : public QAbstractButton {
-    Q_OBJECT
 public:
     explicit SegmentButton(const QString& title, QWidget* parent = nullptr);
 

@@ -16,7 +16,6 @@ class SelectedSegmentView;
 // 0.3 s. Its owner hears of each press, also on the segment already selected, and of each
 // selection from code that changes the segment.
 class SegmentController : public QWidget, public SegmentView {
-    Q_OBJECT
 public:
     static constexpr int animationMilliseconds = 300;
     static constexpr double frameCornerRadius = 14.0;

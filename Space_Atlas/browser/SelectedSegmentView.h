@@ -5,7 +5,6 @@
 // The marker under the selected segment: a rounded box filled with the design's background
 // gradient along its diagonal.
 class SelectedSegmentView : public QWidget {
-    Q_OBJECT
 public:
     static constexpr double cornerRadius = 12.0;
 

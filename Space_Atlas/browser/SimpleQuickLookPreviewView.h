@@ -16,7 +16,6 @@
 // dropped. An item given while the view has no parent or is 50 x 50 or smaller waits until
 // the view is given a parent (or the item again).
 class SimpleQuickLookPreviewView : public QWidget {
-    Q_OBJECT
 public:
     using ItemPtr = std::shared_ptr<const PreviewItem>;
 

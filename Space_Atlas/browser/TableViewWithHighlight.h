@@ -13,7 +13,6 @@
 // A table whose hover frame comes from a TableViewHighlightController; keys and hovered-row
 // changes go to its listener.
 class TableViewWithHighlight : public QTableView, public TableViewHighlightControllerDelegate {
-    Q_OBJECT
 public:
     explicit TableViewWithHighlight(QWidget* parent = nullptr);
 

@@ -4,7 +4,6 @@
 
 // A push button of the dialogs' accent kind; its look comes from its set-up.
 class AccentButton : public CustomButton {
-    Q_OBJECT
 public:
     explicit AccentButton(QWidget* parent = nullptr);
 };

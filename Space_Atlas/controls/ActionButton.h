@@ -5,7 +5,6 @@
 // A push button that takes its whole look from its set-up. Asking it for the standard or
 // the accent look keeps the look it has.
 class ActionButton : public CustomButton {
-    Q_OBJECT
 public:
     explicit ActionButton(QWidget* parent = nullptr);
 

@@ -10,7 +10,6 @@
 // to review". Its owner shows it (animated) while the active list has items and nothing is
 // selected.
 class ArrowAnimationController : public QWidget {
-    Q_OBJECT
 public:
     static constexpr int labelHeight = 16;
 

@@ -14,7 +14,6 @@
 // assignment of `animated` and each layout pass rebuilds the arrows and, when animated,
 // starts the sequence from its beginning. Main thread only.
 class ArrowAnimationView : public QWidget {
-    Q_OBJECT
 public:
     static constexpr double repeatInterval = 4.332268;
     static constexpr int arrowCount = 3;

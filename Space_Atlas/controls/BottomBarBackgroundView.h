@@ -6,7 +6,6 @@
 // The bottom bar's background: two dark layers whose lower-right corner follows the
 // window's 32-point corner.
 class BottomBarBackgroundView : public QWidget {
-    Q_OBJECT
 public:
     static constexpr double cornerRadius = 32.0;
 

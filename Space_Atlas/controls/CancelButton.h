@@ -5,7 +5,6 @@
 // The button that opens the details of a finished removal: the title between 20-point margins over the
 // image "cancelBtn" and its hover, pressed and disabled variants.
 class CancelButton : public HoverCustomButton {
-    Q_OBJECT
 public:
     explicit CancelButton(QWidget* parent = nullptr);
 

@@ -16,7 +16,6 @@ class Scheduler;
 // moves back. Values outside [0, 1] are clamped and a non-finite value is ignored, so every
 // approach ends. Main thread only.
 class CustomProgressBar : public QWidget {
-    Q_OBJECT
 public:
     static constexpr int stepsPerApproach = 30;
     static constexpr double tickSeconds = 1.0 / 30.0;

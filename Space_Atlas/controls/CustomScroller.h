@@ -5,7 +5,6 @@
 // A thin scroll bar: no track, and a 6-point rounded knob bar in the design's scroll colour,
 // centred across the knob's place.
 class CustomScroller : public QScrollBar {
-    Q_OBJECT
 public:
     static constexpr double knobWidth = 6.0;
 

@@ -4,7 +4,6 @@
 
 // A button whose title is underlined in dark blue (46, 108, 182).
 class DarkBlueUnderlineTitleButton : public UnderlineTitleButton {
-    Q_OBJECT
 public:
     explicit DarkBlueUnderlineTitleButton(QWidget* parent = nullptr);
 

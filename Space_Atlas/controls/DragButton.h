@@ -14,7 +14,6 @@
 // from whoever runs the drag; any deletion it leads to goes through the application's
 // review of removals.
 class DragButton : public QPushButton {
-    Q_OBJECT
 public:
     // What the destination did with the dragged item.
     enum class DragOperation { none, remove, other };

@@ -16,7 +16,6 @@ class MarkupBridge;
 // collection's operation states by raw value: 0 none (hidden), 1 moving, 2 removing,
 // 3 copying, 4 freeing up purgeable space. Main thread only.
 class FlashingLabel : public QWidget {
-    Q_OBJECT
 public:
     static constexpr int stateCount = 5;
     static constexpr double fadeSeconds = 1.0;

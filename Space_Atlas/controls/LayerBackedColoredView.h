@@ -5,7 +5,6 @@
 
 // Its whole bounds in one colour, or nothing while it has none.
 class LayerBackedColoredView : public QWidget {
-    Q_OBJECT
 public:
     explicit LayerBackedColoredView(QWidget* parent = nullptr);
 

@@ -4,7 +4,6 @@
 
 // A link-looking button: its title underlined in the link blue (50, 105, 156).
 class LinkButton : public UnderlineTitleButton {
-    Q_OBJECT
 public:
     explicit LinkButton(QWidget* parent = nullptr);
 

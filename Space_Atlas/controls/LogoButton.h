@@ -5,7 +5,6 @@
 // The maker's logo as a button: the images "logo", "logo_hover" and "logo_click", with the
 // pointing-hand cursor over it.
 class LogoButton : public HoverCustomButton {
-    Q_OBJECT
 public:
     explicit LogoButton(QWidget* parent = nullptr);
 

@@ -5,7 +5,6 @@
 // The action button of a message popover: the "cellAction" images and a bold, bright
 // title with 15-point margins.
 class MessagePopoverActionButton : public HoverCustomButton {
-    Q_OBJECT
 public:
     explicit MessagePopoverActionButton(QWidget* parent = nullptr);
 

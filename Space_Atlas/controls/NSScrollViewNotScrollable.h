@@ -5,7 +5,6 @@
 // A scroll view the wheel and the trackpad do not scroll; code and its scroll bars still
 // move the content. The wheel is swallowed, so no scroll view around it moves either.
 class NSScrollViewNotScrollable : public QScrollArea {
-    Q_OBJECT
 public:
     explicit NSScrollViewNotScrollable(QWidget* parent = nullptr);
 

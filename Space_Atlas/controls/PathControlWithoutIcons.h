@@ -5,7 +5,6 @@
 // A path control of titles only: its update operations make no icons and setting a URL
 // drops the components' icons.
 class PathControlWithoutIcons : public PathControl {
-    Q_OBJECT
 public:
     explicit PathControlWithoutIcons(QWidget* parent = nullptr);
 

@@ -7,7 +7,6 @@
 // standard folders) left out. It never takes focus; clicks and the context menu go to
 // the row beneath it.
 class PathWithoutIconsAndNotClickableView : public PathControl {
-    Q_OBJECT
 public:
     // The standard folders of a home folder, compared exactly.
     static const QStringList& standardHomeFolderNames();

@@ -8,7 +8,6 @@
 // The content view of a message popover: it takes the keyboard, closes its popover on
 // Escape and swallows every other key.
 class PopoverWithMessageView : public QWidget {
-    Q_OBJECT
 public:
     explicit PopoverWithMessageView(QWidget* parent = nullptr);
 

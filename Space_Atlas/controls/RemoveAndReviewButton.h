@@ -5,7 +5,6 @@
 // The collection's main action button; its owner sets the title: the title between 20-point margins over the
 // image "main_action_btn" and its hover, pressed and disabled variants.
 class RemoveAndReviewButton : public HoverCustomButton {
-    Q_OBJECT
 public:
     explicit RemoveAndReviewButton(QWidget* parent = nullptr);
 

@@ -5,7 +5,6 @@
 
 // A scroll view framed by a one-point grey line along the inside of its bounds.
 class ScrollViewWithBorder : public QScrollArea {
-    Q_OBJECT
 public:
     static inline const QColor borderColor = QColor(219, 221, 229);
 

@@ -4,7 +4,6 @@
 
 // A separator line in the design's dark separator colour.
 class SeparatorView : public ColoredView {
-    Q_OBJECT
 public:
     explicit SeparatorView(QWidget* parent = nullptr);
 };

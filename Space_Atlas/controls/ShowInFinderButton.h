@@ -5,7 +5,6 @@
 // The preview panel's "Show in Finder" button: a link-blue title, darker while pressed,
 // with the pointing-hand cursor over it.
 class ShowInFinderButton : public CustomButton {
-    Q_OBJECT
 public:
     explicit ShowInFinderButton(QWidget* parent = nullptr);
 

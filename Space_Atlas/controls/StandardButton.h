@@ -4,7 +4,6 @@
 
 // A push button of the dialogs' standard kind; its look comes from its set-up.
 class StandardButton : public CustomButton {
-    Q_OBJECT
 public:
     explicit StandardButton(QWidget* parent = nullptr);
 };

@@ -4,7 +4,6 @@
 
 // A standard push button whose set-up gives it the inverted backgrounds; it adds no look of its own.
 class StandardButtonWithInvertedBackgrounds : public CustomButton {
-    Q_OBJECT
 public:
     explicit StandardButtonWithInvertedBackgrounds(QWidget* parent = nullptr);
 };

@@ -4,7 +4,6 @@
 
 // The support dialog's check box; its images and title come from its set-up.
 class SupportDialogCheckbox : public CustomButton {
-    Q_OBJECT
 public:
     explicit SupportDialogCheckbox(QWidget* parent = nullptr);
 };

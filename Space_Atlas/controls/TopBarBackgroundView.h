@@ -6,7 +6,6 @@
 // The top bar's background: a dark band whose upper-right corner follows the window's
 // 32-point corner. The corner also clips what the bar holds.
 class TopBarBackgroundView : public QWidget {
-    Q_OBJECT
 public:
     static constexpr double cornerRadius = 32.0;
 

@@ -8,7 +8,6 @@
 // A borderless button that draws its styled title underlined in its class colour and
 // shows the pointing-hand cursor.
 class UnderlineTitleButton : public QAbstractButton {
-    Q_OBJECT
 public:
     explicit UnderlineTitleButton(const QColor& classColor, QWidget* parent = nullptr);
 

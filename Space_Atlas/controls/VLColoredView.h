@@ -7,7 +7,6 @@
 // Fills its bounds, less the inset, as a rounded rectangle in a colour at an opacity.
 // Without a colour it draws nothing. Changing the inset alone waits for the next redraw.
 class VLColoredView : public QWidget {
-    Q_OBJECT
 public:
     explicit VLColoredView(QWidget* parent = nullptr);
 

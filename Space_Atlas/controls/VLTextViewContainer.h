@@ -7,7 +7,6 @@ using VLTextViewContainerDelegate = VLCommonCocoaControls::VLTextViewContainerDe
 // The application's self-sizing text container: links in the design's link blue, no
 // selection ever, and the text measured at any width on request.
 class VLTextViewContainer : public VLCommonCocoaControls::VLTextViewContainer {
-    Q_OBJECT
 public:
     explicit VLTextViewContainer(QWidget* parent = nullptr);
 

@@ -4,7 +4,6 @@
 
 // The application's text container drawn without font smoothing.
 class VLUnsmoothableTextViewContainer : public VLTextViewContainer {
-    Q_OBJECT
 public:
     explicit VLUnsmoothableTextViewContainer(QWidget* parent = nullptr);
 

@@ -4,7 +4,6 @@
 
 // A plain "view more" title in the 13-point medium system font, slightly tightened.
 class ViewMoreBtn : public CustomButton {
-    Q_OBJECT
 public:
     explicit ViewMoreBtn(QWidget* parent = nullptr);
 

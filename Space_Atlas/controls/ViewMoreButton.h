@@ -5,7 +5,6 @@
 // A "view more" button: the title between 20-point margins over the images
 // "viewMore_btn", "viewMore_btn_hover" and "viewMore_btn_click".
 class ViewMoreButton : public HoverCustomButton {
-    Q_OBJECT
 public:
     explicit ViewMoreButton(QWidget* parent = nullptr);
 

@@ -4,7 +4,6 @@
 
 // A coloured view in white.
 class WhiteView : public ColoredView {
-    Q_OBJECT
 public:
     explicit WhiteView(QWidget* parent = nullptr);
 };

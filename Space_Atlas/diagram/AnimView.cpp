@@ -3,8 +3,8 @@
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialPulseFrame.h"
 #include "Space_Atlas/diagram/RadialView.h"
-#include "Space_Atlas/scan/Utilmod.h"
 
+#include <QIcon>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -157,7 +157,9 @@ const QImage& AnimView::glowPicture(const QRectF& rect, qreal ratio)
 {
     const QSize pixels = (rect.size() * ratio).toSize();
     if (m_glow.size() != pixels || m_glow.devicePixelRatio() != ratio) {
-        m_glow = Utilmod::sharedUtil().mimgCiGlow().pixmap(rect.size().toSize(), ratio).toImage();
+        // The scanning pulse's picture, one of the application's images.
+        static const QIcon pulse(QStringLiteral(":/images/pulse.svg"));
+        m_glow = pulse.pixmap(rect.size().toSize(), ratio).toImage();
         m_glow.setDevicePixelRatio(ratio);
     }
     return m_glow;

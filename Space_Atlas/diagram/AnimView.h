@@ -15,7 +15,6 @@ class RadialView;
 // Painting them apart from the cached rings lets the focus follow every pointer move without
 // the rings being drawn again. Pointer events pass through to the diagram view below.
 class AnimView : public QWidget {
-    Q_OBJECT
 
 public:
     explicit AnimView(RadialView* radialView);

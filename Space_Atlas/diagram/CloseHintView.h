@@ -6,7 +6,6 @@
 // it, so the bubble never lingers once the pointer has left the sectors for the space
 // beside them. It tracks the pointer only while enabled.
 class CloseHintView : public QWidget {
-    Q_OBJECT
 
 public:
     explicit CloseHintView(QWidget* parent = nullptr);

@@ -7,7 +7,6 @@
 // The picture behind the diagram, drawn into the whole view. The diagram controller fades it
 // out while the diagram's root is being scanned, when the pulse takes its place.
 class DiagramBackgroundView : public QWidget {
-    Q_OBJECT
 
 public:
     explicit DiagramBackgroundView(QWidget* parent = nullptr);

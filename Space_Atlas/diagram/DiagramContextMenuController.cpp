@@ -185,9 +185,9 @@ bool DiagramContextMenuController::validateMenuItem(QAction& action)
     case Command::copyToFolder: {
         if (state != DiagramContextMenuListener::notScanning)
             return false;
-        const int code = *command == Command::quickRemove ? FileSystemItem::removeAction
-            : *command == Command::moveToFolder           ? FileSystemItem::moveAction
-                                                          : FileSystemItem::copyAction;
+        const CollectionAction code = *command == Command::quickRemove ? CollectionAction::remove
+            : *command == Command::moveToFolder           ? CollectionAction::move
+                                                          : CollectionAction::copy;
         if (pointedOther)
             return pointed->canPerformWithAction(code);
         return rootItem && rootItem->getParent() && rootItem->canPerformWithAction(code);
@@ -283,7 +283,7 @@ void DiagramContextMenuController::perform(Command command)
             collection->performMoveToFolderWithItems({ item });
         return;
     case Command::copyToFolder:
-        if (collection && item && item->canPerformWithAction(FileSystemItem::copyAction))
+        if (collection && item && item->canPerformWithAction(CollectionAction::copy))
             collection->performCopyToFolderWithItems({ item });
         return;
     case Command::goToFolder:

@@ -22,7 +22,6 @@ class VolumeFolderProtocol;
 // the root and a copy of the sector are taken when the menu opens: every command acts on
 // them, wherever the pointer is when the command is chosen. Main thread only.
 class DiagramContextMenuController : public QObject {
-    Q_OBJECT
 public:
     enum class Command {
         freeUpPurgeableSpace,

@@ -23,26 +23,16 @@ public:
     virtual bool isProcessing() const { return !getProcessingVol().isEmpty(); }
     // Stops the running scan, and scans the row selected in the volume list again; a click
     // on a part of the diagram that stands for unscanned space calls both in turn.
-    virtual void stopAction() { }
-    virtual void startAction() { }
+    virtual void stopAction() = 0;
+    virtual void startAction() = 0;
     // After files were removed, or copied or moved into `folder`: the trees, recents and
     // favourites follow; the cut items the diagram animates away are added to `resItems`.
     // True when anything changed.
-    virtual bool updateAllAfterRemovingFiles(const QByteArrayList& paths, std::vector<ItemRef>& resItems)
-    {
-        (void)paths;
-        (void)resItems;
-        return false;
-    }
+    virtual bool updateAllAfterRemovingFiles(const QByteArrayList& paths, std::vector<ItemRef>& resItems) = 0;
     virtual bool updateAllAfterCreatingFiles(
         const std::vector<CopiedFileItem>& items, const QUrl& folder, std::vector<ItemRef>& resItems)
-    {
-        (void)items;
-        (void)folder;
-        (void)resItems;
-        return false;
-    }
+        = 0;
     // The diagram has animated the removed items out of their trees and the added ones in:
     // the sizes are final.
-    virtual void fileOperationDidSettle() { }
+    virtual void fileOperationDidSettle() = 0;
 };

@@ -8,7 +8,6 @@
 // that points at an anchor, drawn over the parent window. It never takes the mouse: the
 // pointer keeps reaching the diagram below it.
 class HintBubbleView : public QWidget {
-    Q_OBJECT
 
 public:
     static constexpr int margin = 2;

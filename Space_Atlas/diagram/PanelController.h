@@ -24,7 +24,6 @@ struct RadialHintText;
 // parent window and is hidden when the application deactivates or the pointer moves onto a
 // view that closes it.
 class PanelController : public QObject, public DiagramHintPanel {
-    Q_OBJECT
 
 public:
     static constexpr int minimumWidth = 159;

@@ -11,7 +11,6 @@ class QVariantAnimation;
 // hands 1.0 once more and then calls `stop` exactly once. Runs on the main thread's event
 // loop: start() returns at once.
 class RDAnimation : public QObject {
-    Q_OBJECT
 
 public:
     using Update = std::function<void(double value)>;

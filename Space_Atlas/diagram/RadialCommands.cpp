@@ -147,7 +147,7 @@ bool RadialCommands::dragFromDiagramByPoint(QPointF point)
 bool RadialCommands::isItemRemovable(const FileSystemItem* item) const
 {
     return item && item != rootFolderItem() && !standsForSpace(*item)
-        && item->canPerformWithAction(FileSystemItem::removeAction);
+        && item->canPerformWithAction(CollectionAction::remove);
 }
 
 void RadialCommands::removeDraggedItem(const DragFileInfo& info)
@@ -196,7 +196,7 @@ void RadialCommands::copy()
 
 // MARK: main menu
 
-std::vector<ItemRef> RadialCommands::itemsForAction(int action) const
+std::vector<ItemRef> RadialCommands::itemsForAction(CollectionAction action) const
 {
     std::vector<ItemRef> items;
     const auto take = [&](const ItemRef& item) {
@@ -247,11 +247,11 @@ bool RadialCommands::validateMenuCommand(DiagramMenuCommand command, QAction* it
     VolumeFolderProtocol* root = m_controller.rootItem();
     switch (command) {
     case DiagramMenuCommand::removeSelectedFile:
-        return !itemsForAction(FileSystemItem::removeAction).empty();
+        return !itemsForAction(CollectionAction::remove).empty();
     case DiagramMenuCommand::moveToFolder:
-        return !itemsForAction(FileSystemItem::moveAction).empty();
+        return !itemsForAction(CollectionAction::move).empty();
     case DiagramMenuCommand::copyToFolder:
-        return !itemsForAction(FileSystemItem::copyAction).empty();
+        return !itemsForAction(CollectionAction::copy).empty();
     case DiagramMenuCommand::revealInFinder:
     case DiagramMenuCommand::getInformation:
     case DiagramMenuCommand::openQuickLook:
@@ -286,15 +286,15 @@ void RadialCommands::performMenuCommand(DiagramMenuCommand command)
     switch (command) {
     case DiagramMenuCommand::removeSelectedFile:
         if (actions)
-            actions->doDeleteItemsToTrash(itemsForAction(FileSystemItem::removeAction));
+            actions->doDeleteItemsToTrash(itemsForAction(CollectionAction::remove));
         return;
     case DiagramMenuCommand::moveToFolder:
         if (actions)
-            actions->doMoveFilesFromArray(itemsForAction(FileSystemItem::moveAction));
+            actions->doMoveFilesFromArray(itemsForAction(CollectionAction::move));
         return;
     case DiagramMenuCommand::copyToFolder:
         if (actions)
-            actions->doCopyFilesToFolderForItems(itemsForAction(FileSystemItem::copyAction));
+            actions->doCopyFilesToFolderForItems(itemsForAction(CollectionAction::copy));
         return;
     case DiagramMenuCommand::revealInFinder:
         if (auto commands = m_controller.itemCommands())

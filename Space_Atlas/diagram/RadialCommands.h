@@ -3,6 +3,7 @@
 #include "Space_Atlas/diagram/DiagramMenuCommand.h"
 #include "Space_Atlas/diagram/DragFileInfo.h"
 #include "Space_Atlas/diagram/SectorItem.h"
+#include "Space_Atlas/scan/CollectionAction.h"
 
 #include <QPixmap>
 #include <QPointF>
@@ -60,7 +61,7 @@ public:
     bool validateMenuCommand(DiagramMenuCommand command, QAction* item);
     void performMenuCommand(DiagramMenuCommand command);
     // Selected items (the pointed one first) that accept the collection's action code.
-    std::vector<ItemRef> itemsForAction(int action) const;
+    std::vector<ItemRef> itemsForAction(CollectionAction action) const;
 
 private:
     SectorItem rootSector() const;

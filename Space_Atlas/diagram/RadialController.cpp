@@ -80,7 +80,7 @@ double shareOf(std::int64_t part, std::int64_t whole)
 }
 
 // The collection's state while purgeable space is freed.
-constexpr int freeingUpOperationState = 4;
+constexpr DoCollectionCurrentOperationState freeingUpOperationState = DoCollectionCurrentOperationState::freeingUp;
 
 } // namespace
 
@@ -1032,9 +1032,8 @@ void RadialController::updateRadialView()
 
 bool RadialController::canObjectBeCollected(const FileSystemItem* item) const
 {
-    if (m_pRoot && dynamic_cast<VolumeSystemItem*>(m_pRoot->getObject()))
-        return false;
-    if (!item || !item->isItemSelectable() || item->isUnscanned())
+    // A volume itself is never collected; what lies on it is.
+    if (!item || item->isVol() || !item->isItemSelectable() || item->isUnscanned())
         return false;
     if (item->isInaccessible() || item->isPurgeable())
         return false;
@@ -1092,14 +1091,14 @@ bool RadialController::canSelectedBeCollected() const
         [this](const auto& sector) { return sector && canObjectBeCollected(sector->item().get()); });
 }
 
-bool RadialController::canPerformCollectionAction(int action, const FileSystemItem* item) const
+bool RadialController::canPerformCollectionAction(CollectionAction action, const FileSystemItem* item) const
 {
     if (!item || item->isVol())
         return false;
     return item->canPerformWithAction(action) && item->getParent();
 }
 
-bool RadialController::areSelectedFilesCanPerformAction(int action) const
+bool RadialController::areSelectedFilesCanPerformAction(CollectionAction action) const
 {
     if (canPerformCollectionAction(action, m_pCurPointedSector.item().get()))
         return true;
@@ -1108,7 +1107,7 @@ bool RadialController::areSelectedFilesCanPerformAction(int action) const
     });
 }
 
-std::vector<ItemRef> RadialController::getSelectedItemsForAction(int action) const
+std::vector<ItemRef> RadialController::getSelectedItemsForAction(CollectionAction action) const
 {
     std::vector<ItemRef> items;
     if (!areSelectedFilesCanPerformAction(action))
@@ -1420,7 +1419,7 @@ FileSystemItem* RadialController::purgeableSpaceCleanerRequestItemForSelectedVol
     return volume ? volume->purgeableSpaceItem() : nullptr;
 }
 
-void RadialController::doCollectionDidChangeOperationStateTo(int state)
+void RadialController::doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState state)
 {
     configureFreeingUpPurgeableSpaceLabelWith(state);
 }
@@ -1430,12 +1429,13 @@ void RadialController::onCollectionWillShowReviewWindow()
     hidePanel();
 }
 
-void RadialController::configureFreeingUpPurgeableSpaceLabelWith(int state)
+void RadialController::configureFreeingUpPurgeableSpaceLabelWith(DoCollectionCurrentOperationState state)
 {
     FlashingLabel* label = m_freeingUpLabel;
-    const int oldState = label ? label->currentState() : 0;
+    // The label keeps the state it shows as its raw value.
+    const auto oldState = DoCollectionCurrentOperationState(label ? label->currentState() : 0);
     if (label)
-        label->configureWith(state);
+        label->configureWith(int(state));
     if (!PurgeableSpaceCleaner::needUpdatePurgeableSpaceWithOldState(oldState, state))
         return;
     // A finished move, removal or copy changed what the volume can purge.

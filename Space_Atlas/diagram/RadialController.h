@@ -13,7 +13,9 @@
 #include "Space_Atlas/diagram/RadialLayout.h"
 #include "Space_Atlas/diagram/RadialPointerInput.h"
 #include "Space_Atlas/diagram/SectorItem.h"
+#include "Space_Atlas/scan/CollectionAction.h"
 #include "Space_Atlas/scan/CopiedFileItem.h"
+#include "Space_Atlas/scan/DoCollectionCurrentOperationState.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
 #include "Space_Atlas/scan/PurgeableSpaceCleanerListener.h"
 #include "VLCocoaPackage/ResizePanelViewDelegate.h"
@@ -80,7 +82,6 @@ class RadialController : public QObject,
                          public DiagramContextMenuListener,
                          public PurgeableSpaceCleanerListener,
                          public std::enable_shared_from_this<RadialController> {
-    Q_OBJECT
 
 public:
     // `clock` (seconds) paces the ring growth during a volume scan; the steady clock by default.
@@ -216,13 +217,19 @@ public:
     void selectDeselectCurrentPointedSector();
     bool canSelectedBeCollected() const;
     // Which items a file command may take (action: 0 to the Trash, 1 move, 2 copy).
-    bool canPerformCollectionAction(int action, const FileSystemItem* item) const;
-    bool isItemRemovable(const FileSystemItem* item) const { return canPerformCollectionAction(0, item); }
-    bool areSelectedFilesCanPerformAction(int action) const;
-    bool areSelectedFilesRemovable() const { return areSelectedFilesCanPerformAction(0); }
+    bool canPerformCollectionAction(CollectionAction action, const FileSystemItem* item) const;
+    bool isItemRemovable(const FileSystemItem* item) const
+    {
+        return canPerformCollectionAction(CollectionAction::remove, item);
+    }
+    bool areSelectedFilesCanPerformAction(CollectionAction action) const;
+    bool areSelectedFilesRemovable() const { return areSelectedFilesCanPerformAction(CollectionAction::remove); }
     // The pointed item, then the selected ones, each once, that may take the action.
-    std::vector<ItemRef> getSelectedItemsForAction(int action) const;
-    std::vector<ItemRef> getSelectedRemovableItems() const { return getSelectedItemsForAction(0); }
+    std::vector<ItemRef> getSelectedItemsForAction(CollectionAction action) const;
+    std::vector<ItemRef> getSelectedRemovableItems() const
+    {
+        return getSelectedItemsForAction(CollectionAction::remove);
+    }
 
     // Overlay: the pointed sector and the selected sectors, painted on the selection layer.
     // Each answers whether it drew something.
@@ -348,9 +355,9 @@ public:
     // The collection's command states (0 none, 1 moving, 2 removing, 3 copying, 4 freeing up
     // purgeable space) on the status label; after a move, removal or copy the root volume's
     // purgeable space is read again. The review window hides the hint before it opens.
-    void doCollectionDidChangeOperationStateTo(int state);
+    void doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState state);
     void onCollectionWillShowReviewWindow();
-    void configureFreeingUpPurgeableSpaceLabelWith(int state);
+    void configureFreeingUpPurgeableSpaceLabelWith(DoCollectionCurrentOperationState state);
     // Kept within one turn either way, however long the user keeps turning.
     void setRotation(double radians);
 

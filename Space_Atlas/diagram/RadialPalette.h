@@ -2,8 +2,8 @@
 
 #include <QColor>
 
-// The colours the diagram draws with, copied from the shared palette once per frame so that
-// painting (on several threads) reads no shared object.
+// The colours the diagram draws with: one fixed palette, made on first use and never changed,
+// so painting may read it on any thread.
 struct RadialPalette {
     QColor cRootColor1;
     QColor cRootColor2;
@@ -22,6 +22,5 @@ struct RadialPalette {
     QColor cCollectedColor;
     QColor cCollectedColor2;
 
-    // The shared palette's colours now (main thread).
-    static RadialPalette current();
+    static const RadialPalette& current();
 };

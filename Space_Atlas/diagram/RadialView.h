@@ -15,7 +15,6 @@ class RadialController;
 // overlay view above it (AnimView) carries the focus, the selection and the scanning pulse.
 // Pointer events go to the controller in the view's coordinates.
 class RadialView : public QWidget {
-    Q_OBJECT
 
 public:
     explicit RadialView(QWidget* parent = nullptr);

@@ -13,7 +13,6 @@ class QMimeData;
 // rounded frame over a gradient that brightens while a drag hovers. Every dragging event goes
 // to the collection, which alone decides whether the drop is taken. Main thread only.
 class CollectionDropView : public QWidget {
-    Q_OBJECT
 public:
     explicit CollectionDropView(QWidget* parent = nullptr);
 

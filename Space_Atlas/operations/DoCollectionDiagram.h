@@ -26,25 +26,16 @@ public:
 
     // The shown root and the scan, for the main button: whether the shown root has been
     // scanned, whether a scan runs, and whether the shown root is the one being scanned.
-    virtual bool isRootScanned() const { return false; }
-    virtual bool isProcessingVolume() const { return false; }
-    virtual bool isSelectedScanningRoot() const { return false; }
+    virtual bool isRootScanned() const = 0;
+    virtual bool isProcessingVolume() const = 0;
+    virtual bool isSelectedScanningRoot() const = 0;
 
     // After a command: the items at these paths left their place, or these items were
     // created in `folder`. True when the shown tree changed.
-    virtual bool updateAllAfterRemovingFiles(const QByteArrayList& paths)
-    {
-        Q_UNUSED(paths);
-        return false;
-    }
-    virtual bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>& items, const QUrl& folder)
-    {
-        Q_UNUSED(items);
-        Q_UNUSED(folder);
-        return false;
-    }
+    virtual bool updateAllAfterRemovingFiles(const QByteArrayList& paths) = 0;
+    virtual bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>& items, const QUrl& folder) = 0;
     // Plays the diagram's cut animation after its tree changed.
-    virtual void startCutAnimation() { }
+    virtual void startCutAnimation() = 0;
 
 protected:
     DoCollectionDiagram() = default;

@@ -10,7 +10,6 @@ class QMimeData;
 // A plain drop target that draws nothing: every dragging event goes to the collection, whose
 // answer it returns. Main thread only.
 class DropView : public QWidget {
-    Q_OBJECT
 public:
     explicit DropView(QWidget* parent = nullptr);
 

@@ -21,7 +21,6 @@ class SuccessRemoveResultsAnimationView;
 // "Show details" button fades in; pressing it brings the sheet's own views back.
 // Main thread only.
 class RemoveAnimationContainer : public QWidget {
-    Q_OBJECT
 public:
     // `scheduler` runs the delayed fade and must outlive the container; the main queue
     // unless a test gives its own.

@@ -3,9 +3,11 @@
 #include "Space_Atlas/operations/ActionTypeContextMenuController.h"
 #include "Space_Atlas/operations/OperationsManager.h"
 #include "Space_Atlas/operations/RemoveListViewController.h"
+#include "Space_Atlas/operations/ReviewSheetDialog.h"
 #include "Space_Atlas/operations/SelectionInfoState.h"
 #include "Space_Atlas/operations/VLSelectionInfoPresenterImplFactory.h"
 
+#include "VLCocoaPackage/Tabs.h"
 #include "VLCommonCocoaControls/VLSelectionInfoPresenterImpl.h"
 
 #include <QAction>
@@ -57,13 +59,15 @@ RemoveListPresenter::factoryFor(QWidget* hostWindow, QuickLookHandler quickLook)
 
 RemoveListPresenter::~RemoveListPresenter()
 {
+    m_alive.reset();
     if (m_vc)
         m_vc->setDelegate(nullptr);
     m_dismissed = nullptr;
-    // The presenter may go from inside one of the sheet's own button presses.
+    // The presenter may go from inside one of the sheet's own button presses; the sheet's
+    // queue moves on.
     if (m_sheet) {
-        m_sheet->disconnect();
-        m_sheet->hide();
+        if (!Tabs::vl_withdrawSheet(m_sheet))
+            m_sheet->done(QDialog::Rejected);
         m_sheet->deleteLater();
     } else if (m_vc) {
         m_vc->deleteLater();
@@ -75,22 +79,27 @@ bool RemoveListPresenter::presentAsSheet(std::function<void()> dismissed)
     if (!m_hostWindow || m_sheet || !m_vc)
         return false;
     m_dismissed = std::move(dismissed);
-    m_sheet = new QDialog(m_hostWindow->window(), Qt::Sheet);
-    m_sheet->setObjectName(QStringLiteral("RemoveListSheet"));
-    m_sheet->setWindowModality(Qt::WindowModal);
-    auto* layout = new QVBoxLayout(m_sheet);
+    QWidget* host = m_hostWindow->window();
+    auto* sheet = new ReviewSheetDialog(host);
+    m_sheet = sheet;
+    sheet->setObjectName(QStringLiteral("RemoveListSheet"));
+    // Escape and the window's close button are the Cancel button: refused while a run goes on.
+    sheet->setRefusesToClose([model = std::weak_ptr<OperationsManager>(m_model)] {
+        const std::shared_ptr<OperationsManager> owner = model.lock();
+        return owner && owner->isBusy();
+    });
+    auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_vc);
-    // Escape and the window's close button are the Cancel button: refused while a run goes on.
-    QObject::connect(m_sheet, &QDialog::rejected, m_sheet, [this] {
-        if (m_sheet && m_model && m_model->isBusy()) {
-            m_sheet->show();
-            return;
-        }
-        dismissSheet();
+    sheet->resize(720, 520);
+    // The command goes as soon as the sheet closes, whatever closed it.
+    QObject::connect(sheet, &QDialog::finished, sheet, [alive = std::weak_ptr<bool>(m_alive), this] {
+        if (alive.lock())
+            sheetDidEnd();
     });
-    m_sheet->resize(720, 520);
-    m_sheet->show();
+    // Through the window's sheet queue: a sheet asked for meanwhile (a rate page) waits
+    // until this one has gone.
+    Tabs::vl_beginSheet(host, sheet, std::function<void()>());
     return true;
 }
 
@@ -139,9 +148,17 @@ void RemoveListPresenter::dismissSheet()
 {
     if (!m_sheet)
         return;
-    QDialog* sheet = m_sheet;
-    m_sheet->disconnect(m_sheet);
-    sheet->hide();
+    // A sheet still waiting for its turn leaves its queue unseen; the shown one closes.
+    if (Tabs::vl_withdrawSheet(m_sheet))
+        sheetDidEnd();
+    else
+        m_sheet->done(QDialog::Rejected);
+}
+
+void RemoveListPresenter::sheetDidEnd()
+{
+    if (m_sheet)
+        m_sheet->hide();
     // The collection lets this presenter go from here.
     if (auto dismissed = std::exchange(m_dismissed, nullptr))
         dismissed();

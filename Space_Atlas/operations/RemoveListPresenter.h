@@ -17,9 +17,9 @@ class SelectionInfo;
 class SelectionInfoState;
 class VLSelectionInfoPresenterImpl;
 
-// The review and result sheet of one command: a window-modal sheet over the main window
-// with the command's items, its buttons, the collection's count and size in its bottom bar,
-// and its results. It passes the buttons on to the command's operations manager and answers
+// The review and result sheet of one command: a window-modal sheet over the main window,
+// queued with the window's other sheets, with the command's items, its buttons, the
+// collection's count and size in its bottom bar, and its results. It passes the buttons on to the command's operations manager and answers
 // the main menu's item commands on the sheet's selected row. Main thread only.
 class RemoveListPresenter : public ReviewSheetPresenter, public RemoveListViewControllerDelegate {
 public:
@@ -63,6 +63,11 @@ public:
         RemoveListViewController& controller, const QByteArray& path) override;
 
 private:
+    // The sheet's queue ended it.
+    void sheetDidEnd();
+
+    // Tells the queue's handler that this presenter still exists.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     const std::shared_ptr<VLSelectionInfoPresenterImpl> m_selectionInfoPresenter;
     const std::shared_ptr<OperationsManager> m_model;
     ActionTypeContextMenuController* const m_actionTypeMenuController;

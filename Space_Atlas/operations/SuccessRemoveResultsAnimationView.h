@@ -13,7 +13,6 @@
 // message and the size slide in. Built in one call; the layers keep their final values.
 // Main thread only.
 class SuccessRemoveResultsAnimationView : public QWidget {
-    Q_OBJECT
 public:
     explicit SuccessRemoveResultsAnimationView(QWidget* parent = nullptr);
     ~SuccessRemoveResultsAnimationView() override;

@@ -22,7 +22,6 @@ class PromotionDefaults;
 // the help-page opener. Identity is reached through static members only; the shared
 // instance is the promotion owner that the news and tools machinery builds on.
 class PromoManager : public QObject {
-    Q_OBJECT
 public:
     // Fills the promotion addresses before the first instance is made. Main thread only.
     static PromoManager& getInstance();

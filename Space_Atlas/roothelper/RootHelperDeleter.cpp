@@ -1,8 +1,9 @@
 #include "Space_Atlas/roothelper/RootHelperDeleter.h"
 
+#include "Space_Atlas/roothelper/RootHelperTreeSurvey.h"
+#include "Space_Atlas/roothelper/RootHelperTreeWalker.h"
+
 #include <cerrno>
-#include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -11,8 +12,18 @@
 
 namespace {
 
-// Clears the flags that keep an entry from being removed; only regular files and folders are
-// opened for that, never devices or pipes.
+// Clears the flags that keep entries of an open folder, or an open file, from being removed.
+void rootHelperDeleterUnlockOpen(int fd)
+{
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL))) {
+        flags &= ~(FS_IMMUTABLE_FL | FS_APPEND_FL);
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+}
+
+// The same for the entry `name` of `folder`; only regular files and folders are opened for
+// that, never devices or pipes.
 void rootHelperDeleterUnlock(int folder, const char* name, mode_t mode)
 {
     if (!S_ISREG(mode) && !S_ISDIR(mode))
@@ -20,75 +31,68 @@ void rootHelperDeleterUnlock(int folder, const char* name, mode_t mode)
     const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return;
-    int flags = 0;
-    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL))) {
-        flags &= ~(FS_IMMUTABLE_FL | FS_APPEND_FL);
-        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-    }
+    rootHelperDeleterUnlockOpen(fd);
     ::close(fd);
 }
 
-int rootHelperDeleterRemoveTree(int folder, const char* name, dev_t device)
-{
-    const int fd = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || status.st_dev != device) {
-        ::close(fd);
-        return EBUSY;
+// Removes files as the walk meets them and each folder once it has been walked.
+class RootHelperDeleteVisitor : public RootHelperTreeWalker::Visitor {
+public:
+    RootHelperTreeWalker::Step entry(int folder, const std::string& name, const struct statx& status) override
+    {
+        if (S_ISDIR(status.stx_mode))
+            return RootHelperTreeWalker::Step::Enter;
+        if (::unlinkat(folder, name.c_str(), 0) != 0)
+            note(errno);
+        return RootHelperTreeWalker::Step::Next;
     }
-    DIR* listing = ::fdopendir(fd);
-    if (!listing) {
-        const int error = errno;
-        ::close(fd);
-        return error;
+    void left(int parent, const std::string& name) override
+    {
+        if (::unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0)
+            note(errno);
     }
-    int firstError = 0;
-    while (dirent* entry = ::readdir(listing)) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
-        struct stat child;
-        int error = 0;
-        if (::fstatat(fd, entry->d_name, &child, AT_SYMLINK_NOFOLLOW) != 0)
-            error = errno;
-        else if (S_ISDIR(child.st_mode))
-            error = rootHelperDeleterRemoveTree(fd, entry->d_name, device);
-        else if (::unlinkat(fd, entry->d_name, 0) != 0)
-            error = errno;
+
+    void note(int error)
+    {
         if (error && !firstError)
             firstError = error;
     }
-    ::closedir(listing);
-    if (::unlinkat(folder, name, AT_REMOVEDIR) != 0 && !firstError)
-        firstError = errno;
-    return firstError;
-}
+    int firstError = 0;
+};
 
 } // namespace
 
-int RootHelperDeleter::remove(const RootHelperPath& item) const
+int RootHelperDeleter::remove(const RootHelperPath& item, const RootHelperPlaces& places) const
 {
     const int parent = item.openParent();
     if (parent < 0)
         return -parent;
     const char* name = item.name().c_str();
-    struct stat status;
-    int error = 0;
-    if (::fstatat(parent, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
-        error = errno;
-    } else {
+    struct statx status { };
+    int error = places.check(parent, item.name());
+    if (!error)
+        error = RootHelperTreeWalker::look(parent, item.name(), status);
+    if (!error && S_ISDIR(status.stx_mode)) {
+        const RootHelperTreeSurvey::Result survey
+            = RootHelperTreeSurvey::survey(parent, item.name(), status, 0);
+        if (survey.mountBelow)
+            error = EBUSY;
+    }
+    if (!error) {
         // The parent descriptor is O_PATH; its flags are read through a descriptor of its own.
-        const int folder = RootHelperPath::openNoSymlinks(AT_FDCWD, item.parent(), O_RDONLY | O_DIRECTORY);
+        const int folder = ::openat(parent, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (folder >= 0) {
-            rootHelperDeleterUnlock(folder, ".", S_IFDIR);
+            rootHelperDeleterUnlockOpen(folder);
             ::close(folder);
         }
-        rootHelperDeleterUnlock(parent, name, status.st_mode);
-        if (S_ISDIR(status.st_mode))
-            error = rootHelperDeleterRemoveTree(parent, name, status.st_dev);
-        else if (::unlinkat(parent, name, 0) != 0)
+        rootHelperDeleterUnlock(parent, name, status.stx_mode);
+        if (S_ISDIR(status.stx_mode)) {
+            RootHelperDeleteVisitor visitor;
+            const int walkError = RootHelperTreeWalker::walk(parent, item.name(), status, visitor);
+            error = visitor.firstError ? visitor.firstError : walkError;
+        } else if (::unlinkat(parent, name, 0) != 0) {
             error = errno;
+        }
     }
     ::close(parent);
     return error;

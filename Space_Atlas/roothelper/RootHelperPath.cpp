@@ -38,8 +38,6 @@ int RootHelperPath::parse(const std::string& text)
         if (component.empty() || component == "." || component == ".." || component.size() > NAME_MAX)
             return EINVAL;
     }
-    if (isProtected(text))
-        return EPERM;
     m_path = text;
     const size_t slash = text.rfind('/');
     m_parent = slash == 0 ? std::string("/") : text.substr(0, slash);
@@ -50,22 +48,6 @@ int RootHelperPath::parse(const std::string& text)
 int RootHelperPath::openParent() const
 {
     return openNoSymlinks(AT_FDCWD, m_parent, O_PATH | O_DIRECTORY);
-}
-
-bool RootHelperPath::isProtected(const std::string& path)
-{
-    static const char* const systemTrees[] = { "/bin", "/boot", "/dev", "/etc", "/lib", "/lib32", "/lib64",
-        "/libx32", "/proc", "/run", "/sbin", "/sys", "/usr", "/var/lib" };
-    const std::vector<std::string> components = rootHelperPathComponents(path);
-    // "/" has one empty component; a top-level folder has one.
-    if (components.size() <= 1)
-        return true;
-    for (const char* tree : systemTrees) {
-        const std::string prefix(tree);
-        if (path == prefix || path.compare(0, prefix.size() + 1, prefix + '/') == 0)
-            return true;
-    }
-    return components.size() == 2 && components[0] == "home";
 }
 
 int RootHelperPath::openNoSymlinks(int folder, const std::string& relative, int flags)

@@ -2,19 +2,30 @@
 
 #include <cerrno>
 #include <climits>
+#include <poll.h>
 #include <unistd.h>
 
-RootHelperRequestReader::RootHelperRequestReader(int fd)
+RootHelperRequestReader::RootHelperRequestReader(int fd, int idleMilliseconds)
     : m_fd(fd)
+    , m_idleMilliseconds(idleMilliseconds)
 {
 }
 
 std::optional<std::string> RootHelperRequestReader::field(size_t maxLength, bool& endOfInput)
 {
     endOfInput = false;
+    m_idle = false;
     std::string value;
     for (;;) {
         if (m_position == m_buffer.size()) {
+            pollfd wait { m_fd, POLLIN, 0 };
+            const int ready = ::poll(&wait, 1, m_idleMilliseconds);
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready == 0) {
+                m_idle = value.empty();
+                return std::nullopt;
+            }
             char chunk[4096];
             const ssize_t got = ::read(m_fd, chunk, sizeof chunk);
             if (got < 0 && errno == EINTR)
@@ -42,6 +53,8 @@ RootHelperRequestReader::Status RootHelperRequestReader::next(Request& request)
     };
     bool endOfInput = false;
     std::optional<std::string> id = field(20, endOfInput);
+    if (!id && m_idle)
+        return Status::Idle;
     if (!id)
         return endOfInput ? Status::EndOfInput : Status::Malformed;
     std::optional<std::string> verb = field(64, endOfInput);
@@ -49,7 +62,7 @@ RootHelperRequestReader::Status RootHelperRequestReader::next(Request& request)
     if (!isNumber(*id) || !verb || !count || !isNumber(*count))
         return Status::Malformed;
     const size_t paths = std::stoul(*count);
-    if (paths == 0 || paths > maxPaths)
+    if (paths > maxPaths)
         return Status::Malformed;
     request.id = *id;
     request.verb = *verb;

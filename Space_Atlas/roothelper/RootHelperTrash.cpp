@@ -1,12 +1,17 @@
 #include "Space_Atlas/roothelper/RootHelperTrash.h"
 
+#include "Space_Atlas/roothelper/RootHelperTreeSurvey.h"
+#include "Space_Atlas/roothelper/RootHelperTreeWalker.h"
+
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -44,16 +49,29 @@ std::string rootHelperTrashEscaped(const std::string& path)
     return result;
 }
 
+const std::string rootHelperTrashInfoSuffix = ".trashinfo";
+
 // The name in the trash for the n-th try: the name itself, then "a 1.txt", "a 2.txt"; a
-// folder, or a name without an extension, gets the number at its end.
+// folder, or a name without an extension, gets the number at its end. A long name is cut
+// (never inside a UTF-8 sequence) so that its .trashinfo name still fits in NAME_MAX bytes.
 std::string rootHelperTrashCandidate(const std::string& name, bool folder, int number)
 {
-    if (number == 0)
-        return name;
     const size_t dot = name.rfind('.');
-    if (folder || dot == std::string::npos || dot == 0)
-        return name + ' ' + std::to_string(number);
-    return name.substr(0, dot) + ' ' + std::to_string(number) + name.substr(dot);
+    const bool hasExtension = !folder && dot != std::string::npos && dot != 0 && dot + 1 < name.size();
+    std::string base = hasExtension ? name.substr(0, dot) : name;
+    const std::string extension = hasExtension ? name.substr(dot) : std::string();
+    const std::string suffix = number == 0 ? std::string() : ' ' + std::to_string(number);
+    const size_t used = rootHelperTrashInfoSuffix.size() + extension.size() + suffix.size();
+    if (used >= NAME_MAX)
+        return "item" + suffix;
+    const size_t room = NAME_MAX - used;
+    if (base.size() > room) {
+        size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80)
+            --cut;
+        base.resize(cut);
+    }
+    return base + suffix + extension;
 }
 
 bool rootHelperTrashWriteAll(int fd, const std::string& text)
@@ -76,13 +94,14 @@ bool rootHelperTrashWriteAll(int fd, const std::string& text)
 class RootHelperTrashUnlock {
 public:
     // `expected`: the entry looked at before; another file found at its name stays untouched.
-    RootHelperTrashUnlock(int fd, mode_t mode, const struct stat* expected = nullptr)
+    RootHelperTrashUnlock(int fd, mode_t mode, const struct statx* expected = nullptr)
         : m_fd(fd)
     {
         struct stat opened;
         if (m_fd >= 0 && expected
-            && (::fstat(m_fd, &opened) != 0 || opened.st_dev != expected->st_dev
-                || opened.st_ino != expected->st_ino))
+            && (::fstat(m_fd, &opened) != 0
+                || opened.st_dev != ::makedev(expected->stx_dev_major, expected->stx_dev_minor)
+                || opened.st_ino != expected->stx_ino))
             return;
         if (m_fd >= 0 && (S_ISREG(mode) || S_ISDIR(mode)) && ::ioctl(m_fd, FS_IOC_GETFLAGS, &m_flags) == 0
             && (m_flags & (FS_IMMUTABLE_FL | FS_APPEND_FL))) {
@@ -113,14 +132,13 @@ private:
 
 } // namespace
 
-RootHelperTrash::RootHelperTrash(uid_t uid, gid_t gid, std::string home)
-    : m_uid(uid)
-    , m_gid(gid)
-    , m_home(std::move(home))
+RootHelperTrash::RootHelperTrash(Owner user, Owner admin)
+    : m_user(std::move(user))
+    , m_admin(std::move(admin))
 {
 }
 
-int RootHelperTrash::userFolder(int folder, const std::string& name) const
+int RootHelperTrash::ownedFolder(const Owner& owner, int folder, const std::string& name)
 {
     bool made = false;
     if (::mkdirat(folder, name.c_str(), 0700) == 0)
@@ -131,72 +149,84 @@ int RootHelperTrash::userFolder(int folder, const std::string& name) const
     if (fd < 0)
         return fd;
     struct stat status;
-    if (made && ::fchownat(fd, "", m_uid, m_gid, AT_EMPTY_PATH) != 0) {
+    if (made && ::fchownat(fd, "", owner.uid, owner.gid, AT_EMPTY_PATH) != 0) {
         const int error = errno;
         ::close(fd);
         return -error;
     }
-    if (::fstat(fd, &status) != 0 || status.st_uid != m_uid) {
+    if (::fstat(fd, &status) != 0 || status.st_uid != owner.uid) {
         ::close(fd);
         return -EPERM;
     }
     return fd;
 }
 
-int RootHelperTrash::trashFolder(const RootHelperPath& item, dev_t device, std::string& infoPath) const
+int RootHelperTrash::trashFolder(const Owner& owner, const RootHelperPath& item, int parent,
+    const RootHelperMountTable& mounts, std::string& infoPath)
 {
+    // The item is on its folder's mount (a mount point is refused before), and a rename stays on
+    // one mount: the home trash when the home is on it, else the trash at the mount's top.
+    const std::uint64_t mount = RootHelperMountTable::mountIdOf(parent);
     // The home folder's own path comes from the user database and may hold links; below it,
     // where the user decides, nothing is followed.
-    const RootHelperTrashFd home(::open(m_home.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (home.fd < 0)
-        return -errno;
-    struct stat homeStatus;
-    if (::fstat(home.fd, &homeStatus) != 0)
-        return -errno;
-    if (homeStatus.st_dev == device) {
+    const RootHelperTrashFd home(::open(owner.home.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (home.fd >= 0 && mount != 0 && RootHelperMountTable::mountIdOf(home.fd) == mount) {
         infoPath = item.path();
-        const RootHelperTrashFd local(userFolder(home.fd, ".local"));
+        const RootHelperTrashFd local(ownedFolder(owner, home.fd, ".local"));
         if (local.fd < 0)
             return local.fd;
-        const RootHelperTrashFd share(userFolder(local.fd, "share"));
+        const RootHelperTrashFd share(ownedFolder(owner, local.fd, "share"));
         if (share.fd < 0)
             return share.fd;
-        return userFolder(share.fd, "Trash");
+        return ownedFolder(owner, share.fd, "Trash");
     }
-    // The top of the item's file system: the highest folder above it on the same device.
-    std::string top = item.parent();
-    while (top != "/") {
-        const size_t slash = top.rfind('/');
-        const std::string up = slash == 0 ? std::string("/") : top.substr(0, slash);
-        struct stat upStatus;
-        if (::lstat(up.c_str(), &upStatus) != 0 || upStatus.st_dev != device)
-            break;
-        top = up;
-    }
-    infoPath = top == "/" ? item.path().substr(1) : item.path().substr(top.size() + 1);
+    const RootHelperMountTable::Mount* found = mounts.find(mount);
+    if (!found)
+        return -EXDEV;
+    const std::string& top = found->mountPoint;
+    const std::string& path = item.path();
+    if (top == "/")
+        infoPath = path.substr(1);
+    else if (path.size() > top.size() + 1 && path.compare(0, top.size(), top) == 0 && path[top.size()] == '/')
+        infoPath = path.substr(top.size() + 1);
+    else
+        return -EXDEV;
     const RootHelperTrashFd topFolder(RootHelperPath::openNoSymlinks(AT_FDCWD, top, O_PATH | O_DIRECTORY));
     if (topFolder.fd < 0)
         return topFolder.fd;
-    return userFolder(topFolder.fd, ".Trash-" + std::to_string(m_uid));
+    if (RootHelperMountTable::mountIdOf(topFolder.fd) != mount)
+        return -EXDEV;
+    return ownedFolder(owner, topFolder.fd, ".Trash-" + std::to_string(owner.uid));
 }
 
-int RootHelperTrash::trash(const RootHelperPath& item) const
+int RootHelperTrash::trash(const RootHelperPath& item, const RootHelperPlaces& places) const
 {
     const RootHelperTrashFd parent(item.openParent());
     if (parent.fd < 0)
         return -parent.fd;
-    struct stat status;
-    if (::fstatat(parent.fd, item.name().c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno;
+    if (const int refused = places.check(parent.fd, item.name()))
+        return refused;
+    struct statx status { };
+    if (const int error = RootHelperTreeWalker::look(parent.fd, item.name(), status))
+        return error;
+    // Only what is the user's alone goes to the user's trash; anything else would become theirs
+    // to read there.
+    const RootHelperTreeSurvey::Result survey
+        = RootHelperTreeSurvey::survey(parent.fd, item.name(), status, m_user.uid);
+    if (survey.mountBelow)
+        return EBUSY;
+    if (survey.error)
+        return survey.error;
+    const Owner& owner = survey.ownedByUser ? m_user : m_admin;
 
     std::string infoPath;
-    const RootHelperTrashFd trash(trashFolder(item, status.st_dev, infoPath));
+    const RootHelperTrashFd trash(trashFolder(owner, item, parent.fd, places.mountTable(), infoPath));
     if (trash.fd < 0)
         return -trash.fd;
-    const RootHelperTrashFd files(userFolder(trash.fd, "files"));
+    const RootHelperTrashFd files(ownedFolder(owner, trash.fd, "files"));
     if (files.fd < 0)
         return -files.fd;
-    const RootHelperTrashFd info(userFolder(trash.fd, "info"));
+    const RootHelperTrashFd info(ownedFolder(owner, trash.fd, "info"));
     if (info.fd < 0)
         return -info.fd;
 
@@ -210,25 +240,25 @@ int RootHelperTrash::trash(const RootHelperPath& item) const
 
     // A locked item or folder is unlocked for the move; the folder gets its flags back, the item
     // only when it stays where it was (in the trash it must be deletable).
-    RootHelperTrashUnlock folderLock(
-        RootHelperPath::openNoSymlinks(AT_FDCWD, item.parent(), O_RDONLY | O_DIRECTORY), S_IFDIR);
-    RootHelperTrashUnlock itemLock(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)
+    RootHelperTrashUnlock folderLock(::openat(parent.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC), S_IFDIR);
+    RootHelperTrashUnlock itemLock(S_ISREG(status.stx_mode) || S_ISDIR(status.stx_mode)
             ? ::openat(parent.fd, item.name().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)
             : -1,
-        status.st_mode, &status);
-    const int error = moveIntoTrash(parent.fd, item, status, files.fd, info.fd, content);
+        status.stx_mode, &status);
+    const int error
+        = moveIntoTrash(owner, parent.fd, item, S_ISDIR(status.stx_mode), files.fd, info.fd, content);
     folderLock.restore();
     if (error)
         itemLock.restore();
     return error;
 }
 
-int RootHelperTrash::moveIntoTrash(int parent, const RootHelperPath& item, const struct stat& status,
-    int files, int info, const std::string& content) const
+int RootHelperTrash::moveIntoTrash(const Owner& owner, int parent, const RootHelperPath& item, bool folder,
+    int files, int info, const std::string& content)
 {
     for (int number = 0; number < 10000; ++number) {
-        const std::string candidate = rootHelperTrashCandidate(item.name(), S_ISDIR(status.st_mode), number);
-        const std::string infoName = candidate + ".trashinfo";
+        const std::string candidate = rootHelperTrashCandidate(item.name(), folder, number);
+        const std::string infoName = candidate + rootHelperTrashInfoSuffix;
         const int infoFile
             = ::openat(info, infoName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (infoFile < 0) {
@@ -237,7 +267,7 @@ int RootHelperTrash::moveIntoTrash(int parent, const RootHelperPath& item, const
             return errno;
         }
         const bool written
-            = ::fchown(infoFile, m_uid, m_gid) == 0 && rootHelperTrashWriteAll(infoFile, content);
+            = ::fchown(infoFile, owner.uid, owner.gid) == 0 && rootHelperTrashWriteAll(infoFile, content);
         const int writeError = errno;
         ::close(infoFile);
         if (!written) {

@@ -177,14 +177,14 @@ void CModel::setStartPath(std::optional<QString> path)
         observer->setScanningPath(m_startPath);
 }
 
-std::uint64_t CModel::walkOf(const platform::Notification& notification)
+WalkReport CModel::reportOf(const platform::Notification& notification)
 {
-    return notification.userInfo.value(QStringLiteral("walk")).toULongLong();
+    return notification.userInfo.value(QStringLiteral("report")).value<WalkReport>();
 }
 
-bool CModel::ranOutOfMemory(const platform::Notification& notification)
+QVariantMap CModel::userInfoOf(const WalkReport& report)
 {
-    return notification.userInfo.value(QStringLiteral("outOfMemory")).toBool();
+    return { { QStringLiteral("report"), QVariant::fromValue(report) } };
 }
 
 std::shared_ptr<CSWalkOperation> CModel::currentOperation() const
@@ -192,18 +192,12 @@ std::shared_ptr<CSWalkOperation> CModel::currentOperation() const
     return m_currentOperation;
 }
 
-QVariantMap CModel::walkInfo(const CSWalkOperation& operation) const
-{
-    return { { QStringLiteral("walk"), QVariant::fromValue<qulonglong>(operation.walk()) } };
-}
-
 void CModel::updateprogress(CSWalkOperation& operation)
 {
     if (operation.walk() != m_currentWalk)
         return;
-    QVariantMap info = walkInfo(operation);
-    info.insert(QStringLiteral("countedSize"), QVariant::fromValue<qlonglong>(operation.getcountedsize()));
-    platform::NotificationCenter::defaultCenter().post(updateProgressNotification, this, info);
+    platform::NotificationCenter::defaultCenter().post(
+        updateProgressNotification, this, userInfoOf({ operation.walk(), operation.getcountedsize(), false }));
 }
 
 void CModel::walkfinished(CSWalkOperation& operation)
@@ -211,7 +205,7 @@ void CModel::walkfinished(CSWalkOperation& operation)
     forgetEnded(operation);
     if (operation.walk() == m_currentWalk)
         platform::NotificationCenter::defaultCenter().post(
-            finishWalkingNotification, this, walkInfo(operation));
+            finishWalkingNotification, this, userInfoOf({ operation.walk(), 0, false }));
 }
 
 void CModel::walkcanceled(CSWalkOperation& operation)
@@ -219,10 +213,8 @@ void CModel::walkcanceled(CSWalkOperation& operation)
     forgetEnded(operation);
     if (operation.walk() != m_currentWalk)
         return;
-    QVariantMap info = walkInfo(operation);
-    if (operation.ranOutOfMemory())
-        info.insert(QStringLiteral("outOfMemory"), true);
-    platform::NotificationCenter::defaultCenter().post(walkingCanceledNotification, this, info);
+    platform::NotificationCenter::defaultCenter().post(
+        walkingCanceledNotification, this, userInfoOf({ operation.walk(), 0, operation.ranOutOfMemory() }));
 }
 
 void CModel::forgetEnded(CSWalkOperation& operation)

@@ -2,10 +2,12 @@
 
 #include "Space_Atlas/scan/PurgeableSpaceGetOperation.h"
 #include "Space_Atlas/scan/ScanningInfoObserver.h"
+#include "Space_Atlas/scan/WalkReport.h"
 #include "foundation/WeakReference.h"
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <cstdint>
 #include <memory>
@@ -25,12 +27,10 @@ struct Notification;
 // The scan model of the main window: the mounted volumes the volume list shows, the root
 // of the current result tree, and the walks. It turns a walk's progress and end into the
 // notifications "DIUpdateProgressNotification", "FinishWalkingVolume" and
-// "WalkingVolumeCanceled" (object: the model; userInfo "walk": the walk's number, for
-// progress "countedSize": the bytes counted so far, and for a walk that stopped because
-// memory ran out "outOfMemory": true). A walk that is no longer the current one (stopped
+// "WalkingVolumeCanceled" (object: the model), each carrying a WalkReport that observers read
+// with reportOf(). A walk that is no longer the current one (stopped
 // and followed by a new start) announces nothing. Main thread only.
 class CModel : public QObject {
-    Q_OBJECT
 public:
     using VolumeList = std::vector<std::shared_ptr<VolumeItem>>;
 
@@ -81,9 +81,9 @@ public:
     void setStartPath(std::optional<QString> path);
     // The number of the current walk (0 before any), as notifications name it.
     std::uint64_t currentWalk() const { return m_currentWalk; }
-    static std::uint64_t walkOf(const platform::Notification& notification);
-    // The walk ended cancelled because memory ran out, with what it had read.
-    static bool ranOutOfMemory(const platform::Notification& notification);
+    // The report a walk notification carries, and the notification's payload for a report.
+    static WalkReport reportOf(const platform::Notification& notification);
+    static QVariantMap userInfoOf(const WalkReport& report);
     // The current walk's operation, while the model keeps it.
     std::shared_ptr<CSWalkOperation> currentOperation() const;
 
@@ -97,7 +97,6 @@ private:
     QStringList mountedVolumePaths() const;
     void initRootItem();
     void forgetEnded(CSWalkOperation& operation);
-    QVariantMap walkInfo(const CSWalkOperation& operation) const;
 
     VolumeList m_arrVolumes;
     std::shared_ptr<FolderSystemItem> m_mresultroot;

@@ -283,13 +283,13 @@ SelectionAvailabilityType FileSystemItem::selectionAvailability() const
     return SelectionRule::availability(*this);
 }
 
-bool FileSystemItem::canPerformWithAction(int action) const
+bool FileSystemItem::canPerformWithAction(CollectionAction action) const
 {
     switch (action) {
-    case 0: // remove to the Trash
-    case 1: // move
+    case CollectionAction::remove:
+    case CollectionAction::move:
         return isItemSelectable();
-    case 2: // copy
+    case CollectionAction::copy:
         if (isItemSelectable())
             return true;
         if (isParentCollected())
@@ -297,10 +297,8 @@ bool FileSystemItem::canPerformWithAction(int action) const
         if (SystemFilesChecker::isSystemFileAtPath(displayPath()))
             return true;
         return isTopHiddenFlag();
-    default:
-        Q_ASSERT_X(false, "canPerformWithAction", "not a collection action");
-        return false;
     }
+    return false;
 }
 
 // MARK: roles

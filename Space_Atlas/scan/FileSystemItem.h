@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Space_Atlas/scan/CollectionAction.h"
 #include "Space_Atlas/scan/FileSystemItemKind.h"
 #include "Space_Atlas/scan/ItemArena.h"
 #include "Space_Atlas/scan/SelectionAvailabilityType.h"
@@ -131,15 +132,12 @@ public:
     QIcon getFileIconAccordingToStorageType() const;
 
     // Selection: whether the item may be collected (SelectionRule) and so take part in an
-    // operation. `action` is a collection action: 0 remove to the Trash, 1 move, 2 copy.
+    // operation with `action`.
     // An item that may not be removed (a protected or hidden item) may still be copied,
     // unless a folder above it is collected.
     SelectionAvailabilityType selectionAvailability() const;
     bool isItemSelectable() const { return selectionAvailability().isSelectable(); }
-    bool canPerformWithAction(int action) const;
-    static constexpr int removeAction = 0;
-    static constexpr int moveAction = 1;
-    static constexpr int copyAction = 2;
+    bool canPerformWithAction(CollectionAction action) const;
 
     // Roles.
     bool isDir() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Space_Atlas/scan/CollectionAction.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -23,8 +25,8 @@ public:
     virtual void showRecoveryError(const QString& description) = 0;
     // A free-up was asked for while one is running.
     virtual void showRecoveryNotCompleted() = 0;
-    // A collection action (0 remove, 1 move, 2 copy) was asked for while a recovery runs.
-    virtual void showCanPerformAlert(int action) = 0;
+    // A collection action was asked for while a recovery runs.
+    virtual void showCanPerformAlert(CollectionAction action) = 0;
 
 protected:
     PurgeableSpaceAlerts() = default;

@@ -148,9 +148,12 @@ void PurgeableSpaceCleaner::updateValueFor(FileSystemItem* item)
         updateNextVolume();
 }
 
-bool PurgeableSpaceCleaner::needUpdatePurgeableSpaceWithOldState(int oldState, int newState)
+bool PurgeableSpaceCleaner::needUpdatePurgeableSpaceWithOldState(
+    DoCollectionCurrentOperationState oldState, DoCollectionCurrentOperationState newState)
 {
-    return newState == 0 && oldState >= 1 && oldState <= 3;
+    using State = DoCollectionCurrentOperationState;
+    return newState == State::none
+        && (oldState == State::moving || oldState == State::removing || oldState == State::copying);
 }
 
 void PurgeableSpaceCleaner::updateNextVolume()
@@ -250,7 +253,7 @@ void PurgeableSpaceCleaner::startRecoveryFor(SpecialSystemItem* item)
     m_currentRecoveryOperation->startWithListener(weak_from_this());
 }
 
-bool PurgeableSpaceCleaner::validateOnCanPerformWithAction(int action)
+bool PurgeableSpaceCleaner::validateOnCanPerformWithAction(CollectionAction action)
 {
     if (!isProcessing())
         return true;

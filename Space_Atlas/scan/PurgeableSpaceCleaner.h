@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/scan/DiskSpaceRecoveryOperation.h"
 #include "Space_Atlas/scan/DiskSpaceRecoveryOperationListener.h"
+#include "Space_Atlas/scan/DoCollectionCurrentOperationState.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
 #include "Space_Atlas/scan/PurgeableSpaceGetOperation.h"
 
@@ -83,9 +84,9 @@ public:
     void startObserveFor(FileSystemItem* item);
     // Queues the item's volume root for a reading and starts reading when idle.
     void updateValueFor(FileSystemItem* item);
-    // Whether a change of the collection's operation state (0 none, 1 moving, 2 removing,
-    // 3 copying, 4 freeing up purgeable space) ends a move, removal or copy.
-    static bool needUpdatePurgeableSpaceWithOldState(int oldState, int newState);
+    // Whether a change of the collection's operation state ends a move, removal or copy.
+    static bool needUpdatePurgeableSpaceWithOldState(
+        DoCollectionCurrentOperationState oldState, DoCollectionCurrentOperationState newState);
     // The periodic refresh; the timer's action.
     void updatePurgeableSpaceForCachedVolumes();
     void didBecomeActive();
@@ -97,8 +98,8 @@ public:
     std::shared_ptr<SpecialSystemItem> specialItem() const { return m_specialItem.lock(); }
     void setSpecialItem(SpecialSystemItem* item);
     // True when no recovery runs; else shows the can-perform alert for the collection
-    // action (0 remove, 1 move, 2 copy) and answers false.
-    bool validateOnCanPerformWithAction(int action);
+    // action and answers false.
+    bool validateOnCanPerformWithAction(CollectionAction action);
     const std::shared_ptr<DiskSpaceRecoveryOperation>& currentRecoveryOperation() const
     {
         return m_currentRecoveryOperation;

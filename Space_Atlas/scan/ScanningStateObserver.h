@@ -13,7 +13,6 @@
 // main window's controller the selected one; listeners hear of each change of the derived
 // state once. Main thread only.
 class ScanningStateObserver : public QObject, public ScanningInfoObserver, public ObservableBooleanListener {
-    Q_OBJECT
 public:
     explicit ScanningStateObserver(QObject* parent = nullptr);
     ~ScanningStateObserver() override;

@@ -3,61 +3,16 @@
 #include "Space_Atlas/scan/MountTable.h"
 #include "Space_Atlas/scan/UserInfo.h"
 #include "Space_Atlas/scan/Utilmod.h"
+#include "platform/posix/ProtectedPlaces.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
-// Top-level folders of the root file system, protected whether or not they exist here.
-constexpr const char* kRootFolders[] = { "/", "/bin", "/boot", "/dev", "/etc", "/home", "/lib", "/lib32",
-    "/lib64", "/libx32", "/lost+found", "/media", "/mnt", "/opt", "/proc", "/root", "/run", "/sbin", "/snap",
-    "/srv", "/sys", "/tmp", "/usr", "/var" };
-
-// Folders one level down whose loss stops programs from starting or the system from booting.
-constexpr const char* kSystemSubfolders[]
-    = { "/usr/bin", "/usr/include", "/usr/lib", "/usr/lib32", "/usr/lib64", "/usr/libexec", "/usr/libx32",
-          "/usr/local", "/usr/sbin", "/usr/share", "/usr/src", "/var/cache", "/var/lib", "/var/lock",
-          "/var/log", "/var/mail", "/var/run", "/var/spool", "/var/tmp", "/boot/efi" };
-
-// Folders at the top of every mounted file system.
-constexpr const char* kMountFolders[] = { "lost+found", ".Trash" };
-
-// Folders of a home that the desktop and the user's programs keep their data or settings in.
-constexpr const char* kHomeFolders[] = { "Desktop", "Documents", "Downloads", "Music", "Pictures", "Public",
-    "Templates", "Videos", ".config", ".local", ".local/share", ".local/share/Trash", ".ssh", ".gnupg" };
-
-bool isFolder(const QString& path)
+std::string systemFilesCheckerBytes(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.isDir() && !info.isSymLink();
-}
-
-// The folders named in the user-dirs file (XDG_DESKTOP_DIR="$HOME/Schreibtisch" and the like):
-// their names follow the session's language, so the fixed English names miss them.
-QStringList userDirs(const QString& file, const QString& home)
-{
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
-        return {};
-    static const QRegularExpression line(QStringLiteral("^XDG_[A-Z]+_DIR=\"(.*)\"\\s*$"));
-    QStringList folders;
-    // The file is a handful of lines; anything longer is not one.
-    const QByteArray contents = input.read(64 * 1024);
-    for (const QByteArray& raw : contents.split('\n')) {
-        const QRegularExpressionMatch match = line.match(QString::fromUtf8(raw));
-        if (!match.hasMatch())
-            continue;
-        QString value = match.captured(1);
-        if (value.startsWith(QLatin1String("$HOME/")))
-            value = Utilmod::joinedPath(home, value.mid(6));
-        else if (!value.startsWith(u'/'))
-            continue;
-        folders << QDir::cleanPath(value);
-    }
-    return folders;
+    return QFile::encodeName(path).toStdString();
 }
 
 } // namespace
@@ -101,42 +56,18 @@ SystemFilesChecker::Sources SystemFilesChecker::currentSources()
 
 QSet<QString> SystemFilesChecker::buildSystemPaths(const Sources& sources)
 {
+    // The table is shared with the root helper, which refuses the same places.
+    ProtectedPlaces::Sources places;
+    places.rootListingPath = systemFilesCheckerBytes(sources.rootListingPath);
+    for (const QString& mountPoint : sources.mountPoints)
+        places.mountPoints.push_back(systemFilesCheckerBytes(mountPoint));
+    for (const QString& home : sources.homeFolders)
+        places.homeFolders.push_back(systemFilesCheckerBytes(home));
+    places.currentHome = systemFilesCheckerBytes(sources.currentHome);
+    places.userDirsFile = systemFilesCheckerBytes(sources.userDirsFile);
+    places.userID = sources.userID;
     QSet<QString> paths;
-    for (const char* path : kRootFolders)
-        paths.insert(QLatin1String(path));
-    for (const char* path : kSystemSubfolders)
-        paths.insert(QLatin1String(path));
-    // Library folders take many names across distributions (lib, lib64, libx32, ...).
-    const QDir root(sources.rootListingPath);
-    for (const QString& name : root.entryList({ QStringLiteral("lib*") }, QDir::Dirs | QDir::NoDotAndDotDot))
-        paths.insert(Utilmod::joinedPath(QStringLiteral("/"), name));
-
-    const QString userTrash = QStringLiteral(".Trash-%1").arg(sources.userID);
-    for (const QString& mountPoint : sources.mountPoints) {
-        if (!mountPoint.startsWith(u'/'))
-            continue;
-        paths.insert(mountPoint);
-        for (const char* name : kMountFolders)
-            paths.insert(Utilmod::joinedPath(mountPoint, QLatin1String(name)));
-        paths.insert(Utilmod::joinedPath(mountPoint, userTrash));
-    }
-
-    for (const QString& home : sources.homeFolders) {
-        if (!home.startsWith(u'/'))
-            continue;
-        paths.insert(home);
-        for (const char* name : kHomeFolders) {
-            const QString folder = Utilmod::joinedPath(home, QLatin1String(name));
-            if (isFolder(folder))
-                paths.insert(folder);
-        }
-    }
-    if (!sources.currentHome.isEmpty()) {
-        for (const QString& folder : userDirs(sources.userDirsFile, sources.currentHome)) {
-            // XDG_DESKTOP_DIR="$HOME/" names the home itself, which is in already.
-            if (folder != sources.currentHome && isFolder(folder))
-                paths.insert(folder);
-        }
-    }
+    for (const std::string& path : ProtectedPlaces::places(places))
+        paths.insert(QFile::decodeName(QByteArray::fromStdString(path)));
     return paths;
 }

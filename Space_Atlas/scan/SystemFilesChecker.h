@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// The set of paths whose removal or move would break the system or a user's account:
+// The set of paths whose removal or move would break the system or a user's account, from
+// the table the root helper refuses too (ProtectedPlaces):
 // the top-level folders of the root file system, a few folders of /usr and /var, every
 // mount point with its lost+found and trash folders, each home folder itself and the
 // folders of a home that the desktop and the user's programs rely on.

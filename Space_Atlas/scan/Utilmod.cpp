@@ -16,11 +16,6 @@
 
 namespace {
 
-QColor hsb(int hueDegrees, double saturation, double brightness)
-{
-    return QColor::fromHsvF(float(hueDegrees / 360.0), float(saturation), float(brightness), 1.0f);
-}
-
 // A path as file-system bytes with its components, the given ones when a caller has them,
 // so that the text helpers apply the same rules as the tree's byte paths.
 struct EncodedPath {
@@ -48,34 +43,6 @@ struct EncodedPath {
 };
 
 } // namespace
-
-Utilmod& Utilmod::sharedUtil()
-{
-    static Utilmod instance;
-    return instance;
-}
-
-Utilmod::Utilmod()
-    : m_cTrashColor(hsb(353, 0.22, 1.0))
-    , m_cTrashColor2(hsb(353, 0.42, 1.0))
-    , m_cCollectedColor(hsb(150, 0.30, 0.98))
-    , m_cCollectedColor2(hsb(150, 0.50, 0.98))
-    , m_cOccupiedColor(hsb(196, 0.66, 1.0))
-    , m_cHiddenColor(hsb(210, 0.22, 1.0))
-    , m_cHiddenColor2(hsb(210, 0.42, 1.0))
-    , m_cRootColor1(hsb(228, 0.46, 0.53))
-    , m_cRootColor2(hsb(224, 0.42, 0.32))
-    , m_cFreeColor1(hsb(224, 0.40, 0.32))
-    , m_cFreeColor2(hsb(226, 0.41, 0.27))
-    , m_cLineFreeColor(hsb(223, 0.42, 0.75))
-    , m_cRootLineColor1(hsb(228, 0.41, 0.95))
-    , m_cRootLineColor2(hsb(225, 0.38, 0.67))
-    , m_cLineColor(QColor(130, 135, 140))
-    , m_cPurgeableColor(hsb(231, 0.33, 0.82))
-    , m_mimgCiGlow(QStringLiteral(":/images/pulse.svg"))
-    , m_pathArowImg(QStringLiteral(":/images/path_arrow.svg"))
-{
-}
 
 QString Utilmod::stringFromFileSizeShort1(std::int64_t bytes)
 {

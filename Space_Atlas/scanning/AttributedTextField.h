@@ -8,7 +8,6 @@
 // format says, vertically centred, transparent to the pointer so the list under it gets
 // the clicks.
 class AttributedTextField : public QWidget {
-    Q_OBJECT
 public:
     explicit AttributedTextField(QWidget* parent = nullptr);
 

@@ -280,6 +280,11 @@ void CSTreeController::onScanBegin()
 
 void CSTreeController::performStartAction()
 {
+    startWalkOfPath(m_mVolsController ? m_mVolsController->getSelectedVolume() : QString());
+}
+
+void CSTreeController::startWalkOfPath(const QString& path)
+{
     onScanBegin();
     if (isProcessing() || !m_dirwalker)
         return;
@@ -290,7 +295,6 @@ void CSTreeController::performStartAction()
         m_stateSaverManager->resetForRoot(shownRoot);
     const bool shownRootWasScanned = shownRoot && shownRoot->isScanned();
 
-    const QString path = m_mVolsController ? m_mVolsController->getSelectedVolume() : QString();
     if (path.isEmpty())
         return;
     if (!QFileInfo::exists(path)) {
@@ -458,11 +462,12 @@ void CSTreeController::updateProgressDelay(std::uint64_t walk)
 
 void CSTreeController::updateProgress(const platform::Notification& notification)
 {
-    const std::uint64_t walk = CModel::walkOf(notification);
+    const WalkReport report = CModel::reportOf(notification);
+    const std::uint64_t walk = report.walk;
     if (!isCurrentWalk(walk))
         return;
     ++m_nposition;
-    m_mdProgress = notification.userInfo.value(QStringLiteral("countedSize")).toDouble();
+    m_mdProgress = double(report.countedSize);
     if (m_nvoloc >= 1) {
         if (m_dockProgress)
             m_dockProgress->setDoubleValue(std::trunc(m_mdProgress / double(m_nvoloc) * dockFullValue));
@@ -494,7 +499,7 @@ void CSTreeController::refreshHeaderIfDue(const std::shared_ptr<FolderSystemItem
 
 void CSTreeController::walkfinished(const platform::Notification& notification)
 {
-    const std::uint64_t walk = CModel::walkOf(notification);
+    const std::uint64_t walk = CModel::reportOf(notification).walk;
     if (!isCurrentWalk(walk) || m_finishingWalk)
         return;
     cancelProgressRefreshes();
@@ -537,12 +542,13 @@ void CSTreeController::finishTick(std::uint64_t walk, std::uint64_t generation)
 
 void CSTreeController::walkcanceled(const platform::Notification& notification)
 {
-    const std::uint64_t walk = CModel::walkOf(notification);
+    const WalkReport report = CModel::reportOf(notification);
+    const std::uint64_t walk = report.walk;
     if (!isCurrentWalk(walk))
         return;
     cancelProgressRefreshes();
     // Before the end's own questions: the access sheets queue behind it.
-    if (CModel::ranOutOfMemory(notification)) {
+    if (report.outOfMemory) {
         if (const std::shared_ptr<FolderSystemItem> root = m_dirwalker->getRootItem())
             tellFolderTooLargeToFinish(QFile::decodeName(root->getFullPath()));
     }
@@ -746,10 +752,11 @@ void CSTreeController::doScanFolder(const QString& path, bool start)
 {
     if (!m_dirwalker || !m_mVolsController)
         return;
+    QString rowPath;
     if (const std::shared_ptr<VolumeItem> volume = m_dirwalker->getVolumeItemWithPath(path)) {
-        m_mVolsController->selectVolumeByNameOrAny(volume->getPath());
+        rowPath = volume->getPath();
     } else if (m_mFFoldersController && m_mFFoldersController->getFolderItemByPath(path)) {
-        m_mVolsController->selectVolumeByNameOrAny(path);
+        rowPath = path;
     } else {
         const std::shared_ptr<FolderItem> row
             = m_mRecentsController ? m_mRecentsController->addFolderToList(path, true) : nullptr;
@@ -757,10 +764,12 @@ void CSTreeController::doScanFolder(const QString& path, bool start)
             return;
         m_mRecentsController->saveToPreferences();
         fillVolumesTable(false);
-        m_mVolsController->selectVolumeByNameOrAny(row->getPath());
+        rowPath = row->getPath();
     }
+    // The list shows the path's row as the chosen one; the walk takes the path itself.
+    m_mVolsController->selectVolumeByNameOrAny(rowPath);
     if (start)
-        startAction();
+        startWalkOfPath(rowPath);
 }
 
 void CSTreeController::addFoldersAndScanFirst(const QStringList& paths)

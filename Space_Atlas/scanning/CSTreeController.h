@@ -62,7 +62,6 @@ class CSTreeController : public QObject,
                          public FilesDraggableViewDelegate,
                          public OutlineListConrtollerDelegate,
                          public ObservableBooleanListener {
-    Q_OBJECT
 public:
     static constexpr double dockFullValue = 1000.0;
     static constexpr int firstProgressDelayMilliseconds = 20;
@@ -120,7 +119,10 @@ public:
 
     // Scans.
     void startAction() override;
+    // Scans the selected row's path.
     void performStartAction();
+    // Scans `path` (a listed row's path): the walk takes the path as given, not from the list.
+    void startWalkOfPath(const QString& path);
     void stopAction() override;
     void toggleStartStopScan();
     void leftPanelScanSelectedItem();

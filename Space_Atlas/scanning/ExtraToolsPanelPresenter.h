@@ -12,7 +12,6 @@ class QWidget;
 // shows the support e-mail dialog, the help desk the tools-catalogue window; both only
 // while the presenter exists.
 class ExtraToolsPanelPresenter : public QObject {
-    Q_OBJECT
 public:
     // `showSupportDialog` shows the support e-mail dialog (its package provides it).
     explicit ExtraToolsPanelPresenter(std::function<void()> showSupportDialog, QObject* parent = nullptr);

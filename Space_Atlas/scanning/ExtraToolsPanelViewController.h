@@ -11,7 +11,6 @@
 // help desk (the catalogue of the maker's other tools). The buttons only run the blocks
 // their owner gives.
 class ExtraToolsPanelViewController : public QWidget {
-    Q_OBJECT
 public:
     explicit ExtraToolsPanelViewController(QWidget* parent = nullptr);
 

@@ -12,7 +12,6 @@ class QMimeData;
 // Takes folders dropped on the main window to scan them. A drop is taken as a copy or a
 // link, never as a move: a move would let the source file manager delete the originals.
 class FilesDraggableView : public QWidget {
-    Q_OBJECT
 public:
     explicit FilesDraggableView(QWidget* parent = nullptr);
 

@@ -17,7 +17,6 @@ class TopLevelItem;
 // information rows in a rounded box, and an invitation to scan. A double click inside the
 // box runs the scan action its owner installs. It keeps no reference to the row.
 class OverviewVolumeViewController : public QWidget {
-    Q_OBJECT
 public:
     static constexpr int maxRows = 4;
     static constexpr double boxCornerRadius = 8.0;

@@ -14,7 +14,6 @@ class PMProgressIndicatorController;
 // `drawDockProgress` is set. Values run from `minValue` to `maxValue` (1000 for scans);
 // only a change of the whole part of the value counts.
 class PMProgressIndicator : public QProgressBar {
-    Q_OBJECT
 public:
     // Seconds to measure the rate over, so that it always covers the last 3.5 to 7 s.
     static constexpr int kRateWindowMilliseconds = 3500;

@@ -16,7 +16,6 @@ class Scheduler;
 // later; requests made meanwhile join that redraw, so a steady stream of values still
 // redraws once per 0.1 s. Main thread only.
 class PMProgressIndicatorController : public QObject {
-    Q_OBJECT
 public:
     static constexpr int kRedrawDelayMilliseconds = 100;
 

@@ -24,18 +24,17 @@ QString byteCountText(std::uint64_t bytes)
 }
 
 // The title of the collection action's main button ("Review & Remove").
-QString actionTitle(int action)
+QString actionTitle(CollectionAction action)
 {
     switch (action) {
-    case 0:
+    case CollectionAction::remove:
         return ActionTypeContextMenuControllerLocalizable::removeActionButtonTitle();
-    case 1:
+    case CollectionAction::move:
         return ActionTypeContextMenuControllerLocalizable::moveActionButtonTitle();
-    case 2:
+    case CollectionAction::copy:
         return ActionTypeContextMenuControllerLocalizable::copyActionButtonTitle();
-    default:
-        return {};
     }
+    return {};
 }
 
 } // namespace
@@ -122,7 +121,7 @@ void PSCleanerAlertsManager::showRecoveryNotCompleted()
     showError(Texts::pscaShowCanPerformMessage());
 }
 
-void PSCleanerAlertsManager::showCanPerformAlert(int action)
+void PSCleanerAlertsManager::showCanPerformAlert(CollectionAction action)
 {
     makeAlert(
         Texts::pscaShowCanPerformTitleFor(actionTitle(action).toLower()), Texts::pscaShowCanPerformMessage())

@@ -36,7 +36,7 @@ public:
     void showUndefinedVolumeFreeSize() override;
     void showRecoveryError(const QString& description) override;
     void showRecoveryNotCompleted() override;
-    void showCanPerformAlert(int action) override;
+    void showCanPerformAlert(CollectionAction action) override;
 
     // The error alert: the fixed title, `message` as plain text below it.
     void showError(const QString& message);

@@ -17,5 +17,5 @@ public:
     // Drops the collected items of a tree that is being replaced.
     virtual void removeChildrenOfFolderItem(FolderSystemItem& folder) = 0;
     // The review sheet of a command is shown: the scan commands wait.
-    virtual bool isReviewWindowVisible() const { return false; }
+    virtual bool isReviewWindowVisible() const = 0;
 };

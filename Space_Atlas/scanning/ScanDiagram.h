@@ -24,10 +24,10 @@ public:
     virtual void StartAnimation() = 0;
     virtual void StopAnimation() = 0;
     // Around window resizes and full-screen changes.
-    virtual void SuspendAnimation() { }
-    virtual void ResumeAnimation() { }
-    virtual void hideSelectionDuringLiveResize() { }
-    virtual void showSelectionAfterLiveResize() { }
+    virtual void SuspendAnimation() = 0;
+    virtual void ResumeAnimation() = 0;
+    virtual void hideSelectionDuringLiveResize() = 0;
+    virtual void showSelectionAfterLiveResize() = 0;
     // A redraw.
     virtual void updateRadialView() = 0;
 };

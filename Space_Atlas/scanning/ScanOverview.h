@@ -19,5 +19,5 @@ public:
     // The header shows the row's icon, name and sizes again.
     virtual void refreshItemInfoWithTopLevelItem(const TopLevelItem& row) = 0;
     // The visible list takes the keyboard focus.
-    virtual void makeActive() { }
+    virtual void makeActive() = 0;
 };

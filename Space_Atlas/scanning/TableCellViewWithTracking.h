@@ -6,7 +6,6 @@
 // widget's own enter, leave and move events while its window is active, and is recomputed
 // when the cell is shown, so a cell under a resting pointer starts hovered.
 class TableCellViewWithTracking : public QWidget {
-    Q_OBJECT
 public:
     explicit TableCellViewWithTracking(QWidget* parent = nullptr);
 

@@ -5,7 +5,6 @@
 // The scan's spinner above the diagram: the image "circular_progress_image_1" turning while
 // a walk runs; hidden from its creation until it is started.
 class VCGProgressIndicator : public RotatingImageIndicator {
-    Q_OBJECT
 public:
     explicit VCGProgressIndicator(QWidget* parent = nullptr);
 

@@ -10,7 +10,6 @@ class TopLevelItem;
 // The header of the overview of the selected row: its icon, its display name and one
 // line about its size ("x available of y" for a scanned volume, else "Size: x").
 class VolumeGeneralInfoView : public QWidget {
-    Q_OBJECT
 public:
     static constexpr int iconSide = 40;
 

@@ -6,7 +6,6 @@
 // the table's sliding selection layer shows the selection, so no row draws a highlight or
 // a focus frame of its own. Row heights come from the model's size hints.
 class VolumeItemRowView : public QStyledItemDelegate {
-    Q_OBJECT
 public:
     explicit VolumeItemRowView(QObject* parent = nullptr);
 

@@ -8,7 +8,6 @@ class VolumesTableView;
 // Sends every selection request of the volume list (clicks, arrow keys, programmatic
 // selection) through the table's sliding selection, which decides whether it applies.
 class VolumesSelectionModel : public QItemSelectionModel {
-    Q_OBJECT
 public:
     VolumesSelectionModel(QAbstractItemModel* model, VolumesTableView* table);
 

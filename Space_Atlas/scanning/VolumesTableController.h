@@ -41,7 +41,6 @@ class VolumesTableController : public QAbstractTableModel,
                                public VolumesChooseFolderCellViewListener,
                                public TableViewWithAnimateSelectionDelegate,
                                public HiglightedRowChangesListener {
-    Q_OBJECT
 public:
     // One entry per table row: a section header, an item row, or the choose-folder row.
     using Entry = std::variant<std::shared_ptr<VolumeItemGrop>, std::shared_ptr<TopLevelItem>, QString>;

@@ -13,7 +13,6 @@ class QAction;
 // row in the file manager, the preview window or its properties window. Each opening asks
 // the scan controller which items apply. Main thread only.
 class VolumesTableMenu : public QMenu {
-    Q_OBJECT
 public:
     explicit VolumesTableMenu(std::weak_ptr<CSTreeController> controller, QWidget* parent = nullptr);
 

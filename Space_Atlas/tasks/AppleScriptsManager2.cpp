@@ -2,7 +2,7 @@
 
 #include "Space_Atlas/tasks/AppleScript.h"
 #include "Space_Atlas/tasks/ScriptExecutionParameters.h"
-#include "Space_Atlas/texts/AppleScriptsManager2Localizable.h"
+#include "Space_Atlas/tasks/TaskTexts.h"
 #include "foundation/Bundle.h"
 #include "platform/MainQueue.h"
 
@@ -28,7 +28,8 @@ QStringList AppleScriptsManager2::separateTaskArguments(const ScriptExecutionPar
 {
     const QString appName = Bundle::mainBundle().bundleName().value_or(QStringLiteral("Space Atlas"));
     return { parameters.scriptPath, parameters.useAdminPrivileges ? QStringLiteral("adm") : QString(),
-        AppleScriptsManager2Localizable::makeChangesPromptWithAppName(appName), parameters.outputPath };
+        TaskTexts::text("AppleScriptsManager2Localizable", "MakeChangesPrompt", "%@ wants to make changes.", { appName }),
+        parameters.outputPath };
 }
 
 void AppleScriptsManager2::runWithAppleScript(const ScriptExecutionParameters& parameters, Reply callback)

@@ -4,11 +4,12 @@
 #include "Space_Atlas/tasks/BashTaskLocalizable.h"
 #include "Space_Atlas/tasks/BashTasksManager.h"
 #include "Space_Atlas/tasks/PkexecRootHelperStarter.h"
+#include "Space_Atlas/tasks/RootHelperConnection.h"
 #include "Space_Atlas/tasks/RootHelperProtocol.h"
 #include "Space_Atlas/tasks/RootHelperScript.h"
+#include "platform/posix/RootHelperStatus.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
 #include <cerrno>
 
@@ -85,43 +86,39 @@ void BashSudoLauncher::runNextTask()
     m_queue.pop_front();
     m_currentTask->id = m_nextId++;
     m_currentFinishing = false;
+    m_currentResent = false;
     if (!m_started) {
         m_started = true;
         startHelper();
     }
     if (m_helper)
-        m_helper->write(RootHelperProtocol::encodeRequest(m_currentTask->id, m_currentTask->request));
+        m_helper->send(RootHelperProtocol::encodeRequest(m_currentTask->id, m_currentTask->request));
 }
 
 void BashSudoLauncher::startHelper()
 {
-    auto* helper = new QProcess(this);
+    auto* helper = new RootHelperConnection(this);
     m_helper = helper;
     m_output.clear();
-    m_starter->prepare(*helper);
-    helper->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    connect(helper, &QProcess::readyReadStandardOutput, this, [this, helper] {
+    connect(helper, &RootHelperConnection::readyRead, this, [this, helper] {
         if (helper == m_helper)
             readAnswers();
     });
-    connect(helper, &QProcess::finished, this, [this, helper] { helperDidFinish(helper); });
-    connect(helper, &QProcess::errorOccurred, this, [this, helper](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            helperDidFinish(helper);
-    });
-    helper->start();
+    connect(helper, &RootHelperConnection::ended, this,
+        [this, helper](int exitStatus) { helperDidFinish(helper, exitStatus); });
+    helper->start(*m_starter);
 }
 
 void BashSudoLauncher::readAnswers()
 {
-    m_output += m_helper->readAllStandardOutput();
+    m_output += m_helper->readAll();
     for (;;) {
         bool malformed = false;
         const std::optional<RootHelperProtocol::Answer> answer
             = RootHelperProtocol::takeAnswer(m_output, malformed);
         if (malformed) {
             // A helper that answers out of form is not trusted with the next task.
-            m_helper->kill();
+            m_helper->close(0);
             return;
         }
         if (!answer)
@@ -131,7 +128,7 @@ void BashSudoLauncher::readAnswers()
     }
 }
 
-void BashSudoLauncher::helperDidFinish(QProcess* helper)
+void BashSudoLauncher::helperDidFinish(RootHelperConnection* helper, int exitStatus)
 {
     if (helper != m_helper)
         return;
@@ -140,6 +137,15 @@ void BashSudoLauncher::helperDidFinish(QProcess* helper)
     m_helper = nullptr;
     m_output.clear();
     helper->deleteLater();
+
+    // Ended idle just as the task went out: the helper never read it, so a new one gets it, once.
+    if (exitStatus == int(RootHelperStatus::Idle) && m_currentTask && !m_currentFinishing && !m_currentResent
+        && !m_stopped) {
+        m_currentResent = true;
+        startHelper();
+        m_helper->send(RootHelperProtocol::encodeRequest(m_currentTask->id, m_currentTask->request));
+        return;
+    }
 
     std::deque<Task> waiting;
     waiting.swap(m_queue);
@@ -183,12 +189,6 @@ void BashSudoLauncher::completeCurrentTask(const RootHelperAnswer& answer)
 void BashSudoLauncher::stop()
 {
     m_stopped = true;
-    QProcess* helper = m_helper;
-    if (!helper)
-        return;
-    helper->closeWriteChannel();
-    if (!helper->waitForFinished(1000)) {
-        helper->kill();
-        helper->waitForFinished(1000);
-    }
+    if (m_helper)
+        m_helper->close(1000);
 }

@@ -12,21 +12,21 @@
 #include <memory>
 #include <optional>
 
-class QProcess;
+class RootHelperConnection;
 
 // The root shell: runs removals with root's rights through one long-lived root helper, so the
 // user authenticates once for as long as the helper lives. Only scripts that stand for a
 // helper request (RootHelperScript) run here; their shell text never runs as root. The first
-// task starts the helper through the starter (pkexec); tasks then go to it one at a time over its standard
-// input, in order. A task's completion runs on the main thread, and the next task is sent only after it has
-// returned.
+// task starts the helper through the starter (pkexec); tasks then go to it one at a time over
+// its connection (RootHelperConnection), in order. A task's completion runs on the main
+// thread, and the next task is sent only after it has returned.
 //
 // When the helper ends (the prompt refused or cancelled, the helper killed or failing), the
 // waiting tasks and then the running one complete as not performed, and the next task starts
-// a new helper, with a new prompt. Closing the helper's input ends it: there is no other way
-// to tell it to stop, and it never outlives the launcher's stop().
+// a new helper, with a new prompt. A helper that ended idle never read the task sent to it in
+// that moment: that task goes to a new helper instead. Closing the connection ends the helper:
+// there is no other way to tell it to stop, and it never outlives the launcher's stop().
 class BashSudoLauncher : public QObject, public BashTaskElevator {
-    Q_OBJECT
 public:
     using Completion = std::function<void(const RootHelperAnswer&)>;
 
@@ -60,17 +60,18 @@ private:
     void runNextTask();
     void startHelper();
     void readAnswers();
-    void helperDidFinish(QProcess* helper);
+    void helperDidFinish(RootHelperConnection* helper, int exitStatus);
     void finishCurrentTask(const RootHelperAnswer& answer);
     void completeCurrentTask(const RootHelperAnswer& answer);
 
     std::unique_ptr<RootHelperStarter> m_starter;
-    QProcess* m_helper = nullptr;
+    RootHelperConnection* m_helper = nullptr;
     QByteArray m_output;
     bool m_started = false;
     bool m_stopped = false;
     std::optional<Task> m_currentTask;
     bool m_currentFinishing = false;
+    bool m_currentResent = false;
     std::deque<Task> m_queue;
     quint64 m_nextId = 1;
 };

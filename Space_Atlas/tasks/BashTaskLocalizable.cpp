@@ -1,20 +1,20 @@
 #include "Space_Atlas/tasks/BashTaskLocalizable.h"
 
-#include "Space_Atlas/textkit/LocalizedTextTable.h"
+#include "Space_Atlas/tasks/TaskTexts.h"
 
 namespace {
 
-constexpr LocalizedTextTable bashTaskTable(TextBundle::Shared::Main, "BashTaskLocalizable");
+constexpr const char* bashTaskTable = "BashTaskLocalizable";
 
 } // namespace
 
 QString BashTaskLocalizable::administratorRightsUnavailable()
 {
-    return bashTaskTable.text("AdministratorRightsUnavailable",
+    return TaskTexts::text(bashTaskTable, "AdministratorRightsUnavailable",
         "This task needs administrator rights, which cannot be obtained for it.");
 }
 
 QString BashTaskLocalizable::notSupportedOnThisSystem()
 {
-    return bashTaskTable.text("NotSupportedOnThisSystem", "This task is not supported on this system.");
+    return TaskTexts::text(bashTaskTable, "NotSupportedOnThisSystem", "This task is not supported on this system.");
 }

@@ -1,7 +1,5 @@
 #include "Space_Atlas/tasks/PkexecRootHelperStarter.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QProcess>
 
 void PkexecRootHelperStarter::prepare(QProcess& process)
@@ -12,8 +10,5 @@ void PkexecRootHelperStarter::prepare(QProcess& process)
 
 QString PkexecRootHelperStarter::helperPath()
 {
-    const QString installed = QStringLiteral(SPACE_ATLAS_ROOT_HELPER_INSTALLED);
-    if (QFileInfo(installed).isExecutable())
-        return installed;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/space-atlas-root-helper");
+    return QStringLiteral(SPACE_ATLAS_ROOT_HELPER_INSTALLED);
 }

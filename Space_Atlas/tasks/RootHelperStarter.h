@@ -8,6 +8,7 @@ class QProcess;
 class RootHelperStarter {
 public:
     virtual ~RootHelperStarter() = default;
-    // Sets the program, arguments and environment of `process`; called once per start.
+    // Sets the program, arguments and environment of `process`; called once per start. Its
+    // standard input is the helper's connection (RootHelperConnection).
     virtual void prepare(QProcess& process) = 0;
 };

@@ -6,6 +6,7 @@
 #include "VLCocoaPackage/Tabs.h"
 #include "VLCocoaPackage/VLCocoaPackageSheets.h"
 #include "VLCocoaPackage/WindowSheets.h"
+#include "platform/MainQueue.h"
 
 #include <QDialog>
 #include <QMessageBox>
@@ -64,6 +65,15 @@ QDialog* makeSheet(QSize size = { 400, 300 })
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->resize(size);
     return dialog;
+}
+
+// Returns once a sheet's close delay started before the call has run out: a timer of the same
+// length started now fires after it.
+void waitOutCloseDelay()
+{
+    const auto passed = std::make_shared<bool>(false);
+    platform::MainQueue::asyncAfter(CustomPresentableSheet::closeDelayMs, [passed] { *passed = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *passed; }));
 }
 
 TEST(SheetsManagerTest, TwoSheetsOnOneWindowShowOneAfterTheOtherAndCompleteInOrder)
@@ -158,8 +168,7 @@ TEST(SheetsManagerTest, AWithdrawnWaitingSheetIsNeverShownAndEndsAtOnce)
     EXPECT_TRUE(shown->isVisible());
 
     Tabs::vl_endSheet(shown.get());
-    QTest::qWait(2 * CustomPresentableSheet::closeDelayMs);
-    EXPECT_EQ(events.last(), "shown ended");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.last() == "shown ended"; }));
     EXPECT_EQ(windowShows.shows, 0);
     EXPECT_EQ(dialogShows.shows, 0);
     EXPECT_EQ(parent.shields(), 0) << "nothing was waiting any more";
@@ -324,7 +333,7 @@ TEST(SheetsManagerTest, DestroyingAWindowUnderAShownDialogAnswersCancel)
     ASSERT_TRUE(response.has_value());
     EXPECT_EQ(*response, WindowSheets::CancelResponse);
     EXPECT_FALSE(dialog->isVisible());
-    QTest::qWait(2 * CustomPresentableSheet::closeDelayMs); // nothing is left to run twice
+    waitOutCloseDelay(); // nothing is left to run twice
     EXPECT_EQ(*response, WindowSheets::CancelResponse);
 }
 

@@ -55,7 +55,7 @@ TEST_F(TitleBarWindow, AnActiveWindowShowsColouredButtonsAndAnInactiveOneGrey)
     EXPECT_EQ(mainName(window, Kind::Miniaturize), "window_btn_yellow");
     EXPECT_EQ(hoveredName(window, Kind::Miniaturize), "window_btn_yellow_select");
     EXPECT_EQ(mainName(window, Kind::Zoom), "window_btn_green");
-    EXPECT_EQ(hoveredName(window, Kind::Zoom), "window_btn_green_select-1");
+    EXPECT_EQ(hoveredName(window, Kind::Zoom), "window_btn_green_select");
 
     kittest::deactivateAllWindows();
     for (Kind kind : { Kind::Close, Kind::Miniaturize, Kind::Zoom }) {
@@ -153,28 +153,28 @@ TEST_F(TitleBarWindow, FullScreenChangesTheMinimiseAndZoomImages)
     EXPECT_EQ(mainName(window, Kind::Miniaturize), "window_btn_yellow");
 }
 
-TEST_F(TitleBarWindow, HoldingAltSwitchesTheZoomHoverImageWithoutMovingThePointer)
+TEST_F(TitleBarWindow, TheZoomButtonMaximisesAndRestoresAndLeavesFullScreenToItsKey)
 {
     kittest::pointAt(window.button(Kind::Zoom), { 6, 6 });
-    EXPECT_EQ(window.button(Kind::Zoom)->image()->name(), "window_btn_green_select-1");
-    QTest::keyPress(&window, Qt::Key_Alt, Qt::AltModifier);
-    EXPECT_EQ(hoveredName(window, Kind::Zoom), "window_btn_green_select");
     EXPECT_EQ(window.button(Kind::Zoom)->image()->name(), "window_btn_green_select");
+    QTest::keyPress(&window, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(window.button(Kind::Zoom)->image()->name(), "window_btn_green_select") << "Alt changes nothing";
     QTest::keyRelease(&window, Qt::Key_Alt, Qt::NoModifier);
-    EXPECT_EQ(window.button(Kind::Zoom)->image()->name(), "window_btn_green_select-1");
-}
 
-TEST_F(TitleBarWindow, TheZoomButtonZoomsWithAltAndGoesFullScreenWithout)
-{
-    QTest::mouseClick(window.button(Kind::Zoom), Qt::LeftButton, Qt::AltModifier, QPoint(6, 6));
+    QTest::mouseClick(window.button(Kind::Zoom), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.isMaximized());
     EXPECT_FALSE(window.isFullScreen());
-
-    window.showNormal();
     QTest::mouseClick(window.button(Kind::Zoom), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(window.isFullScreen());
+    EXPECT_FALSE(window.isMaximized());
+
+    window.toggleFullScreen();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.isFullScreen()) << "the full-screen key";
+    QTest::mouseClick(window.button(Kind::Zoom), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isFullScreen()) << "the button leaves full screen";
 }
 
 TEST_F(TitleBarWindow, ButtonsRunTheirTargetsActionsWhileTheTargetLives)
@@ -246,8 +246,7 @@ TEST_F(TitleBarWindow, AfterAClickThatMinimisesTheHoverIsDropped)
     ASSERT_TRUE(button->isHovered());
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, 6));
     ASSERT_TRUE(window.isMinimized());
-    QTest::qWait(150);
-    EXPECT_FALSE(button->isHovered());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !button->isHovered(); }));
     EXPECT_EQ(button->image(), button->mainImage());
 }
 

@@ -210,8 +210,10 @@ TEST_F(MainWindowAssemblyTest, TheWindowsOwnButtonsTakeTheirClicks)
     }
     QCursor::setPos(QPoint(2, 2));
 
+    // Zoom maximises; full screen stays on its own key.
     clickThroughWindow(window, *window.button(Kind::Zoom));
-    EXPECT_TRUE(window.isFullScreen());
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_FALSE(window.isFullScreen());
     window.showNormal();
     QApplication::processEvents();
 
@@ -374,7 +376,7 @@ TEST_F(MainWindowAssemblyTest, AfterAScanTheListsStandBesideTheSunburst)
     EXPECT_TRUE(biggest.view()->isVisible());
 }
 
-// Below the lists the side panel shows the collected items' size and count; the foot hides
+// Below the lists the side panel shows the collected items' size and count; the capsule hides
 // while nothing is collected and gives its place to the drop area during an item drag. The
 // review sheet over the window carries the same numbers in its bottom bar.
 TEST_F(MainWindowAssemblyTest, TheSidePanelFootAndTheSheetFollowTheCollection)
@@ -384,7 +386,8 @@ TEST_F(MainWindowAssemblyTest, TheSidePanelFootAndTheSheetFollowTheCollection)
     DoCollectionController& collection = *assembly->collection();
     MainWindowCollectionFooter& foot = *assembly->collectionFooter();
     VLSelectionInfoPresenterImpl& capsule = *foot.sizeController();
-    EXPECT_TRUE(foot.view()->isHidden());
+    EXPECT_TRUE(capsule.view()->isHidden());
+    EXPECT_TRUE(foot.mainActionButton()->isVisible());
     const auto value
         = [](VLFilesSizePresenterImpl& figure) { return figure.valueAttributedString().string(); };
     const auto word
@@ -445,11 +448,14 @@ TEST_F(MainWindowAssemblyTest, TheSidePanelFootAndTheSheetFollowTheCollection)
     QApplication::processEvents();
     EXPECT_FALSE(collection.isReviewWindowVisible());
 
-    // Nothing collected: no foot, and the lists take the room back.
+    // Nothing collected: no capsule, and the lists take its room back; the buttons stay.
+    const int footHeight = foot.view()->height();
     collection.doEraseCollection();
     clock.runDue();
-    EXPECT_TRUE(foot.view()->isHidden());
+    QApplication::processEvents();
     EXPECT_TRUE(capsule.view()->isHidden());
+    EXPECT_TRUE(foot.mainActionButton()->isVisible());
+    EXPECT_LT(foot.view()->height(), footHeight);
 }
 
 // Below the foot's capsule stand the collection's main button and the action chooser: the
@@ -512,7 +518,8 @@ TEST_F(MainWindowAssemblyTest, TheMainButtonBelowTheCapsuleOpensTheSheetOfTheCho
     menu->hide();
     QApplication::processEvents();
     EXPECT_EQ(button.title(), QStringLiteral("Review & Remove"));
-    ASSERT_TRUE(collection.isReviewWindowVisible());
+    // The new sheet shows once the window's sheet queue has let the last one go.
+    QTRY_VERIFY_WITH_TIMEOUT(collection.isReviewWindowVisible(), 3000);
     EXPECT_EQ(collection.operationsManager()->action(), CollectionAction::remove);
 }
 
@@ -536,7 +543,7 @@ TEST_F(MainWindowAssemblyTest, DeselectAllInTheMenuEmptiesTheSelectedList)
     menu.trigger(MainMenuController::Item::deselectAll);
     clock.runDue();
     EXPECT_EQ(collection.getCollectedCount(), 0);
-    EXPECT_TRUE(assembly->collectionFooter()->view()->isHidden());
+    EXPECT_TRUE(assembly->collectionFooter()->sizeController()->view()->isHidden());
     EXPECT_FALSE(menu.validateMenuItem(deselectAll));
 }
 

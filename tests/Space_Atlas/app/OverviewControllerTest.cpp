@@ -16,7 +16,6 @@
 #include "Space_Atlas/scanning/OverviewVolumeViewController.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGraphicsOpacityEffect>
 #include <QTest>
 #include <QUrl>
@@ -114,17 +113,16 @@ TEST_F(OverviewControllerTest, TheFirstScanSwitchesWithAnAnimationThatEndsOnTheR
     // shown it must not keep an effect of its own around the hint's, or the two nested effects
     // fight over the painter on every frame.
     bool nested = false;
-    QElapsedTimer waited;
-    waited.start();
-    while (overview->isAnimating() && waited.elapsed() < 3000) {
-        QTest::qWait(10);
-        const auto* page = qobject_cast<QGraphicsOpacityEffect*>(overview->resultsStateView()->graphicsEffect());
-        const auto* arrow = qobject_cast<QGraphicsOpacityEffect*>(overview->arrowView()->graphicsEffect());
-        nested = nested || (page && page->opacity() >= 1.0 && arrow && arrow->opacity() < 1.0);
-    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto* page = qobject_cast<QGraphicsOpacityEffect*>(overview->resultsStateView()->graphicsEffect());
+            const auto* arrow = qobject_cast<QGraphicsOpacityEffect*>(overview->arrowView()->graphicsEffect());
+            nested = nested || (page && page->opacity() >= 1.0 && arrow && arrow->opacity() < 1.0);
+            return !overview->isAnimating();
+        },
+        3000));
     EXPECT_FALSE(nested);
     EXPECT_EQ(overview->resultsStateView()->graphicsEffect(), nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(!overview->isAnimating(), 3000);
     EXPECT_FALSE(overview->overviewStateView()->isVisible());
     EXPECT_TRUE(overview->resultsStateView()->isVisible());
     EXPECT_EQ(overview->visibleList(), column->view());

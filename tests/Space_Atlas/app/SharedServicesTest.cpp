@@ -17,6 +17,7 @@ struct Rate : SharedServices::RateService {
     std::function<void()> presenter;
     void setContactUsPresenter(std::function<void()> p) override { presenter = std::move(p); }
     void onDidFinishLaunch() override { ++launches; }
+    void onRemoveCompleted(bool, bool, bool, QWidget*, bool) override { }
 };
 
 } // namespace

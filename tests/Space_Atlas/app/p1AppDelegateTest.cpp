@@ -36,6 +36,7 @@ struct RecordingRate : SharedServices::RateService {
         steps->append("contactUsPresenter");
     }
     void onDidFinishLaunch() override { steps->append("rateLaunch"); }
+    void onRemoveCompleted(bool, bool, bool, QWidget*, bool) override { }
 };
 
 class AppDelegateTest : public ::testing::Test {

@@ -47,8 +47,14 @@ public:
     void openQuickLookInFinder(const ItemRef& item, const QByteArray&) override { quickLooks.push_back(item); }
     bool isSelectedScanningRoot() const override { return scanningRootShown; }
     void moveFocusToMenu() override { ++focusMoves; }
+    void openFileItemsInFinder(const QByteArrayList&) override { }
+    void openItemInfoInFinder(const QByteArrayList&) override { }
+    void startDrillInAnumation(FolderSystemItem*) override { }
+    void openQuickLookInFinderIfVisible(const ItemRef& item) override { followedQuickLooks.push_back(item); }
+    void startScanFolder(const QString&) override { }
 
     std::vector<std::vector<ItemRef>> selections;
+    std::vector<ItemRef> followedQuickLooks;
     std::vector<ItemRef> hilites;
     std::vector<ItemRef> quickLooks;
     bool scanningRootShown = false;

@@ -26,12 +26,23 @@ struct RecordingDiagram : ListsDiagram {
         for (const QByteArray& path : paths)
             revealed.append(QString::fromUtf8(path));
     }
+    void openItemInfoInFinder(const QByteArrayList& paths) override
+    {
+        for (const QByteArray& path : paths)
+            informed.append(QString::fromUtf8(path));
+    }
+    void openQuickLookInFinderIfVisible(const ItemRef& item) override { followedQuickLooks.push_back(item); }
+    bool isSelectedScanningRoot() const override { return false; }
+    void moveFocusToMenu() override { }
+    void startScanFolder(const QString&) override { }
 
     std::vector<std::vector<ItemRef>> selections;
     std::vector<ItemRef> hovered;
     std::vector<ItemRef> quickLooks;
     std::vector<FolderSystemItem*> drills;
     QStringList revealed;
+    QStringList informed;
+    std::vector<ItemRef> followedQuickLooks;
 };
 
 struct RecordingCollection : ListsCollectionActions {

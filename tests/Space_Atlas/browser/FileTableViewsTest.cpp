@@ -2,7 +2,6 @@
 #include "Space_Atlas/browser/CCTableView.h"
 #include "Space_Atlas/browser/FilesTableView.h"
 #include "Space_Atlas/browser/TableViewWithHighlight.h"
-#include "Space_Atlas/scan/Utilmod.h"
 #include "Space_Atlas/textkit/ColorExtra.h"
 
 #include <gtest/gtest.h>
@@ -62,15 +61,6 @@ public:
     std::vector<int> told;
 };
 
-// Row 1 holds a collected item, row 2 a hidden one.
-class FlaggingController : public QObject, public FTViewControllerProtocol {
-public:
-    void setHiliteOnRadial(FilesTableView&) override { }
-    bool isCollectedItem(int row) const override { return row == 1; }
-    bool isHiddenOrTrashed(int row) const override { return row == 2; }
-    bool availableForDrag(int row) const override { return row != 1 && row != 2; }
-};
-
 class SpaceAndTabListener : public QObject, public HiglightedRowChangesListener {
 public:
     void outlineViewDidChange(int row) override { hovered.push_back(row); }
@@ -99,29 +89,6 @@ TEST(FileTableViewsTest, FilesTableTellsItsControllerOncePerHoveredRow)
     move(table, QPoint(20, table.rowViewportPosition(rowCount - 1) + rowHeight + 20));
     EXPECT_EQ(table.getHilitedRow(), -1);
     EXPECT_EQ(controller.told, std::vector<int>({ 3, 4, -1 }));
-}
-
-TEST(FileTableViewsTest, FilesTableSetsTheSharedCellFlagsOfTheRowBeingDrawn)
-{
-    FilesTableView table;
-    FlaggingController controller;
-    table.setFTController(WeakReference<FTViewControllerProtocol>(&controller));
-    Utilmod& flags = Utilmod::sharedUtil();
-    struct Case {
-        int row;
-        bool selected, collected, hiddenOrTrashed;
-    };
-    for (const Case& c :
-        { Case { 0, true, false, false }, Case { 1, false, true, false }, Case { 2, false, true, true } }) {
-        table.setCellDrawingFlags(c.row, c.selected);
-        EXPECT_EQ(flags.isSelectedCellDrawing(), c.selected) << c.row;
-        EXPECT_EQ(flags.isCollectedItemDrawing(), c.collected) << c.row;
-        EXPECT_EQ(flags.isHiddOrTrashedDrawing(), c.hiddenOrTrashed) << c.row;
-    }
-    FilesTableView::clearCellDrawingFlags();
-    EXPECT_FALSE(flags.isSelectedCellDrawing());
-    EXPECT_FALSE(flags.isCollectedItemDrawing());
-    EXPECT_FALSE(flags.isHiddOrTrashedDrawing());
 }
 
 TEST(FileTableViewsTest, TableWithHighlightTellsItsListenerAndLeavesOtherKeysToTheTable)

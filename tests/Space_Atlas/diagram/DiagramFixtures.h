@@ -129,7 +129,22 @@ private:
 };
 
 // The scan controller as the diagram sees it.
-class FakeTreeController final : public DiagramTreeController {
+// A scan controller that answers every call with nothing done; cases override what they watch.
+class StandInTreeController : public DiagramTreeController {
+public:
+    QString getProcessingVol() const override { return {}; }
+    void doScanFolder(const QString&) override { }
+    void stopAction() override { }
+    void startAction() override { }
+    bool updateAllAfterRemovingFiles(const QByteArrayList&, std::vector<ItemRef>&) override { return false; }
+    bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>&, const QUrl&, std::vector<ItemRef>&) override
+    {
+        return false;
+    }
+    void fileOperationDidSettle() override { }
+};
+
+class FakeTreeController final : public StandInTreeController {
 public:
     QString processing;
     QStringList scannedFolders;
@@ -146,9 +161,11 @@ public:
     std::vector<bool> collectionHidden;
     int progressSteps = 0;
 
+    void diagramWillShowRoot(VolumeFolderProtocol*) override { }
     void diagramDidTakeRoot(VolumeFolderProtocol* root) override { takenRoots.push_back(root); }
     void applyRootForLists(FolderSystemItem* folder) override { listRoots.push_back(folder); }
     void updateCollectionView(bool hideWhenEmpty) override { collectionHidden.push_back(hideWhenEmpty); }
+    void collectionUpdateState() override { }
     void diagramScanProgressed(VolumeFolderProtocol*) override { ++progressSteps; }
 };
 

@@ -35,7 +35,19 @@ private:
     }
 };
 
-class FakeCollection final : public DiagramCollection {
+// A collection that answers every call with nothing done; cases override what they watch.
+class StandInCollection : public DiagramCollection {
+public:
+    bool isReviewWindowVisible() const override { return false; }
+    void setIsDragging(bool) override { }
+    bool hasItemsToChangeSelection() const override { return false; }
+    void moveToCollection() override { }
+    std::vector<ItemRef> selectedListItems() const override { return {}; }
+    void addItemsToCollection(const std::vector<ItemRef>&) override { }
+    void removeFromCollectionItems(const std::vector<ItemRef>&) override { }
+};
+
+class FakeCollection final : public StandInCollection {
 public:
     bool reviewVisible = false;
     bool itemsToChange = false;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QIcon>
+
 #include <cmath>
 #include <limits>
 
@@ -146,4 +148,21 @@ TEST(RadialColors, OccupiedSweepPieces)
     EXPECT_EQ(RadialPainter::occupiedSweepPieces(-0.2), 0);
     EXPECT_EQ(RadialPainter::occupiedSweepPieces(std::numeric_limits<double>::infinity()), 0);
     EXPECT_EQ(RadialPainter::occupiedSweepPieces(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+// The palette is the diagram's own: opaque colours of fixed hues, and the scanning pulse's
+// picture ships with the application.
+TEST(RadialColors, PaletteAndPulsePicture)
+{
+    const RadialPalette& palette = RadialPalette::current();
+    EXPECT_EQ(&palette, &RadialPalette::current());
+    EXPECT_EQ(palette.cLineColor, QColor(130, 135, 140));
+    EXPECT_EQ(palette.cTrashColor.hsvHue(), 353);
+    EXPECT_NEAR(palette.cTrashColor.hsvSaturationF(), 0.22, 0.005);
+    EXPECT_NEAR(palette.cRootColor2.valueF(), 0.32, 0.005);
+    EXPECT_EQ(palette.cPurgeableColor.hsvHue(), 231);
+    for (const QColor& colour : { palette.cRootColor1, palette.cFreeColor1, palette.cOccupiedColor,
+             palette.cHiddenColor2, palette.cCollectedColor2 })
+        EXPECT_EQ(colour.alphaF(), 1.0);
+    EXPECT_FALSE(QIcon(QStringLiteral(":/images/pulse.svg")).pixmap(32, 32).isNull());
 }

@@ -10,7 +10,7 @@
 namespace {
 
 // The scan controller's side of a removal: the scanned tree cuts the removed items.
-class RemovingTreeController final : public DiagramTreeController {
+class RemovingTreeController final : public StandInTreeController {
 public:
     FolderSystemItem* top = nullptr;
     int removals = 0;
@@ -198,10 +198,10 @@ TEST(RadialFileUpdates, TheStatusLabelFollowsTheCommandsAndTheCleaner)
     DiagramHarness harness;
     FlashingLabel label;
     harness.controller->setFreeingUpPurgeableSpaceLabel(&label);
-    harness.controller->doCollectionDidChangeOperationStateTo(2);
+    harness.controller->doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState::removing);
     EXPECT_EQ(label.currentState(), 2);
     EXPECT_FALSE(label.isHidden());
-    harness.controller->doCollectionDidChangeOperationStateTo(0);
+    harness.controller->doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState::none);
     EXPECT_EQ(label.currentState(), 0);
     EXPECT_TRUE(label.isHidden());
 

@@ -145,7 +145,7 @@ TEST(RadialPointer, ClickingTheCentreOfAVolumeTogglesItsFreeSpaceUnlessItIsFull)
 
 TEST(RadialPointer, ClicksOnUnscannedSpaceScanAgainWhenNoScanRuns)
 {
-    struct RescanRecorder final : DiagramTreeController {
+    struct RescanRecorder final : StandInTreeController {
         QString processing;
         QStringList calls;
         QString getProcessingVol() const override { return processing; }

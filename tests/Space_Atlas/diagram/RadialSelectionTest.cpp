@@ -145,15 +145,18 @@ TEST(RadialSelection, WhatMayBeCollectedFromTheDiagram)
         QLatin1String(SelectionRule::allowRemovingHiddenFilesKey));
     EXPECT_FALSE(harness.controller->canObjectBeCollected(inHidden));
 
-    // A volume as root: nothing is collected from the diagram.
+    // A volume as root: the volume itself is never collected, what lies on it is.
     DiagramTree volume("/mnt/disk", 10'000'000, 5'000'000);
-    FileSystemItem* onVolume = DiagramTree::file(volume.root, "v.bin", 100);
+    FolderSystemItem* onVolumeFolder = DiagramTree::folder(volume.root, "top");
+    FileSystemItem* onVolume = DiagramTree::file(onVolumeFolder, "v.bin", 100);
     volume.finish();
     harness.controller->setRoot(volume.diagramRoot());
-    EXPECT_FALSE(harness.controller->canObjectBeCollected(onVolume));
+    EXPECT_FALSE(harness.controller->canObjectBeCollected(volume.root));
+    EXPECT_TRUE(harness.controller->canObjectBeCollected(onVolumeFolder));
+    EXPECT_TRUE(harness.controller->canObjectBeCollected(onVolume));
 }
 
-class CollectingCollection final : public DiagramCollection {
+class CollectingCollection final : public StandInCollection {
 public:
     std::vector<ItemRef> listSelection;
     std::vector<std::vector<ItemRef>> added;

@@ -13,9 +13,9 @@
 #include <memory>
 #include <unistd.h>
 
-// The root helper started directly, as the tests' root, for the user 65534 whose trash lives in
-// `trashHome` (CI has no pkexec). Each start stands for one administrator prompt; a refused
-// prompt is a start that ends with status 126.
+// The root helper started directly, as the tests' root, for root (the helper serves only a
+// connection its caller made) with its trash in `trashHome` (CI has no pkexec). Each start stands for one
+// administrator prompt; a refused prompt is a start that ends with status 126.
 class RootHelperElevatorStarter : public RootHelperStarter {
 public:
     static constexpr uint testUid = 65534;
@@ -29,7 +29,7 @@ public:
     {
         ++starts;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PKEXEC_UID"), QString::number(testUid));
+        environment.insert(QStringLiteral("PKEXEC_UID"), QStringLiteral("0"));
         environment.insert(QStringLiteral("SPACE_ATLAS_TRASH_HOME"), m_trashHome);
         process.setProcessEnvironment(environment);
         if (refuse) {

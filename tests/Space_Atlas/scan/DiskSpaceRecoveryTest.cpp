@@ -164,7 +164,7 @@ TEST_F(RecoveryTest, AnUnreadableCapacityOrADeclinedQuestionStartsNothing)
 
 TEST_F(RecoveryTest, WhileARecoveryRunsASecondFreeUpAndCollectionActionsAreRefused)
 {
-    EXPECT_TRUE(cleaner->validateOnCanPerformWithAction(1));
+    EXPECT_TRUE(cleaner->validateOnCanPerformWithAction(CollectionAction::move));
     cleaner->freeUpPurgeableSpaceFor(volume.purgeable);
     const std::shared_ptr<DiskSpaceRecoveryOperation> first = cleaner->currentRecoveryOperation();
     ASSERT_TRUE(first && first->isProcessing());
@@ -172,7 +172,7 @@ TEST_F(RecoveryTest, WhileARecoveryRunsASecondFreeUpAndCollectionActionsAreRefus
     cleaner->freeUpPurgeableSpaceFor(volume.purgeable);
     EXPECT_EQ(cleaner->currentRecoveryOperation(), first);
     EXPECT_EQ(service->calls().size(), 1u);
-    EXPECT_FALSE(cleaner->validateOnCanPerformWithAction(1));
+    EXPECT_FALSE(cleaner->validateOnCanPerformWithAction(CollectionAction::move));
     EXPECT_EQ(alerts->shown, (QStringList { "confirm", "not completed", "cannot 1" }));
     waitForRunningRecoveries(1);
 }

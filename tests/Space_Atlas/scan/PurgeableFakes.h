@@ -152,7 +152,7 @@ public:
     void showUndefinedVolumeFreeSize() override { shown << QStringLiteral("undefined free size"); }
     void showRecoveryError(const QString& description) override { shown << "error: " + description; }
     void showRecoveryNotCompleted() override { shown << QStringLiteral("not completed"); }
-    void showCanPerformAlert(int action) override { shown << QStringLiteral("cannot %1").arg(action); }
+    void showCanPerformAlert(CollectionAction action) override { shown << QStringLiteral("cannot %1").arg(int(action)); }
 };
 
 // The diagram's side: shows one volume, keeps the changes it is handed and plays them on

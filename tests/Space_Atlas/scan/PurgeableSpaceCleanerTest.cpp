@@ -58,16 +58,19 @@ TEST(RecoveryResultObject, RisingStepsKeepTheTotalsMatchingTheDrawnSize)
 
 TEST(PurgeableSpaceCleaner, ReReadsOnlyAfterAMoveRemovalOrCopyHasEnded)
 {
+    using State = DoCollectionCurrentOperationState;
     struct Change {
-        int oldState, newState;
+        State oldState, newState;
         bool update;
     };
-    for (const Change change : { Change { 2, 0, true }, Change { 1, 0, true }, Change { 3, 0, true },
-             Change { 4, 0, false }, Change { 0, 0, false }, Change { 2, 1, false }, Change { 0, 2, false } })
+    for (const Change change : { Change { State::removing, State::none, true },
+             Change { State::moving, State::none, true }, Change { State::copying, State::none, true },
+             Change { State::freeingUp, State::none, false }, Change { State::none, State::none, false },
+             Change { State::removing, State::moving, false }, Change { State::none, State::removing, false } })
         EXPECT_EQ(
             PurgeableSpaceCleaner::needUpdatePurgeableSpaceWithOldState(change.oldState, change.newState),
             change.update)
-            << change.oldState << " -> " << change.newState;
+            << int(change.oldState) << " -> " << int(change.newState);
 }
 
 class CleanerTest : public testing::Test {

@@ -154,9 +154,9 @@ TEST(SelectionRule, ProtectedAndHiddenItemsMayBeCopiedButNotRemoved)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        EXPECT_EQ(test.item->canPerformWithAction(0), test.remove);
-        EXPECT_EQ(test.item->canPerformWithAction(1), test.move);
-        EXPECT_EQ(test.item->canPerformWithAction(2), test.copy);
+        EXPECT_EQ(test.item->canPerformWithAction(CollectionAction::remove), test.remove);
+        EXPECT_EQ(test.item->canPerformWithAction(CollectionAction::move), test.move);
+        EXPECT_EQ(test.item->canPerformWithAction(CollectionAction::copy), test.copy);
     }
 }
 

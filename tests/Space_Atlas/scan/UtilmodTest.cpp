@@ -7,33 +7,6 @@
 #include <QFile>
 #include <QLocale>
 
-TEST(Utilmod, PaletteImagesAndDrawingFlags)
-{
-    Utilmod& util = Utilmod::sharedUtil();
-    EXPECT_EQ(&util, &Utilmod::sharedUtil());
-    EXPECT_EQ(util.cLineColor(), QColor(130, 135, 140));
-    EXPECT_EQ(util.cTrashColor().hsvHue(), 353);
-    EXPECT_NEAR(util.cTrashColor().hsvSaturationF(), 0.22, 0.005);
-    EXPECT_NEAR(util.cRootColor2().valueF(), 0.32, 0.005);
-    EXPECT_EQ(util.cPurgeableColor().hsvHue(), 231);
-    EXPECT_EQ(util.cCollectedColor2().alphaF(), 1.0);
-
-    const QColor saved = util.cHiddenColor();
-    util.setCHiddenColor(Qt::red);
-    EXPECT_EQ(util.cHiddenColor(), QColor(Qt::red));
-    util.setCHiddenColor(saved);
-
-    EXPECT_FALSE(util.mimgCiGlow().pixmap(32, 32).isNull());
-    EXPECT_FALSE(util.pathArowImg().pixmap(8, 12).isNull());
-
-    EXPECT_FALSE(util.isSelectedCellDrawing());
-    EXPECT_FALSE(util.isCollectedItemDrawing());
-    EXPECT_FALSE(util.isHiddOrTrashedDrawing());
-    util.setCollectedItemDrawing(true);
-    EXPECT_TRUE(util.isCollectedItemDrawing());
-    util.setCollectedItemDrawing(false);
-}
-
 TEST(Utilmod, FolderParentTest)
 {
     struct Case {

@@ -78,13 +78,19 @@ TEST(WalkStop, startsAndStopsAtRandomMomentsAllEndCancelledAndTheModelGoes)
     auto* model = new CModel;
     WalkRecorder recorder(*model);
     std::vector<std::shared_ptr<CSWalkOperation>> operations;
-    int stopped = 0;
+    int toStopAtOnce = 0;
+    int stoppedAtOnce = 0;
     constexpr int cycles = 300;
     for (int cycle = 0; cycle < cycles; ++cycle) {
         model->StartWalkWithPath((cycle % 2 ? fixtures.wide : fixtures.deep).root(), 0);
         const std::uint64_t walk = model->currentWalk();
         operations.push_back(model->currentOperation());
-        pauseRandomly(random);
+        // Every fifth walk is stopped before the main loop runs again: a walk ends only on the
+        // main thread, so that stop always meets a running walk, however loaded the machine.
+        const bool atOnce = cycle % 5 == 0 && cycle % 7 != 6;
+        toStopAtOnce += atOnce;
+        if (!atOnce)
+            pauseRandomly(random);
         // Now and then the next start stops the walk instead, while it may still be ending.
         if (recorder.ended(walk) || cycle % 7 == 6)
             continue;
@@ -92,13 +98,13 @@ TEST(WalkStop, startsAndStopsAtRandomMomentsAllEndCancelledAndTheModelGoes)
         ASSERT_TRUE(recorder.waitForEnd(walk, 10000)) << "cycle " << cycle;
         ASSERT_EQ(recorder.count(CModel::walkingCanceledNotification, walk), 1) << "cycle " << cycle;
         ASSERT_EQ(recorder.count(CModel::finishWalkingNotification, walk), 0) << "cycle " << cycle;
-        ++stopped;
+        stoppedAtOnce += atOnce;
     }
     model->StopWalking();
     for (const std::shared_ptr<CSWalkOperation>& operation : operations)
         ASSERT_TRUE(QTest::qWaitFor([&] { return operation->isEnded(); }, 10000));
-    // Most walks were stopped while they ran, not after their end.
-    EXPECT_GT(stopped, cycles / 2);
+    // Every walk stopped at once was stopped while it ran.
+    EXPECT_EQ(stoppedAtOnce, toStopAtOnce);
     delete model;
 }
 

@@ -121,9 +121,8 @@ public:
             platform::NotificationCenter::defaultCenter().addObserver(
                 name, this,
                 [this](const platform::Notification& notification) {
-                    events.push_back({ notification.name, CModel::walkOf(notification),
-                        notification.userInfo.value("countedSize").toLongLong(),
-                        CModel::ranOutOfMemory(notification) });
+                    const WalkReport report = CModel::reportOf(notification);
+                    events.push_back({ notification.name, report.walk, report.countedSize, report.outOfMemory });
                     if (onEvent)
                         onEvent(events.back());
                 },

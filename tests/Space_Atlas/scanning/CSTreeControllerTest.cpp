@@ -142,7 +142,7 @@ TEST_F(ScanControllerFixture, ALateReportOfAReplacedWalkChangesNothing)
 
     post(CModel::walkingCanceledNotification, stopped);
     post(CModel::finishWalkingNotification, stopped);
-    post(CModel::updateProgressNotification, stopped, { { QStringLiteral("countedSize"), 5 } });
+    post(CModel::updateProgressNotification, stopped, 5);
     EXPECT_TRUE(controller->isProcessing());
     EXPECT_EQ(rowOf(vol)->scanningState(), State::scanning);
     EXPECT_EQ(controller->nposition(), 0);
@@ -159,7 +159,7 @@ TEST_F(ScanControllerFixture, HeaderRefreshesAtMostEveryFifthOfASecond)
     controller->startAction();
     const std::uint64_t walk = model().currentWalk();
     const int before = overview->headerRefreshes;
-    const QVariantMap counted { { QStringLiteral("countedSize"), 4'000'000 } };
+    const std::int64_t counted = 4'000'000;
 
     post(CModel::updateProgressNotification, walk, counted);
     clock.advance(100);
@@ -188,8 +188,8 @@ TEST_F(ScanControllerFixture, TheCountAndTheBarsComeAndGoWithTheWalk)
     EXPECT_FALSE(spinner.isHidden());
 
     // It counts the walk's progress reports.
-    post(CModel::updateProgressNotification, walk, { { QStringLiteral("countedSize"), 1'000'000 } });
-    post(CModel::updateProgressNotification, walk, { { QStringLiteral("countedSize"), 2'000'000 } });
+    post(CModel::updateProgressNotification, walk, 1'000'000);
+    post(CModel::updateProgressNotification, walk, 2'000'000);
     EXPECT_EQ(status.text(), QString::number(controller->nposition()));
     waitForReport();
     ASSERT_FALSE(controller->isProcessing());
@@ -437,6 +437,17 @@ TEST_F(ScanControllerFixture, DroppedFoldersScanTheFirstAndListTheOthers)
     // A volume or a favourite is only selected and scanned.
     controller->doScanFolder(vol);
     EXPECT_EQ(controller->getProcessingVol(), vol);
+    EXPECT_EQ(rowOf(vol)->scanningState(), State::scanning);
+    waitForReport();
+}
+
+// The walk takes the path it is handed; it never reads it back from the list's selection.
+TEST_F(ScanControllerFixture, AWalkTakesTheHandedPathWhateverRowIsSelected)
+{
+    select(fav);
+    controller->startWalkOfPath(vol);
+    EXPECT_EQ(controller->getProcessingVol(), vol);
+    EXPECT_EQ(model().startPath(), vol);
     EXPECT_EQ(rowOf(vol)->scanningState(), State::scanning);
     waitForReport();
 }

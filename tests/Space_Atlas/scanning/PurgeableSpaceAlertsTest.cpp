@@ -73,7 +73,7 @@ TEST_F(PurgeableSpaceAlertsTest, ResultErrorAndRefusalSheets)
     alerts->showUndefinedVolumeFreeSize();
     alerts->showRecoveryError("Disk <b>busy</b>");
     alerts->showRecoveryNotCompleted();
-    alerts->showCanPerformAlert(1);
+    alerts->showCanPerformAlert(CollectionAction::move);
     ASSERT_EQ(script->shown.size(), 5u);
 
     struct Expected {

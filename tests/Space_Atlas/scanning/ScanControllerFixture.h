@@ -72,6 +72,10 @@ struct FakeDiagram : ScanDiagram {
     }
     void StartAnimation() override { ++pulseStarts; }
     void StopAnimation() override { ++pulseStops; }
+    void SuspendAnimation() override { }
+    void ResumeAnimation() override { }
+    void hideSelectionDuringLiveResize() override { }
+    void showSelectionAfterLiveResize() override { }
     void updateRadialView() override { ++redraws; }
 };
 
@@ -90,6 +94,7 @@ struct FakeOverview : ScanOverview {
         shown.append(describe(item) + QStringLiteral(" animated"));
     }
     void refreshItemInfoWithTopLevelItem(const TopLevelItem&) override { ++headerRefreshes; }
+    void makeActive() override { }
     static QString describe(VolumeFolderProtocol* item)
     {
         if (!item)
@@ -277,9 +282,9 @@ struct ScanControllerFixture : ::testing::Test {
     // Lets the finishing bar run out.
     void finish() { clock.advance(1000); }
 
-    void post(const char* name, std::uint64_t walk, QVariantMap extra = {})
+    void post(const char* name, std::uint64_t walk, std::int64_t countedSize = 0)
     {
-        extra.insert(QStringLiteral("walk"), QVariant::fromValue<qulonglong>(walk));
-        platform::NotificationCenter::defaultCenter().post(QString::fromLatin1(name), &model(), extra);
+        platform::NotificationCenter::defaultCenter().post(
+            QString::fromLatin1(name), &model(), CModel::userInfoOf({ walk, countedSize, false }));
     }
 };

@@ -4,6 +4,7 @@
 #include "Space_Atlas/tasks/EmptyBashScript.h"
 #include "Space_Atlas/tasks/MoveToTrashUsingShellBashScript.h"
 #include "Space_Atlas/tasks/RootHelperStarter.h"
+#include "platform/posix/RootHelperStatus.h"
 #include "support/TempTree.h"
 
 #include <QElapsedTimer>
@@ -14,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <deque>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,8 +26,9 @@ using testsupport::TempTree;
 
 namespace {
 
-// Starts the helper directly for the user 65534, as CI has no pkexec; a test can queue other
-// programs for the next starts (a refusal, a helper that never answers).
+// Starts the helper directly for root, the user the tests' program runs as (the helper serves
+// only a connection its caller made), as CI has no pkexec; a test can queue other programs for
+// the next starts (a refusal, a helper that never answers).
 class DirectRootHelperStarter : public RootHelperStarter {
 public:
     explicit DirectRootHelperStarter(QString trashHome)
@@ -36,7 +40,7 @@ public:
     {
         ++starts;
         last = &process;
-        process.setProcessEnvironment(RootHelperRunner::environment(m_trashHome));
+        process.setProcessEnvironment(RootHelperRunner::environment(m_trashHome, true, 0));
         if (!nextPrograms.empty()) {
             process.setProgram(QStringLiteral("/bin/sh"));
             process.setArguments({ QStringLiteral("-c"), nextPrograms.front() });
@@ -233,6 +237,49 @@ TEST_F(BashSudoLauncherTest, ScriptsRunAsTheirRequestsWithOneErrorPerFailedPath)
     EXPECT_TRUE(result->taskPerformed);
     EXPECT_FALSE(result->errors.has_value());
     EXPECT_EQ(starter->starts, 1);
+}
+
+TEST_F(BashSudoLauncherTest, NoOtherProcessCanOpenTheHelpersConnection)
+{
+    trash(QStringLiteral("one"), tree.file(QStringLiteral("one"), 1));
+    ASSERT_TRUE(waitForCompletions(1));
+    ASSERT_TRUE(starter->last);
+    const QByteArray connection = "/proc/" + QByteArray::number(starter->last->processId()) + "/fd/0";
+    // A pipe could be opened again through /proc by any process of the user; a socket cannot.
+    const int fd = ::open(connection.constData(), O_WRONLY | O_CLOEXEC);
+    EXPECT_EQ(fd, -1);
+    EXPECT_EQ(errno, ENXIO);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+TEST_F(BashSudoLauncherTest, AnEmptyTaskIsAnsweredAndTheNextTaskStillRuns)
+{
+    const QString item = tree.file(QStringLiteral("item"), 1);
+    launcher->enqueueRequest({ RootHelperRequest::trashVerb(), {} }, [this](const RootHelperAnswer& answer) {
+        completed.order.append(QStringLiteral("empty"));
+        completed.answers.append(answer);
+    });
+    trash(QStringLiteral("item"), item);
+    ASSERT_TRUE(waitForCompletions(2));
+    EXPECT_TRUE(completed.answers[0].performed);
+    EXPECT_TRUE(completed.answers[0].errors.isEmpty());
+    EXPECT_TRUE(completed.answers[1].performed);
+    EXPECT_EQ(completed.answers[1].errors, QList<int>({ 0 }));
+    EXPECT_EQ(starter->starts, 1);
+}
+
+TEST_F(BashSudoLauncherTest, ATaskSentAsTheHelperWentIdleGoesToANewHelper)
+{
+    // A helper that ends idle without reading what was sent.
+    starter->nextPrograms.push_back(QStringLiteral("exit %1").arg(int(RootHelperStatus::Idle)));
+    const QString item = tree.file(QStringLiteral("item"), 1);
+    trash(QStringLiteral("item"), item);
+    ASSERT_TRUE(waitForCompletions(1));
+    EXPECT_TRUE(completed.answers[0].performed);
+    EXPECT_EQ(completed.answers[0].errors, QList<int>({ 0 }));
+    EXPECT_EQ(starter->starts, 2);
+    EXPECT_TRUE(QFile::exists(trashed(QStringLiteral("item"))));
 }
 
 } // namespace

@@ -3,35 +3,114 @@
 #include <QFile>
 #include <QProcess>
 
-QProcessEnvironment RootHelperRunner::environment(const QString& trashHome, bool withUid)
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+// Makes the pair as `uid`, whom SO_PEERCRED then names. The raw system call changes this
+// thread's effective user alone, and only for the call: the other threads keep root's.
+bool rootHelperRunnerSocketPair(uint uid, int pair[2])
+{
+    if (::syscall(SYS_setresuid, -1, uid, -1) != 0)
+        return false;
+    const bool made = ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) == 0;
+    const bool back = ::syscall(SYS_setresuid, -1, 0, -1) == 0;
+    return made && back;
+}
+
+bool rootHelperRunnerWriteAll(int fd, const QByteArray& bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
+}
+
+} // namespace
+
+QProcessEnvironment RootHelperRunner::environment(
+    const QString& trashHome, bool withUid, uint uid, const QString& adminTrashHome)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("PKEXEC_UID"));
     if (withUid)
-        environment.insert(QStringLiteral("PKEXEC_UID"), QString::number(testUid));
+        environment.insert(QStringLiteral("PKEXEC_UID"), QString::number(uid));
     environment.insert(QStringLiteral("SPACE_ATLAS_TRASH_HOME"), trashHome);
+    if (!adminTrashHome.isEmpty())
+        environment.insert(QStringLiteral("SPACE_ATLAS_ADMIN_TRASH_HOME"), adminTrashHome);
     return environment;
 }
 
-RootHelperRunner::Run RootHelperRunner::run(const QByteArray& input, const QProcessEnvironment& environment)
+RootHelperRunner::Run RootHelperRunner::run(
+    const QByteArray& input, const QProcessEnvironment& environment, const Start& start)
 {
+    // A helper that refuses its connection is gone before the input is written.
+    std::signal(SIGPIPE, SIG_IGN);
+    Run run;
+    int pair[2];
+    if (start.pipe ? ::pipe2(pair, O_CLOEXEC) != 0 : !rootHelperRunnerSocketPair(start.socketUid, pair))
+        return run;
+    // A pipe's write end is the second; the helper reads the first.
+    const int ours = start.pipe ? pair[1] : pair[0];
+    const int helpers = start.pipe ? pair[0] : pair[1];
+
     QProcess helper;
     helper.setProcessEnvironment(environment);
     helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    helper.start(helperPath(), {});
-    Run run;
-    if (!helper.waitForStarted(10000))
+    helper.setStandardInputFile(QProcess::nullDevice());
+    const std::function<void()> inChild = start.inChild;
+    helper.setChildProcessModifier([helpers, inChild] {
+        ::dup2(helpers, STDIN_FILENO);
+        if (inChild)
+            inChild();
+    });
+    if (start.throughShell)
+        helper.start(QStringLiteral("/bin/sh"),
+            { QStringLiteral("-c"), QStringLiteral("\"$0\"; exit $?"), helperPath() });
+    else
+        helper.start(helperPath(), {});
+    ::close(helpers);
+    if (!helper.waitForStarted(10000)) {
+        ::close(ours);
         return run;
-    helper.write(input);
-    helper.closeWriteChannel();
-    if (!helper.waitForFinished(30000))
+    }
+    rootHelperRunnerWriteAll(ours, input);
+    if (!start.keepOpen)
+        ::shutdown(ours, SHUT_WR);
+    if (start.pipe)
+        ::close(ours);
+    const bool finished = helper.waitForFinished(60000);
+    QByteArray output;
+    if (!start.pipe) {
+        char buffer[4096];
+        ssize_t got = 0;
+        while (finished && (got = ::read(ours, buffer, sizeof buffer)) > 0)
+            output.append(buffer, got);
+        ::close(ours);
+    }
+    if (!finished)
         return run;
     run.exitCode = helper.exitStatus() == QProcess::NormalExit ? helper.exitCode() : -1;
-    QByteArray output = helper.readAllStandardOutput();
     bool malformed = false;
     while (const auto answer = RootHelperProtocol::takeAnswer(output, malformed))
         run.answers.append(*answer);
     return run;
+}
+
+RootHelperRunner::Run RootHelperRunner::run(const QByteArray& input, const QProcessEnvironment& environment)
+{
+    return run(input, environment, Start());
 }
 
 QList<int> RootHelperRunner::ask(const QString& verb, const QStringList& paths, const QString& trashHome)

@@ -6,18 +6,41 @@
 #include <QProcessEnvironment>
 #include <QString>
 
-// Starts the root helper directly, as the tests' root, for the user 65534 with a trash home of
-// the test's choosing; sends requests and collects the answers once the helper has ended.
+#include <functional>
+
+// Starts the root helper directly, as the tests' root, for a caller (the user 65534 unless a
+// test names another) with trash homes of the test's choosing, on a socket pair made as that
+// caller, as the program is when pkexec names it; sends requests and collects the answers once
+// the helper has ended.
 struct RootHelperRunner {
     static constexpr uint testUid = 65534;
 
     static QString helperPath() { return QStringLiteral(SPACE_ATLAS_ROOT_HELPER); }
-    static QProcessEnvironment environment(const QString& trashHome, bool withUid = true);
+    // PKEXEC_UID (unless `withUid` is false) and the trash homes; `adminTrashHome` empty: root's.
+    static QProcessEnvironment environment(const QString& trashHome, bool withUid = true, uint uid = testUid,
+        const QString& adminTrashHome = {});
+
+    // How the helper is started.
+    struct Start {
+        // The user the socket pair is made as.
+        uint socketUid = testUid;
+        // A pipe instead of the socket pair.
+        bool pipe = false;
+        // Started by a shell of its own instead of directly by the socket pair's maker.
+        bool throughShell = false;
+        // Our end stays open after the input: the helper ends only on its own.
+        bool keepOpen = false;
+        // Runs in the child before the helper starts (a private mount namespace, a limit); an
+        // exit status of 99 there means it could not.
+        std::function<void()> inChild;
+    };
+    static constexpr int childSetupFailed = 99;
 
     struct Run {
         int exitCode = -1;
         QList<RootHelperProtocol::Answer> answers;
     };
+    static Run run(const QByteArray& input, const QProcessEnvironment& environment, const Start& start);
     static Run run(const QByteArray& input, const QProcessEnvironment& environment);
     // One request, one answer: the errno of each path (empty when the helper gave no answer).
     static QList<int> ask(const QString& verb, const QStringList& paths, const QString& trashHome);

@@ -1,0 +1,69 @@
+#include "Space_Atlas/browser/OutlineColumnContextMenu.h"
+
+#include "Space_Atlas/browser/FileContextMenuContoller.h"
+#include "Space_Atlas/browser/OutlineListConrtoller.h"
+
+#include <QMenu>
+
+OutlineColumnContextMenu::OutlineColumnContextMenu(QObject* parent)
+    : QObject(parent)
+    , m_menuController(std::make_unique<FileContextMenuContoller>())
+{
+    m_menuController->setListener(WeakReference<FileContextMenuContollerListener>(this));
+}
+
+OutlineColumnContextMenu::~OutlineColumnContextMenu() = default;
+
+bool OutlineColumnContextMenu::present(OutlineListConrtoller& column, int clickedRow, QPoint globalPosition)
+{
+    m_column = &column;
+    m_clickedRow = clickedRow;
+    m_menuController->setIsSourceEnable(column.isContextMenuSourceEnabled());
+    if (!m_menuController->menuNeedsUpdate())
+        return false;
+    m_menuController->menu()->popup(globalPosition);
+    return true;
+}
+
+std::optional<std::vector<ItemRef>> OutlineColumnContextMenu::fileContextMenuControllerGetSelectedItems()
+{
+    if (!m_column)
+        return std::nullopt;
+    return m_column->fileContextMenuControllerGetSelectedItems(m_clickedRow);
+}
+
+ItemRef OutlineColumnContextMenu::fileContextMenuControllerGetLastSelectedItem()
+{
+    return m_column ? m_column->fileContextMenuControllerGetLastSelectedItem(m_clickedRow) : nullptr;
+}
+
+std::optional<QByteArrayList> OutlineColumnContextMenu::fileContextMenuControllerGetSelectedItemsPaths()
+{
+    if (!m_column)
+        return std::nullopt;
+    return m_column->fileContextMenuControllerGetSelectedItemsPaths(m_clickedRow);
+}
+
+std::optional<QByteArray> OutlineColumnContextMenu::fileContextMenuControllerGetPathForLastSelectedItem()
+{
+    if (!m_column)
+        return std::nullopt;
+    return m_column->fileContextMenuControllerGetPathForLastSelectedItem(m_clickedRow);
+}
+
+void OutlineColumnContextMenu::fileContextMenuControllerWantsToOpenFolder()
+{
+    if (m_column)
+        m_column->fileContextMenuControllerWantsToOpenFolder(m_clickedRow);
+}
+
+void OutlineColumnContextMenu::fileContextMenuControllerWillOpenMenu()
+{
+    if (m_column)
+        m_column->fileContextMenuControllerWillOpenMenu();
+}
+
+bool OutlineColumnContextMenu::fileContextMenuControllerCanOpenMenu()
+{
+    return m_column && m_column->fileContextMenuControllerCanOpenMenu();
+}

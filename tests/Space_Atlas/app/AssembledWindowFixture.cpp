@@ -1,0 +1,265 @@
+#include "AssembledWindowFixture.h"
+
+#include "Space_Atlas/app/AppMainWindow.h"
+#include "Space_Atlas/app/DiagramScanCommands.h"
+#include "Space_Atlas/app/NoScannedVolumeViewController.h"
+#include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/BiggestTableView.h"
+#include "Space_Atlas/browser/FolderOutlineView.h"
+#include "Space_Atlas/browser/OutlineColumnsController.h"
+#include "Space_Atlas/browser/OutlineListConrtoller.h"
+#include "Space_Atlas/scan/CModel.h"
+#include "Space_Atlas/scan/CSWalkOperation.h"
+#include "Space_Atlas/scan/MountedVolumes.h"
+#include "Space_Atlas/scan/TopLevelItem.h"
+#include "Space_Atlas/scanning/CSTreeController.h"
+#include "Space_Atlas/scanning/VolumesTableController.h"
+#include "Space_Atlas/scanning/VolumesTableView.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct SilentSound : platform::SoundSink {
+    void play(const QString&) override { }
+};
+
+void writeFile(const QString& path, qint64 bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(QByteArray(bytes, 'x'));
+}
+
+} // namespace
+
+void AssembledWindowFixture::SetUp()
+{
+    m_previousSound = platform::Sound::setSink(std::make_shared<SilentSound>());
+    m_work = m_home.home() + QStringLiteral("/Work");
+    writeFile(pathIn(QStringLiteral("big.bin")), 600'000);
+    writeFile(pathIn(QStringLiteral("docs/report.txt")), 300'000);
+    writeFile(pathIn(QStringLiteral("docs/notes.txt")), 100'000);
+    writeFile(pathIn(QStringLiteral("media/clip.bin")), 200'000);
+    m_defaults.setStringList(QStringLiteral("FFolders"), { m_home.home(), m_work });
+
+    CSTreeController::Environment environment;
+    environment.scheduler = &m_clock;
+    environment.settings = &m_settings;
+    environment.paths = &m_paths;
+    // No volumes: the list shows the home and the work folder.
+    environment.volumes = std::make_shared<MountedVolumes>([] { return QByteArray(); },
+        [](const QString&) { return std::optional<MountedVolumes::Sizes>(); }, QStringLiteral("/none"),
+        QStringLiteral("/none"));
+    m_assembly = std::make_unique<MainWindowAssembly>(environment, &m_defaults);
+    m_assembly->awakeFromNib();
+    AppMainWindow& main = window();
+    main.resize(MainWindowAssembly::defaultWidth, MainWindowAssembly::defaultHeight);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main, 3000));
+    settle();
+}
+
+void AssembledWindowFixture::TearDown()
+{
+    // Popups and other windows the case left open go first.
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    m_assembly.reset();
+    platform::Sound::setSink(m_previousSound);
+}
+
+AppMainWindow& AssembledWindowFixture::window()
+{
+    return *m_assembly->window();
+}
+
+OutlineColumnsController& AssembledWindowFixture::columnBrowser()
+{
+    return *m_assembly->columnBrowser();
+}
+
+BiggestFilesController& AssembledWindowFixture::biggestFiles()
+{
+    return *m_assembly->overview()->biggestVC();
+}
+
+void AssembledWindowFixture::settle(qint64 milliseconds)
+{
+    QApplication::processEvents();
+    m_clock.advance(milliseconds);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+}
+
+void AssembledWindowFixture::startScanOfWork()
+{
+    m_assembly->scanCommands()->startScanFolder(m_work);
+    QApplication::processEvents();
+}
+
+void AssembledWindowFixture::scanWork()
+{
+    startScanOfWork();
+    CSTreeController& tree = *m_assembly->treeController();
+    QTRY_VERIFY_WITH_TIMEOUT(tree.isFinishing(), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(tree.dirwalker()->currentOperation()->isEnded(), 10'000);
+    settle(1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_assembly->overview()->isAnimating(), 3000);
+    ASSERT_FALSE(tree.isProcessing());
+    settle(1000);
+}
+
+QAbstractItemView& AssembledWindowFixture::column(int index)
+{
+    OutlineListConrtoller* controller = columnBrowser().columnAt(index);
+    EXPECT_NE(controller, nullptr) << "column " << index;
+    return controller->outlineView();
+}
+
+QAbstractItemView& AssembledWindowFixture::volumeList()
+{
+    return *m_assembly->volumesTable();
+}
+
+int AssembledWindowFixture::volumeRowOf(const QString& path)
+{
+    VolumesTableController& volumes = *m_assembly->volumesController();
+    for (int row = 0; row < volumes.rowCount(); ++row) {
+        if (const std::shared_ptr<TopLevelItem> item = volumes.getItemByRow(row); item && item->getPath() == path)
+            return row;
+    }
+    return -1;
+}
+
+QAbstractItemView& AssembledWindowFixture::biggestTable()
+{
+    return *biggestFiles().tableView();
+}
+
+int AssembledWindowFixture::rowNamed(QAbstractItemView& view, const QString& name)
+{
+    QAbstractItemModel* model = view.model();
+    for (int row = 0; model && row < model->rowCount(view.rootIndex()); ++row) {
+        for (int role : { int(Qt::DisplayRole), int(Qt::ToolTipRole) }) {
+            for (int columnIndex = 0; columnIndex < model->columnCount(view.rootIndex()); ++columnIndex) {
+                const QString text = model->index(row, columnIndex, view.rootIndex()).data(role).toString();
+                if (text == name || text.endsWith(QLatin1Char('/') + name))
+                    return row;
+            }
+        }
+    }
+    return -1;
+}
+
+QPoint AssembledWindowFixture::rowCentre(QAbstractItemView& view, int row)
+{
+    QAbstractItemModel* model = view.model();
+    const QModelIndex index = model->index(row, 0, view.rootIndex());
+    view.scrollTo(index);
+    QApplication::processEvents();
+    QRect rect = view.visualRect(index);
+    // A table's row spans its columns; its first column may be a narrow checkbox.
+    for (int columnIndex = 1; columnIndex < model->columnCount(view.rootIndex()); ++columnIndex)
+        rect = rect.united(view.visualRect(model->index(row, columnIndex, view.rootIndex())));
+    return view.viewport()->mapTo(&window(), rect.center());
+}
+
+void AssembledWindowFixture::clickRow(QAbstractItemView& view, int row, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint at = rowCentre(view, row);
+    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, modifiers, at);
+    settle();
+}
+
+void AssembledWindowFixture::doubleClickRow(QAbstractItemView& view, int row)
+{
+    const QPoint at = rowCentre(view, row);
+    QWindow* handle = window().windowHandle();
+    QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, at);
+    settle();
+}
+
+void AssembledWindowFixture::rightClickRow(
+    QAbstractItemView& view, int row, const std::function<void(QMenu&)>& onMenu)
+{
+    const QPoint at = rowCentre(view, row);
+    // A context menu may run its own event loop: the case looks at it from inside that loop.
+    QTimer::singleShot(100, [onMenu] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            if (onMenu)
+                onMenu(*popup);
+            if (popup->isVisible())
+                popup->close();
+        }
+    });
+    QTest::mouseClick(window().windowHandle(), Qt::RightButton, {}, at);
+    QTest::qWait(200);
+    settle();
+}
+
+void AssembledWindowFixture::clickAt(QWidget& target, QPoint local, Qt::MouseButton button)
+{
+    if (local == QPoint(-1, -1))
+        local = target.rect().center();
+    QWidget* host = target.window();
+    QTest::mouseClick(host->windowHandle(), button, {}, target.mapTo(host, local));
+    settle();
+}
+
+void AssembledWindowFixture::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers, QWidget* target)
+{
+    QWidget* host = target ? target->window() : &window();
+    QTest::keyClick(host->windowHandle(), key, modifiers);
+    settle();
+}
+
+void AssembledWindowFixture::withMenuOpen(
+    MainMenuController::Item item, const std::function<void(QMenu&)>& whileOpen)
+{
+    QMenu* menuOfItem = menu().menuOf(item);
+    ASSERT_NE(menuOfItem, nullptr);
+    QMenuBar* bar = menu().mainMenu();
+    const QRect title = bar->actionGeometry(menuOfItem->menuAction());
+    ASSERT_TRUE(title.isValid());
+    QTest::mouseClick(bar->window()->windowHandle(), Qt::LeftButton, {}, bar->mapTo(bar->window(), title.center()));
+    QTRY_VERIFY_WITH_TIMEOUT(menuOfItem->isVisible(), 3000);
+    whileOpen(*menuOfItem);
+    menuOfItem->close();
+    bar->setActiveAction(nullptr);
+    settle();
+}
+
+QImage AssembledWindowFixture::picture(QWidget& widget)
+{
+    QImage image = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+double AssembledWindowFixture::shareOfColor(const QImage& image, const QColor& color, int tolerance)
+{
+    if (image.isNull())
+        return 0.0;
+    qint64 near = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor seen = image.pixelColor(x, y);
+            if (std::abs(seen.red() - color.red()) <= tolerance && std::abs(seen.green() - color.green()) <= tolerance
+                && std::abs(seen.blue() - color.blue()) <= tolerance)
+                ++near;
+        }
+    }
+    return double(near) / double(qint64(image.width()) * image.height());
+}

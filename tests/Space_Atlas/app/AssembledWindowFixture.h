@@ -1,0 +1,94 @@
+#pragma once
+
+#include "support/FakeScheduler.h"
+#include "support/TempTree.h"
+
+#include "Space_Atlas/app/MainMenuController.h"
+#include "Space_Atlas/app/MainWindowAssembly.h"
+#include "Space_Atlas/scan/PathsGenerator.h"
+#include "Space_Atlas/settings/RateDialogDefaults.h"
+#include "platform/Sound.h"
+#include "platform/UserDefaults.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+class AppMainWindow;
+class BiggestFilesController;
+class OutlineColumnsController;
+class QAbstractItemView;
+class QMenu;
+
+// The main window exactly as the program builds it (MainWindowAssembly: the real diagram,
+// lists, collection and menu bar), shown on the offscreen screen over a temp home that
+// holds a small tree, and driven with real key and mouse events through the window. The
+// controllers' timers run on a fake clock that `settle` moves on.
+//
+// The tree, in the home's folder "Work" (sizes in bytes of data):
+//   big.bin 600,000 | docs/report.txt 300,000, docs/notes.txt 100,000 | media/clip.bin 200,000
+// so the first column lists big.bin, docs and media, biggest first.
+class AssembledWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    MainWindowAssembly& assembly() { return *m_assembly; }
+    AppMainWindow& window();
+    MainMenuController& menu() { return *m_assembly->mainMenu(); }
+    OutlineColumnsController& columnBrowser();
+    BiggestFilesController& biggestFiles();
+    QString work() const { return m_work; }
+    QString pathIn(const QString& relative) const { return m_work + QLatin1Char('/') + relative; }
+
+    // Runs the timers due within `milliseconds` and the events they post.
+    void settle(qint64 milliseconds = 0);
+    // Scans the tree to its finished result, shown with the column browser beside the diagram.
+    void scanWork();
+    // Starts the scan of the tree and returns while it runs: the window learns of the walk's
+    // end only when the clock moves on.
+    void startScanOfWork();
+
+    // The list view of the browser's column `index` (0: the root's folder).
+    QAbstractItemView& column(int index);
+    QAbstractItemView& biggestTable();
+    // The row of the list whose item is named `name`, or -1.
+    int rowNamed(QAbstractItemView& view, const QString& name);
+    // The volume list and the row of its entry for `path` (the home, the work folder), or -1.
+    QAbstractItemView& volumeList();
+    int volumeRowOf(const QString& path);
+    // The row's centre in the window's coordinates.
+    QPoint rowCentre(QAbstractItemView& view, int row);
+
+    // Real pointer events through the window, at the row's centre. A right click runs `onMenu`
+    // with the menu it opens (while it is open), then closes that menu.
+    void clickRow(QAbstractItemView& view, int row, Qt::KeyboardModifiers modifiers = {});
+    void doubleClickRow(QAbstractItemView& view, int row);
+    void rightClickRow(QAbstractItemView& view, int row, const std::function<void(QMenu&)>& onMenu = {});
+    void clickAt(QWidget& target, QPoint local = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton);
+    // A key pressed in the window that has the keyboard focus (the main window by default).
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, QWidget* window = nullptr);
+
+    // Opens the menu of `item` from the menu bar with a click, runs `whileOpen`, and closes it.
+    void withMenuOpen(MainMenuController::Item item, const std::function<void(QMenu&)>& whileOpen);
+
+    // What the person sees of a widget, and the share of its pixels near `color`.
+    static QImage picture(QWidget& widget);
+    static double shareOfColor(const QImage& image, const QColor& color, int tolerance = 24);
+
+    testsupport::TempHome m_home;
+    QTemporaryDir m_store;
+    platform::UserDefaults m_defaults { m_store.filePath(QStringLiteral("defaults.json")) };
+    RateDialogDefaults m_settings { m_defaults };
+    PathsGenerator m_paths { QStringLiteral("ann"), m_home.home() };
+    FakeScheduler m_clock;
+
+private:
+    QString m_work;
+    std::shared_ptr<platform::SoundSink> m_previousSound;
+    std::unique_ptr<MainWindowAssembly> m_assembly;
+};
