@@ -36,7 +36,7 @@ public:
     void doScanFolder(const QString&) override { }
     void stopAction() override { }
     void startAction() override { }
-    bool updateAllAfterRemovingFiles(const QStringList&, std::vector<ItemRef>&) override { return false; }
+    bool updateAllAfterRemovingFiles(const QByteArrayList&, std::vector<ItemRef>&) override { return false; }
     bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>&, const QUrl&, std::vector<ItemRef>&) override
     {
         return false;

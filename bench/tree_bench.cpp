@@ -118,7 +118,7 @@ int main(int argc, char** argv)
     const double sortMs = millisecondsSince(sortStart);
 
     // Lookups of random files by their full path.
-    std::vector<QString> paths;
+    std::vector<QByteArray> paths;
     std::vector<FileSystemItem*> expected;
     while (paths.size() < 10000) {
         FolderSystemItem* folder = folders[1 + random() % folderCount];

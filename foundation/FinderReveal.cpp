@@ -1,16 +1,17 @@
 #include "foundation/FinderReveal.h"
 
 #include "foundation/PackageNames.h"
-#include "foundation/PathText.h"
+#include "platform/LocalPath.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QFile>
-#include <QFileInfo>
 
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace FinderReveal {
 
@@ -54,33 +55,42 @@ std::function<void(const QUrl&)>& itemPropertiesFallback()
     return fallback;
 }
 
-bool isOpenableFolder(const QString& path)
+bool isFolder(const QByteArray& path)
 {
-    const QFileInfo info(path);
-    return info.isDir() && !isFilePackageAtPath(path) && info.isReadable();
+    struct stat info { };
+    return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool isPackage(const QByteArray& path)
+{
+    return isFolder(path) && PackageNames::hasPackageSuffix(LocalPath::fileName(path).toStdString());
+}
+
+bool isOpenableFolder(const QByteArray& path)
+{
+    return isFolder(path) && !isPackage(path) && ::access(path.constData(), R_OK) == 0;
 }
 
 } // namespace
 
 bool isFilePackageAtPath(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isDir())
-        return false;
-    return PackageNames::hasPackageSuffix(QFile::encodeName(PathText::lastPathComponent(path)).toStdString());
+    return isPackage(QFile::encodeName(path));
 }
 
+// The URLs are taken apart into the path's bytes and made again from them, never through text,
+// so a name that is not valid UTF-8 reaches the file manager as it is on disk.
 void revealInFinderColumnWindow(const QUrl& fileURL)
 {
     if (!fileURL.isLocalFile())
         return;
-    const QString path = fileURL.toLocalFile();
-    const QUrl item = QUrl::fromLocalFile(path);
-    if (QFileInfo(path).isDir() && !isFilePackageAtPath(path)) {
+    const QByteArray path = LocalPath::fromUrl(fileURL);
+    const QUrl item = LocalPath::url(path);
+    if (isFolder(path) && !isPackage(path)) {
         callFileManager(QStringLiteral("ShowFolders"), item, [item] { QDesktopServices::openUrl(item); });
         return;
     }
-    const QUrl parent = QUrl::fromLocalFile(PathText::stringByDeletingLastPathComponent(path));
+    const QUrl parent = LocalPath::url(LocalPath::folderOf(path));
     callFileManager(QStringLiteral("ShowItems"), item, [parent] { QDesktopServices::openUrl(parent); });
 }
 
@@ -91,15 +101,15 @@ void revealInFinderUrls(const QList<QUrl>& fileURLs)
     for (const QUrl& url : fileURLs) {
         if (!url.isLocalFile())
             continue;
-        const QUrl item = QUrl::fromLocalFile(url.toLocalFile());
-        if (isOpenableFolder(item.toLocalFile()))
+        const QByteArray path = LocalPath::fromUrl(url);
+        const QUrl item = LocalPath::url(path);
+        if (isOpenableFolder(path))
             folders << item;
         else if (!selection.contains(item))
             selection << item;
     }
     if (!selection.isEmpty()) {
-        const QUrl parent
-            = QUrl::fromLocalFile(PathText::stringByDeletingLastPathComponent(selection.first().toLocalFile()));
+        const QUrl parent = LocalPath::url(LocalPath::folderOf(LocalPath::fromUrl(selection.first())));
         callFileManager(QStringLiteral("ShowItems"), selection, [parent] { QDesktopServices::openUrl(parent); });
     }
     for (const QUrl& folder : folders)
@@ -110,7 +120,7 @@ void openFolderInFileManager(const QUrl& folderURL)
 {
     if (!folderURL.isLocalFile())
         return;
-    const QUrl folder = QUrl::fromLocalFile(folderURL.toLocalFile());
+    const QUrl folder = LocalPath::url(LocalPath::fromUrl(folderURL));
     callFileManager(QStringLiteral("ShowFolders"), folder, [folder] { QDesktopServices::openUrl(folder); });
 }
 
@@ -124,7 +134,7 @@ void showItemProperties(const QList<QUrl>& fileURLs)
     QList<QUrl> items;
     for (const QUrl& url : fileURLs) {
         if (url.isLocalFile())
-            items << QUrl::fromLocalFile(url.toLocalFile());
+            items << LocalPath::url(LocalPath::fromUrl(url));
     }
     if (items.isEmpty())
         return;

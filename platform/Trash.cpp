@@ -228,14 +228,14 @@ Trash::Result failed(const Failure& failure)
 
 } // namespace
 
-QString Trash::homeTrashPath()
+QByteArray Trash::homeTrashPath()
 {
     const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
     if (dataHome.startsWith('/'))
-        return QFile::decodeName(joined(dataHome, "Trash"));
+        return joined(dataHome, "Trash");
     const QByteArray home = qgetenv("HOME");
     if (home.startsWith('/'))
-        return QFile::decodeName(joined(home, ".local/share/Trash"));
+        return joined(home, ".local/share/Trash");
     return {};
 }
 
@@ -258,9 +258,9 @@ QByteArray Trash::encodedInfoPath(const QByteArray& path)
     return out;
 }
 
-Trash::Result Trash::trashItem(const QString& path)
+Trash::Result Trash::trashItem(const QByteArray& path)
 {
-    QByteArray item = QFile::encodeName(path);
+    QByteArray item = path;
     while (item.size() > 1 && item.endsWith('/'))
         item.chop(1);
     const QByteArray name = item.mid(item.lastIndexOf('/') + 1);
@@ -277,7 +277,7 @@ Trash::Result Trash::trashItem(const QString& path)
 
     TrashLocation location;
     // Without a home trash the item stays: a guessed trash could be the working folder.
-    const QByteArray homeTrash = QFile::encodeName(homeTrashPath());
+    const QByteArray homeTrash = homeTrashPath();
     if (homeTrash.isEmpty())
         return failed({ ENOENT, "find the home trash" });
     // The trash folder itself may be a link to another device.
@@ -326,7 +326,7 @@ Trash::Result Trash::trashItem(const QString& path)
         if (::renameat2(AT_FDCWD, itemPath.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE)
             == 0) {
             Result result;
-            result.trashedPath = QFile::decodeName(target);
+            result.trashedPath = target;
             return result;
         }
         const int renameError = errno;

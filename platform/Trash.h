@@ -19,7 +19,7 @@ public:
         // errno of the step that failed; 0 when the item is in the trash.
         int error = 0;
         // The item's path inside the trash's files/ folder (empty on failure).
-        QString trashedPath;
+        QByteArray trashedPath;
         // What failed, for the error shown with the item (empty on success), and the folder
         // it failed in (empty when no folder was involved).
         QString failedStep;
@@ -31,11 +31,11 @@ public:
 
     // The home trash: $XDG_DATA_HOME/Trash when XDG_DATA_HOME holds an absolute path, else
     // $HOME/.local/share/Trash; empty when HOME is not an absolute path either.
-    static QString homeTrashPath();
+    static QByteArray homeTrashPath();
 
     // Moves the item at the absolute `path` (a final symbolic link is trashed itself, not
     // its target) to the trash of its device.
-    static Result trashItem(const QString& path);
+    static Result trashItem(const QByteArray& path);
 
     // The value of a .trashinfo Path= key: the path's bytes with everything but unreserved
     // characters and "/" percent-encoded.

@@ -4,6 +4,8 @@
 #include "Space_Atlas/scan/Geometrics.h"
 #include "Space_Atlas/scan/PathsGenerator.h"
 
+#include <QFile>
+
 AccessChecker::AccessChecker()
     : AccessChecker(PathsGenerator::GetInstance())
 {
@@ -25,7 +27,7 @@ QStringList AccessChecker::inaccessibleFoldersIn(FolderSystemItem& root) const
 {
     QStringList folders;
     for (const QString& path : pathsToBeAccessed()) {
-        const FileSystemItem* item = root.getItemByFilePath(path);
+        const FileSystemItem* item = root.getItemByFilePath(QFile::encodeName(path));
         if (item && item->accessDenied())
             folders.append(
                 Geometrics::pathWithReplasingHomeFolderUsingTilda(path, m_paths.getHomeDirectory()));

@@ -400,12 +400,16 @@ void MainWindowAssembly::connectDesktop()
     m_diagramFavorites = std::make_shared<MainWindowFavorites>(m_treeController);
     m_radialController->setFavorites(m_diagramFavorites);
 
-    // Every finished removal goes to the rate manager, which may offer its pages over the window.
+    // Every finished remove, move or copy goes to the rate manager, which may offer its pages
+    // over the window; the result sheet reports a run it showed once more, over its own window.
     OperationsManager::Services operations;
-    operations.removalReport = [target = QPointer<QWidget>(m_window.get())](
-                                   bool success, bool containsRegularFiles) {
+    operations.completionReport = [target = QPointer<QWidget>(m_window.get())](
+                                      bool success, bool containsRegularFiles) {
         if (target)
             SharedServices::shared().rate().onRemoveCompleted(success, false, containsRegularFiles, target, true);
+    };
+    operations.sheetReport = [](bool success, QWidget* sheetWindow) {
+        SharedServices::shared().rate().onRemoveCompleted(success, false, true, sheetWindow, true);
     };
     m_collection->setOperationsServices(std::move(operations));
 }

@@ -16,7 +16,7 @@ MainWindowCollectionDiagram::MainWindowCollectionDiagram(std::weak_ptr<RadialCon
 {
 }
 
-ItemRef MainWindowCollectionDiagram::getItemByFilePath(const QString& path)
+ItemRef MainWindowCollectionDiagram::getItemByFilePath(const QByteArray& path)
 {
     const std::shared_ptr<RadialController> diagram = m_diagram.lock();
     return diagram ? diagram->getItemByFilePath(path) : ItemRef();
@@ -33,7 +33,7 @@ void MainWindowCollectionDiagram::setNeedsDisplayRadialViewandSelection()
     updateRadialView();
 }
 
-void MainWindowCollectionDiagram::updateAddedItemsToCollection(const QStringList& paths)
+void MainWindowCollectionDiagram::updateAddedItemsToCollection(const QByteArrayList& paths)
 {
     if (paths.isEmpty())
         return;
@@ -43,7 +43,7 @@ void MainWindowCollectionDiagram::updateAddedItemsToCollection(const QStringList
     redrawBiggestFiles();
 }
 
-void MainWindowCollectionDiagram::updateRemovedItemsInCollection(const QStringList& paths)
+void MainWindowCollectionDiagram::updateRemovedItemsInCollection(const QByteArrayList& paths)
 {
     if (paths.isEmpty())
         return;
@@ -71,7 +71,7 @@ bool MainWindowCollectionDiagram::isSelectedScanningRoot() const
     return diagram && diagram->isSelectedScanningRoot();
 }
 
-bool MainWindowCollectionDiagram::updateAllAfterRemovingFiles(const QStringList& paths)
+bool MainWindowCollectionDiagram::updateAllAfterRemovingFiles(const QByteArrayList& paths)
 {
     const std::shared_ptr<RadialController> diagram = m_diagram.lock();
     return diagram && diagram->fileUpdates().updateAllAfterRemovingFiles(paths);
@@ -207,7 +207,7 @@ void MainWindowCollectionDiagram::stopAction()
         trees->stopAction();
 }
 
-void MainWindowCollectionDiagram::showPreviewForPath(const QString& path)
+void MainWindowCollectionDiagram::showPreviewForPath(const QByteArray& path)
 {
     QuickLookController& quickLook = QuickLookController::sharedQuickLookController();
     quickLook.setFileItemByPath(path);
@@ -221,7 +221,7 @@ void MainWindowCollectionDiagram::updateState()
         collection->updateState();
 }
 
-bool MainWindowCollectionDiagram::getPathsArray(QStringList& paths) const
+bool MainWindowCollectionDiagram::getPathsArray(QByteArrayList& paths) const
 {
     const std::shared_ptr<DoCollectionController> collection = m_collection.lock();
     return collection && collection->getPathsArray(paths);

@@ -36,15 +36,15 @@ public:
     }
 
     // DoCollectionDiagram.
-    ItemRef getItemByFilePath(const QString& path) override;
+    ItemRef getItemByFilePath(const QByteArray& path) override;
     void updateRadialView() override;
     void setNeedsDisplayRadialViewandSelection() override;
-    void updateAddedItemsToCollection(const QStringList& paths) override;
-    void updateRemovedItemsInCollection(const QStringList& paths) override;
+    void updateAddedItemsToCollection(const QByteArrayList& paths) override;
+    void updateRemovedItemsInCollection(const QByteArrayList& paths) override;
     bool isRootScanned() const override;
     bool isProcessingVolume() const override;
     bool isSelectedScanningRoot() const override;
-    bool updateAllAfterRemovingFiles(const QStringList& paths) override;
+    bool updateAllAfterRemovingFiles(const QByteArrayList& paths) override;
     bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>& items, const QUrl& folder) override;
     void startCutAnimation() override;
 
@@ -55,7 +55,7 @@ public:
     // DoCollectionScanControl.
     void startAction() override;
     void stopAction() override;
-    void showPreviewForPath(const QString& path) override;
+    void showPreviewForPath(const QByteArray& path) override;
 
     // DiagramCollection.
     bool isReviewWindowVisible() const override;
@@ -78,7 +78,7 @@ public:
 
     // ScanCollection.
     void updateState() override;
-    bool getPathsArray(QStringList& paths) const override;
+    bool getPathsArray(QByteArrayList& paths) const override;
     void removeChildrenOfFolderItem(FolderSystemItem& folder) override;
 
 private:

@@ -3,26 +3,29 @@
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scanning/CSTreeController.h"
 
+#include <QFile>
+
 MainWindowFavorites::MainWindowFavorites(std::weak_ptr<CSTreeController> controller)
     : m_controller(std::move(controller))
 {
 }
 
+// Favourites are kept as text, the way the user picks folders.
 bool MainWindowFavorites::isFolderItemFavorite(const FolderSystemItem& folder) const
 {
     const auto controller = m_controller.lock();
-    return controller && controller->folderLists().isFolderAtPathInFavorite(folder.getFullPath());
+    return controller && controller->folderLists().isFolderAtPathInFavorite(QFile::decodeName(folder.getFullPath()));
 }
 
 void MainWindowFavorites::addFolderToFavorites(const FolderSystemItem& folder)
 {
     if (const auto controller = m_controller.lock())
-        controller->folderLists().addToFavoriteFolderWithPath(folder.getFullPath());
+        controller->folderLists().addToFavoriteFolderWithPath(QFile::decodeName(folder.getFullPath()));
 }
 
 void MainWindowFavorites::removeFolderFromFavorites(const FolderSystemItem& folder)
 {
     const auto controller = m_controller.lock();
-    if (controller && controller->folderLists().isFolderAtPathInFavorite(folder.getFullPath()))
-        controller->folderLists().removeFolderFromFavoriteWithPath(folder.getFullPath());
+    if (controller && controller->folderLists().isFolderAtPathInFavorite(QFile::decodeName(folder.getFullPath())))
+        controller->folderLists().removeFolderFromFavoriteWithPath(QFile::decodeName(folder.getFullPath()));
 }

@@ -4,6 +4,7 @@
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "foundation/FinderReveal.h"
+#include "platform/LocalPath.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -11,11 +12,11 @@
 
 namespace {
 
-QStringList pathsOf(RadialController& diagram, const std::vector<SectorItem>& items)
+QByteArrayList pathsOf(RadialController& diagram, const std::vector<SectorItem>& items)
 {
-    QStringList paths;
+    QByteArrayList paths;
     for (const SectorItem& item : items) {
-        const QString path = diagram.commands().getFullPathForObject(item);
+        const QByteArray path = diagram.commands().getFullPathForObject(item);
         if (!path.isEmpty())
             paths << path;
     }
@@ -34,11 +35,11 @@ void MainWindowItemCommands::openFileItemsInFinder(const std::vector<SectorItem>
     const auto diagram = m_diagram.lock();
     if (!diagram)
         return;
-    const QStringList paths = pathsOf(*diagram, items);
+    const QByteArrayList paths = pathsOf(*diagram, items);
     // After the current event, so a menu closes first.
     QTimer::singleShot(0, [paths] {
-        for (const QString& path : paths)
-            FinderReveal::revealInFinderColumnWindow(QUrl::fromLocalFile(path));
+        for (const QByteArray& path : paths)
+            FinderReveal::revealInFinderColumnWindow(LocalPath::url(path));
     });
 }
 
@@ -48,11 +49,11 @@ void MainWindowItemCommands::openItemInfoInFinder(const std::vector<SectorItem>&
         showItemProperties(pathsOf(*diagram, items));
 }
 
-void MainWindowItemCommands::showItemProperties(const QStringList& paths)
+void MainWindowItemCommands::showItemProperties(const QByteArrayList& paths)
 {
     QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls << QUrl::fromLocalFile(path);
+    for (const QByteArray& path : paths)
+        urls << LocalPath::url(path);
     FinderReveal::showItemProperties(urls);
 }
 
@@ -62,18 +63,18 @@ void MainWindowItemCommands::openQuickLookInFinder(const SectorItem& item)
     if (!diagram)
         return;
     std::vector<ItemRef> items;
-    QStringList paths;
+    QByteArrayList paths;
     if (const ItemRef& tree = item.item()) {
         items.push_back(tree);
     } else if (item.marker() == SectorMarker::Occupied || item.marker() == SectorMarker::Free || item.row()) {
-        const QString path = diagram->commands().getFullPathForObject(item);
+        const QByteArray path = diagram->commands().getFullPathForObject(item);
         if (!path.isEmpty())
             paths << path;
     }
     showQuickLook(std::move(items), paths, true);
 }
 
-void MainWindowItemCommands::showQuickLook(std::vector<ItemRef> items, const QStringList& paths, bool mayClose)
+void MainWindowItemCommands::showQuickLook(std::vector<ItemRef> items, const QByteArrayList& paths, bool mayClose)
 {
     std::vector<ItemRef> shown;
     for (const ItemRef& item : items) {

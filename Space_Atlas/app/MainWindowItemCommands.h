@@ -3,7 +3,7 @@
 #include "Space_Atlas/diagram/DiagramItemCommands.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
 
-#include <QStringList>
+#include <QByteArrayList>
 
 #include <memory>
 
@@ -23,10 +23,10 @@ public:
     // What the lists share with the diagram. The preview window takes the tree items (an
     // item for space without a path of its own shows its folder) and then the paths; it
     // opens, or closes when it is open and `mayClose`. Nothing to show changes nothing.
-    static void showQuickLook(std::vector<ItemRef> items, const QStringList& paths, bool mayClose);
+    static void showQuickLook(std::vector<ItemRef> items, const QByteArrayList& paths, bool mayClose);
     // The file manager's information window of the paths; without a file manager the program's
     // own information window of the first.
-    static void showItemProperties(const QStringList& paths);
+    static void showItemProperties(const QByteArrayList& paths);
 
 private:
     std::weak_ptr<RadialController> m_diagram;

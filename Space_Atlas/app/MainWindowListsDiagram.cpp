@@ -4,6 +4,7 @@
 #include "Space_Atlas/app/MainWindowItemCommands.h"
 #include "Space_Atlas/browser/QuickLookController.h"
 #include "foundation/FinderReveal.h"
+#include "platform/LocalPath.h"
 
 #include <QUrl>
 
@@ -28,18 +29,18 @@ void MainWindowListsDiagram::setHiliteOnRadial(const ItemRef& item)
         diagram->selection().setHiliteOnRadial(item);
 }
 
-void MainWindowListsDiagram::openFileItemsInFinder(const QStringList& paths)
+void MainWindowListsDiagram::openFileItemsInFinder(const QByteArrayList& paths)
 {
-    for (const QString& path : paths)
-        FinderReveal::revealInFinderColumnWindow(QUrl::fromLocalFile(path));
+    for (const QByteArray& path : paths)
+        FinderReveal::revealInFinderColumnWindow(LocalPath::url(path));
 }
 
-void MainWindowListsDiagram::openItemInfoInFinder(const QStringList& paths)
+void MainWindowListsDiagram::openItemInfoInFinder(const QByteArrayList& paths)
 {
     MainWindowItemCommands::showItemProperties(paths);
 }
 
-void MainWindowListsDiagram::openQuickLookInFinder(const ItemRef& item, const QString& path)
+void MainWindowListsDiagram::openQuickLookInFinder(const ItemRef& item, const QByteArray& path)
 {
     if (item)
         MainWindowItemCommands::showQuickLook({ item }, {}, true);

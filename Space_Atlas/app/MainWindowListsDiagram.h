@@ -26,9 +26,9 @@ public:
     // ListsDiagram.
     void selectItems(const std::vector<ItemRef>& items) override;
     void setHiliteOnRadial(const ItemRef& item) override;
-    void openFileItemsInFinder(const QStringList& paths) override;
-    void openItemInfoInFinder(const QStringList& paths) override;
-    void openQuickLookInFinder(const ItemRef& item, const QString& path) override;
+    void openFileItemsInFinder(const QByteArrayList& paths) override;
+    void openItemInfoInFinder(const QByteArrayList& paths) override;
+    void openQuickLookInFinder(const ItemRef& item, const QByteArray& path) override;
     void startDrillInAnumation(FolderSystemItem* folder) override;
     void openQuickLookInFinderIfVisible(const ItemRef& item) override;
     bool isSelectedScanningRoot() const override;

@@ -18,6 +18,7 @@
 #include "Space_Atlas/textkit/TextStyleData.h"
 #include "VLCocoaPackage/Image.h"
 #include "foundation/Scheduler.h"
+#include "platform/LocalPath.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -225,9 +226,9 @@ void NoScannedVolumeViewController::setOutlineBrowser(std::shared_ptr<OverviewOu
     m_outlineVC = std::move(browser);
     if (m_outlineVC) {
         m_outlineVC->setProposeRootBlock([this](FileSystemItem* item) {
-            const QString path = item ? item->getFullPath() : QString();
+            const QByteArray path = item ? item->getFullPath() : QByteArray();
             if (const auto listener = m_listener.lock(); listener && !path.isEmpty())
-                listener->onPathComponentPressedWithUrl(QUrl::fromLocalFile(path));
+                listener->onPathComponentPressedWithUrl(LocalPath::url(path));
         });
     }
     if (m_segmentController->selectedSegment() == 0 && visibleList())
@@ -447,8 +448,8 @@ void NoScannedVolumeViewController::updatePathWithRoot(VolumeFolderProtocol* roo
     if (!folder)
         return;
     FolderSystemItem* top = folder->getTopParent();
-    const QString base = top ? top->getFullPath() : folder->getFullPath();
-    m_pathControl->updateWithUrl(QUrl::fromLocalFile(folder->getFullPath()), QUrl::fromLocalFile(base));
+    const QByteArray base = top ? top->getFullPath() : folder->getFullPath();
+    m_pathControl->updateWithUrl(LocalPath::url(folder->getFullPath()), LocalPath::url(base));
 }
 
 void NoScannedVolumeViewController::onPathControlPressed()

@@ -526,7 +526,7 @@ void BiggestFilesController::performMainMenuAction(int action)
     const std::shared_ptr<ListsDiagram> radial = diagram();
     if (!radial || !canPerformMainMenuAction(action))
         return;
-    QStringList paths;
+    QByteArrayList paths;
     for (const int row : selectedRows()) {
         if (isInList(row))
             paths.append(itemAt(row)->getFullPath());
@@ -626,9 +626,9 @@ std::optional<std::vector<ItemRef>> BiggestFilesController::fileContextMenuContr
     return clickedItems();
 }
 
-std::optional<QStringList> BiggestFilesController::fileContextMenuControllerGetSelectedItemsPaths()
+std::optional<QByteArrayList> BiggestFilesController::fileContextMenuControllerGetSelectedItemsPaths()
 {
-    QStringList paths;
+    QByteArrayList paths;
     for (const ItemRef& item : clickedItems())
         paths.append(item->getFullPath());
     return paths;
@@ -642,7 +642,7 @@ ItemRef BiggestFilesController::fileContextMenuControllerGetLastSelectedItem()
     return itemAt(m_clickedRow);
 }
 
-std::optional<QString> BiggestFilesController::fileContextMenuControllerGetPathForLastSelectedItem()
+std::optional<QByteArray> BiggestFilesController::fileContextMenuControllerGetPathForLastSelectedItem()
 {
     if (const ItemRef item = fileContextMenuControllerGetLastSelectedItem())
         return item->getFullPath();
@@ -683,7 +683,7 @@ std::unique_ptr<QMimeData> BiggestFilesController::writeRowsToPasteboard(const Q
 {
     if (const std::shared_ptr<ListsDiagram> radial = diagram(); radial && radial->isSelectedScanningRoot())
         return nullptr;
-    QStringList paths;
+    QByteArrayList paths;
     for (const ItemRef& item : itemsForRows(rows)) {
         if (!item->isHiddenFlag())
             paths.append(item->getFullPath());

@@ -146,8 +146,8 @@ public:
     // FileContextMenuContollerListener.
     std::optional<std::vector<ItemRef>> fileContextMenuControllerGetSelectedItems() override;
     ItemRef fileContextMenuControllerGetLastSelectedItem() override;
-    std::optional<QStringList> fileContextMenuControllerGetSelectedItemsPaths() override;
-    std::optional<QString> fileContextMenuControllerGetPathForLastSelectedItem() override;
+    std::optional<QByteArrayList> fileContextMenuControllerGetSelectedItemsPaths() override;
+    std::optional<QByteArray> fileContextMenuControllerGetPathForLastSelectedItem() override;
     void fileContextMenuControllerWantsToOpenFolder() override { }
     void fileContextMenuControllerWillOpenMenu() override;
     bool fileContextMenuControllerCanOpenMenu() override;

@@ -2,13 +2,14 @@
 
 #include <QImageReader>
 
-QImage BoundedImageReader::read(const QString& path, const QSize& maxPixels)
+namespace {
+
+QImage boundedRead(QImageReader& reader, const QSize& maxPixels)
 {
-    QImageReader reader(path);
-    reader.setAllocationLimit(allocationLimitMB);
+    reader.setAllocationLimit(BoundedImageReader::allocationLimitMB);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > maxSourcePixels)
+    if (size.isValid() && qint64(size.width()) * size.height() > BoundedImageReader::maxSourcePixels)
         return QImage();
     if (size.isValid() && (size.width() > maxPixels.width() || size.height() > maxPixels.height()))
         reader.setScaledSize(size.scaled(maxPixels, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
@@ -19,4 +20,18 @@ QImage BoundedImageReader::read(const QString& path, const QSize& maxPixels)
     if (image.width() > maxPixels.width() || image.height() > maxPixels.height())
         image = image.scaled(maxPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image;
+}
+
+} // namespace
+
+QImage BoundedImageReader::read(const QString& path, const QSize& maxPixels)
+{
+    QImageReader reader(path);
+    return boundedRead(reader, maxPixels);
+}
+
+QImage BoundedImageReader::read(QIODevice& device, const QSize& maxPixels)
+{
+    QImageReader reader(&device);
+    return boundedRead(reader, maxPixels);
 }

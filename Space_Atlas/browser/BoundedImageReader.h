@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -15,5 +16,7 @@ inline constexpr int allocationLimitMB = 128;
 inline constexpr qint64 maxSourcePixels = 100'000'000;
 
 QImage read(const QString& path, const QSize& maxPixels);
+// The same from an open file.
+QImage read(QIODevice& device, const QSize& maxPixels);
 
 } // namespace BoundedImageReader

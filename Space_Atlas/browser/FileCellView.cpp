@@ -111,7 +111,8 @@ void FileCellView::configureWithItem(const ItemRef& item, bool isScanning)
     m_checkboxEnabled = !isScanning;
     m_checkboxOn = item->isCollected();
 
-    m_fullPath = item->getFullPath();
+    // Shown only: the text of the path.
+    m_fullPath = item->displayPath();
     m_folderPath = m_fullPath.isEmpty() ? QString() : QFileInfo(m_fullPath).path();
 
     const auto collection = m_collection ? m_collection->lock() : nullptr;

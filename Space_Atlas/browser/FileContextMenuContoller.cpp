@@ -5,10 +5,14 @@
 #include "Space_Atlas/scan/CollectionAction.h"
 #include "Space_Atlas/scan/ScanningInfoObserver.h"
 #include "Space_Atlas/texts/FileContextMenuContrtollerLocalizable.h"
+#include "platform/LocalPath.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -117,11 +121,12 @@ std::optional<QString> FileContextMenuContoller::scanPath()
     const auto paths = owner->fileContextMenuControllerGetSelectedItemsPaths();
     if (!paths || paths->isEmpty())
         return std::nullopt;
-    const QString& first = paths->first();
-    if (QFileInfo(first).isDir())
-        return first;
-    const qsizetype slash = first.lastIndexOf(QLatin1Char('/'));
-    return slash <= 0 ? QStringLiteral("/") : first.left(slash);
+    // The scan controller takes a folder as text, the way a picked folder comes.
+    const QByteArray& first = paths->first();
+    struct stat info { };
+    if (::stat(first.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+        return QFile::decodeName(first);
+    return QFile::decodeName(LocalPath::folderOf(first));
 }
 
 std::vector<ItemRef> FileContextMenuContoller::itemsToSelect(bool collected)

@@ -19,8 +19,8 @@ public:
     // The one item for the previewer.
     virtual ItemRef fileContextMenuControllerGetLastSelectedItem() = 0;
     // The full paths of the rows the menu acts on; a row not scanned yet has a path but no item.
-    virtual std::optional<QStringList> fileContextMenuControllerGetSelectedItemsPaths() = 0;
-    virtual std::optional<QString> fileContextMenuControllerGetPathForLastSelectedItem() = 0;
+    virtual std::optional<QByteArrayList> fileContextMenuControllerGetSelectedItemsPaths() = 0;
+    virtual std::optional<QByteArray> fileContextMenuControllerGetPathForLastSelectedItem() = 0;
     virtual void fileContextMenuControllerWantsToOpenFolder() = 0;
     virtual void fileContextMenuControllerWillOpenMenu() = 0;
     // Whether the menu may have items at all.

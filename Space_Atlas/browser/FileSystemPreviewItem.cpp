@@ -1,4 +1,5 @@
 #include "Space_Atlas/browser/FileSystemPreviewItem.h"
+#include "platform/LocalPath.h"
 
 #include <QFileInfo>
 
@@ -9,7 +10,7 @@ FileSystemPreviewItem::FileSystemPreviewItem(ItemRef item)
 
 QUrl FileSystemPreviewItem::previewItemURL() const
 {
-    return QUrl::fromLocalFile(m_item->fullPath());
+    return LocalPath::url(m_item->fullPath());
 }
 
 const QSet<QString>& FileSystemPreviewItem::noPreviewExtensions()

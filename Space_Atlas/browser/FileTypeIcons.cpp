@@ -23,8 +23,9 @@ QIcon themeIconForType(const QMimeType& type)
 QIcon FileTypeIcons::iconForItem(const FileSystemItem& item)
 {
     if (item.isDir() && !item.isPack())
-        return FolderIconsManager::getIconForPath(item.fullPath(), false);
-    return iconForFileName(item.fullPath());
+        return FolderIconsManager::getIconForPath(item.displayPath(), false);
+    // The type comes from the name alone.
+    return iconForFileName(item.displayPath());
 }
 
 QIcon FileTypeIcons::iconForFileName(const QString& path)

@@ -21,11 +21,11 @@ public:
     virtual void selectItems(const std::vector<ItemRef>& items) = 0;
     // The item under the pointer in a list (null: none) is highlighted in the diagram.
     virtual void setHiliteOnRadial(const ItemRef& item) = 0;
-    virtual void openFileItemsInFinder(const QStringList& paths) = 0;
+    virtual void openFileItemsInFinder(const QByteArrayList& paths) = 0;
     // The file manager's information window of each path.
-    virtual void openItemInfoInFinder(const QStringList& paths) = 0;
+    virtual void openItemInfoInFinder(const QByteArrayList& paths) = 0;
     // Toggles the previewer for an item, or for a path that has no tree item.
-    virtual void openQuickLookInFinder(const ItemRef& item, const QString& path) = 0;
+    virtual void openQuickLookInFinder(const ItemRef& item, const QByteArray& path) = 0;
     // Drills the diagram into the folder (a double click on a column's folder row).
     virtual void startDrillInAnumation(FolderSystemItem* folder) = 0;
     // Points an open previewer at the item; nothing while it is closed.

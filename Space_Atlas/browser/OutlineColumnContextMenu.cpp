@@ -37,14 +37,14 @@ ItemRef OutlineColumnContextMenu::fileContextMenuControllerGetLastSelectedItem()
     return m_column ? m_column->fileContextMenuControllerGetLastSelectedItem(m_clickedRow) : nullptr;
 }
 
-std::optional<QStringList> OutlineColumnContextMenu::fileContextMenuControllerGetSelectedItemsPaths()
+std::optional<QByteArrayList> OutlineColumnContextMenu::fileContextMenuControllerGetSelectedItemsPaths()
 {
     if (!m_column)
         return std::nullopt;
     return m_column->fileContextMenuControllerGetSelectedItemsPaths(m_clickedRow);
 }
 
-std::optional<QString> OutlineColumnContextMenu::fileContextMenuControllerGetPathForLastSelectedItem()
+std::optional<QByteArray> OutlineColumnContextMenu::fileContextMenuControllerGetPathForLastSelectedItem()
 {
     if (!m_column)
         return std::nullopt;

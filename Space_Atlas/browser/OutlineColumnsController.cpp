@@ -600,7 +600,7 @@ void OutlineColumnsController::saveState(OutlineListConrtoller& column)
     if (m_stateObject) {
         FileSystemItem* folder = target->item();
         m_stateObject->saveWithLongestPath(
-            folder ? std::optional<QString>(folder->getFullPath()) : std::nullopt, target->selectedItems());
+            folder ? std::optional<QByteArray>(folder->getFullPath()) : std::nullopt, target->selectedItems());
     }
 }
 

@@ -655,7 +655,7 @@ void OutlineListConrtoller::performMainMenuAction(int action)
     const auto radial = diagram();
     if (!radial)
         return;
-    QStringList paths;
+    QByteArrayList paths;
     for (const int row : selectedRows()) {
         if (const auto rowObject = m_model->rowItem(row))
             paths.append(rowObject->path());
@@ -700,9 +700,9 @@ std::vector<ItemRef> OutlineListConrtoller::fileContextMenuControllerGetSelected
     return items;
 }
 
-QStringList OutlineListConrtoller::fileContextMenuControllerGetSelectedItemsPaths(int clickedRow) const
+QByteArrayList OutlineListConrtoller::fileContextMenuControllerGetSelectedItemsPaths(int clickedRow) const
 {
-    QStringList paths;
+    QByteArrayList paths;
     for (const int row : menuRows(clickedRow)) {
         if (const auto rowObject = m_model->rowItem(row))
             paths.append(rowObject->path());
@@ -719,7 +719,7 @@ ItemRef OutlineListConrtoller::fileContextMenuControllerGetLastSelectedItem(int 
     return rowObject ? rowObject->systemItem() : nullptr;
 }
 
-std::optional<QString> OutlineListConrtoller::fileContextMenuControllerGetPathForLastSelectedItem(
+std::optional<QByteArray> OutlineListConrtoller::fileContextMenuControllerGetPathForLastSelectedItem(
     int clickedRow) const
 {
     const int row = selectedRows().contains(clickedRow) || clickedRow < 0
@@ -766,7 +766,7 @@ std::unique_ptr<QMimeData> OutlineListConrtoller::outlineViewBeginDrag(const QLi
     if (isScanningSelectedVolume())
         return nullptr;
     std::vector<ItemRef> items;
-    QStringList paths;
+    QByteArrayList paths;
     for (const int row : rows) {
         const auto rowObject = m_model->rowItem(row);
         if (!rowObject || !rowObject->systemItem())

@@ -143,9 +143,9 @@ public:
     // the rows): the selection when the clicked row is part of it, else that row alone.
     QList<int> menuRows(int clickedRow) const;
     std::vector<ItemRef> fileContextMenuControllerGetSelectedItems(int clickedRow) const;
-    QStringList fileContextMenuControllerGetSelectedItemsPaths(int clickedRow) const;
+    QByteArrayList fileContextMenuControllerGetSelectedItemsPaths(int clickedRow) const;
     ItemRef fileContextMenuControllerGetLastSelectedItem(int clickedRow) const;
-    std::optional<QString> fileContextMenuControllerGetPathForLastSelectedItem(int clickedRow) const;
+    std::optional<QByteArray> fileContextMenuControllerGetPathForLastSelectedItem(int clickedRow) const;
     void fileContextMenuControllerWantsToOpenFolder(int clickedRow);
     void fileContextMenuControllerWillOpenMenu();
     bool fileContextMenuControllerCanOpenMenu() const { return isVisible(); }

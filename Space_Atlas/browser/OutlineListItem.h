@@ -20,7 +20,7 @@ public:
     virtual bool isFolder() const = 0;
     // The item or one of its ancestors carries the hidden flag.
     virtual bool isHidden() const = 0;
-    virtual const QString& path() const = 0;
+    virtual const QByteArray& path() const = 0;
     virtual QIcon icon() = 0;
     virtual const QString& title() = 0;
     virtual std::int64_t size() const = 0;

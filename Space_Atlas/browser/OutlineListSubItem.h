@@ -17,7 +17,7 @@ public:
     const ItemRef& systemItem() const override { return m_systemItem; }
     bool isFolder() const override { return m_isFolder; }
     bool isHidden() const override { return m_isHidden; }
-    const QString& path() const override { return m_path; }
+    const QByteArray& path() const override { return m_path; }
     QIcon icon() override;
     const QString& title() override;
     std::int64_t size() const override { return m_size; }
@@ -34,7 +34,7 @@ private:
     std::optional<WeakReference<ListsCollection>> m_collection;
     bool m_isFolder = false;
     bool m_isHidden = false;
-    QString m_path;
+    QByteArray m_path;
     std::int64_t m_size = 0;
     std::optional<QIcon> m_iconByPath;
     std::optional<QString> m_displayName;

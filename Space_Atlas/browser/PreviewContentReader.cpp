@@ -1,9 +1,9 @@
 #include "Space_Atlas/browser/PreviewContentReader.h"
 
 #include "Space_Atlas/browser/BoundedImageReader.h"
+#include "platform/LocalPath.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QMimeDatabase>
 #include <QStringDecoder>
@@ -17,29 +17,30 @@ bool isText(const QMimeType& type)
 
 } // namespace
 
-PreviewContent PreviewContentReader::read(const QString& path)
+PreviewContent PreviewContentReader::read(const QByteArray& path)
 {
     PreviewContent content;
-    const QFileInfo info(path);
-    if (!info.isFile())
+    QFile file;
+    if (!LocalPath::openFileForReading(file, path))
         return content;
     // Content first: a misnamed picture is still a picture, a .txt of binary bytes is not text.
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchDefault);
-    if (!QImageReader::imageFormat(path).isEmpty()) {
-        content.image = BoundedImageReader::read(path, maxImagePixels);
+    const QMimeType type
+        = QMimeDatabase().mimeTypeForFileNameAndData(LocalPath::displayText(LocalPath::fileName(path)), &file);
+    file.seek(0);
+    if (!QImageReader::imageFormat(&file).isEmpty()) {
+        file.seek(0);
+        content.image = BoundedImageReader::read(file, maxImagePixels);
         if (!content.image.isNull())
             content.kind = PreviewContent::Kind::image;
         return content;
     }
     if (!isText(type))
         return content;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return content;
+    file.seek(0);
     const QByteArray bytes = file.read(maxTextBytes);
     QStringDecoder decoder(QStringDecoder::Utf8);
     content.text = decoder.decode(bytes);
-    content.textCut = info.size() > bytes.size();
+    content.textCut = file.size() > bytes.size();
     content.kind = PreviewContent::Kind::text;
     return content;
 }

@@ -3,7 +3,7 @@
 #include "Space_Atlas/browser/PreviewContent.h"
 
 #include <QSize>
-#include <QString>
+#include <QByteArray>
 
 // Reads what the live preview shows of a file, within fixed bounds: images are decoded to
 // at most maxImagePixels (see BoundedImageReader), text files give at most maxTextBytes
@@ -13,6 +13,7 @@ namespace PreviewContentReader {
 inline constexpr int maxTextBytes = 16 * 1024;
 inline const QSize maxImagePixels { 2048, 2048 };
 
-PreviewContent read(const QString& path);
+// `path` is the file's bytes, so the file read is the one the tree names.
+PreviewContent read(const QByteArray& path);
 
 } // namespace PreviewContentReader

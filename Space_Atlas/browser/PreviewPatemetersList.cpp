@@ -4,12 +4,21 @@
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/texts/PreviewLocalizable.h"
 
-#include <QFileInfo>
+#include <QDateTime>
+#include <QFile>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
+
+QDateTime previewParameterTime(const struct statx_timestamp& stamp)
+{
+    return QDateTime::fromMSecsSinceEpoch(stamp.tv_sec * 1000 + stamp.tv_nsec / 1000000);
+}
+
 
 void addIfValid(std::vector<QDateTime>& dates, const QDateTime& date)
 {
@@ -47,7 +56,7 @@ PreviewPatemetersList::PreviewPatemetersList(const std::vector<ItemRef>& items)
 {
     if (items.empty())
         return;
-    QStringList paths;
+    QByteArrayList paths;
     std::size_t hidden = 0;
     std::size_t folders = 0;
     for (const ItemRef& item : items) {
@@ -65,7 +74,7 @@ PreviewPatemetersList::PreviewPatemetersList(const std::vector<ItemRef>& items)
 PreviewPatemetersList PreviewPatemetersList::forPath(const QString& path)
 {
     PreviewPatemetersList list;
-    list.addDateRows({ path });
+    list.addDateRows({ QFile::encodeName(path) });
     QStringList components = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     const bool hidden = !components.isEmpty() && components.takeLast().startsWith(QLatin1Char('.'));
     const bool inHiddenFolder = std::any_of(components.cbegin(), components.cend(),
@@ -77,17 +86,21 @@ PreviewPatemetersList PreviewPatemetersList::forPath(const QString& path)
     return list;
 }
 
-void PreviewPatemetersList::addDateRows(const QStringList& paths)
+void PreviewPatemetersList::addDateRows(const QByteArrayList& paths)
 {
     std::vector<QDateTime> created;
     std::vector<QDateTime> modified;
     std::vector<QDateTime> changed;
-    for (const QString& path : paths) {
-        const QFileInfo info(path);
-        if (info.exists() || info.isSymLink()) {
-            addIfValid(created, info.birthTime());
-            addIfValid(modified, info.lastModified());
-            addIfValid(changed, info.metadataChangeTime());
+    for (const QByteArray& path : paths) {
+        // Read by the path's bytes: the text of a name that is not UTF-8 could name another file.
+        struct statx info { };
+        if (::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                STATX_BTIME | STATX_MTIME | STATX_CTIME, &info)
+            == 0) {
+            if (info.stx_mask & STATX_BTIME)
+                addIfValid(created, previewParameterTime(info.stx_btime));
+            addIfValid(modified, previewParameterTime(info.stx_mtime));
+            addIfValid(changed, previewParameterTime(info.stx_ctime));
         }
     }
     for (auto* dates : { &created, &modified, &changed })

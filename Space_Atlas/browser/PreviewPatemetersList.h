@@ -23,7 +23,7 @@ public:
 
 private:
     // The three date rows of the items at `paths`.
-    void addDateRows(const QStringList& paths);
+    void addDateRows(const QByteArrayList& paths);
 
     std::vector<PreviewParameter> m_displayItems;
 };

@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/browser/QFPreviewItem.h"
 #include "Space_Atlas/texts/PreviewLocalizable.h"
+#include "platform/LocalPath.h"
 
 #include <QCoreApplication>
 
@@ -66,25 +67,25 @@ void QuickLookController::setPreviewItem(ItemPtr item)
     setPreviewItems({ std::move(item) });
 }
 
-void QuickLookController::setFileItemByPath(const QString& path)
+void QuickLookController::setFileItemByPath(const QByteArray& path)
 {
-    setPreviewItem(std::make_shared<QFPreviewItem>(QUrl::fromLocalFile(path), true));
+    setPreviewItem(std::make_shared<QFPreviewItem>(LocalPath::url(path), true));
 }
 
-void QuickLookController::setFileItems(const std::vector<ItemRef>& items, const QStringList& paths)
+void QuickLookController::setFileItems(const std::vector<ItemRef>& items, const QByteArrayList& paths)
 {
     std::vector<ItemPtr> made;
     made.reserve(items.size() + std::size_t(paths.size()));
     for (const ItemRef& item : items) {
-        const QUrl url = QUrl::fromLocalFile(item->fullPath());
+        const QUrl url = LocalPath::url(item->fullPath());
         if (item->isCloudStored())
             made.push_back(std::make_shared<QFPreviewItem>(
-                url, false, PreviewLocalizable::cloudStoredTitle(url.fileName())));
+                url, false, PreviewLocalizable::cloudStoredTitle(item->displayNameAccordingToStorageType())));
         else
             made.push_back(std::make_shared<QFPreviewItem>(url, true));
     }
-    for (const QString& path : paths)
-        made.push_back(std::make_shared<QFPreviewItem>(QUrl::fromLocalFile(path), true));
+    for (const QByteArray& path : paths)
+        made.push_back(std::make_shared<QFPreviewItem>(LocalPath::url(path), true));
     setPreviewItems(std::move(made));
 }
 

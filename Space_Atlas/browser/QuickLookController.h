@@ -33,10 +33,10 @@ public:
 
     void setPreviewItems(std::vector<ItemPtr> items);
     void setPreviewItem(ItemPtr item);
-    void setFileItemByPath(const QString& path);
+    void setFileItemByPath(const QByteArray& path);
     // Tree items first, in order, then the paths. A tree item stored elsewhere shows a title
     // alone; a path is always offered with its URL.
-    void setFileItems(const std::vector<ItemRef>& items, const QStringList& paths);
+    void setFileItems(const std::vector<ItemRef>& items, const QByteArrayList& paths);
 
     const std::vector<ItemPtr>& items() const { return m_items; }
     // The window's questions: answers are empty for a window this controller does not drive

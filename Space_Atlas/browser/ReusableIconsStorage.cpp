@@ -11,7 +11,7 @@ ReusableIconsStorage& ReusableIconsStorage::shared()
 
 std::optional<QIcon> ReusableIconsStorage::icon(const FileSystemItem& item)
 {
-    const QString path = item.fullPath();
+    const QByteArray path = item.fullPath();
     if (path.isEmpty())
         return std::nullopt;
     if (const auto found = m_icons.constFind(path); found != m_icons.cend())

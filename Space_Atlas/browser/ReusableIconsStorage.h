@@ -2,7 +2,7 @@
 
 #include <QHash>
 #include <QIcon>
-#include <QString>
+#include <QByteArray>
 
 #include <optional>
 
@@ -20,10 +20,10 @@ public:
     // None for an item without a full path.
     std::optional<QIcon> icon(const FileSystemItem& item);
     qsizetype count() const { return m_icons.size(); }
-    bool contains(const QString& path) const { return m_icons.contains(path); }
+    bool contains(const QByteArray& path) const { return m_icons.contains(path); }
 
 private:
     ReusableIconsStorage() = default;
 
-    QHash<QString, QIcon> m_icons;
+    QHash<QByteArray, QIcon> m_icons;
 };

@@ -4,6 +4,7 @@
 #include "Space_Atlas/browser/PreviewIcons.h"
 #include "Space_Atlas/browser/VLPreviewItem.h"
 #include "Space_Atlas/scan/Geometrics.h"
+#include "platform/LocalPath.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -82,14 +83,16 @@ void SimpleQuickLookPreviewView::load(const ItemPtr& item)
     m_loading = !url.isEmpty();
     if (!url.isEmpty()) {
         const QString path = url.toLocalFile();
+        // The content is read by the path's bytes; the text serves the icon and the facts shown.
+        const QByteArray bytes = LocalPath::fromUrl(url);
         m_icon = PreviewIcons::iconForFile(path);
         m_facts = factsOf(*item, path);
         QPointer<SimpleQuickLookPreviewView> guard(this);
-        QThreadPool::globalInstance()->start([guard, generation, path, wanted = m_wanted] {
+        QThreadPool::globalInstance()->start([guard, generation, bytes, wanted = m_wanted] {
             // Moving quickly through a list leaves reads behind that nobody will see.
             if (wanted->load() != generation)
                 return;
-            const PreviewContent content = PreviewContentReader::read(path);
+            const PreviewContent content = PreviewContentReader::read(bytes);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [guard, generation, content] {

@@ -28,7 +28,7 @@ public:
     // After files were removed, or copied or moved into `folder`: the trees, recents and
     // favourites follow; the cut items the diagram animates away are added to `resItems`.
     // True when anything changed.
-    virtual bool updateAllAfterRemovingFiles(const QStringList& paths, std::vector<ItemRef>& resItems) = 0;
+    virtual bool updateAllAfterRemovingFiles(const QByteArrayList& paths, std::vector<ItemRef>& resItems) = 0;
     virtual bool updateAllAfterCreatingFiles(
         const std::vector<CopiedFileItem>& items, const QUrl& folder, std::vector<ItemRef>& resItems)
         = 0;

@@ -10,7 +10,10 @@
 // small area around the pointer the drag starts from.
 struct DragFileInfo {
     ItemRef item;
+    // What the drag carries: the item's path, or a description for an item without a path.
     QString text;
+    // The path's bytes put into the dragged path list (empty for an item without a path).
+    QByteArray path;
     bool removable = false;
     QRectF rect;
 };

@@ -164,7 +164,7 @@ void PanelController::setFrameTopLeftPoint(QPoint screenPoint, float distance)
 }
 
 void PanelController::setPathText(
-    const QString& name, const QString& size, const QString& fullPath, const QString& caption)
+    const QString& name, const QString& size, const QByteArray& fullPath, const QString& caption)
 {
     showPanel();
     if (!m_content)

@@ -49,7 +49,7 @@ public:
     void setFrameTopLeftPoint(QPoint screenPoint, float distance);
     // `size` empty hides the size row, a `fullPath` without readable date the date row.
     void setPathText(
-        const QString& name, const QString& size, const QString& fullPath, const QString& caption);
+        const QString& name, const QString& size, const QByteArray& fullPath, const QString& caption);
 
     bool isShown() const;
     HintBubbleView* attachedWindow() const;

@@ -35,7 +35,7 @@ RadialCommands::RadialCommands(RadialController& controller)
 {
 }
 
-bool RadialCommands::writeFilePaths(const QStringList& paths, QMimeData& data)
+bool RadialCommands::writeFilePaths(const QByteArrayList& paths, QMimeData& data)
 {
     return ItemPathsPasteboard::write(data, ItemPathsPasteboard::itemDataType, paths);
 }
@@ -56,15 +56,15 @@ SectorItem RadialCommands::rootSector() const
     return sector;
 }
 
-QString RadialCommands::getFullPathForObject(const SectorItem& sector) const
+QByteArray RadialCommands::getFullPathForObject(const SectorItem& sector) const
 {
     if (sector.marker() != SectorMarker::None) {
         VolumeFolderProtocol* root = m_controller.rootItem();
-        return root ? root->getFullPath() : QString();
+        return root ? root->getFullPath() : QByteArray();
     }
     if (const FileSystemItem* item = sector.item().get()) {
         if (standsForSpace(*item))
-            return item->getParent() ? item->getParent()->getFullPath() : QString();
+            return item->getParent() ? item->getParent()->getFullPath() : QByteArray();
         return item->getFullPath();
     }
     if (sector.row())
@@ -93,13 +93,14 @@ std::optional<DragFileInfo> RadialCommands::getDragFileInfoByPoint(QPointF point
     info.item = item;
     info.rect = QRectF(point - QPointF(16, 1), QSizeF(32, 2));
     if (item->isTopHiddenFlag()) {
-        info.text = QStringLiteral("Hidden item ") + item->getFullPath();
+        info.text = QStringLiteral("Hidden item ") + item->displayPath();
     } else if (item->isTopTrashFlag()) {
-        info.text = QStringLiteral("Trash item ") + item->getFullPath();
+        info.text = QStringLiteral("Trash item ") + item->displayPath();
     } else if (standsForSpace(*item)) {
         info.text = item->getDesc();
     } else {
-        info.text = item->getFullPath();
+        info.text = item->displayPath();
+        info.path = item->getFullPath();
         info.removable = item.get() != rootFolderItem();
     }
     return info;
@@ -114,9 +115,18 @@ bool RadialCommands::dragFromDiagramByPoint(QPointF point)
     if (!info)
         return false;
     auto data = std::make_unique<QMimeData>();
-    if (!writeFilePaths({ info->text }, *data))
+    if (info->path.isEmpty()) {
+        data->setText(info->text);
+    } else if (!writeFilePaths({ info->path }, *data)) {
         return false;
-    const QPixmap icon = QFileIconProvider().icon(QFileInfo(info->item->getFullPath())).pixmap(32, 32);
+    }
+    // The icon comes from the name and kind, so the file itself is never looked at by text.
+    QIcon itemIcon = info->item->getFileIconAccordingToStorageType();
+    if (itemIcon.isNull())
+        itemIcon = QFileIconProvider().icon(info->item->isDir() && !info->item->isPack()
+                ? QFileIconProvider::Folder
+                : QFileIconProvider::File);
+    const QPixmap icon = itemIcon.pixmap(32, 32);
     view->draggedImageBegan();
     Qt::DropAction result = Qt::IgnoreAction;
     if (m_dragStarter) {
@@ -157,7 +167,7 @@ void RadialCommands::removeDraggedItem(const DragFileInfo& info)
 
 // MARK: copy
 
-QStringList RadialCommands::copyPaths() const
+QByteArrayList RadialCommands::copyPaths() const
 {
     SectorItem sector = commandPointedSector();
     if (sector.isEmpty()) {
@@ -167,9 +177,9 @@ QStringList RadialCommands::copyPaths() const
     }
     if (sector.isEmpty() || sector.marker() != SectorMarker::None)
         sector = rootSector();
-    QString text;
+    QByteArray text;
     if (const FileSystemItem* item = sector.item().get())
-        text = standsForSpace(*item) ? item->getDesc() : item->getFullPath();
+        text = standsForSpace(*item) ? item->getDesc().toUtf8() : item->getFullPath();
     else if (sector.row())
         text = sector.row()->getFullPath();
     if (text.isEmpty())
@@ -179,7 +189,7 @@ QStringList RadialCommands::copyPaths() const
 
 void RadialCommands::copy()
 {
-    const QStringList paths = copyPaths();
+    const QByteArrayList paths = copyPaths();
     if (paths.isEmpty())
         return;
     auto data = std::make_unique<QMimeData>();

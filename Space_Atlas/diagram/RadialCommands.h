@@ -7,7 +7,7 @@
 
 #include <QPixmap>
 #include <QPointF>
-#include <QStringList>
+#include <QByteArrayList>
 #include <Qt>
 
 #include <functional>
@@ -58,10 +58,10 @@ public:
 
     // Puts `paths` in the path-list type and as plain text into `data`; false, and nothing
     // written, for an empty list.
-    static bool writeFilePaths(const QStringList& paths, QMimeData& data);
+    static bool writeFilePaths(const QByteArrayList& paths, QMimeData& data);
     // The path of an object of the diagram: the markers stand for the root; an item for
     // unscanned, inaccessible or purgeable space gives its parent's path.
-    QString getFullPathForObject(const SectorItem& sector) const;
+    QByteArray getFullPathForObject(const SectorItem& sector) const;
 
     // The sector menu commands may act on: the pointed one while the pointer is over the
     // diagram, else none.
@@ -77,7 +77,7 @@ public:
 
     // Copy: the pointed item's path, else the first selected sector's, else the root's; the
     // descriptive text for an item that stands for space without a path of its own.
-    QStringList copyPaths() const;
+    QByteArrayList copyPaths() const;
     void copy();
 
     // Main menu.

@@ -11,8 +11,10 @@
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
 #include "foundation/DisplayNameCacher.h"
+#include "platform/LocalPath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QUrl>
@@ -39,9 +41,9 @@ bool isSameOrBelow(const QString& path, const QString& ancestor)
     return std::equal(outer.begin(), outer.end(), inner.begin());
 }
 
-QString pathWithoutTrailingSlash(QString path)
+QByteArray pathWithoutTrailingSlash(QByteArray path)
 {
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+    while (path.size() > 1 && path.endsWith('/'))
         path.chop(1);
     return path;
 }
@@ -181,7 +183,8 @@ void RadialController::volumeWasRemoved(const QString& path)
         return;
     // The root may be a folder deep inside the volume's tree: its top folder tells the volume.
     FolderSystemItem* top = root->getTopParent();
-    const QString rootPath = top ? top->getFullPath() : root->getFullPath();
+    // Volumes are known by their mount points' text.
+    const QString rootPath = QFile::decodeName(top ? top->getFullPath() : root->getFullPath());
     if (isSameOrBelow(rootPath, path))
         setRoot(nullptr);
 }
@@ -193,7 +196,7 @@ bool RadialController::isSelectedScanningRoot() const
     if (!root || !tree)
         return false;
     const QString processing = tree->getProcessingVol();
-    return !processing.isEmpty() && processing == root->getFullPath();
+    return !processing.isEmpty() && QFile::encodeName(processing) == root->getFullPath();
 }
 
 bool RadialController::isProcessingVolume() const
@@ -202,7 +205,7 @@ bool RadialController::isProcessingVolume() const
     return tree && tree->isProcessing();
 }
 
-ItemRef RadialController::getItemByFilePath(const QString& path) const
+ItemRef RadialController::getItemByFilePath(const QByteArray& path) const
 {
     if (ItemRef marked = m_selection.itemWithPath(path))
         return marked;
@@ -218,7 +221,7 @@ void RadialController::onPathComponentPressedWithUrl(const QUrl& url)
     VolumeFolderProtocol* root = rootItem();
     if (!root || !url.isLocalFile())
         return;
-    const QString path = pathWithoutTrailingSlash(url.toLocalFile());
+    const QByteArray path = pathWithoutTrailingSlash(LocalPath::fromUrl(url));
     for (FolderSystemItem* ancestor = root->getParent(); ancestor; ancestor = ancestor->getParent()) {
         if (ancestor->getFullPath() == path && ancestor->isDir() && !ancestor->isPack()) {
             startDrillOutAnimation(ancestor);
@@ -232,7 +235,8 @@ void RadialController::rightPanelStartScanSelectedItem()
     VolumeFolderProtocol* root = rootItem();
     if (!root || root->isScanned())
         return;
-    const QString path = root->getFullPath();
+    // The scan controller takes a folder as text, the way a picked folder comes.
+    const QString path = QFile::decodeName(root->getFullPath());
     if (path.isEmpty())
         return;
     if (auto tree = treeController())
@@ -264,7 +268,7 @@ RadialRootLook RadialController::rootLook() const
     look.hidden = root->isTopHiddenFlag();
     look.scanningVolume = root->isVol() && isSelectedScanningRoot();
     look.notScannedFolder = root->isNotScannedFolder();
-    look.name = DisplayNameCacher::fileManagerDisplayName(root->getFullPath());
+    look.name = DisplayNameCacher::fileManagerDisplayName(QFile::decodeName(root->getFullPath()));
     return look;
 }
 

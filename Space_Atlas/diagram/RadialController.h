@@ -111,7 +111,7 @@ public:
     // The scan controller's state, as the diagram asks it.
     bool isSelectedScanningRoot() const;
     bool isProcessingVolume() const;
-    ItemRef getItemByFilePath(const QString& path) const;
+    ItemRef getItemByFilePath(const QByteArray& path) const;
     // From the overview: an ancestor in the path control drills out to it; a root not
     // scanned yet is scanned.
     void onPathComponentPressedWithUrl(const QUrl& url);

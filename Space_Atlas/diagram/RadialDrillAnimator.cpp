@@ -25,7 +25,7 @@ RadialRootLook lookOf(const FileSystemItem& folder)
     look.collected = folder.isTopCollected();
     look.trash = folder.isTopTrashFlag();
     look.hidden = folder.isTopHiddenFlag();
-    look.name = DisplayNameCacher::fileManagerDisplayName(folder.fullPath());
+    look.name = DisplayNameCacher::fileManagerDisplayName(folder.displayPath());
     return look;
 }
 

@@ -53,7 +53,7 @@ FlashingLabel* RadialFileUpdates::freeingUpPurgeableSpaceLabel() const
     return m_freeingUpLabel;
 }
 
-bool RadialFileUpdates::updateAllAfterRemovingFiles(const QStringList& paths)
+bool RadialFileUpdates::updateAllAfterRemovingFiles(const QByteArrayList& paths)
 {
     if (paths.isEmpty())
         return false;
@@ -61,7 +61,7 @@ bool RadialFileUpdates::updateAllAfterRemovingFiles(const QStringList& paths)
     bool rootRemoved = false;
     if (VolumeFolderProtocol* root = m_controller.rootItem()) {
         FolderSystemItem* top = root->getTopParent();
-        const QString topPath = top ? top->getFullPath() : root->getFullPath();
+        const QByteArray topPath = top ? top->getFullPath() : root->getFullPath();
         if (paths.contains(topPath)) {
             // The whole scanned tree goes: the diagram and the lists let go of it first, so
             // nothing keeps pointing into it.

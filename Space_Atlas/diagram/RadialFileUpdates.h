@@ -6,7 +6,7 @@
 #include "Space_Atlas/scan/PurgeableSpaceCleanerListener.h"
 
 #include <QPointer>
-#include <QStringList>
+#include <QByteArrayList>
 
 #include <memory>
 #include <vector>
@@ -41,7 +41,7 @@ public:
     // The trees follow the removed paths (true when they changed); a removed root moves up
     // to its parent, and a removed scanned top folder leaves the diagram and the lists
     // before its tree goes.
-    bool updateAllAfterRemovingFiles(const QStringList& paths);
+    bool updateAllAfterRemovingFiles(const QByteArrayList& paths);
     bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>& items, const QUrl& folder);
     // The cut animation. The call returns when it has ended; user input waits meanwhile.
     void startCutAnimation();

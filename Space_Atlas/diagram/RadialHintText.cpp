@@ -6,13 +6,15 @@
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
 #include "foundation/DisplayNameCacher.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace {
 
-QString displayName(const QString& path)
+QString displayName(const QByteArray& path)
 {
-    return DisplayNameCacher::fileManagerDisplayName(path);
+    return DisplayNameCacher::fileManagerDisplayName(QFile::decodeName(path));
 }
 
 QString sizeText(std::int64_t bytes)
@@ -23,7 +25,7 @@ QString sizeText(std::int64_t bytes)
 RadialHintText forItem(const FileSystemItem& item)
 {
     if (item.isUnscanned() || item.isInaccessible() || item.isPurgeable())
-        return { item.getDesc(), sizeText(item.getWholeItemSize()), QString(), QStringLiteral("Size:") };
+        return { item.getDesc(), sizeText(item.getWholeItemSize()), QByteArray(), QStringLiteral("Size:") };
     QString name = item.displayNameAccordingToStorageType();
     if (item.isTopTrashFlag()) {
         if (item.isTrashFlag())
@@ -44,7 +46,7 @@ std::optional<RadialHintText> RadialHintText::forSector(const SectorItem& sector
     if (const FileSystemItem* item = sector.item().get())
         return forItem(*item);
     if (const VolumeFolderProtocol* row = sector.row().get()) {
-        const QString path = row->getFullPath();
+        const QByteArray path = row->getFullPath();
         if (row->isVol())
             return RadialHintText { displayName(path), sizeText(row->getWholeItemSize()), path,
                 QStringLiteral("Size:") };
@@ -53,7 +55,7 @@ std::optional<RadialHintText> RadialHintText::forSector(const SectorItem& sector
     }
     if (sector.marker() == SectorMarker::None || !root)
         return std::nullopt;
-    const QString rootPath = root->getFullPath();
+    const QByteArray rootPath = root->getFullPath();
     switch (sector.marker()) {
     case SectorMarker::Free:
         return RadialHintText { displayName(rootPath),
@@ -67,7 +69,7 @@ std::optional<RadialHintText> RadialHintText::forSector(const SectorItem& sector
             QStringLiteral("Occupied:") };
     case SectorMarker::Unscanned:
         return RadialHintText { QStringLiteral("Unscanned Disk Space"),
-            sizeText(std::max<std::int64_t>(unscannedSize, 0)), QString(), QStringLiteral("Size:") };
+            sizeText(std::max<std::int64_t>(unscannedSize, 0)), QByteArray(), QStringLiteral("Size:") };
     case SectorMarker::None:
         break;
     }
@@ -76,5 +78,5 @@ std::optional<RadialHintText> RadialHintText::forSector(const SectorItem& sector
 
 RadialHintText RadialHintText::noSelectedItem()
 {
-    return { QStringLiteral("No selected item"), QString(), QString(), QString() };
+    return { QStringLiteral("No selected item"), QString(), QByteArray(), QString() };
 }

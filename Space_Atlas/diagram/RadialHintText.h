@@ -14,7 +14,7 @@ class VolumeFolderProtocol;
 struct RadialHintText {
     QString name;
     QString size;
-    QString datePath;
+    QByteArray datePath;
     QString caption;
 
     // The texts for the sector under the diagram's `root`; none for an empty sector.

@@ -103,7 +103,7 @@ void RadialSelection::forget(const FileSystemItem* item)
         m_highlighted.reset();
 }
 
-ItemRef RadialSelection::itemWithPath(const QString& path) const
+ItemRef RadialSelection::itemWithPath(const QByteArray& path) const
 {
     if (const ItemRef& pointed = m_pointed.item(); pointed && pointed->fullPath() == path)
         return pointed;

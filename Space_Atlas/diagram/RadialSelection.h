@@ -7,7 +7,7 @@
 #include <vector>
 
 class QPainter;
-class QString;
+class QByteArray;
 class RadialController;
 class Scheduler;
 
@@ -49,7 +49,7 @@ public:
     void forget(const FileSystemItem* item);
     void forgetHighlight() { m_highlighted.reset(); }
     // The pointed or a selected item with this path, or none.
-    ItemRef itemWithPath(const QString& path) const;
+    ItemRef itemWithPath(const QByteArray& path) const;
 
     // Overlay: the pointed sector and the selected sectors, painted on the selection layer.
     // Each answers whether it drew something.

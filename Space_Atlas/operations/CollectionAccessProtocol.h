@@ -3,7 +3,7 @@
 #include "Space_Atlas/operations/CollectionAction.h"
 #include "Space_Atlas/scan/CopiedFileItem.h"
 
-#include <QStringList>
+#include <QByteArrayList>
 #include <QUrl>
 
 #include <memory>
@@ -32,7 +32,7 @@ public:
     // The command's results: the created items for the tree, the paths that left the tree,
     // the paths that leave the list.
     virtual void updateOnOperationComplete(
-        const CreatedFiles& created, const QStringList& removedPaths, const QStringList& processedPaths)
+        const CreatedFiles& created, const QByteArrayList& removedPaths, const QByteArrayList& processedPaths)
         = 0;
     // Makes the review or result sheet for the manager and presents it.
     virtual void operationModelShowUI(const std::shared_ptr<OperationsManager>& manager) = 0;

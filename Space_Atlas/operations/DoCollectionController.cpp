@@ -20,6 +20,7 @@
 #include "Space_Atlas/texts/DoCollectionControllerLocalizable.h"
 
 #include "VLCommonCocoaControls/VLAlert.h"
+#include "platform/LocalPath.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 
@@ -117,7 +118,7 @@ void DoCollectionController::setViewListener(std::weak_ptr<DoCollectionViewListe
 
 bool DoCollectionController::addItemsToCollection(const std::vector<ItemRef>& items)
 {
-    QStringList addedPaths;
+    QByteArrayList addedPaths;
     for (const ItemRef& item : items) {
         if (!item)
             continue;
@@ -163,14 +164,14 @@ void DoCollectionController::setSelected(bool selected, const ItemRef& item)
         removeFromCollectionItem(item);
 }
 
-bool DoCollectionController::addItemsByFilePaths(const QStringList& paths)
+bool DoCollectionController::addItemsByFilePaths(const QByteArrayList& paths)
 {
     const auto diagram = m_diagram.lock();
     if (!diagram)
         return false;
     const bool allowHidden = SelectionRule::allowRemovingHiddenFiles();
     std::vector<ItemRef> items;
-    for (const QString& path : paths) {
+    for (const QByteArray& path : paths) {
         ItemRef item = diagram->getItemByFilePath(path);
         if (!item || item->isVol() || item->isTopCollected() || !item->isItemSelectable())
             continue;
@@ -220,11 +221,11 @@ void DoCollectionController::compactItems()
     std::erase_if(m_items, [this](const ItemRef& entry) { return !m_index.contains(*entry); });
 }
 
-QStringList DoCollectionController::eraseEntriesAt(std::vector<std::size_t> positions)
+QByteArrayList DoCollectionController::eraseEntriesAt(std::vector<std::size_t> positions)
 {
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-    QStringList paths;
+    QByteArrayList paths;
     for (const std::size_t position : positions) {
         if (position >= m_items.size())
             break;
@@ -267,7 +268,7 @@ void DoCollectionController::removeFromCollectionItems(const std::vector<ItemRef
 
 void DoCollectionController::removeFromCollectionItemAtIndexes(const std::vector<std::size_t>& indexes)
 {
-    const QStringList removedPaths = eraseEntriesAt(indexes);
+    const QByteArrayList removedPaths = eraseEntriesAt(indexes);
     if (const auto diagram = m_diagram.lock())
         diagram->updateRemovedItemsInCollection(removedPaths);
     updatePreviewsInCollection();
@@ -292,9 +293,9 @@ void DoCollectionController::removeChildrenOfFolderItem(const FolderSystemItem* 
     redrawDiagram();
 }
 
-void DoCollectionController::cleanRemovedFilesFromCollection(const QStringList& paths)
+void DoCollectionController::cleanRemovedFilesFromCollection(const QByteArrayList& paths)
 {
-    const QSet<QString> gone(paths.begin(), paths.end());
+    const QSet<QByteArray> gone(paths.begin(), paths.end());
     std::vector<std::size_t> removed;
     for (std::size_t index = 0; index < m_items.size(); ++index) {
         if (gone.contains(m_items[index]->fullPath()))
@@ -309,7 +310,7 @@ void DoCollectionController::cleanRemovedFilesFromCollection(const QStringList& 
 
 void DoCollectionController::doEraseCollection()
 {
-    QStringList paths;
+    QByteArrayList paths;
     for (const ItemRef& entry : m_items) {
         entry->setCollected(false);
         paths << entry->fullPath();
@@ -352,21 +353,21 @@ std::int64_t DoCollectionController::getTotalSize() const
     return total;
 }
 
-bool DoCollectionController::getPathsArray(QStringList& paths) const
+bool DoCollectionController::getPathsArray(QByteArrayList& paths) const
 {
     for (const ItemRef& entry : m_items)
         paths << entry->fullPath();
     return !paths.isEmpty();
 }
 
-ItemRef DoCollectionController::getFileItemByPath(const QString& path) const
+ItemRef DoCollectionController::getFileItemByPath(const QByteArray& path) const
 {
     const auto found = std::find_if(
         m_items.begin(), m_items.end(), [&](const ItemRef& entry) { return entry->fullPath() == path; });
     return found == m_items.end() ? nullptr : *found;
 }
 
-bool DoCollectionController::isFilePathInCollection(const QString& path) const
+bool DoCollectionController::isFilePathInCollection(const QByteArray& path) const
 {
     const std::string bytes = path.toStdString();
     return std::any_of(m_items.begin(), m_items.end(), [&](const ItemRef& entry) {
@@ -383,11 +384,11 @@ bool DoCollectionController::isParentOfItemInCollection(const FileSystemItem& it
     return entry;
 }
 
-bool DoCollectionController::isFolderInCollection(const QString& path) const
+bool DoCollectionController::isFolderInCollection(const QByteArray& path) const
 {
     if (isFilePathInCollection(path))
         return true;
-    const std::string real = realPath(QFile::encodeName(path).toStdString());
+    const std::string real = realPath(path.toStdString());
     if (real.empty())
         return false;
     return std::any_of(m_items.begin(), m_items.end(), [&](const ItemRef& entry) {
@@ -430,7 +431,7 @@ bool DoCollectionController::readSelectionFromPasteboard(const QMimeData& pasteb
 {
     if (type != QLatin1String(ItemPathsPasteboard::itemDataType))
         return false;
-    const std::optional<QStringList> paths
+    const std::optional<QByteArrayList> paths
         = ItemPathsPasteboard::read(pasteboard, ItemPathsPasteboard::itemDataType);
     return paths && addItemsByFilePaths(*paths);
 }
@@ -444,7 +445,7 @@ bool DoCollectionController::readSelectionFromPasteboard(const QMimeData& pasteb
     return false;
 }
 
-bool DoCollectionController::writeFilePaths(const QStringList& paths, QMimeData& pasteboard) const
+bool DoCollectionController::writeFilePaths(const QByteArrayList& paths, QMimeData& pasteboard) const
 {
     return ItemPathsPasteboard::write(pasteboard, ItemPathsPasteboard::collectedDataType, paths);
 }
@@ -723,7 +724,7 @@ bool DoCollectionController::applicationShouldTerminate()
     return true;
 }
 
-void DoCollectionController::removeListPresenterWantsShowQuickLookFor(const QString& path)
+void DoCollectionController::removeListPresenterWantsShowQuickLookFor(const QByteArray& path)
 {
     if (path.isEmpty())
         return;
@@ -743,7 +744,7 @@ std::optional<QUrl> DoCollectionController::askDestinationFolderForAction(Collec
 {
     switch (action) {
     case CollectionAction::remove:
-        return QUrl::fromLocalFile(PathsGenerator::GetInstance().buildTrashDirectory());
+        return LocalPath::url(QFile::encodeName(PathsGenerator::GetInstance().buildTrashDirectory()));
     case CollectionAction::move:
     case CollectionAction::copy:
         return askFolderToOperation(action);
@@ -761,7 +762,8 @@ std::optional<QUrl> DoCollectionController::askFolderToOperation(CollectionActio
         const std::optional<QUrl> chosen = m_folderChooser->chooseFolder(message, Texts::selectButtonTitle());
         if (!chosen || !chosen->isLocalFile())
             return std::nullopt;
-        const QString path = chosen->toLocalFile();
+        // The folder the user picked becomes bytes here, once.
+        const QByteArray path = LocalPath::fromUrl(*chosen);
         if (!isFolderInCollection(path))
             return chosen;
         const std::shared_ptr<VLAlert> alert = m_alertFactory();
@@ -769,8 +771,8 @@ std::optional<QUrl> DoCollectionController::askFolderToOperation(CollectionActio
             return std::nullopt;
         alert->setMessageText(
             copying ? Texts::cannotCopyToTheChosenFolder() : Texts::cannotMoveToTheChosenFolder());
-        alert->setInformativeText(copying ? Texts::cannotToTheChosenFolderICopiedForPath(path)
-                                          : Texts::cannotToTheChosenFolderIMovedForPath(path));
+        alert->setInformativeText(copying ? Texts::cannotToTheChosenFolderICopiedForPath(LocalPath::displayText(path))
+                                          : Texts::cannotToTheChosenFolderIMovedForPath(LocalPath::displayText(path)));
         alert->addButtonWithTitle(Texts::cannotToTheChosenFolderChooseBtn());
         alert->addButtonWithTitle(Texts::cannotToTheChosenFolderCancelBtn());
         if (alert->runModal() != VLAlert::firstButtonReturn)
@@ -779,7 +781,7 @@ std::optional<QUrl> DoCollectionController::askFolderToOperation(CollectionActio
 }
 
 void DoCollectionController::updateOnOperationComplete(
-    const CreatedFiles& created, const QStringList& removedPaths, const QStringList& processedPaths)
+    const CreatedFiles& created, const QByteArrayList& removedPaths, const QByteArrayList& processedPaths)
 {
     cleanRemovedFilesFromCollection(processedPaths);
     const auto diagram = m_diagram.lock();

@@ -10,6 +10,7 @@
 #include "Space_Atlas/scan/FileSystemItem.h"
 
 #include <QString>
+#include <QByteArrayList>
 #include <QStringList>
 #include <Qt>
 
@@ -121,7 +122,7 @@ public:
     // Paths are looked up in the diagram's tree; a path that is gone, a volume root, an item
     // already collected or inside a collected folder, or one the selection rule refuses is
     // skipped without a word. True when at least one item was added.
-    bool addItemsByFilePaths(const QStringList& paths);
+    bool addItemsByFilePaths(const QByteArrayList& paths);
 
     // Removing.
     void removeFromCollectionItems(const std::vector<ItemRef>& items);
@@ -132,7 +133,7 @@ public:
     // Every entry below `folder` (a volume row's previous root).
     void removeChildrenOfFolderItem(const FolderSystemItem* folder);
     // Entries at exactly these paths (after they were removed or moved); the diagram is not told.
-    void cleanRemovedFilesFromCollection(const QStringList& paths);
+    void cleanRemovedFilesFromCollection(const QByteArrayList& paths);
     void doEraseCollection();
 
     // Commands. The main button runs the chosen action on every entry with the review sheet,
@@ -163,13 +164,13 @@ public:
     // finishes only the item it is on (the program waits for it, PerformerQueues).
     bool applicationShouldTerminate();
     // A row of the sheet asks for the preview.
-    void removeListPresenterWantsShowQuickLookFor(const QString& path);
+    void removeListPresenterWantsShowQuickLookFor(const QByteArray& path);
 
     // CollectionAccessProtocol.
     void setSelected(bool selected, FileSystemItem* item) override;
     std::optional<QUrl> askDestinationFolderForAction(CollectionAction action) override;
-    void updateOnOperationComplete(const CreatedFiles& created, const QStringList& removedPaths,
-        const QStringList& processedPaths) override;
+    void updateOnOperationComplete(const CreatedFiles& created, const QByteArrayList& removedPaths,
+        const QByteArrayList& processedPaths) override;
     void operationModelShowUI(const std::shared_ptr<OperationsManager>& manager) override;
     void operationModelDidStartAction(CollectionAction action) override;
     void operationModelDidFinishWithUI(bool withUI) override;
@@ -179,10 +180,10 @@ public:
     const std::vector<ItemRef>& items() const { return m_items; }
     std::int64_t getTotalSize() const;
     // Appends every entry's full path; true when `paths` is then not empty.
-    bool getPathsArray(QStringList& paths) const;
-    ItemRef getFileItemByPath(const QString& path) const;
+    bool getPathsArray(QByteArrayList& paths) const;
+    ItemRef getFileItemByPath(const QByteArray& path) const;
     // An entry at the path or a collected folder above it.
-    bool isFilePathInCollection(const QString& path) const;
+    bool isFilePathInCollection(const QByteArray& path) const;
     // A collected folder above the item, given back through `parent` when asked for.
     bool isParentOfItemInCollection(const FileSystemItem& item, ItemRef* parent = nullptr) const;
     // The entry's position (the same object, else an equal full path, searched from the
@@ -190,7 +191,7 @@ public:
     std::int64_t getIndexOfFileInCollection(const FileSystemItem& item) const;
     // A folder that is an entry or lies inside one, also when either is reached through a
     // symbolic link: the real paths are compared too.
-    bool isFolderInCollection(const QString& path) const;
+    bool isFolderInCollection(const QByteArray& path) const;
     // A command runs (not only its sheet is open).
     bool isProcessingFiles() const { return m_operationsManager && m_operationsManager->isBusy(); }
     bool isReviewWindowVisible() const;
@@ -201,7 +202,7 @@ public:
     static QStringList writablePasteboardTypes();
     bool readSelectionFromPasteboard(const QMimeData& pasteboard);
     bool readSelectionFromPasteboard(const QMimeData& pasteboard, const QString& type);
-    bool writeFilePaths(const QStringList& paths, QMimeData& pasteboard) const;
+    bool writeFilePaths(const QByteArrayList& paths, QMimeData& pasteboard) const;
 
     // Dragging over the drop area.
     Qt::DropAction draggingEntered(const QMimeData& pasteboard) override;
@@ -239,7 +240,7 @@ private:
     void compactItems();
     // Removes the entries at these positions of the list (each once) from the list, the
     // index and the tree flags; their full paths in list order.
-    QStringList eraseEntriesAt(std::vector<std::size_t> positions);
+    QByteArrayList eraseEntriesAt(std::vector<std::size_t> positions);
     void onAddToCollection();
     void redrawDiagram();
     void reloadListContent();

@@ -4,6 +4,7 @@
 #include "Space_Atlas/scan/FileSystemItem.h"
 
 #include <QString>
+#include <QByteArrayList>
 #include <QStringList>
 #include <QUrl>
 
@@ -16,12 +17,12 @@ public:
     virtual ~DoCollectionDiagram() = default;
 
     // The item of the current tree with exactly this full path, or none.
-    virtual ItemRef getItemByFilePath(const QString& path) = 0;
+    virtual ItemRef getItemByFilePath(const QByteArray& path) = 0;
     virtual void updateRadialView() = 0;
     virtual void setNeedsDisplayRadialViewandSelection() = 0;
     // The items at these paths were collected, or released; an empty list changes nothing.
-    virtual void updateAddedItemsToCollection(const QStringList& paths) = 0;
-    virtual void updateRemovedItemsInCollection(const QStringList& paths) = 0;
+    virtual void updateAddedItemsToCollection(const QByteArrayList& paths) = 0;
+    virtual void updateRemovedItemsInCollection(const QByteArrayList& paths) = 0;
 
     // The shown root and the scan, for the main button: whether the shown root has been
     // scanned, whether a scan runs, and whether the shown root is the one being scanned.
@@ -31,7 +32,7 @@ public:
 
     // After a command: the items at these paths left their place, or these items were
     // created in `folder`. True when the shown tree changed.
-    virtual bool updateAllAfterRemovingFiles(const QStringList& paths) = 0;
+    virtual bool updateAllAfterRemovingFiles(const QByteArrayList& paths) = 0;
     virtual bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>& items, const QUrl& folder) = 0;
     // Plays the diagram's cut animation after its tree changed.
     virtual void startCutAnimation() = 0;

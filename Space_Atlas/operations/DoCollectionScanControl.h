@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // What the collection asks of the main window's scan controller: the main button starts
@@ -11,7 +12,7 @@ public:
     virtual void startAction() = 0;
     virtual void stopAction() = 0;
     // Shows the item at the path in the preview panel, opening the panel when it is closed.
-    virtual void showPreviewForPath(const QString& path) = 0;
+    virtual void showPreviewForPath(const QByteArray& path) = 0;
 
 protected:
     DoCollectionScanControl() = default;

@@ -1,5 +1,7 @@
 #include "Space_Atlas/operations/FileTransfer.h"
 
+#include "Space_Atlas/scan/MountTable.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -7,8 +9,11 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,6 +55,7 @@ struct CopyRecord {
         timespec modified;
     };
     struct FolderAttributes {
+        QByteArray source;
         QByteArray path;
         mode_t mode;
         timespec times[2];
@@ -68,6 +74,51 @@ struct CopyRecord {
         }
     }
 };
+
+bool unsupportedAttribute(int error)
+{
+    return error == ENOTSUP || error == EOPNOTSUPP || error == EPERM;
+}
+
+// Copies every extended attribute (ACLs are kept as attributes too) from one open file to
+// another, or between paths without following a final link. A file system that keeps no such
+// attribute is no failure, as with `cp -a`; any other error is.
+int copyAttributes(int from, int to, const QByteArray& source = {}, const QByteArray& destination = {})
+{
+    const bool byPath = from < 0;
+    auto list = [&](char* buffer, size_t size) {
+        return byPath ? ::llistxattr(source.constData(), buffer, size) : ::flistxattr(from, buffer, size);
+    };
+    ssize_t length = list(nullptr, 0);
+    if (length < 0)
+        return unsupportedAttribute(errno) ? 0 : errno;
+    QByteArray names(length, Qt::Uninitialized);
+    length = list(names.data(), size_t(names.size()));
+    if (length < 0)
+        return unsupportedAttribute(errno) ? 0 : errno;
+    names.truncate(length);
+    for (const QByteArray& name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        auto get = [&](void* value, size_t size) {
+            return byPath ? ::lgetxattr(source.constData(), name.constData(), value, size)
+                          : ::fgetxattr(from, name.constData(), value, size);
+        };
+        ssize_t size = get(nullptr, 0);
+        if (size < 0)
+            return errno;
+        QByteArray value(size, Qt::Uninitialized);
+        size = get(value.data(), size_t(value.size()));
+        if (size < 0)
+            return errno;
+        const int set = byPath
+            ? ::lsetxattr(destination.constData(), name.constData(), value.constData(), size_t(size), 0)
+            : ::fsetxattr(to, name.constData(), value.constData(), size_t(size), 0);
+        if (set != 0 && !unsupportedAttribute(errno))
+            return errno;
+    }
+    return 0;
+}
 
 int copyFileData(int from, int to)
 {
@@ -109,7 +160,7 @@ int copyFileData(int from, int to)
 
 class Copier {
 public:
-    explicit Copier(std::function<int(const QString&)> beforeFileData)
+    explicit Copier(std::function<int(const QByteArray&)> beforeFileData)
         : m_beforeFileData(std::move(beforeFileData))
     {
     }
@@ -123,8 +174,20 @@ public:
             { source, S_ISDIR(info.st_mode), info.st_dev, info.st_ino, info.st_size, info.st_mtim });
         if (S_ISLNK(info.st_mode))
             return copyLink(source, destination, info, record);
-        if (S_ISREG(info.st_mode))
+        if (S_ISREG(info.st_mode)) {
+            // A file linked from several places in the item becomes one file with as many links.
+            if (info.st_nlink > 1) {
+                const auto linked = m_linkedFiles.find({ info.st_dev, info.st_ino });
+                if (linked != m_linkedFiles.end()) {
+                    if (::link(linked->second.constData(), destination.constData()) != 0)
+                        return errno;
+                    record.made.push_back({ destination, false });
+                    return 0;
+                }
+                m_linkedFiles.insert({ { info.st_dev, info.st_ino }, destination });
+            }
             return copyFile(source, destination, info, record);
+        }
         if (S_ISDIR(info.st_mode))
             return copyFolder(source, destination, info, record);
         if (S_ISFIFO(info.st_mode)) {
@@ -170,11 +233,13 @@ private:
             return error;
         }
         record.made.push_back({ destination, false });
-        int error = m_beforeFileData(QFile::decodeName(source));
+        int error = m_beforeFileData(source);
         if (!error)
             error = copyFileData(from, to);
         if (!error && ::fchmod(to, info.st_mode & 07777) != 0)
             error = errno;
+        if (!error)
+            error = copyAttributes(from, to);
         if (!error) {
             const timespec times[2] = { info.st_atim, info.st_mtim };
             ::futimens(to, times);
@@ -212,11 +277,12 @@ private:
         ::closedir(folder);
         // The folder's own permissions are set once everything in it is made.
         record.folders.push_back(
-            { destination, mode_t(info.st_mode & 07777), { info.st_atim, info.st_mtim } });
+            { source, destination, mode_t(info.st_mode & 07777), { info.st_atim, info.st_mtim } });
         return error;
     }
 
-    std::function<int(const QString&)> m_beforeFileData;
+    std::function<int(const QByteArray&)> m_beforeFileData;
+    std::map<std::pair<dev_t, ino_t>, QByteArray> m_linkedFiles;
 };
 
 int applyFolderAttributes(const CopyRecord& record)
@@ -225,14 +291,17 @@ int applyFolderAttributes(const CopyRecord& record)
     for (auto folder = record.folders.begin(); folder != record.folders.end(); ++folder) {
         if (::chmod(folder->path.constData(), folder->mode) != 0)
             return errno;
+        if (const int error = copyAttributes(-1, -1, folder->source, folder->path))
+            return error;
         ::utimensat(AT_FDCWD, folder->path.constData(), folder->times, 0);
     }
     return 0;
 }
 
 // Removes the source entries that were copied, children before their folders, and only
-// while they are as they were when they were read. Answers the first failure.
-int removeCopiedSource(const CopyRecord& record)
+// while they are as they were when they were read. Answers the first failure; `remaining`
+// receives the entries still there afterwards, in the order they were read.
+int removeCopiedSource(const CopyRecord& record, QByteArrayList& remaining)
 {
     int failure = 0;
     for (auto entry = record.read.rbegin(); entry != record.read.rend(); ++entry) {
@@ -255,6 +324,13 @@ int removeCopiedSource(const CopyRecord& record)
         if (result != 0)
             failure = failure ? failure : errno;
     }
+    if (failure) {
+        for (const CopyRecord::Read& entry : record.read) {
+            struct stat now { };
+            if (::lstat(entry.path.constData(), &now) == 0)
+                remaining << entry.path;
+        }
+    }
     return failure;
 }
 
@@ -269,68 +345,100 @@ QByteArray resolvedFolderOf(const QByteArray& path)
 
 } // namespace
 
-bool FileTransfer::nothingAt(const QString& path)
+bool FileTransfer::nothingAt(const QByteArray& path)
 {
     struct stat info { };
-    return ::lstat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT;
+    return ::lstat(path.constData(), &info) != 0 && errno == ENOENT;
 }
 
-bool FileTransfer::isInside(const QString& destination, const QString& source)
+bool FileTransfer::isInside(const QByteArray& destination, const QByteArray& source)
 {
-    const QByteArray from = resolvedFolderOf(QFile::encodeName(source));
-    const QByteArray to = resolvedFolderOf(QFile::encodeName(destination));
+    const QByteArray from = resolvedFolderOf(source);
+    const QByteArray to = resolvedFolderOf(destination);
     if (from.isEmpty() || to.isEmpty())
         return false;
     // A folder reached through links in the destination's path is found by its real path.
     return to == from || to.startsWith(from == "/" ? from : from + '/');
 }
 
-FileTransfer::Result FileTransfer::copyItem(const QString& source, const QString& destination)
+QByteArray FileTransfer::mountPointWithin(const QByteArray& path)
+{
+    struct stat info { };
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return {};
+    const std::vector<MountEntry> entries = MountTable::read();
+    const QByteArray real = canonical(path);
+    for (const MountEntry& entry : entries) {
+        if (QFile::encodeName(entry.mountPoint) == real)
+            return path;
+    }
+    // A mount the table cannot tell (no /proc): the device changes at the folder.
+    struct stat parent { };
+    if (::stat(parentOf(real).constData(), &parent) == 0 && parent.st_dev != info.st_dev)
+        return path;
+    const std::vector<std::string> below = MountTable::mountPointsBelow(path.toStdString(), entries);
+    return below.empty() ? QByteArray() : QByteArray::fromStdString(below.front());
+}
+
+FileTransfer::Result FileTransfer::copyItem(const QByteArray& source, const QByteArray& destination)
 {
     if (isInside(destination, source))
-        return { EINVAL, false };
+        return Result::failure(EINVAL);
+    if (QByteArray point = mountPointWithin(source); !point.isEmpty()) {
+        Result refused = Result::failure(EXDEV);
+        refused.mountPoint = point;
+        return refused;
+    }
     beforeCreatingDestination(source, destination);
     CopyRecord record;
-    Copier copier([this](const QString& file) { return beforeCopyingFileData(file); });
-    int error = copier.copy(QFile::encodeName(source), QFile::encodeName(destination), record);
+    Copier copier([this](const QByteArray& file) { return beforeCopyingFileData(file); });
+    int error = copier.copy(source, destination, record);
     if (!error)
         error = applyFolderAttributes(record);
     if (error) {
         record.removeMade();
-        return { error, false };
+        return Result::failure(error);
     }
     return {};
 }
 
-FileTransfer::Result FileTransfer::moveItem(const QString& source, const QString& destination)
+FileTransfer::Result FileTransfer::moveItem(const QByteArray& from, const QByteArray& to)
 {
-    if (isInside(destination, source))
-        return { EINVAL, false };
-    beforeCreatingDestination(source, destination);
-    const QByteArray from = QFile::encodeName(source);
-    const QByteArray to = QFile::encodeName(destination);
+    if (isInside(to, from))
+        return Result::failure(EINVAL);
+    if (QByteArray point = mountPointWithin(from); !point.isEmpty()) {
+        Result refused = Result::failure(EXDEV);
+        refused.mountPoint = point;
+        return refused;
+    }
+    beforeCreatingDestination(from, to);
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return {};
     if (errno != EXDEV)
-        return { errno, false };
+        return Result::failure(errno);
 
     CopyRecord record;
-    Copier copier([this](const QString& file) { return beforeCopyingFileData(file); });
+    Copier copier([this](const QByteArray& file) { return beforeCopyingFileData(file); });
     int error = copier.copy(from, to, record);
     if (!error)
         error = applyFolderAttributes(record);
     if (error) {
         record.removeMade();
-        return { error, false };
+        return Result::failure(error);
     }
-    if (const int removeError = removeCopiedSource(record))
-        return { removeError, true };
+    QByteArrayList remaining;
+    if (const int removeError = removeCopiedSource(record, remaining)) {
+        Result kept = Result::failure(removeError);
+        kept.copyKept = true;
+        kept.remaining = remaining;
+        return kept;
+    }
     return {};
 }
 
-int FileTransfer::beforeCopyingFileData(const QString&)
+int FileTransfer::beforeCopyingFileData(const QByteArray&)
 {
     return 0;
 }
 
-void FileTransfer::beforeCreatingDestination(const QString&, const QString&) { }
+void FileTransfer::beforeCreatingDestination(const QByteArray&, const QByteArray&) { }

@@ -2,8 +2,6 @@
 
 #include "Space_Atlas/operations/FinderRemoverItem.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -13,13 +11,13 @@ std::optional<FinderRemoveDataInfo> FinderRemoveDataInfo::buildUsing(
     if (!item || !item->path() || item->path()->isEmpty())
         return std::nullopt;
     struct stat status { };
-    if (::lstat(QFile::encodeName(*item->path()).constData(), &status) != 0)
+    if (::lstat(item->path()->constData(), &status) != 0)
         return std::nullopt;
     return FinderRemoveDataInfo(item, *item->path(), status.st_dev, status.st_ino);
 }
 
 FinderRemoveDataInfo::FinderRemoveDataInfo(
-    std::shared_ptr<FinderRemoverItem> item, QString path, dev_t device, ino_t inode)
+    std::shared_ptr<FinderRemoverItem> item, QByteArray path, dev_t device, ino_t inode)
     : m_item(std::move(item))
     , m_path(std::move(path))
     , m_device(device)
@@ -30,7 +28,7 @@ FinderRemoveDataInfo::FinderRemoveDataInfo(
 bool FinderRemoveDataInfo::isGone() const
 {
     struct stat status { };
-    if (::lstat(QFile::encodeName(m_path).constData(), &status) != 0)
+    if (::lstat(m_path.constData(), &status) != 0)
         return errno == ENOENT || errno == ENOTDIR;
     return status.st_dev != m_device || status.st_ino != m_inode;
 }

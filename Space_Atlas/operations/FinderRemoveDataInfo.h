@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include <memory>
 #include <optional>
@@ -14,10 +14,10 @@ public:
     // None when the item has no path or nothing is at it.
     static std::optional<FinderRemoveDataInfo> buildUsing(const std::shared_ptr<FinderRemoverItem>& item);
 
-    FinderRemoveDataInfo(std::shared_ptr<FinderRemoverItem> item, QString path, dev_t device, ino_t inode);
+    FinderRemoveDataInfo(std::shared_ptr<FinderRemoverItem> item, QByteArray path, dev_t device, ino_t inode);
 
     const std::shared_ptr<FinderRemoverItem>& item() const { return m_item; }
-    const QString& path() const { return m_path; }
+    const QByteArray& path() const { return m_path; }
 
     // True when nothing is at the path any more, or the path now names another file. A path
     // that cannot be looked at counts as still in place.
@@ -25,7 +25,7 @@ public:
 
 private:
     std::shared_ptr<FinderRemoverItem> m_item;
-    QString m_path;
+    QByteArray m_path;
     dev_t m_device;
     ino_t m_inode;
 };

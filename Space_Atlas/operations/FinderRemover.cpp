@@ -34,7 +34,7 @@ bool FinderRemover::start()
     if (m_isUsed)
         return false;
     m_isUsed = true;
-    QStringList paths;
+    QByteArrayList paths;
     for (const std::shared_ptr<FinderRemoverItem>& item : m_sourceItems) {
         // An item already gone before the run is never reported as removed by it.
         if (std::optional<FinderRemoveDataInfo> info = FinderRemoveDataInfo::buildUsing(item)) {

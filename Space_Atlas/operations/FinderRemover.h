@@ -2,7 +2,7 @@
 
 #include "Space_Atlas/operations/FinderRemoveDataInfo.h"
 
-#include <QStringList>
+#include <QByteArrayList>
 
 #include <memory>
 #include <vector>
@@ -37,7 +37,7 @@ public:
 
 protected:
     // The script for the paths of the items that were found at start, one per item in order.
-    virtual std::shared_ptr<const BashScript> makeScript(const QStringList& paths) const = 0;
+    virtual std::shared_ptr<const BashScript> makeScript(const QByteArrayList& paths) const = 0;
 
 private:
     void taskDidFinish(const BashTaskExecutionResult& result);

@@ -2,7 +2,7 @@
 
 #include "Space_Atlas/operations/RemovalFileFacts.h"
 
-#include <QFileInfo>
+#include "platform/LocalPath.h"
 
 std::optional<FinderRemoverItem::RemoveErrorType> FinderRemoverItem::removeErrorType(int rawValue)
 {
@@ -12,7 +12,7 @@ std::optional<FinderRemoverItem::RemoveErrorType> FinderRemoverItem::removeError
 }
 
 FinderRemoverItem::FinderRemoverItem(
-    std::optional<QString> path, std::shared_ptr<const RemovalFileFacts> facts)
+    std::optional<QByteArray> path, std::shared_ptr<const RemovalFileFacts> facts)
     : m_path(std::move(path))
 {
     checkRemoveErrors(facts ? *facts : *RemovalFileFacts::system());
@@ -23,7 +23,7 @@ void FinderRemoverItem::checkRemoveErrors(const RemovalFileFacts& facts)
 {
     if (!m_path || m_path->isEmpty())
         return;
-    const QString& path = *m_path;
+    const QByteArray& path = *m_path;
     const std::optional<bool> isFolder = facts.existsAsFolder(path);
     if (!isFolder)
         return;
@@ -31,7 +31,7 @@ void FinderRemoverItem::checkRemoveErrors(const RemovalFileFacts& facts)
         m_errorTypes.insert(RemoveErrorType::HaventRightToDelete);
 
     if (const std::optional<RemovalFileFacts::Volume> volume = facts.volumeOf(path)) {
-        if (volume->rootPath != QLatin1String("/") && !facts.hasTrash(path, *volume))
+        if (volume->rootPath != "/" && !facts.hasTrash(path, *volume))
             m_errorTypes.insert(RemoveErrorType::DiskHasntTrash);
         if (volume->readOnly) {
             m_errorTypes.insert(RemoveErrorType::ReadOnlyDisk);
@@ -46,7 +46,7 @@ void FinderRemoverItem::checkRemoveErrors(const RemovalFileFacts& facts)
     if (*isFolder && facts.isWritable(path) == false)
         m_errorTypes.insert(RemoveErrorType::FolderHasReadOnlyAccess);
 
-    const QString parent = QFileInfo(path).path();
+    const QByteArray parent = LocalPath::folderOf(path);
     if (facts.isImmutable(parent) == true)
         m_errorTypes.insert(RemoveErrorType::ParentFolderLocked);
     if (facts.isWritable(parent) == false)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include <memory>
 #include <optional>
@@ -43,10 +43,10 @@ public:
 
     // Runs the pre-check on `path` with the system's facts unless others are given.
     explicit FinderRemoverItem(
-        std::optional<QString> path, std::shared_ptr<const RemovalFileFacts> facts = nullptr);
+        std::optional<QByteArray> path, std::shared_ptr<const RemovalFileFacts> facts = nullptr);
     virtual ~FinderRemoverItem() = default;
 
-    const std::optional<QString>& path() const { return m_path; }
+    const std::optional<QByteArray>& path() const { return m_path; }
     const std::set<RemoveErrorType>& errorTypes() const { return m_errorTypes; }
     GroupType removeGroupType() const { return m_groupType; }
 
@@ -60,7 +60,7 @@ private:
     GroupType calculateGroupType() const;
     bool contains(RemoveErrorType type) const { return m_errorTypes.count(type) != 0; }
 
-    const std::optional<QString> m_path;
+    const std::optional<QByteArray> m_path;
     std::set<RemoveErrorType> m_errorTypes;
     GroupType m_groupType = GroupType::Unknown;
 };

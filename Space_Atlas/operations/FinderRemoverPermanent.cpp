@@ -2,7 +2,7 @@
 
 #include "Space_Atlas/tasks/RemovePermanentlyBashScript.h"
 
-std::shared_ptr<const BashScript> FinderRemoverPermanent::makeScript(const QStringList& paths) const
+std::shared_ptr<const BashScript> FinderRemoverPermanent::makeScript(const QByteArrayList& paths) const
 {
     return std::make_shared<RemovePermanentlyBashScript>(paths);
 }

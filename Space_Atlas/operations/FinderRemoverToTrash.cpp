@@ -1,11 +1,11 @@
 #include "Space_Atlas/operations/FinderRemoverToTrash.h"
 
 #include "Space_Atlas/tasks/MoveToTrashUsingShellBashScript.h"
+#include "platform/LocalPath.h"
 #include "platform/Trash.h"
 
-std::shared_ptr<const BashScript> FinderRemoverToTrash::makeScript(const QStringList& paths) const
+std::shared_ptr<const BashScript> FinderRemoverToTrash::makeScript(const QByteArrayList& paths) const
 {
-    QStringList unique = paths;
-    unique.removeDuplicates();
-    return std::make_shared<MoveToTrashUsingShellBashScript>(unique, platform::Trash::homeTrashPath());
+    return std::make_shared<MoveToTrashUsingShellBashScript>(
+        LocalPath::withoutDuplicates(paths), platform::Trash::homeTrashPath());
 }

@@ -9,5 +9,5 @@ public:
     using FinderRemover::FinderRemover;
 
 protected:
-    std::shared_ptr<const BashScript> makeScript(const QStringList& paths) const override;
+    std::shared_ptr<const BashScript> makeScript(const QByteArrayList& paths) const override;
 };

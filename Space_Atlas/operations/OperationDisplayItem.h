@@ -13,7 +13,8 @@ class OperationDisplayItem : public OperationsListItem {
 public:
     virtual QString name() const = 0;
     virtual QIcon icon() const = 0;
-    virtual QString path() const = 0;
+    // The path as text to show.
+    virtual QString displayPath() const = 0;
     virtual std::uint64_t size() const = 0;
     virtual bool isSelected() const = 0;
     virtual void setSelected(bool selected) = 0;

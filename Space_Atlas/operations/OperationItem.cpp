@@ -1,6 +1,7 @@
 #include "Space_Atlas/operations/OperationItem.h"
 
 #include "Space_Atlas/operations/CollectionAccessProtocol.h"
+#include "platform/LocalPath.h"
 
 #include <QFileIconProvider>
 
@@ -12,7 +13,7 @@ OperationItem::OperationItem(ItemRef systemItem, std::weak_ptr<CollectionAccessP
     : m_systemItem(std::move(systemItem))
     , m_collection(std::move(collection))
     , m_name(m_systemItem->displayNameAccordingToStorageType())
-    , m_path(m_systemItem->getFullPath())
+    , m_path(m_systemItem->fullPath())
     , m_size(std::uint64_t(std::max<std::int64_t>(0, m_systemItem->gettotalsize())))
 {
 }
@@ -92,20 +93,23 @@ void OperationItem::updateState(OperationResult state, const std::optional<QUrl>
     if (!recordsPlace)
         return;
     destination().folderUrl = resultUrl->adjusted(QUrl::RemoveFilename | QUrl::StripTrailingSlash);
-    destination().copyItem = CopiedFileItem(m_systemItem, resultUrl->fileName());
+    destination().copyItem = CopiedFileItem(m_systemItem, LocalPath::fileName(LocalPath::fromUrl(*resultUrl)));
 }
 
 std::optional<QUrl> OperationItem::currentUrl() const
 {
     std::lock_guard lock(resultLock());
     if (!m_state.isSuccess())
-        return QUrl::fromLocalFile(m_path);
+        return LocalPath::url(m_path);
     if (!m_destination || !m_destination->folderUrl || !m_destination->copyItem)
         return std::nullopt;
-    QString folder = m_destination->folderUrl->toLocalFile();
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    return QUrl::fromLocalFile(folder + m_destination->copyItem->getName());
+    return LocalPath::url(
+        LocalPath::joined(LocalPath::fromUrl(*m_destination->folderUrl), m_destination->copyItem->getName()));
+}
+
+QString OperationItem::displayPath() const
+{
+    return LocalPath::displayText(m_path);
 }
 
 bool OperationItem::isSelected() const

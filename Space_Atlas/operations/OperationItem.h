@@ -57,7 +57,9 @@ public:
         m_icon = icon;
         m_iconRead = true;
     }
-    QString path() const override { return m_path; }
+    // The item's path bytes, as the tree gave them: what the performers act on.
+    const QByteArray& path() const { return m_path; }
+    QString displayPath() const override;
     std::uint64_t size() const override { return m_size; }
     // The tree item's collected flag; setting asks the collection to add or drop the item.
     bool isSelected() const override;
@@ -67,7 +69,7 @@ private:
     const ItemRef m_systemItem;
     std::weak_ptr<CollectionAccessProtocol> m_collection;
     const QString m_name;
-    const QString m_path;
+    const QByteArray m_path;
     const std::uint64_t m_size;
     mutable QIcon m_icon;
     mutable bool m_iconRead = false;

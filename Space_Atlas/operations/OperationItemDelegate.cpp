@@ -188,7 +188,7 @@ void OperationItemDelegate::paintItem(
         metrics.elidedText(item.name(), Qt::ElideRight, textWidth));
     painter->setPen(figmaColor(calloutTextColor, Qt::gray));
     painter->drawText(QRect(textLeft, top + lineHeight + 2, textWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-        metrics.elidedText(PathText::stringByDeletingLastPathComponent(item.path()), Qt::ElideRight, textWidth));
+        metrics.elidedText(PathText::stringByDeletingLastPathComponent(item.displayPath()), Qt::ElideRight, textWidth));
 }
 
 void OperationItemDelegate::paintGroup(

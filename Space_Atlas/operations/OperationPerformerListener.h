@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include <QByteArrayList>
 
 #include <memory>
 #include <vector>
@@ -19,6 +19,6 @@ public:
     // Once, when the run has completed: the items given to the run, the paths that left their
     // place (they leave the scanned tree) and the paths processed (they leave the selection).
     virtual void operationPerformerDidCompleteItems(const std::vector<std::shared_ptr<OperationItem>>& items,
-        const QStringList& removedPaths, const QStringList& processedPaths)
+        const QByteArrayList& removedPaths, const QByteArrayList& processedPaths)
         = 0;
 };

@@ -172,8 +172,8 @@ void OperationsManager::operationPerformerDidUpdateProgress(OperationPerformer*,
 }
 
 void OperationsManager::operationPerformerDidCompleteItems(
-    const std::vector<std::shared_ptr<OperationItem>>& items, const QStringList& removedPaths,
-    const QStringList& processedPaths)
+    const std::vector<std::shared_ptr<OperationItem>>& items, const QByteArrayList& removedPaths,
+    const QByteArrayList& processedPaths)
 {
     std::int64_t failedCount = 0;
     std::int64_t warningCount = 0;

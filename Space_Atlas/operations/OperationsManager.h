@@ -32,6 +32,8 @@ class VLAlert;
 // Threads: every entry point runs on the main thread except the two performer reports,
 // which come on the performer's progress queue; everything they change is handed to the
 // main thread, in order.
+class QWidget;
+
 class OperationsManager : public OperationPerformerListener,
                           public ActionTypeContextMenuControllerListener,
                           public std::enable_shared_from_this<OperationsManager> {
@@ -41,12 +43,16 @@ public:
     using AlertFactory = std::function<std::shared_ptr<VLAlert>()>;
     // After every run: whether no item failed, and whether the command held any item.
     using CompletionReport = std::function<void(bool success, bool containsRegularFiles)>;
+    // The result sheet's own report when a run it shows ends: whether no item failed, and the
+    // window the sheet is in.
+    using SheetReport = std::function<void(bool success, QWidget* window)>;
 
     struct Services {
         std::shared_ptr<OperationPerformerBuilder> performerBuilder; // the real performers when none
         AlertFactory alertFactory; // the application's alerts when none
         CompletionReport completionReport; // nobody is told when none
         CompletionReport removalReport; // the same, after removals only
+        SheetReport sheetReport; // nobody is told when none
     };
 
     static std::shared_ptr<OperationsManager> create(const std::vector<ItemRef>& items,
@@ -56,6 +62,7 @@ public:
     ~OperationsManager() override;
 
     const std::vector<std::shared_ptr<OperationItem>>& items() const { return m_items; }
+    const Services& services() const { return m_services; }
     const OperationsManagerState& state() const { return m_state; }
     CollectionAction action() const { return m_action; }
     bool performingWithUI() const { return m_performingWithUI; }
@@ -78,7 +85,7 @@ public:
     // OperationPerformerListener (on the performer's progress queue).
     void operationPerformerDidUpdateProgress(OperationPerformer* performer, double progress) override;
     void operationPerformerDidCompleteItems(const std::vector<std::shared_ptr<OperationItem>>& items,
-        const QStringList& removedPaths, const QStringList& processedPaths) override;
+        const QByteArrayList& removedPaths, const QByteArrayList& processedPaths) override;
 
     // Texts of the alert after a destination that could not be formed (not after a cancel).
     static QString destinationErrorMessage();

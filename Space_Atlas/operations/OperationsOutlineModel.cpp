@@ -97,6 +97,6 @@ QVariant OperationsOutlineModel::data(const QModelIndex& index, int role) const
     if (const auto* group = dynamic_cast<const OperationsGroup*>(item.get()))
         return role == Qt::DisplayRole ? QVariant(group->name()) : QVariant();
     if (const auto* display = dynamic_cast<const OperationDisplayItem*>(item.get()))
-        return role == Qt::DisplayRole ? display->name() : display->path();
+        return role == Qt::DisplayRole ? display->name() : display->displayPath();
     return {};
 }

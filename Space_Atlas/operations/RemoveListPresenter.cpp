@@ -34,6 +34,8 @@ RemoveListPresenter::RemoveListPresenter(std::shared_ptr<OperationsManager> mode
     // The sheet's view owns the capsule from here on.
     if (QLayout* footer = m_vc->sizeContainerView()->layout())
         footer->addWidget(m_selectionInfoPresenter->view());
+    if (m_model)
+        m_vc->setRunReport(m_model->services().sheetReport);
     m_vc->setModelViewRepresentation(m_model ? m_model->getViewRepresentation() : nullptr);
     m_vc->setActionTypeMenuController(actionTypeMenuController);
     m_selectionInfoPresenter->showWithSelectionInfoState(std::move(selectionInfo));
@@ -178,7 +180,7 @@ void RemoveListPresenter::removeListViewControllerDidPressMainButton(RemoveListV
 }
 
 void RemoveListPresenter::removeListViewControllerWantsQuickLookFor(
-    RemoveListViewController&, const QString& path)
+    RemoveListViewController&, const QByteArray& path)
 {
     if (m_quickLook)
         m_quickLook(path);

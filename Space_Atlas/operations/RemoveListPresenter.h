@@ -26,7 +26,7 @@ class VLSelectionInfoPresenterImpl;
 class RemoveListPresenter : public ReviewSheetPresenter, public RemoveListViewControllerDelegate {
 public:
     // Called with an item's path for the Preview panel.
-    using QuickLookHandler = std::function<void(const QString& path)>;
+    using QuickLookHandler = std::function<void(const QByteArray& path)>;
 
     // The footer of the bottom bar shows `selectionInfo` (none: the footer stays hidden).
     RemoveListPresenter(std::shared_ptr<OperationsManager> model,
@@ -62,7 +62,7 @@ public:
     void removeListViewControllerDidPressClose(RemoveListViewController& controller) override;
     void removeListViewControllerDidPressMainButton(RemoveListViewController& controller) override;
     void removeListViewControllerWantsQuickLookFor(
-        RemoveListViewController& controller, const QString& path) override;
+        RemoveListViewController& controller, const QByteArray& path) override;
 
 private:
     // The sheet's queue ended it.

@@ -16,8 +16,9 @@
 #include "VLCommonCocoaControls/ProgramPalette.h"
 #include "VLCommonCocoaControls/VCGDrawer.h"
 #include "foundation/FinderReveal.h"
-#include "foundation/PathText.h"
 #include "foundation/SimpleObservableBoolean.h"
+#include "platform/LocalPath.h"
+#include "platform/MainQueue.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegion>
@@ -376,6 +378,18 @@ void RemoveListViewController::refreshState()
         return;
     const OperationsManagerState state = m_model->state();
     const bool runEnded = m_state && m_state->kind != Kind::completed && state.kind == Kind::completed;
+    // The sheet's own report, besides the manager's: only while it is shown in a window.
+    QWidget* const shownIn = window() != this ? window() : nullptr;
+    if (runEnded && shownIn && m_runReport) {
+        if (state.failedCount > 0) {
+            m_runReport(false, shownIn);
+        } else {
+            platform::MainQueue::async([report = m_runReport, target = QPointer<QWidget>(shownIn)] {
+                if (target)
+                    report(true, target);
+            });
+        }
+    }
     if (runEnded && state.failedCount == 0)
         showSuccessAnimation(state.successCount, state.removedSize, m_model->action());
     m_topDescriptionField->setText(topDescription(state, m_model->action()));
@@ -390,7 +404,8 @@ QString RemoveListViewController::successLine() const
     if (!m_model || !m_state)
         return {};
     const auto& folder = m_model->destinationFolder();
-    const QString folderName = folder ? PathText::lastPathComponent(folder->toLocalFile()) : QString();
+    const QString folderName
+        = folder ? LocalPath::displayText(LocalPath::fileName(LocalPath::fromUrl(*folder))) : QString();
     if (folderName.isEmpty())
         return {};
     switch (m_model->action()) {
@@ -559,7 +574,7 @@ void RemoveListViewController::performContextAction(ContextMenuType type, Select
         break;
     case ContextMenuType::quickLook:
         if (m_delegate)
-            m_delegate->removeListViewControllerWantsQuickLookFor(*this, url->toLocalFile());
+            m_delegate->removeListViewControllerWantsQuickLookFor(*this, LocalPath::fromUrl(*url));
         break;
     case ContextMenuType::none:
         break;

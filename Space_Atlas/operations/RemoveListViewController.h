@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -49,6 +50,9 @@ public:
     void setActionTypeMenuController(ActionTypeContextMenuController* controller);
     // Attaching the model makes the sheet its listener and shows its state and rows.
     void setModelViewRepresentation(std::shared_ptr<OperationsListViewRepresentation> model);
+    // Told when a run shown here ends, while the view is in a window: at once after failures,
+    // on the main queue after a run without them.
+    void setRunReport(std::function<void(bool success, QWidget* window)> report) { m_runReport = std::move(report); }
     const std::shared_ptr<OperationsListViewRepresentation>& modelViewRepresentation() const
     {
         return m_model;
@@ -127,6 +131,7 @@ private:
     std::shared_ptr<OperationsListViewRepresentation> m_model;
     std::shared_ptr<OperationsListViewRepresentationListener> m_modelListener;
     std::optional<OperationsManagerState> m_state;
+    std::function<void(bool success, QWidget* window)> m_runReport;
     bool m_isRemoveActionEnable = true;
     // After a run without failures the main button closes the sheet.
     bool m_mainButtonCloses = false;

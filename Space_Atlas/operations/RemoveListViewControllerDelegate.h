@@ -15,7 +15,7 @@ public:
     // The main button: Remove, Move to Folder..., Copy to Folder... or Retry.
     virtual void removeListViewControllerDidPressMainButton(RemoveListViewController& controller) = 0;
     virtual void removeListViewControllerWantsQuickLookFor(
-        RemoveListViewController& controller, const QString& path)
+        RemoveListViewController& controller, const QByteArray& path)
         = 0;
 
 protected:

@@ -9,9 +9,8 @@
 #include "Space_Atlas/operations/PerformerProgress.h"
 #include "Space_Atlas/operations/PerformerQueues.h"
 #include "Space_Atlas/operations/PrivilegedRemover.h"
+#include "platform/LocalPath.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -21,6 +20,15 @@
 namespace {
 
 constexpr double countShare = 0.6;
+
+// Both paths name one existing item (the Trash folder reached through another spelling).
+bool sameFile(const QByteArray& first, const QByteArray& second)
+{
+    struct stat a { };
+    struct stat b { };
+    return ::stat(first.constData(), &a) == 0 && ::stat(second.constData(), &b) == 0 && a.st_dev == b.st_dev
+        && a.st_ino == b.st_ino;
+}
 
 } // namespace
 
@@ -85,7 +93,7 @@ void RemovePerformer::performWithItems(
         const std::shared_ptr<OperationPerformerListener> listener = self->listener().lock();
         if (!listener)
             return;
-        QStringList removed;
+        QByteArrayList removed;
         {
             std::lock_guard lock(self->m_sync);
             removed = self->m_removedPaths;
@@ -119,15 +127,19 @@ void RemovePerformer::itemFinished()
 void RemovePerformer::removeItem(const std::shared_ptr<OperationItem>& item)
 {
     if (!item->state().isSuccess() && PerformerQueues::startsItems()) {
-        const QString path = item->path();
+        const QByteArray& path = item->path();
         if (FileTransfer::nothingAt(path)) {
             item->updateState(OperationResult::success());
             std::lock_guard lock(m_sync);
             m_removedPaths.append(path);
+        } else if (const QByteArray point = FileTransfer::mountPointWithin(path); !point.isEmpty()) {
+            // The Trash would take the mounted volume along, and emptying it would erase it.
+            // Administrator rights change nothing about that: the item is not escalated.
+            item->updateState(OperationResult::failed(mountPointError(path, point)));
         } else {
             const platform::Trash::Result result = m_trasher(path);
             if (result.ok()) {
-                item->updateState(OperationResult::success(), QUrl::fromLocalFile(result.trashedPath));
+                item->updateState(OperationResult::success(), LocalPath::url(result.trashedPath));
                 std::lock_guard lock(m_sync);
                 m_removedPaths.append(path);
             } else {
@@ -170,24 +182,32 @@ void RemovePerformer::onRemovedInfosChecked(const std::vector<RemovedInfo>& info
         // which would read as an item named after the Trash in the Trash's parent.
         std::optional<QUrl> place;
         if (info.trashedPath && !info.trashedPath->isEmpty()
-            && QFileInfo(*info.trashedPath) != QFileInfo(m_destinationFolder.toLocalFile()))
-            place = QUrl::fromLocalFile(*info.trashedPath);
+            && !sameFile(*info.trashedPath, LocalPath::fromUrl(m_destinationFolder)))
+            place = LocalPath::url(*info.trashedPath);
         info.item->updateState(OperationResult::success(), place);
     }
 }
 
 void RemovePerformer::onUserNotGrantedControlToFinder(const OperationError&) { }
 
-OperationError RemovePerformer::trashError(const QString& path, const platform::Trash::Result& result)
+OperationError RemovePerformer::mountPointError(const QByteArray& path, const QByteArray& mountPoint)
 {
-    const QString name = QFileInfo(path).fileName();
+    return OperationError(OperationError::posixDomain, EXDEV,
+        QStringLiteral("\u201C%1\u201D can't be moved to the Trash: another volume is mounted at \u201C%2\u201D "
+                       "inside it. Nothing was moved.")
+            .arg(LocalPath::displayText(LocalPath::fileName(path)), LocalPath::displayText(mountPoint)));
+}
+
+OperationError RemovePerformer::trashError(const QByteArray& path, const platform::Trash::Result& result)
+{
+    const QString name = LocalPath::displayText(LocalPath::fileName(path));
     // The step and its folder tell the user what to mend (a trash folder that is a file, a
     // full or read-only disk).
     QString cause = qt_error_string(result.error);
     if (!result.failedStep.isEmpty()) {
         const QString step = result.failedFolder.isEmpty()
             ? result.failedStep
-            : QStringLiteral("%1 \u201C%2\u201D").arg(result.failedStep, QFile::decodeName(result.failedFolder));
+            : QStringLiteral("%1 \u201C%2\u201D").arg(result.failedStep, LocalPath::displayText(result.failedFolder));
         cause = QStringLiteral("couldn't %1: %2").arg(step, cause);
     }
     return OperationError(OperationError::posixDomain, result.error,

@@ -5,7 +5,7 @@
 #include "Space_Atlas/operations/UnifiedRemovedInfoCheckListener.h"
 #include "platform/Trash.h"
 
-#include <QStringList>
+#include <QByteArrayList>
 
 #include <atomic>
 #include <functional>
@@ -29,7 +29,7 @@ class RemovePerformer : public OperationPerformer,
                         public UnifiedRemovedInfoCheckListener,
                         public std::enable_shared_from_this<RemovePerformer> {
 public:
-    using Trasher = std::function<platform::Trash::Result(const QString& path)>;
+    using Trasher = std::function<platform::Trash::Result(const QByteArray& path)>;
 
     // `destinationFolder` is the user's Trash folder; `privilegedRemover` is given only in
     // the site edition.
@@ -49,7 +49,8 @@ public:
     void onUserNotGrantedControlToFinder(const OperationError& error);
 
     // The error recorded for an item whose move to the Trash failed.
-    static OperationError trashError(const QString& path, const platform::Trash::Result& result);
+    static OperationError mountPointError(const QByteArray& path, const QByteArray& mountPoint);
+    static OperationError trashError(const QByteArray& path, const platform::Trash::Result& result);
 
 private:
     RemovePerformer(QUrl destinationFolder, std::shared_ptr<PrivilegedRemover> privilegedRemover,
@@ -65,7 +66,7 @@ private:
     mutable std::mutex m_sync;
     std::atomic<bool> m_started { false };
     std::weak_ptr<OperationPerformerListener> m_listener;
-    QStringList m_removedPaths;
+    QByteArrayList m_removedPaths;
     std::vector<std::shared_ptr<OperationItem>> m_failed;
     std::vector<std::shared_ptr<OperationItem>> m_items;
     std::atomic<std::size_t> m_remaining { 0 };

@@ -5,7 +5,7 @@
 
 RootFileRemoveItem::RootFileRemoveItem(std::shared_ptr<OperationItem> fileItem,
     std::shared_ptr<const UnifiedRemoveErrorInfo> errorInfo, std::shared_ptr<const RemovalFileFacts> facts)
-    : FinderRemoverItem(fileItem ? std::optional<QString>(fileItem->path()) : std::nullopt, std::move(facts))
+    : FinderRemoverItem(fileItem ? std::optional<QByteArray>(fileItem->path()) : std::nullopt, std::move(facts))
     , m_fileItem(std::move(fileItem))
     , m_errorInfo(std::move(errorInfo))
 {

@@ -1,27 +1,35 @@
 #include "Space_Atlas/operations/SystemRemovalFileFacts.h"
 
+#include "Space_Atlas/scan/MountTable.h"
 #include "Space_Atlas/scan/MountedVolumes.h"
 #include "Space_Atlas/tasks/FileImmutableFlag.h"
+#include "platform/LocalPath.h"
 #include "platform/Trash.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QStorageInfo>
 
+#include <cstdlib>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
-
-QByteArray systemRemovalFactsParent(const QString& path)
-{
-    return QFile::encodeName(QFileInfo(path).path());
-}
 
 bool systemRemovalFactsIsFolder(const QByteArray& path)
 {
     struct stat status { };
     return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+QByteArray systemRemovalFactsRealPath(const QByteArray& path)
+{
+    char* resolved = ::realpath(path.constData(), nullptr);
+    if (!resolved)
+        return {};
+    QByteArray result(resolved);
+    std::free(resolved);
+    return result;
 }
 
 } // namespace
@@ -32,20 +40,19 @@ std::shared_ptr<const RemovalFileFacts> RemovalFileFacts::system()
     return facts;
 }
 
-std::optional<bool> SystemRemovalFileFacts::existsAsFolder(const QString& path) const
+std::optional<bool> SystemRemovalFileFacts::existsAsFolder(const QByteArray& path) const
 {
-    const QByteArray bytes = QFile::encodeName(path);
     struct stat status { };
-    if (::lstat(bytes.constData(), &status) != 0)
+    if (::lstat(path.constData(), &status) != 0)
         return std::nullopt;
     if (S_ISLNK(status.st_mode))
-        return systemRemovalFactsIsFolder(bytes);
+        return systemRemovalFactsIsFolder(path);
     return S_ISDIR(status.st_mode);
 }
 
-bool SystemRemovalFileFacts::mayDelete(const QString& path) const
+bool SystemRemovalFileFacts::mayDelete(const QByteArray& path) const
 {
-    const QByteArray parent = systemRemovalFactsParent(path);
+    const QByteArray parent = LocalPath::folderOf(path);
     if (::access(parent.constData(), W_OK | X_OK) != 0)
         return false;
     struct stat folder { };
@@ -56,56 +63,78 @@ bool SystemRemovalFileFacts::mayDelete(const QString& path) const
     // In a sticky folder only the entry's owner, the folder's owner or root may remove it.
     const uid_t user = ::geteuid();
     struct stat entry { };
-    if (::lstat(QFile::encodeName(path).constData(), &entry) != 0)
+    if (::lstat(path.constData(), &entry) != 0)
         return false;
     return user == 0 || user == entry.st_uid || user == folder.st_uid;
 }
 
-std::optional<RemovalFileFacts::Volume> SystemRemovalFileFacts::volumeOf(const QString& path) const
+std::optional<RemovalFileFacts::Volume> SystemRemovalFileFacts::volumeOf(const QByteArray& path) const
 {
-    const QStorageInfo storage(QFileInfo(path).isSymLink() ? QFileInfo(path).path() : path);
-    if (!storage.isValid())
+    // The volume of the entry itself, or of the folder that holds a symbolic link.
+    struct stat status { };
+    if (::lstat(path.constData(), &status) != 0)
+        return std::nullopt;
+    const QByteArray place = S_ISLNK(status.st_mode) ? LocalPath::folderOf(path) : path;
+    if (::stat(place.constData(), &status) != 0)
+        return std::nullopt;
+    const QByteArray real = systemRemovalFactsRealPath(place);
+    if (real.isEmpty())
+        return std::nullopt;
+    // The deepest mount of the entry's device whose mount point holds the entry.
+    const MountEntry* best = nullptr;
+    QByteArray bestPoint;
+    const std::vector<MountEntry> entries = MountTable::read();
+    for (const MountEntry& entry : entries) {
+        if (entry.major != major(status.st_dev) || entry.minor != minor(status.st_dev))
+            continue;
+        const QByteArray point = QFile::encodeName(entry.mountPoint);
+        const bool holds = point == "/" || real == point || real.startsWith(point + '/');
+        if (holds && point.size() >= bestPoint.size()) {
+            best = &entry;
+            bestPoint = point;
+        }
+    }
+    if (!best)
         return std::nullopt;
     Volume volume;
-    volume.rootPath = storage.rootPath();
-    volume.readOnly = storage.isReadOnly();
-    volume.format = QString::fromUtf8(storage.fileSystemType());
+    volume.rootPath = bestPoint;
+    struct statvfs space { };
+    volume.readOnly = best->isReadOnly()
+        || (::statvfs(place.constData(), &space) == 0 && (space.f_flag & ST_RDONLY));
+    volume.format = best->fsType;
     volume.local = !MountedVolumes::isNetworkFileSystem(volume.format);
     return volume;
 }
 
-bool SystemRemovalFileFacts::hasTrash(const QString& path, const Volume& volume) const
+bool SystemRemovalFileFacts::hasTrash(const QByteArray& path, const Volume& volume) const
 {
     struct stat item { };
-    if (::lstat(QFile::encodeName(path).constData(), &item) != 0)
+    if (::lstat(path.constData(), &item) != 0)
         return false;
     // The home trash serves every item on its device (it is made when missing).
-    const QString home = platform::Trash::homeTrashPath();
-    QString existing = home;
-    while (!existing.isEmpty() && !QFileInfo::exists(existing))
-        existing = QFileInfo(existing).path();
+    QByteArray existing = platform::Trash::homeTrashPath();
     struct stat homeDevice { };
-    if (!existing.isEmpty() && ::stat(QFile::encodeName(existing).constData(), &homeDevice) == 0
-        && homeDevice.st_dev == item.st_dev)
+    while (!existing.isEmpty() && ::stat(existing.constData(), &homeDevice) != 0)
+        existing = existing == "/" ? QByteArray() : LocalPath::folderOf(existing);
+    if (!existing.isEmpty() && homeDevice.st_dev == item.st_dev)
         return true;
-    const QString top = volume.rootPath;
-    const QString uid = QString::number(::geteuid());
-    if (QFileInfo(top + QStringLiteral("/.Trash-") + uid).isDir()
-        || QFileInfo(top + QStringLiteral("/.Trash/") + uid).isDir())
+    const QByteArray& top = volume.rootPath;
+    const QByteArray uid = QByteArray::number(::geteuid());
+    if (systemRemovalFactsIsFolder(LocalPath::joined(top, ".Trash-" + uid))
+        || systemRemovalFactsIsFolder(LocalPath::joined(top, ".Trash/" + uid)))
         return true;
-    return !volume.readOnly && ::access(QFile::encodeName(top).constData(), W_OK | X_OK) == 0;
+    return !volume.readOnly && ::access(top.constData(), W_OK | X_OK) == 0;
 }
 
-std::optional<bool> SystemRemovalFileFacts::isImmutable(const QString& path) const
+std::optional<bool> SystemRemovalFileFacts::isImmutable(const QByteArray& path) const
 {
     return FileImmutableFlag::isImmutable(path);
 }
 
-std::optional<bool> SystemRemovalFileFacts::isWritable(const QString& path) const
+std::optional<bool> SystemRemovalFileFacts::isWritable(const QByteArray& path) const
 {
-    const QByteArray bytes = QFile::encodeName(path);
     struct stat status { };
-    if (::stat(bytes.constData(), &status) != 0)
+    if (::stat(path.constData(), &status) != 0)
         return std::nullopt;
-    return ::access(bytes.constData(), W_OK) == 0;
+    return ::access(path.constData(), W_OK) == 0;
 }

@@ -5,10 +5,10 @@
 // The removal facts as the kernel reports them to the calling user.
 class SystemRemovalFileFacts : public RemovalFileFacts {
 public:
-    std::optional<bool> existsAsFolder(const QString& path) const override;
-    bool mayDelete(const QString& path) const override;
-    std::optional<Volume> volumeOf(const QString& path) const override;
-    bool hasTrash(const QString& path, const Volume& volume) const override;
-    std::optional<bool> isImmutable(const QString& path) const override;
-    std::optional<bool> isWritable(const QString& path) const override;
+    std::optional<bool> existsAsFolder(const QByteArray& path) const override;
+    bool mayDelete(const QByteArray& path) const override;
+    std::optional<Volume> volumeOf(const QByteArray& path) const override;
+    bool hasTrash(const QByteArray& path, const Volume& volume) const override;
+    std::optional<bool> isImmutable(const QByteArray& path) const override;
+    std::optional<bool> isWritable(const QByteArray& path) const override;
 };

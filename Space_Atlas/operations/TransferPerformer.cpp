@@ -11,8 +11,8 @@
 #include "Space_Atlas/operations/VLError.h"
 #include "Space_Atlas/scan/Utilmod.h"
 #include "Space_Atlas/texts/OperationsErrorsLocalizable.h"
+#include "platform/LocalPath.h"
 
-#include <QFile>
 #include <QHash>
 
 #include <cerrno>
@@ -26,23 +26,33 @@ constexpr int missingSourceCode = 1001;
 // A name can be taken again and again while the run works; give up after this many.
 constexpr int maxNameAttempts = 100;
 
-bool somethingAt(const QString& path)
+// The source entries a failed cross-device move left, named from the item's folder: a few by
+// name, then how many more.
+QString remainingText(const QByteArray& source, const QByteArrayList& remaining)
 {
-    struct stat info { };
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+    constexpr qsizetype named = 5;
+    const qsizetype start = LocalPath::folderOf(source).size() + (source.count('/') > 1 ? 1 : 0);
+    QStringList names;
+    for (qsizetype index = 0; index < remaining.size() && index < named; ++index)
+        names << QStringLiteral("\u201C%1\u201D").arg(LocalPath::displayText(remaining[index].mid(start)));
+    QString text = names.join(QStringLiteral(", "));
+    if (remaining.size() > named)
+        text += QStringLiteral(" and %1 more").arg(remaining.size() - named);
+    return text.isEmpty() ? QStringLiteral("nothing that could be looked at") : text;
 }
 
-QString lastComponent(const QString& path)
+bool somethingAt(const QByteArray& path)
 {
-    return path.mid(path.lastIndexOf(u'/') + 1);
+    struct stat info { };
+    return ::lstat(path.constData(), &info) == 0;
 }
 
 // The lists handed to the completion report, filled on the work queue and read on the
 // progress queue after the run.
 struct RunPaths {
     std::mutex lock;
-    QStringList removed;
-    QStringList processed;
+    QByteArrayList removed;
+    QByteArrayList processed;
 };
 
 } // namespace
@@ -100,8 +110,8 @@ void TransferPerformer::run(std::vector<std::shared_ptr<OperationItem>> items,
     auto completion = [startListener, items, paths] {
         if (!startListener)
             return;
-        QStringList removed;
-        QStringList processed;
+        QByteArrayList removed;
+        QByteArrayList processed;
         {
             std::lock_guard lock(paths->lock);
             removed = paths->removed;
@@ -125,18 +135,18 @@ void TransferPerformer::run(std::vector<std::shared_ptr<OperationItem>> items,
     if (count == 0)
         return;
 
-    const QString folder = m_destinationFolder.toLocalFile();
+    const QByteArray folder = LocalPath::fromUrl(m_destinationFolder);
     const bool copying = m_mode == Mode::copy;
 
     // First pass: a destination for every item, without touching the disk.
-    QHash<QString, QString> plan;
-    QStringList planned;
+    QHash<QByteArray, QByteArray> plan;
+    QByteArrayList planned;
     for (const std::shared_ptr<OperationItem>& item : items) {
-        const QString source = item->path();
-        const QString name = lastComponent(source);
-        QString destination = Utilmod::joinedPath(folder, name);
+        const QByteArray& source = item->path();
+        const QByteArray name = LocalPath::fileName(source);
+        QByteArray destination = LocalPath::joined(folder, name);
         if (somethingAt(destination) || planned.contains(destination))
-            destination = Utilmod::joinedPath(folder, Utilmod::getNameForCopiedFile(name, folder, &planned));
+            destination = LocalPath::joined(folder, Utilmod::getNameForCopiedFile(name, folder, &planned));
         plan.insert(source, destination);
         planned.append(destination);
         m_nameValidationTask->incrementCompleted(1);
@@ -145,8 +155,8 @@ void TransferPerformer::run(std::vector<std::shared_ptr<OperationItem>> items,
     // Second pass: one item at a time, in list order.
     for (const std::shared_ptr<OperationItem>& item : items) {
         if (!item->state().isSuccess() && PerformerQueues::startsItems()) {
-            const QString source = item->path();
-            const QString name = lastComponent(source);
+            const QByteArray& source = item->path();
+            const QByteArray name = LocalPath::fileName(source);
             if (FileTransfer::nothingAt(source)) {
                 const QString text = copying ? OperationsErrorsLocalizable::cannotCopyFileNotExist()
                                              : OperationsErrorsLocalizable::cannotMoveFileNotExist();
@@ -155,10 +165,10 @@ void TransferPerformer::run(std::vector<std::shared_ptr<OperationItem>> items,
                 paths->removed.append(source);
                 paths->processed.append(source);
             } else {
-                QString destination = plan.value(source);
+                QByteArray destination = plan.value(source);
                 FileTransfer::Result result;
                 for (int attempt = 0; attempt < maxNameAttempts; ++attempt) {
-                    result = name.isEmpty() ? FileTransfer::Result { EINVAL, false }
+                    result = name.isEmpty() ? FileTransfer::Result::failure(EINVAL)
                         : copying           ? m_transfer->copyItem(source, destination)
                                             : m_transfer->moveItem(source, destination);
                     if (result.error != EEXIST || result.copyKept)
@@ -166,21 +176,23 @@ void TransferPerformer::run(std::vector<std::shared_ptr<OperationItem>> items,
                     // Someone took the name after it was planned: the next free one.
                     planned.append(destination);
                     destination
-                        = Utilmod::joinedPath(folder, Utilmod::getNameForCopiedFile(name, folder, &planned));
+                        = LocalPath::joined(folder, Utilmod::getNameForCopiedFile(name, folder, &planned));
                 }
                 if (result.ok()) {
-                    const QString newName = lastComponent(destination);
+                    const QByteArray newName = LocalPath::fileName(destination);
                     std::optional<WarningMessage> warning;
                     if (newName != name) {
+                        const QString oldText = LocalPath::displayText(name);
+                        const QString newText = LocalPath::displayText(newName);
                         warning = copying
                             ? WarningMessage(OperationsErrorsLocalizable::copiedFileWasRenamedWarningTitle(),
                                 OperationsErrorsLocalizable::
-                                    copiedFileRenamedWarningDescriptionWithOriginalName(name, newName))
+                                    copiedFileRenamedWarningDescriptionWithOriginalName(oldText, newText))
                             : WarningMessage(OperationsErrorsLocalizable::movedFileWasRenamedWarningTitle(),
                                 OperationsErrorsLocalizable::
-                                    movedFileRenamedWarningDescriptionWithOriginalName(name, newName));
+                                    movedFileRenamedWarningDescriptionWithOriginalName(oldText, newText));
                     }
-                    item->updateState(OperationResult::success(warning), QUrl::fromLocalFile(destination));
+                    item->updateState(OperationResult::success(warning), LocalPath::url(destination));
                     std::lock_guard lock(paths->lock);
                     if (!copying)
                         paths->removed.append(source);
@@ -195,15 +207,22 @@ void TransferPerformer::run(std::vector<std::shared_ptr<OperationItem>> items,
 }
 
 OperationError TransferPerformer::transferError(
-    const QString& source, const QString& destination, const FileTransfer::Result& result) const
+    const QByteArray& source, const QByteArray& destination, const FileTransfer::Result& result) const
 {
-    const QString name = lastComponent(source);
+    const QString name = LocalPath::displayText(LocalPath::fileName(source));
     const bool copying = m_mode == Mode::copy;
     QString text;
     if (result.copyKept) {
-        text = QStringLiteral("\u201C%1\u201D was copied to \u201C%2\u201D but could not be removed from its "
-                              "folder: %3. Both remain.")
-                   .arg(name, destination, qt_error_string(result.error));
+        text = QStringLiteral("\u201C%1\u201D was copied completely to \u201C%2\u201D, but not all of it could "
+                              "be removed from its folder: %3. Still there: %4.")
+                   .arg(name, LocalPath::displayText(destination), qt_error_string(result.error),
+                       remainingText(source, result.remaining));
+    } else if (!result.mountPoint.isEmpty()) {
+        text = (copying ? QStringLiteral("\u201C%1\u201D can't be copied: another volume is mounted at \u201C%2\u201D "
+                                         "inside it. Nothing was copied.")
+                        : QStringLiteral("\u201C%1\u201D can't be moved: another volume is mounted at \u201C%2\u201D "
+                                         "inside it. Nothing was moved."))
+                   .arg(name, LocalPath::displayText(result.mountPoint));
     } else if (result.error == EINVAL && FileTransfer::isInside(destination, source)) {
         text = (copying ? QStringLiteral("\u201C%1\u201D can't be copied into itself or a folder inside it.")
                         : QStringLiteral("\u201C%1\u201D can't be moved into itself or a folder inside it."))

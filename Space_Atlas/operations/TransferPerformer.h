@@ -4,7 +4,7 @@
 #include "Space_Atlas/operations/OperationError.h"
 #include "Space_Atlas/operations/OperationPerformer.h"
 
-#include <QStringList>
+#include <QByteArray>
 
 #include <atomic>
 #include <memory>
@@ -48,7 +48,7 @@ private:
         std::shared_ptr<OperationPerformerListener> listener);
     platform::SerialQueue& workQueue() const;
     OperationError transferError(
-        const QString& source, const QString& destination, const FileTransfer::Result& result) const;
+        const QByteArray& source, const QByteArray& destination, const FileTransfer::Result& result) const;
 
     const Mode m_mode;
     const QUrl m_destinationFolder;

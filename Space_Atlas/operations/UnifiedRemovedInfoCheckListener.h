@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include <memory>
 #include <optional>
@@ -14,7 +14,7 @@ public:
     // An item the privileged remover removed, with where it is now when it knows that.
     struct RemovedInfo {
         std::shared_ptr<OperationItem> item;
-        std::optional<QString> trashedPath;
+        std::optional<QByteArray> trashedPath;
     };
 
     virtual ~UnifiedRemovedInfoCheckListener() = default;

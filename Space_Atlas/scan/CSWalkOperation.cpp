@@ -14,6 +14,7 @@
 #include "Space_Atlas/scan/WalkLinker.h"
 #include "Space_Atlas/scan/WalkerTeam.h"
 #include "platform/DispatchGroup.h"
+#include "platform/LocalPath.h"
 #include "platform/MainQueue.h"
 
 #include <QFile>
@@ -35,7 +36,7 @@ CSWalkOperation::CSWalkOperation(std::shared_ptr<FolderSystemItem> root, CModel*
     if (m_resultroot->isVol()) {
         m_volume = static_cast<VolumeSystemItem*>(m_resultroot.get());
         m_purgeableGetOperation = std::make_unique<PurgeableSpaceGetOperation>(
-            QUrl::fromLocalFile(m_resultroot->fullPath()), std::move(purgeableEstimate));
+            LocalPath::url(m_resultroot->fullPath()), std::move(purgeableEstimate));
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include "Space_Atlas/scan/FileSystemItem.h"
 
-#include <QString>
+#include <QByteArray>
 
 // One copied or moved item: its source in a scanned tree and the name it got in the
 // destination folder. The record keeps the source's tree alive.
 class CopiedFileItem {
 public:
-    CopiedFileItem(ItemRef srcItem, QString name)
+    CopiedFileItem(ItemRef srcItem, QByteArray name)
         : m_srcItem(std::move(srcItem))
         , m_name(std::move(name))
     {
@@ -16,9 +16,10 @@ public:
 
     FileSystemItem* getSrcItem() const { return m_srcItem.get(); }
     const ItemRef& srcItemRef() const { return m_srcItem; }
-    const QString& getName() const { return m_name; }
+    // The name's bytes in the destination folder.
+    const QByteArray& getName() const { return m_name; }
 
 private:
     ItemRef m_srcItem;
-    QString m_name;
+    QByteArray m_name;
 };

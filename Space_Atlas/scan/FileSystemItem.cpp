@@ -178,10 +178,10 @@ QString FileSystemItem::name() const
     return components.empty() ? decoded(stored) : decoded(components.back());
 }
 
-std::string FileSystemItem::fullPathBytes() const
+QByteArray FileSystemItem::fullPath() const
 {
     if (kind() == FileSystemItemKind::Sirota)
-        return static_cast<const FileSystemItemSirota*>(this)->sirotaFullPath().toStdString();
+        return static_cast<const FileSystemItemSirota*>(this)->sirotaFullPath();
     std::array<const FileSystemItem*, 64> shortChain;
     std::vector<const FileSystemItem*> longChain;
     std::size_t depth = 0;
@@ -198,23 +198,23 @@ std::string FileSystemItem::fullPathBytes() const
         length += item->nameBytes().size() + 1;
     }
     const FileSystemItem* const* chain = longChain.empty() ? shortChain.data() : longChain.data();
-    std::string path;
-    path.reserve(length);
-    path.append(chain[depth - 1]->nameBytes());
+    QByteArray path;
+    path.reserve(qsizetype(length));
+    path.append(viewOf(chain[depth - 1]->nameBytes()));
     for (std::size_t index = depth - 1; index-- > 0;) {
         std::string_view name = chain[index]->nameBytes();
         if (name.empty())
             continue;
-        if (path.empty() || path.back() != '/')
-            path.push_back('/');
-        path.append(name);
+        if (path.isEmpty() || !path.endsWith('/'))
+            path.append('/');
+        path.append(viewOf(name));
     }
     return path;
 }
 
-QString FileSystemItem::fullPath() const
+QString FileSystemItem::displayPath() const
 {
-    return decoded(fullPathBytes());
+    return QString::fromUtf8(fullPath());
 }
 
 void FileSystemItem::setParent(FolderSystemItem* parent)
@@ -295,7 +295,7 @@ bool FileSystemItem::canPerformWithAction(CollectionAction action) const
             return true;
         if (isParentCollected())
             return false;
-        if (SystemFilesChecker::isSystemFileAtPath(fullPath()))
+        if (SystemFilesChecker::isSystemFileAtPath(displayPath()))
             return true;
         return isTopHiddenFlag();
     }
@@ -721,33 +721,33 @@ void FileSystemItem::cleanCollected()
 namespace {
 
 // The paths of one collection change, kept for the lookups of a walk over the tree: every
-// node asks whether it is listed and whether a listed path lies below it.
+// node asks whether it is listed and whether a listed path lies below it. Paths are compared
+// as bytes: two names that read alike (an invalid byte and the U+FFFD it shows as) are two items.
 class ListedCollectionPaths {
 public:
-    explicit ListedCollectionPaths(const QStringList& paths)
+    explicit ListedCollectionPaths(const QByteArrayList& paths)
         : m_exact(paths.begin(), paths.end())
         , m_sorted(paths)
     {
         std::sort(m_sorted.begin(), m_sorted.end());
     }
-    bool contains(const QString& path) const { return m_exact.contains(path); }
-    // Whether a listed path starts with `text`.
-    bool anyStartsWith(const QString& text) const
+    bool contains(const QByteArray& path) const { return m_exact.contains(path); }
+    // Whether a listed path starts with `prefix`.
+    bool anyStartsWith(const QByteArray& prefix) const
     {
-        const auto found = std::lower_bound(m_sorted.begin(), m_sorted.end(), text);
-        return found != m_sorted.end() && found->startsWith(text);
+        const auto found = std::lower_bound(m_sorted.begin(), m_sorted.end(), prefix);
+        return found != m_sorted.end() && found->startsWith(prefix);
     }
 
 private:
-    QSet<QString> m_exact;
-    QStringList m_sorted;
+    QSet<QByteArray> m_exact;
+    QByteArrayList m_sorted;
 };
 
-void updateCollectionBelow(FileSystemItem& item, const ListedCollectionPaths& paths, const std::string& ownPath,
+void updateCollectionBelow(FileSystemItem& item, const ListedCollectionPaths& paths, const QByteArray& ownPath,
     bool added)
 {
-    const QString own = QString::fromStdString(ownPath);
-    const bool listed = paths.contains(own);
+    const bool listed = paths.contains(ownPath);
     if (!item.asFolder() || item.isPack()) {
         if (listed) {
             if (added)
@@ -769,15 +769,15 @@ void updateCollectionBelow(FileSystemItem& item, const ListedCollectionPaths& pa
         }
         return;
     }
-    if (!paths.anyStartsWith(own))
+    if (!paths.anyStartsWith(ownPath.endsWith('/') ? ownPath : ownPath + '/'))
         return;
     for (FileSystemItem* child : item.childrenArray()) {
-        std::string childPath = ownPath;
+        QByteArray childPath = ownPath;
         std::string_view name = child->nameBytes();
         if (!name.empty()) {
-            if (childPath.empty() || childPath.back() != '/')
-                childPath.push_back('/');
-            childPath.append(name);
+            if (childPath.isEmpty() || !childPath.endsWith('/'))
+                childPath.append('/');
+            childPath.append(viewOf(name));
         }
         updateCollectionBelow(*child, paths, childPath, added);
     }
@@ -785,18 +785,18 @@ void updateCollectionBelow(FileSystemItem& item, const ListedCollectionPaths& pa
 
 } // namespace
 
-void FileSystemItem::updateAddedItemsToCollection(const QStringList& paths)
+void FileSystemItem::updateAddedItemsToCollection(const QByteArrayList& paths)
 {
-    updateCollection(paths, fullPathBytes(), true);
+    updateCollection(paths, fullPath(), true);
 }
 
-void FileSystemItem::updateRemovedItemsInCollection(const QStringList& paths)
+void FileSystemItem::updateRemovedItemsInCollection(const QByteArrayList& paths)
 {
-    updateCollection(paths, fullPathBytes(), false);
+    updateCollection(paths, fullPath(), false);
 }
 
 // The paths are put in order once: every node of the walk looks them up.
-void FileSystemItem::updateCollection(const QStringList& paths, const std::string& ownPath, bool added)
+void FileSystemItem::updateCollection(const QByteArrayList& paths, const QByteArray& ownPath, bool added)
 {
     updateCollectionBelow(*this, ListedCollectionPaths(paths), ownPath, added);
 }

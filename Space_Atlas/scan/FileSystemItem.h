@@ -5,6 +5,8 @@
 #include "Space_Atlas/scan/ItemArena.h"
 #include "Space_Atlas/scan/SelectionAvailabilityType.h"
 
+#include <QByteArray>
+#include <QByteArrayList>
 #include <QByteArrayView>
 #include <QIcon>
 #include <QString>
@@ -98,15 +100,23 @@ public:
     // May be set by the walker thread that failed to read this folder.
     void setAccessDenied(bool denied) { setBit(accessDeniedBit, denied); }
 
-    // Identity and paths. Names and paths are kept as the file system's bytes; the QString
-    // forms decode them as UTF-8, the *Bytes forms give them exactly.
+    // Identity and paths. Names and paths are the file system's bytes (LocalPath): fullPath()
+    // and the other byte forms give them exactly and are what goes back to the file system;
+    // the QString forms decode them to show them and are never turned back into a path.
     QString relativePath() const;
     std::string relativePathBytes() const;
     QString name() const;
-    QString fullPath() const;
-    QString getFullPath() const { return fullPath(); }
-    QString path() const { return fullPath(); }
-    std::string fullPathBytes() const;
+    QByteArray fullPath() const;
+    QByteArray getFullPath() const { return fullPath(); }
+    QByteArray path() const { return fullPath(); }
+    // The same bytes as a std::string, for code that compares or splits them as such.
+    std::string fullPathBytes() const
+    {
+        const QByteArray path = fullPath();
+        return std::string(path.constData(), std::size_t(path.size()));
+    }
+    // The full path as text to show (invalid bytes read U+FFFD).
+    QString displayPath() const;
     FolderSystemItem* getParent() const { return m_parent; }
     void setParent(FolderSystemItem* parent);
     bool isMyParent(const FolderSystemItem* folder) const;
@@ -183,8 +193,8 @@ public:
 
     // The collected flag following the collection of selected items.
     void cleanCollected();
-    void updateAddedItemsToCollection(const QStringList& paths);
-    void updateRemovedItemsInCollection(const QStringList& paths);
+    void updateAddedItemsToCollection(const QByteArrayList& paths);
+    void updateRemovedItemsInCollection(const QByteArrayList& paths);
 
     // The biggest-files list (capacity maxBiggestFiles).
     bool insert2BiggestFilesArray(BiggestFilesArray& array);
@@ -236,7 +246,7 @@ private:
     const char* nameStorage() const { return const_cast<FileSystemItem*>(this)->nameStorage(); }
     static void recordNameOffset(FileSystemItemKind kind, std::size_t offset);
 
-    void updateCollection(const QStringList& paths, const std::string& ownPath, bool added);
+    void updateCollection(const QByteArrayList& paths, const QByteArray& ownPath, bool added);
 
     FolderSystemItem* m_parent;
     std::atomic<std::int64_t> m_mnselfsize;

@@ -1,7 +1,5 @@
 #include "Space_Atlas/scan/FileSystemItemAttributes.h"
 
-#include <QFile>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -14,11 +12,10 @@ QDateTime fromTimestamp(const struct statx_timestamp& stamp)
 
 } // namespace
 
-FileSystemItemAttributes::FileSystemItemAttributes(const QString& path)
+FileSystemItemAttributes::FileSystemItemAttributes(const QByteArray& encoded)
 {
-    if (path.isEmpty())
+    if (encoded.isEmpty())
         return;
-    const QByteArray encoded = QFile::encodeName(path);
     struct statx info { };
     if (statx(AT_FDCWD, encoded.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
             STATX_MTIME | STATX_ATIME | STATX_BTIME, &info)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QDateTime>
-#include <QString>
+#include <QByteArray>
 
 // The dates of a path, read once (without following a final symbolic link); each is null
 // (invalid) when it cannot be read.
 class FileSystemItemAttributes {
 public:
-    explicit FileSystemItemAttributes(const QString& path);
+    explicit FileSystemItemAttributes(const QByteArray& path);
 
     const QDateTime& fileModificationDate() const { return m_fileModificationDate; }
     const QDateTime& fileCreationDate() const { return m_fileCreationDate; }

@@ -1,6 +1,7 @@
 #include "Space_Atlas/scan/FileSystemItemSirota.h"
 
 #include "Space_Atlas/scan/FileSystemTree.h"
+#include "platform/LocalPath.h"
 
 #include <QFileInfo>
 
@@ -13,16 +14,15 @@ FileSystemItemSirota::FileSystemItemSirota(
 }
 
 FileSystemItemSirota* FileSystemItemSirota::initWithFullPath(
-    FileSystemTree& tree, const QString& fullpath, bool bDIR, std::int64_t itemsize)
+    FileSystemTree& tree, const QByteArray& fullpath, bool bDIR, std::int64_t itemsize)
 {
     ItemArena& arena = tree.mainArena();
-    const QString name = QFileInfo(fullpath).fileName();
-    std::string_view path = arena.copyString(fullpath.toUtf8());
-    return allocateNode<FileSystemItemSirota>(
-        arena, name.toUtf8(), itemsize, name.startsWith(u'.'), path, bDIR);
+    const QByteArray name = LocalPath::fileName(fullpath);
+    std::string_view path = arena.copyString(fullpath);
+    return allocateNode<FileSystemItemSirota>(arena, name, itemsize, name.startsWith('.'), path, bDIR);
 }
 
-QString FileSystemItemSirota::sirotaFullPath() const
+QByteArray FileSystemItemSirota::sirotaFullPath() const
 {
-    return QString::fromUtf8(m_fullpath.data(), qsizetype(m_fullpath.size()));
+    return QByteArray(m_fullpath.data(), qsizetype(m_fullpath.size()));
 }

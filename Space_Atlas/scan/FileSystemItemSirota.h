@@ -10,9 +10,9 @@ class FileSystemItemSirota : public FileSystemItem {
 public:
     // Hidden when the last path component starts with ".".
     static FileSystemItemSirota* initWithFullPath(
-        FileSystemTree& tree, const QString& fullpath, bool bDIR, std::int64_t itemsize);
+        FileSystemTree& tree, const QByteArray& fullpath, bool bDIR, std::int64_t itemsize);
 
-    QString sirotaFullPath() const;
+    QByteArray sirotaFullPath() const;
     bool sirotaIsDir() const { return m_bDIR; }
 
 private:

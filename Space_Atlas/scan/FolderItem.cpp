@@ -8,7 +8,7 @@ FolderItem::FolderItem(
 
 QIcon FolderItem::provideIconWithActive(bool active) const
 {
-    return folderIcon(getFullPath(), active);
+    return folderIcon(getPath(), active);
 }
 
 QIcon FolderItem::privateIcon() const

@@ -45,7 +45,7 @@ bool FolderItemsController::saveListToPreferences(const QString&, const QString&
 {
     QStringList paths;
     for (const FolderItemPtr& item : m_foldersList)
-        paths.append(item->getFullPath());
+        paths.append(item->getPath());
     m_defaults.setStringList(foldersKey, paths);
     return true;
 }
@@ -53,7 +53,7 @@ bool FolderItemsController::saveListToPreferences(const QString&, const QString&
 FolderItemsController::FolderItemPtr FolderItemsController::getFolderItemByPath(const QString& path) const
 {
     const auto found = std::find_if(m_foldersList.begin(), m_foldersList.end(),
-        [&](const FolderItemPtr& item) { return item->getFullPath() == path; });
+        [&](const FolderItemPtr& item) { return item->getPath() == path; });
     return found == m_foldersList.end() ? nullptr : *found;
 }
 
@@ -109,17 +109,16 @@ void FolderItemsController::cleanFoldersLit()
 }
 
 bool FolderItemsController::updateAllAfterRemovingFiles(
-    const QStringList& removedPaths, std::vector<ItemRef>& resItems, bool* removedFolder)
+    const QByteArrayList& removedPaths, std::vector<ItemRef>& resItems, bool* removedFolder)
 {
     // First the rows of removed folders leave; then each remaining row cuts all the removed
     // items out of its last scan in one call, so that every cut item is answered once.
     bool removed = false;
-    for (const QString& removedPath : removedPaths) {
-        const QByteArray folderBytes = QFile::encodeName(removedPath);
-        const std::string_view folder(folderBytes.constData(), std::size_t(folderBytes.size()));
+    for (const QByteArray& removedPath : removedPaths) {
+        const std::string_view folder(removedPath.constData(), std::size_t(removedPath.size()));
         const PathComponentList folderComponents = PathComponents::split(folder);
         const auto isInsideRemoved = [&](const FolderItemPtr& row) {
-            const QByteArray rowBytes = QFile::encodeName(row->getFullPath());
+            const QByteArray rowBytes = row->getFullPath();
             const std::string_view file(rowBytes.constData(), std::size_t(rowBytes.size()));
             return file == folder
                 || PathComponents::isFolderParent(
@@ -147,13 +146,13 @@ bool FolderItemsController::updateAllAfterCreatingFiles(
     return changed;
 }
 
-void FolderItemsController::updateAddedItemsToCollection(const QStringList& paths)
+void FolderItemsController::updateAddedItemsToCollection(const QByteArrayList& paths)
 {
     for (const FolderItemPtr& row : m_foldersList)
         row->updateAddedItemsToCollection(paths);
 }
 
-void FolderItemsController::updateRemovedItemsInCollection(const QStringList& paths)
+void FolderItemsController::updateRemovedItemsInCollection(const QByteArrayList& paths)
 {
     for (const FolderItemPtr& row : m_foldersList)
         row->updateRemovedItemsInCollection(paths);

@@ -57,12 +57,12 @@ public:
     // the list (which is then saved); the other rows cut the items out of their last scan.
     // Answers whether a scan changed; `removedFolder` tells whether a row left.
     bool updateAllAfterRemovingFiles(
-        const QStringList& removedPaths, std::vector<ItemRef>& resItems, bool* removedFolder = nullptr);
+        const QByteArrayList& removedPaths, std::vector<ItemRef>& resItems, bool* removedFolder = nullptr);
     // After items were copied or moved into `toFolder`: every row adds them to its last scan.
     bool updateAllAfterCreatingFiles(
         const std::vector<CopiedFileItem>& items, const QUrl& toFolder, std::vector<ItemRef>& resItems);
-    void updateAddedItemsToCollection(const QStringList& paths);
-    void updateRemovedItemsInCollection(const QStringList& paths);
+    void updateAddedItemsToCollection(const QByteArrayList& paths);
+    void updateRemovedItemsInCollection(const QByteArrayList& paths);
 
 protected:
     platform::UserDefaults& defaults() const { return m_defaults; }

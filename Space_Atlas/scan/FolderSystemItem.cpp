@@ -7,6 +7,7 @@
 #include "Space_Atlas/scan/ItemOrdering.h"
 #include "Space_Atlas/scan/PathComponents.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
+#include "platform/LocalPath.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,7 @@ namespace {
 
 FolderSystemItem::IconProvider& iconProviderStorage()
 {
-    static FolderSystemItem::IconProvider provider = [](const QString&) { return QIcon(); };
+    static FolderSystemItem::IconProvider provider = [](const QByteArray&) { return QIcon(); };
     return provider;
 }
 
@@ -102,7 +103,7 @@ FolderSystemItem* FolderSystemItem::rootItem()
 
 void FolderSystemItem::setFolderIconProvider(IconProvider provider)
 {
-    iconProviderStorage() = provider ? std::move(provider) : [](const QString&) { return QIcon(); };
+    iconProviderStorage() = provider ? std::move(provider) : [](const QByteArray&) { return QIcon(); };
 }
 
 const FolderSystemItem::IconProvider& FolderSystemItem::folderIconProvider()
@@ -443,15 +444,11 @@ const std::int64_t* FolderSystemItem::getMaxSizesByLevels() const
 
 // MARK: lookup
 
-FileSystemItem* FolderSystemItem::getItemByFilePath(const QString& path)
+FileSystemItem* FolderSystemItem::getItemByFilePath(const QByteArray& pathBytes)
 {
-    const QByteArray encoded = QFile::encodeName(path);
-    return getItemByFilePathBytes({ encoded.constData(), std::size_t(encoded.size()) });
-}
-
-FileSystemItem* FolderSystemItem::getItemByFilePathBytes(std::string_view path)
-{
-    const std::string own = fullPathBytes();
+    const std::string_view path(pathBytes.constData(), std::size_t(pathBytes.size()));
+    const QByteArray ownBytes = fullPath();
+    const std::string_view own(ownBytes.constData(), std::size_t(ownBytes.size()));
     if (path == own)
         return this;
     const PathComponentList ownComponents = PathComponents::split(own);
@@ -466,15 +463,11 @@ FileSystemItem* FolderSystemItem::getItemByFilePathBytes(std::string_view path)
     return nullptr;
 }
 
-FolderSystemItem* FolderSystemItem::getFolderItemByFolderPath(const QString& path)
+FolderSystemItem* FolderSystemItem::getFolderItemByFolderPath(const QByteArray& pathBytes)
 {
-    const QByteArray encoded = QFile::encodeName(path);
-    return getFolderItemByFolderPathBytes({ encoded.constData(), std::size_t(encoded.size()) });
-}
-
-FolderSystemItem* FolderSystemItem::getFolderItemByFolderPathBytes(std::string_view path)
-{
-    const std::string own = fullPathBytes();
+    const std::string_view path(pathBytes.constData(), std::size_t(pathBytes.size()));
+    const QByteArray ownBytes = fullPath();
+    const std::string_view own(ownBytes.constData(), std::size_t(ownBytes.size()));
     if (path == own)
         return this;
     const PathComponentList ownComponents = PathComponents::split(own);
@@ -489,11 +482,11 @@ FolderSystemItem* FolderSystemItem::getFolderItemByFolderPathBytes(std::string_v
     return createFolderItemByComponents(components, ownComponents.size());
 }
 
-FolderSystemItem* FolderSystemItem::getDeepestFolderItemOnPath(const QString& path)
+FolderSystemItem* FolderSystemItem::getDeepestFolderItemOnPath(const QByteArray& path)
 {
-    const QByteArray encoded = QFile::encodeName(path);
-    const std::string_view bytes(encoded.constData(), std::size_t(encoded.size()));
-    const std::string own = fullPathBytes();
+    const std::string_view bytes(path.constData(), std::size_t(path.size()));
+    const QByteArray ownBytes = fullPath();
+    const std::string_view own(ownBytes.constData(), std::size_t(ownBytes.size()));
     if (bytes == own)
         return this;
     const PathComponentList ownComponents = PathComponents::split(own);
@@ -564,10 +557,10 @@ QIcon FolderSystemItem::icon() const
 
 // MARK: tree updates after file operations
 
-bool FolderSystemItem::updateRemovingItemsByPaths(const QStringList& paths, std::vector<ItemRef>& resItems)
+bool FolderSystemItem::updateRemovingItemsByPaths(const QByteArrayList& paths, std::vector<ItemRef>& resItems)
 {
     bool added = false;
-    for (const QString& path : paths) {
+    for (const QByteArray& path : paths) {
         FileSystemItem* item = getItemByFilePath(path);
         if (!item || !item->getParent())
             continue;
@@ -588,7 +581,10 @@ bool FolderSystemItem::addFileItems(
 {
     if (!toFolder.isLocalFile())
         return false;
-    FolderSystemItem* folder = getFolderItemByFolderPath(QDir::cleanPath(toFolder.toLocalFile()));
+    QByteArray folderPath = LocalPath::fromUrl(toFolder);
+    while (folderPath.size() > 1 && folderPath.endsWith('/'))
+        folderPath.chop(1);
+    FolderSystemItem* folder = getFolderItemByFolderPath(folderPath);
     if (!folder)
         return false;
     return folder->addFileItems(items, resItems);
@@ -602,7 +598,7 @@ bool FolderSystemItem::addFileItems(const std::vector<CopiedFileItem>& items, st
         if (!source)
             continue;
         FileSystemItem* cut
-            = source->createDuplicatedCutItemForParent(this, QFile::encodeName(record.getName()));
+            = source->createDuplicatedCutItemForParent(this, record.getName());
         if (!cut)
             continue;
         if (isSorted())

@@ -45,7 +45,7 @@ public:
 
     // The folder-icon chooser of the browsing lists (the inactive icon of a folder path).
     // Until one is installed, folders answer a null icon.
-    using IconProvider = std::function<QIcon(const QString& path)>;
+    using IconProvider = std::function<QIcon(const QByteArray& path)>;
     static void setFolderIconProvider(IconProvider provider);
     static const IconProvider& folderIconProvider();
 
@@ -74,23 +74,21 @@ public:
     void initSizesByLevels();
 
     // Lookup by full path; null outside this folder and inside a package.
-    FileSystemItem* getItemByFilePath(const QString& path) override;
-    FileSystemItem* getItemByFilePathBytes(std::string_view path);
+    FileSystemItem* getItemByFilePath(const QByteArray& path) override;
     // The folder at `path`, creating missing folders (size 0, time code 1) below this one.
-    FolderSystemItem* getFolderItemByFolderPath(const QString& path);
-    FolderSystemItem* getFolderItemByFolderPathBytes(std::string_view path);
+    FolderSystemItem* getFolderItemByFolderPath(const QByteArray& path);
     FolderSystemItem* createFolderItemByComponents(const PathComponentList& components, std::size_t offset);
     // The deepest folder already in the tree on the way from this folder to `path`: this one
     // when no child matches; null when `path` is neither this folder nor below it. Makes
     // nothing; stops at a file or a package.
-    FolderSystemItem* getDeepestFolderItemOnPath(const QString& path);
+    FolderSystemItem* getDeepestFolderItemOnPath(const QByteArray& path);
 
     // Details.
     void updatePath(QByteArrayView name);
     std::shared_ptr<const FileSystemItemAttributes> attributes() const;
 
     // Tree updates after file operations; the result arrays receive the cut items.
-    bool updateRemovingItemsByPaths(const QStringList& paths, std::vector<ItemRef>& resItems);
+    bool updateRemovingItemsByPaths(const QByteArrayList& paths, std::vector<ItemRef>& resItems);
     bool addFileItems(
         const std::vector<CopiedFileItem>& items, const QUrl& toFolder, std::vector<ItemRef>& resItems);
     bool addFileItems(const std::vector<CopiedFileItem>& items, std::vector<ItemRef>& resItems);
@@ -99,7 +97,7 @@ public:
     FolderSystemItem* getParent() const override { return FileSystemItem::getParent(); }
     FolderSystemItem* getTopParent() const override { return FileSystemItem::getTopParent(); }
     QString relativePath() const override { return FileSystemItem::relativePath(); }
-    QString getFullPath() const override { return FileSystemItem::fullPath(); }
+    QByteArray getFullPath() const override { return FileSystemItem::fullPath(); }
     QString getDisplayName() const override { return displayNameAccordingToStorageType(); }
     std::int64_t getOccSize() const override { return FileSystemItem::getOccSize(); }
     std::int64_t getChildrenCountedSize() const override { return gettotalsize(); }

@@ -1,8 +1,6 @@
 #include "Space_Atlas/scan/ItemPathsPasteboard.h"
 
-#include <QDir>
 #include <QMimeData>
-#include <QStringDecoder>
 #include <QtDebug>
 
 namespace ItemPathsPasteboard {
@@ -11,12 +9,21 @@ namespace {
 
 const QByteArray kMagic = QByteArrayLiteral("SpaceAtlasPaths");
 
-bool isPlainAbsolutePath(const QString& path)
+// Absolute and in its plain form: no empty, "." or ".." component, no trailing "/" (but "/").
+bool isPlainAbsolutePath(QByteArrayView path)
 {
-    return path.startsWith(u'/') && QDir::cleanPath(path) == path && !path.contains(QChar(0));
+    if (!path.startsWith('/') || path.contains('\0'))
+        return false;
+    if (path.size() == 1)
+        return true;
+    for (const QByteArray& part : path.toByteArray().mid(1).split('/')) {
+        if (part.isEmpty() || part == "." || part == "..")
+            return false;
+    }
+    return true;
 }
 
-std::optional<QStringList> refused(const char* why)
+std::optional<QByteArrayList> refused(const char* why)
 {
     qWarning("Pasted item paths refused: %s", why);
     return std::nullopt;
@@ -24,15 +31,14 @@ std::optional<QStringList> refused(const char* why)
 
 } // namespace
 
-QByteArray encode(const QStringList& paths)
+QByteArray encode(const QByteArrayList& paths)
 {
     if (paths.isEmpty() || std::size_t(paths.size()) > maxPathCount)
         return {};
     QByteArray data
         = kMagic + ' ' + QByteArray::number(version) + ' ' + QByteArray::number(paths.size()) + '\n';
-    for (const QString& path : paths) {
-        const QByteArray bytes = path.toUtf8();
-        if (!isPlainAbsolutePath(path) || std::size_t(bytes.size()) > maxPathBytes)
+    for (const QByteArray& bytes : paths) {
+        if (!isPlainAbsolutePath(bytes) || std::size_t(bytes.size()) > maxPathBytes)
             return {};
         data += bytes;
         data += '\0';
@@ -42,7 +48,7 @@ QByteArray encode(const QStringList& paths)
     return data;
 }
 
-std::optional<QStringList> decode(const QByteArray& data)
+std::optional<QByteArrayList> decode(const QByteArray& data)
 {
     if (data.isEmpty())
         return refused("no data");
@@ -62,7 +68,7 @@ std::optional<QStringList> decode(const QByteArray& data)
     if (!countOk || header[2] != QByteArray::number(count) || count == 0 || count > maxPathCount)
         return refused("bad count");
 
-    QStringList paths;
+    QByteArrayList paths;
     paths.reserve(qsizetype(count));
     qsizetype position = headerEnd + 1;
     while (position < data.size()) {
@@ -74,13 +80,9 @@ std::optional<QStringList> decode(const QByteArray& data)
         const QByteArrayView bytes(data.constData() + position, end - position);
         if (std::size_t(bytes.size()) > maxPathBytes)
             return refused("path too long");
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString path = utf8(bytes);
-        if (utf8.hasError())
-            return refused("path not UTF-8");
-        if (!isPlainAbsolutePath(path))
+        if (!isPlainAbsolutePath(bytes))
             return refused("path not absolute or not plain");
-        paths << path;
+        paths << bytes.toByteArray();
         position = end + 1;
     }
     if (std::size_t(paths.size()) != count)
@@ -88,12 +90,12 @@ std::optional<QStringList> decode(const QByteArray& data)
     return paths;
 }
 
-QString plainText(const QStringList& paths)
+QString plainText(const QByteArrayList& paths)
 {
-    return paths.join(u'\n');
+    return QString::fromUtf8(paths.join('\n'));
 }
 
-bool write(QMimeData& mimeData, const char* type, const QStringList& paths)
+bool write(QMimeData& mimeData, const char* type, const QByteArrayList& paths)
 {
     if (paths.isEmpty())
         return false;
@@ -104,7 +106,7 @@ bool write(QMimeData& mimeData, const char* type, const QStringList& paths)
     return true;
 }
 
-std::optional<QStringList> read(const QMimeData& mimeData, const char* type)
+std::optional<QByteArrayList> read(const QMimeData& mimeData, const char* type)
 {
     const QString format = QLatin1String(type);
     if (!mimeData.hasFormat(format))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -14,12 +15,12 @@ class QMimeData;
 // paths, never an archive of objects. A reader gets paths only and must look each one up
 // in its own tree again.
 //
-// Data: the line "SpaceAtlasPaths <version> <count>\n", then each path as UTF-8 followed by
-// one NUL byte (a Linux name may hold a line break, never a NUL). Reading refuses the whole
-// list when anything is off: another header or version, more than maxPathCount paths or
-// maxDataBytes bytes, a count that does not match, a path that is not valid UTF-8, not
-// absolute, longer than maxPathBytes or not in its plain form ("//", "/./", "/../", a
-// trailing "/").
+// Data: the line "SpaceAtlasPaths <version> <count>\n", then each path's bytes exactly as
+// the file system has them followed by one NUL byte (a Linux name may hold a line break or
+// bytes that are not UTF-8, never a NUL). Reading refuses the whole list when anything is off:
+// another header or version, more than maxPathCount paths or maxDataBytes bytes, a count that
+// does not match, a path that is not absolute, longer than maxPathBytes or not in its plain
+// form ("//", "/./", "/../", a trailing "/").
 namespace ItemPathsPasteboard {
 
 // Written by the diagram and the lists; read by the collection.
@@ -34,17 +35,18 @@ inline constexpr std::size_t maxPathBytes = 4095;
 inline constexpr qsizetype maxDataBytes = 16 * 1024 * 1024;
 
 // The data of `paths`; empty when the list is empty or cannot be written within the limits.
-QByteArray encode(const QStringList& paths);
+QByteArray encode(const QByteArrayList& paths);
 // The paths of `data`, or none when the data are refused.
-std::optional<QStringList> decode(const QByteArray& data);
+std::optional<QByteArrayList> decode(const QByteArray& data);
 
-// The paths joined by one "\n" between neighbours, no line break at the end.
-QString plainText(const QStringList& paths);
+// The paths joined by one "\n" between neighbours, no line break at the end, as text to read
+// (bytes that are not UTF-8 show as U+FFFD).
+QString plainText(const QByteArrayList& paths);
 
 // Puts the data under `type` and the plain text into `mimeData`; false for an empty list.
 // A list beyond the limits still gets its plain text.
-bool write(QMimeData& mimeData, const char* type, const QStringList& paths);
+bool write(QMimeData& mimeData, const char* type, const QByteArrayList& paths);
 // The paths under `type`, or none when `mimeData` has no data of that type or they are refused.
-std::optional<QStringList> read(const QMimeData& mimeData, const char* type);
+std::optional<QByteArrayList> read(const QMimeData& mimeData, const char* type);
 
 } // namespace ItemPathsPasteboard

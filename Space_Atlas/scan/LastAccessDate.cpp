@@ -1,6 +1,7 @@
 #include "Space_Atlas/scan/LastAccessDate.h"
 
 #include "Space_Atlas/scan/FileSystemItemAttributes.h"
+#include "platform/LocalPath.h"
 
 namespace LastAccessDate {
 
@@ -8,7 +9,7 @@ QDateTime filesContentCreatedDate(const QUrl& url)
 {
     if (url.scheme() != QLatin1String("file"))
         return {};
-    return FileSystemItemAttributes(url.toLocalFile()).fileCreationDate();
+    return FileSystemItemAttributes(LocalPath::fromUrl(url)).fileCreationDate();
 }
 
 } // namespace LastAccessDate

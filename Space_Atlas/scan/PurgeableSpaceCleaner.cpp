@@ -8,9 +8,11 @@
 #include "Space_Atlas/scan/Utilmod.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
 #include "foundation/Scheduler.h"
+#include "platform/LocalPath.h"
 #include "platform/MainQueue.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -167,7 +169,7 @@ void PurgeableSpaceCleaner::updateNextVolume()
         if (!item)
             continue;
         auto operation = std::make_shared<PurgeableSpaceGetOperation>(
-            QUrl::fromLocalFile(root->getFullPath()), m_environment.estimate);
+            LocalPath::url(root->getFullPath()), m_environment.estimate);
         m_curGetOperation = operation;
         // The reading's queue holds nothing of the tree: the item is taken up again on the
         // main thread, if its tree is still there.
@@ -240,7 +242,7 @@ void PurgeableSpaceCleaner::startRecoveryFor(SpecialSystemItem* item)
     const std::int64_t size = item->gettotalsize();
     const std::uint64_t initial = size >= 1 ? std::uint64_t(size) : 0;
     FolderSystemItem* root = item->getTopParent();
-    const QString volumePath = root ? root->getFullPath() : item->getFullPath();
+    const QString volumePath = QFile::decodeName(root ? root->getFullPath() : item->getFullPath());
     DiskSpaceRecoveryOperation::Environment environment;
     environment.service = m_environment.recoveryService;
     environment.estimate = m_environment.estimate;

@@ -132,7 +132,7 @@ private:
     qint64 m_lastUpdateDate;
     std::deque<ItemRef> m_stack;
     std::shared_ptr<PurgeableSpaceGetOperation> m_curGetOperation;
-    std::map<QString, std::weak_ptr<FileSystemItem>> m_cachedVolumes;
+    std::map<QByteArray, std::weak_ptr<FileSystemItem>> m_cachedVolumes;
     std::weak_ptr<SpecialSystemItem> m_specialItem;
     std::shared_ptr<DiskSpaceRecoveryOperation> m_currentRecoveryOperation;
     std::optional<std::optional<QUrl>> m_howToPageUrl;

@@ -18,7 +18,8 @@ SelectionAvailabilityType availability(const FileSystemItem& item)
     const bool folder = item.isDir() && !item.isPack();
     if (item.isParentCollected())
         return SelectionAvailabilityType::locked({ Kind::topSelected });
-    if (SystemFilesChecker::isSystemFileAt(item.fullPath()))
+    // A protected path is plain text; a name that only reads like one is protected too.
+    if (SystemFilesChecker::isSystemFileAt(item.displayPath()))
         return SelectionAvailabilityType::locked({ Kind::isSystem, folder });
     if (item.kind() == FileSystemItemKind::Special)
         return SelectionAvailabilityType::locked({ Kind::specialSystemItem });

@@ -71,7 +71,7 @@ void TopLevelItem::setPropsFrom(const TopLevelItem& other)
     m_pname = other.m_pname;
     m_ppath = other.m_ppath;
     if (const std::shared_ptr<FolderSystemItem> root = scannedRoot())
-        root->updatePath(QFile::encodeName(other.getFullPath()));
+        root->updatePath(other.getFullPath());
     m_mnValence = other.m_mnValence;
     setPcreatedDate(other.pcreatedDate());
     setPmodDate(other.pmodDate());
@@ -128,7 +128,7 @@ void TopLevelItem::setPaccDate(QDateTime date)
 
 QString TopLevelItem::getDisplayName() const
 {
-    return vl_displayNameAtPath(getFullPath());
+    return vl_displayNameAtPath(getPath());
 }
 
 double TopLevelItem::getFullRatio() const
@@ -163,13 +163,13 @@ QIcon TopLevelItem::provideIconWithActive(bool) const
     return icon();
 }
 
-FileSystemItem* TopLevelItem::getItemByFilePath(const QString& path)
+FileSystemItem* TopLevelItem::getItemByFilePath(const QByteArray& path)
 {
     const std::shared_ptr<FolderSystemItem> root = scannedRoot();
     return root ? root->getItemByFilePath(path) : nullptr;
 }
 
-bool TopLevelItem::updateRemovingItemsByPaths(const QStringList& paths, std::vector<ItemRef>& resItems)
+bool TopLevelItem::updateRemovingItemsByPaths(const QByteArrayList& paths, std::vector<ItemRef>& resItems)
 {
     const std::shared_ptr<FolderSystemItem> root = scannedRoot();
     return root && root->updateRemovingItemsByPaths(paths, resItems);
@@ -182,13 +182,13 @@ bool TopLevelItem::addFileItems(
     return root && root->addFileItems(items, toFolder, resItems);
 }
 
-void TopLevelItem::updateAddedItemsToCollection(const QStringList& paths)
+void TopLevelItem::updateAddedItemsToCollection(const QByteArrayList& paths)
 {
     if (const std::shared_ptr<FolderSystemItem> root = scannedRoot())
         root->updateAddedItemsToCollection(paths);
 }
 
-void TopLevelItem::updateRemovedItemsInCollection(const QStringList& paths)
+void TopLevelItem::updateRemovedItemsInCollection(const QByteArrayList& paths)
 {
     if (const std::shared_ptr<FolderSystemItem> root = scannedRoot())
         root->updateRemovedItemsInCollection(paths);

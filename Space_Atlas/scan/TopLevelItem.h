@@ -5,6 +5,7 @@
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QIcon>
 #include <QString>
 #include <QStringList>
@@ -68,11 +69,11 @@ public:
     virtual QIcon provideIconWithActive(bool active) const;
 
     // Tree updates after file operations, passed to the last scan's root.
-    bool updateRemovingItemsByPaths(const QStringList& paths, std::vector<ItemRef>& resItems);
+    bool updateRemovingItemsByPaths(const QByteArrayList& paths, std::vector<ItemRef>& resItems);
     bool addFileItems(
         const std::vector<CopiedFileItem>& items, const QUrl& toFolder, std::vector<ItemRef>& resItems);
-    void updateAddedItemsToCollection(const QStringList& paths);
-    void updateRemovedItemsInCollection(const QStringList& paths);
+    void updateAddedItemsToCollection(const QByteArrayList& paths);
+    void updateRemovedItemsInCollection(const QByteArrayList& paths);
     // A row's child list: nothing fills it.
     void clearFilesList();
     void reinitFilesList() { }
@@ -84,7 +85,8 @@ public:
     FolderSystemItem* getParent() const override { return nullptr; }
     FolderSystemItem* getTopParent() const override { return nullptr; }
     QString relativePath() const override { return getName(); }
-    QString getFullPath() const override { return getPath(); }
+    // The row's stored path (text the user picked or the mount table gave) becomes bytes here, once.
+    QByteArray getFullPath() const override { return QFile::encodeName(getPath()); }
     QString getDisplayName() const override;
     std::int64_t getOccSize() const override { return m_nsize - m_nfreesize; }
     std::int64_t getChildrenCountedSize() const override { return getOccSize(); }
@@ -105,7 +107,7 @@ public:
     bool isNotScannedFolder() const override { return false; }
     bool isMe(const VolumeFolderProtocol*) const override { return false; }
     VolumeFolderProtocol* getObject() override { return this; }
-    FileSystemItem* getItemByFilePath(const QString& path) override;
+    FileSystemItem* getItemByFilePath(const QByteArray& path) override;
     std::uint8_t getTimeCode() const override { return 0; }
     bool isScanned() const override { return scannedRoot() != nullptr; }
     bool isCollected() const override { return false; }

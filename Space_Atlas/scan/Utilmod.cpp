@@ -2,24 +2,19 @@
 
 #include "Space_Atlas/scan/FileSystemItemAttributes.h"
 #include "Space_Atlas/scan/PathComponents.h"
+#include "platform/LocalPath.h"
 
 #include <QFile>
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <climits>
 #include <limits>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-// Whether anything, a dangling symbolic link included, is at `path`.
-bool somethingExistsAt(const QString& path)
-{
-    struct stat info { };
-    return lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
 
 // A path as file-system bytes with its components, the given ones when a caller has them,
 // so that the text helpers apply the same rules as the tree's byte paths.
@@ -66,7 +61,7 @@ QString Utilmod::stringFromFileSizeShort1(std::int64_t bytes)
     return QString::asprintf(format, value, units[unit]);
 }
 
-QString Utilmod::stringModifiedDateOfFilePath(const QString& path, QLocale::FormatType style)
+QString Utilmod::stringModifiedDateOfFilePath(const QByteArray& path, QLocale::FormatType style)
 {
     if (path.isEmpty())
         return {};
@@ -94,24 +89,33 @@ bool Utilmod::isFolderParent(const QString& folder, const QStringList* folderCom
         folderPath.view(), folderPath.components, filePath.view(), filePath.components);
 }
 
-QString Utilmod::getNameForCopiedFile(
-    const QString& fileName, const QString& folder, const QStringList* plannedCopies)
+QByteArray Utilmod::getNameForCopiedFile(
+    const QByteArray& fileName, const QByteArray& folder, const QByteArrayList* plannedCopies)
 {
     // A leading dot starts a hidden name, not an extension; a trailing dot is no extension either.
-    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const qsizetype dot = fileName.lastIndexOf('.');
     const bool hasExtension = dot > 0 && dot + 1 < fileName.size();
-    const QString base = hasExtension ? fileName.left(dot) : fileName;
-    const QString extension = hasExtension ? fileName.mid(dot + 1) : QString();
+    const QByteArray base = hasExtension ? fileName.left(dot) : fileName;
+    const QByteArray extension = hasExtension ? fileName.mid(dot) : QByteArray();
 
-    auto taken = [&](const QString& candidate) {
-        const QString path = Utilmod::joinedPath(folder, candidate);
-        return somethingExistsAt(path) || (plannedCopies && plannedCopies->contains(path));
+    auto taken = [&](const QByteArray& candidate) {
+        const QByteArray path = LocalPath::joined(folder, candidate);
+        struct stat info { };
+        return ::lstat(path.constData(), &info) == 0 || (plannedCopies && plannedCopies->contains(path));
     };
-    QString candidate = fileName;
+    QByteArray candidate = fileName;
     for (unsigned long number = 2; taken(candidate); ++number) {
-        candidate = base + u' ' + QString::number(number);
-        if (hasExtension)
-            candidate += u'.' + extension;
+        const QByteArray suffix = ' ' + QByteArray::number(qulonglong(number)) + extension;
+        QByteArray shortBase = base;
+        const qsizetype room = NAME_MAX - suffix.size();
+        if (shortBase.size() > room) {
+            qsizetype cut = std::max<qsizetype>(room, 0);
+            // Never end inside a UTF-8 sequence.
+            while (cut > 0 && (uchar(shortBase[cut]) & 0xC0) == 0x80)
+                --cut;
+            shortBase.truncate(cut);
+        }
+        candidate = shortBase + suffix;
     }
     return candidate;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,7 @@ public:
     // "Zero KB", "999 bytes", "1.23 KB", "56.7 MB", "5000 TB" (decimal units, C number format).
     static QString stringFromFileSizeShort1(std::int64_t bytes);
     // The path's modification date in `style`, without time; empty when there is none.
-    static QString stringModifiedDateOfFilePath(const QString& path, QLocale::FormatType style);
+    static QString stringModifiedDateOfFilePath(const QByteArray& path, QLocale::FormatType style);
     // Whether `file` lies below `folder`, by PathComponents::isFolderParent on the paths'
     // file-system bytes. Components may be passed in by callers that test many paths against
     // one folder; null computes them.
@@ -32,10 +33,12 @@ public:
     // Proposes a free name for `fileName` copied into `folder`: the name itself, else
     // "base 2.ext", "base 3.ext", ... skipping names that exist in the folder (a dangling
     // symbolic link counts as existing) and full paths in `plannedCopies`.
+    // Names are bytes; a numbered name that would pass the 255-byte limit of a name gets a
+    // shorter base (cut at a character's start), the number and extension kept.
     // Only a proposal: the name may be taken by the time the file is made. Whoever creates
     // the copy must create it without replacing anything (open with O_CREAT|O_EXCL, mkdir,
     // or renameat2 with RENAME_NOREPLACE) and, when that fails with EEXIST, ask again with
     // the taken name added to `plannedCopies`.
-    static QString getNameForCopiedFile(
-        const QString& fileName, const QString& folder, const QStringList* plannedCopies = nullptr);
+    static QByteArray getNameForCopiedFile(const QByteArray& fileName, const QByteArray& folder,
+        const QByteArrayList* plannedCopies = nullptr);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QIcon>
 #include <QString>
@@ -19,7 +20,8 @@ public:
     virtual FolderSystemItem* getParent() const = 0;
     virtual FolderSystemItem* getTopParent() const = 0;
     virtual QString relativePath() const = 0;
-    virtual QString getFullPath() const = 0;
+    // The path's bytes (LocalPath); a row of the volume list gives its stored path's.
+    virtual QByteArray getFullPath() const = 0;
     virtual QString getDisplayName() const = 0;
     virtual std::int64_t getOccSize() const = 0;
     virtual std::int64_t getChildrenCountedSize() const = 0;
@@ -41,7 +43,7 @@ public:
     virtual bool isNotScannedFolder() const = 0;
     virtual bool isMe(const VolumeFolderProtocol* other) const = 0;
     virtual VolumeFolderProtocol* getObject() = 0;
-    virtual FileSystemItem* getItemByFilePath(const QString& path) = 0;
+    virtual FileSystemItem* getItemByFilePath(const QByteArray& path) = 0;
     virtual std::uint8_t getTimeCode() const = 0;
     virtual bool isScanned() const = 0;
     virtual bool isCollected() const = 0;

@@ -50,7 +50,7 @@ public:
     // A click on the unscanned sector rescans through the same road as the row's buttons.
     void stopAction() override { m_controller.stopAction(); }
     void startAction() override { m_controller.startAction(); }
-    bool updateAllAfterRemovingFiles(const QStringList& paths, std::vector<ItemRef>& resItems) override
+    bool updateAllAfterRemovingFiles(const QByteArrayList& paths, std::vector<ItemRef>& resItems) override
     {
         return m_controller.treeUpdates().updateAllAfterRemovingFiles(paths, resItems);
     }
@@ -346,7 +346,7 @@ void CSTreeController::doScanFolder(const QString& path, bool start)
         return;
     QString rowPath;
     if (const std::shared_ptr<VolumeItem> volume = m_dirwalker->getVolumeItemWithPath(path)) {
-        rowPath = volume->getFullPath();
+        rowPath = volume->getPath();
     } else if (m_folderLists.isFolderAtPathInFavorite(path)) {
         rowPath = path;
     } else {
@@ -356,7 +356,7 @@ void CSTreeController::doScanFolder(const QString& path, bool start)
             return;
         recents->saveToPreferences();
         m_volumeList.fillVolumesTable(false);
-        rowPath = row->getFullPath();
+        rowPath = row->getPath();
     }
     // The list shows the path's row as the chosen one; the walk takes the path itself.
     m_mVolsController->selectVolumeByNameOrAny(rowPath);

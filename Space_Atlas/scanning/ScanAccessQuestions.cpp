@@ -11,6 +11,7 @@
 #include "Space_Atlas/texts/CSTreeControllerLocalizable.h"
 #include "VLCommonCocoaControls/VLAlert.h"
 
+#include <QFile>
 #include <QPointer>
 
 ScanAccessQuestions::ScanAccessQuestions(CSTreeController& controller)
@@ -57,7 +58,8 @@ bool ScanAccessQuestions::showSomeFoldersWereNotScannedAlertForItem(FileSystemIt
         const std::shared_ptr<FolderSystemItem> root = model ? model->getRootItem() : nullptr;
         if (!root)
             return false;
-        const QString rootPath = root->getFullPath();
+        // The protected folders and the alerts are text.
+        const QString rootPath = QFile::decodeName(root->getFullPath());
         if (root->accessDenied() && checker.shouldAskToGrantAccessForPath(rootPath)) {
             alerts.showGrantAccessRequiredToScanIn(window, root->isVol(), rootPath, openPreferencesOnYes);
             return true;
@@ -75,7 +77,7 @@ bool ScanAccessQuestions::showSomeFoldersWereNotScannedAlertForItem(FileSystemIt
         return false;
     }
 
-    const QString path = item->fullPath();
+    const QString path = item->displayPath();
     if (path.isEmpty() || !checker.shouldAskToGrantAccessForPath(path))
         return false;
     if (environment.accessRestore->isPathAccessible(path)) {

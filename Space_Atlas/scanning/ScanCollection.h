@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QStringList>
 
 class FolderSystemItem;
@@ -12,7 +13,7 @@ public:
     // Its action box and main button follow the scan state.
     virtual void updateState() = 0;
     // Appends the full paths of the collected items; yes when there are any.
-    virtual bool getPathsArray(QStringList& paths) const = 0;
+    virtual bool getPathsArray(QByteArrayList& paths) const = 0;
     // Drops the collected items of a tree that is being replaced.
     virtual void removeChildrenOfFolderItem(FolderSystemItem& folder) = 0;
     // The review sheet of a command is shown: the scan commands wait.

@@ -100,7 +100,7 @@ void ScanFolderLists::addToFavoriteFolderWithPath(const QString& path)
     // A volume or a favourite already listed is only selected.
     CModel* model = m_controller.dirwalker();
     if (const std::shared_ptr<VolumeItem> volume = model ? model->getVolumeItemWithPath(path) : nullptr) {
-        volumes->selectVolumeByNameOrAny(volume->getFullPath());
+        volumes->selectVolumeByNameOrAny(volume->getPath());
         return;
     }
     if (m_favourites->getFolderItemByPath(path)) {

@@ -19,6 +19,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Sound.h"
 
+#include <QFile>
 #include <QPointer>
 
 namespace {
@@ -109,7 +110,7 @@ void ScanWalkFollower::refreshHeaderIfDue(const std::shared_ptr<FolderSystemItem
         return;
     const std::shared_ptr<TopLevelItem> row = m_controller.selectedRow();
     const std::shared_ptr<ScanOverview>& overview = m_controller.noScannedStateController();
-    if (row && root && overview && row->getPath() == root->getFullPath())
+    if (row && root && overview && row->getFullPath() == root->getFullPath())
         overview->refreshItemInfoWithTopLevelItem(*row);
     m_lastGeneralInfoUpdateDate = now;
 }
@@ -134,7 +135,7 @@ void ScanWalkFollower::walkcanceled(const platform::Notification& notification)
     // Before the end's own questions: the access sheets queue behind it.
     if (report.outOfMemory) {
         if (const std::shared_ptr<FolderSystemItem> root = m_controller.dirwalker()->getRootItem())
-            m_controller.accessQuestions().tellFolderTooLargeToFinish(root->getFullPath());
+            m_controller.accessQuestions().tellFolderTooLargeToFinish(QFile::decodeName(root->getFullPath()));
     }
     walkEnd(false, walk);
 }
@@ -171,12 +172,12 @@ void ScanWalkFollower::walkEnd(bool finished, std::uint64_t walk)
     m_controller.accessQuestions().showSomeFoldersWereNotScannedAlertForItem(nullptr);
 
     if (const std::shared_ptr<ScanCollection> selected = m_controller.collection(); selected && root) {
-        QStringList paths;
+        QByteArrayList paths;
         if (selected->getPathsArray(paths))
             root->updateAddedItemsToCollection(paths);
     }
     const std::shared_ptr<TopLevelItem> row = m_controller.selectedRow();
-    if (row && root && row->getPath() == root->getFullPath())
+    if (row && root && row->getFullPath() == root->getFullPath())
         m_controller.setRootForRadial(walkRootAsDiagramRoot(root), row);
     if (radial)
         radial->applyRootForLists();

@@ -13,7 +13,7 @@ ScannedTreesUpdates::ScannedTreesUpdates(CSTreeController& controller)
 {
 }
 
-void ScannedTreesUpdates::updateAddedItemsToCollection(const QStringList& paths)
+void ScannedTreesUpdates::updateAddedItemsToCollection(const QByteArrayList& paths)
 {
     if (paths.isEmpty())
         return;
@@ -29,7 +29,7 @@ void ScannedTreesUpdates::updateAddedItemsToCollection(const QStringList& paths)
         folders.favourites()->updateAddedItemsToCollection(paths);
 }
 
-void ScannedTreesUpdates::updateRemovedItemsInCollection(const QStringList& paths)
+void ScannedTreesUpdates::updateRemovedItemsInCollection(const QByteArrayList& paths)
 {
     if (paths.isEmpty())
         return;
@@ -46,7 +46,7 @@ void ScannedTreesUpdates::updateRemovedItemsInCollection(const QStringList& path
 }
 
 bool ScannedTreesUpdates::updateAllAfterRemovingFiles(
-    const QStringList& paths, std::vector<ItemRef>& resItems)
+    const QByteArrayList& paths, std::vector<ItemRef>& resItems)
 {
     bool changed = false;
     // Each volume row cuts all the removed items out of its scan in one call, so every

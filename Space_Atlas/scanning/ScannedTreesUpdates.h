@@ -3,7 +3,7 @@
 #include "Space_Atlas/scan/CopiedFileItem.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
 
-#include <QStringList>
+#include <QByteArrayList>
 #include <QUrl>
 
 #include <vector>
@@ -20,11 +20,11 @@ public:
     ScannedTreesUpdates& operator=(const ScannedTreesUpdates&) = delete;
 
     // Every tree marks its items at those paths.
-    void updateAddedItemsToCollection(const QStringList& paths);
-    void updateRemovedItemsInCollection(const QStringList& paths);
+    void updateAddedItemsToCollection(const QByteArrayList& paths);
+    void updateRemovedItemsInCollection(const QByteArrayList& paths);
     // Every tree, the recents and the favourites follow, and the cut items of the changed
     // trees go to `resItems`. True when anything changed (the volume list is rebuilt then).
-    bool updateAllAfterRemovingFiles(const QStringList& paths, std::vector<ItemRef>& resItems);
+    bool updateAllAfterRemovingFiles(const QByteArrayList& paths, std::vector<ItemRef>& resItems);
     bool updateAllAfterCreatingFiles(
         const std::vector<CopiedFileItem>& items, const QUrl& folder, std::vector<ItemRef>& resItems);
 

@@ -16,6 +16,7 @@
 #include "Space_Atlas/scanning/VolumesTableView.h"
 #include "foundation/Scheduler.h"
 
+#include <QFile>
 #include <QPointer>
 
 #include <vector>
@@ -70,7 +71,7 @@ void VolumeListRefresh::didUnmountVolume(const QString& path)
         radial->volumeWasRemoved(path);
     // The model lets go of a result on the volume too: nothing keeps the tree alive.
     if (const std::shared_ptr<FolderSystemItem> root = model->getRootItem();
-        root && root->getFullPath() == path)
+        root && root->getFullPath() == QFile::encodeName(path))
         model->ClearResultsTree();
     model->removeVolFromList(path);
     if (volumes) {

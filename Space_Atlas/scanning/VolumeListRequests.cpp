@@ -70,7 +70,7 @@ void VolumeListRequests::openQuickLookInFinder(const std::shared_ptr<TopLevelIte
     if (!item)
         return;
     QuickLookController& quickLook = QuickLookController::sharedQuickLookController();
-    quickLook.setFileItems({}, { item->getPath() });
+    quickLook.setFileItems({}, { item->getFullPath() });
     if (QuickLookController::isVisible())
         quickLook.closePreviewPanel();
     else
@@ -88,7 +88,7 @@ void VolumeListRequests::openItemInfoInFinder(const std::vector<std::shared_ptr<
 void VolumeListRequests::openQuickLookInFinderIfVisible(const std::shared_ptr<TopLevelItem>& item)
 {
     if (item && QuickLookController::isVisible())
-        QuickLookController::sharedQuickLookController().setFileItems({}, { item->getPath() });
+        QuickLookController::sharedQuickLookController().setFileItems({}, { item->getFullPath() });
 }
 
 void VolumeListRequests::revealVolumeInFinder()

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 
 const QString VolumesTableController::chooseFolderEntry = QStringLiteral("\u0421hooseFolderItem");
@@ -420,20 +421,21 @@ void VolumesTableController::setScannedRootInfo(
 {
     if (!root)
         return;
-    const QString path = root->getFullPath();
+    // Rows keep their paths as text and answer their bytes.
+    const QByteArray path = root->getFullPath();
     std::shared_ptr<TopLevelItem> row;
     for (const Entry& entry : m_volumesArray) {
         const auto* item = std::get_if<std::shared_ptr<TopLevelItem>>(&entry);
-        if (item && dynamic_cast<const VolumeItem*>(item->get()) && (*item)->getPath() == path) {
+        if (item && dynamic_cast<const VolumeItem*>(item->get()) && (*item)->getFullPath() == path) {
             row = *item;
             break;
         }
     }
     // Favourites before recents: a folder in both marks the favourite's row.
     if (!row && m_mFFoldersController)
-        row = m_mFFoldersController->getFolderItemByPath(path);
+        row = m_mFFoldersController->getFolderItemByPath(QFile::decodeName(path));
     if (!row && m_mRecentsController)
-        row = m_mRecentsController->getFolderItemByPath(path);
+        row = m_mRecentsController->getFolderItemByPath(QFile::decodeName(path));
     if (!row)
         return;
     setScannedRoot(root, *row);

@@ -37,7 +37,13 @@ void BashSudoLauncher::enqueueInvocation(BashTaskStartInvocation invocation)
         return;
     }
     RootHelperRequest request = script->rootHelperRequest();
-    const QStringList paths = request.paths;
+    // Every item went before the run: there is nothing for root to do, and no reason to ask
+    // for the administrator's password.
+    if (request.paths.isEmpty()) {
+        invocation.finish({ true, false, std::nullopt });
+        return;
+    }
+    const QByteArrayList paths = request.paths;
     enqueueRequest(
         std::move(request), [invocation = std::move(invocation), paths](const RootHelperAnswer& answer) {
             BashTaskExecutionResult result;
@@ -47,7 +53,7 @@ void BashSudoLauncher::enqueueInvocation(BashTaskStartInvocation invocation)
                 if (answer.errors[i] == 0)
                     continue;
                 BashTaskError error = BashTaskError::posix(answer.errors[i]);
-                error.localizedDescription = paths[i] + QStringLiteral(": ") + error.localizedDescription;
+                error.localizedDescription = QString::fromUtf8(paths[i]) + QStringLiteral(": ") + error.localizedDescription;
                 errors.append(error);
             }
             if (!errors.isEmpty())

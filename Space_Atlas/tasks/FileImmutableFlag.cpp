@@ -1,7 +1,5 @@
 #include "Space_Atlas/tasks/FileImmutableFlag.h"
 
-#include <QFile>
-
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -10,9 +8,8 @@
 
 namespace FileImmutableFlag {
 
-std::optional<bool> isImmutable(const QString& path)
+std::optional<bool> isImmutable(const QByteArray& bytes)
 {
-    const QByteArray bytes = QFile::encodeName(path);
     struct stat before { };
     if (::lstat(bytes.constData(), &before) != 0 || !(S_ISREG(before.st_mode) || S_ISDIR(before.st_mode)))
         return std::nullopt;
@@ -25,7 +22,7 @@ std::optional<bool> isImmutable(const QString& path)
     std::optional<bool> immutable;
     if (::fstat(fd, &opened) == 0 && opened.st_dev == before.st_dev && opened.st_ino == before.st_ino
         && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0)
-        immutable = (flags & FS_IMMUTABLE_FL) != 0;
+        immutable = (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
     ::close(fd);
     return immutable;
 }

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include <optional>
 
-// The immutable attribute of a file or folder (`chattr +i`): this system's one flag for what
-// the other system splits into a user- and a system-immutable flag.
+// The lock of a file or folder: the immutable attribute (`chattr +i`) or the append-only one
+// (`chattr +a`). Either keeps the item from being removed or renamed, even by its owner, and
+// only root can clear it; together they stand for what the other system splits into a user-
+// and a system-immutable flag.
 namespace FileImmutableFlag {
 
 // True or false for a regular file or a folder whose attributes can be read; none for
 // anything else (a symbolic link is not followed, a device is never opened) or on failure.
-std::optional<bool> isImmutable(const QString& path);
+std::optional<bool> isImmutable(const QByteArray& path);
 
 } // namespace FileImmutableFlag

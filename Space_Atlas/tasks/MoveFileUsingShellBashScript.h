@@ -2,11 +2,16 @@
 
 #include "Space_Atlas/tasks/BashScript.h"
 
-// Copies one item with `cp -a`, as the user; the source stays. It never overwrites: an item
-// already at the destination, or a failed copy, is reported as an error block.
+#include <QByteArray>
+
+// Copies one item with `cp -a`, as the user; the source stays. It never overwrites, not even a
+// name someone creates while it runs: a folder is made with mkdir (which fails on a taken
+// name) and filled; anything else is copied into a private folder beside the destination and
+// linked into place with `ln`, which never replaces a name. A taken name or a failed copy is
+// reported as an error block.
 class MoveFileUsingShellBashScript : public BashScript {
 public:
-    MoveFileUsingShellBashScript(QString fromPath, QString toPath)
+    MoveFileUsingShellBashScript(QByteArray fromPath, QByteArray toPath)
         : m_fromPath(std::move(fromPath))
         , m_toPath(std::move(toPath))
     {
@@ -18,7 +23,7 @@ public:
     QString buildScript() const override;
 
 private:
-    QString m_fromPath;
-    QString m_toPath;
+    QByteArray m_fromPath;
+    QByteArray m_toPath;
     bool m_allowBackgroundBuild = true;
 };

@@ -68,7 +68,7 @@ QString MoveToTrashUsingFinderBashScript::buildScript() const
     AppleScriptInBash builder(text);
     bool unlocking = false;
     for (const QString& folder : folders) {
-        if (!moveToTrashUsingFinderExists(folder) || !FileImmutableFlag::isImmutable(folder).value_or(false))
+        if (!moveToTrashUsingFinderExists(folder) || !FileImmutableFlag::isImmutable(QFile::encodeName(folder)).value_or(false))
             continue;
         if (!unlocking)
             moveToTrashUsingFinderOpen(builder);
@@ -87,7 +87,7 @@ QString MoveToTrashUsingFinderBashScript::buildScript() const
             AppleScriptInBash::Command::add(builder, QStringLiteral("set filesToDelete to {}"));
         }
         ++counter;
-        moveToTrashUsingFinderUnlock(builder, item, FileImmutableFlag::isImmutable(item).value_or(false));
+        moveToTrashUsingFinderUnlock(builder, item, FileImmutableFlag::isImmutable(QFile::encodeName(item)).value_or(false));
         AppleScriptInBash::Command::add(builder, QStringLiteral("set end of filesToDelete to posixFile"));
         if (counter == batchSize) {
             moveToTrashUsingFinderCloseBatch(builder);

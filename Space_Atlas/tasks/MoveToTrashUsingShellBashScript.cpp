@@ -1,6 +1,7 @@
 #include "Space_Atlas/tasks/MoveToTrashUsingShellBashScript.h"
 
-#include "Space_Atlas/tasks/StringShellEscaping.h"
+#include "Space_Atlas/tasks/ShellPathUtil.h"
+#include "platform/LocalPath.h"
 
 namespace {
 
@@ -61,29 +62,26 @@ const char* const moveToTrashFunction[] = {
 } // namespace
 
 MoveToTrashUsingShellBashScript::MoveToTrashUsingShellBashScript(
-    QStringList paths, const QString& trashDirectory)
+    QByteArrayList paths, const QByteArray& trashDirectory)
     : m_paths(std::move(paths))
 {
     QStringList lines;
     for (const char* line : moveToTrashFunction)
         lines.append(QString::fromUtf8(line));
     m_contents = lines.join(QLatin1Char('\n'))
-                     .replace(QStringLiteral("TRASH/"),
-                         StringShellEscaping::shellEscaped(trashDirectory + QStringLiteral("/files"))
-                             + QLatin1Char('/'));
+                     .replace(QStringLiteral("\"TRASH/\""),
+                         ShellPathUtil::shelledPath(QByteArray(trashDirectory + "/files/")));
 }
 
 QString MoveToTrashUsingShellBashScript::buildScript() const
 {
     QString text = m_contents + QLatin1Char('\n');
-    for (const QString& path : m_paths)
-        text += QStringLiteral("\nmovetotrash \"%1\"").arg(StringShellEscaping::shellEscaped(path));
+    for (const QByteArray& path : m_paths)
+        text += QStringLiteral("\nmovetotrash %1").arg(ShellPathUtil::shelledPath(path));
     return text;
 }
 
 RootHelperRequest MoveToTrashUsingShellBashScript::rootHelperRequest() const
 {
-    QStringList unique = m_paths;
-    unique.removeDuplicates();
-    return { RootHelperRequest::trashVerb(), unique };
+    return { RootHelperRequest::trashVerb(), LocalPath::withoutDuplicates(m_paths) };
 }

@@ -3,7 +3,7 @@
 #include "Space_Atlas/tasks/BashScript.h"
 #include "Space_Atlas/tasks/RootHelperScript.h"
 
-#include <QStringList>
+#include <QByteArrayList>
 
 // Moves paths into the Trash with root's rights. The root shell runs it as the helper's
 // "trash-for-user" request; its shell text says the same for reading: the function
@@ -13,7 +13,7 @@
 class MoveToTrashUsingShellBashScript : public BashScript, public RootHelperScript {
 public:
     // `trashDirectory`: the user's home trash (the folder that holds files/ and info/).
-    MoveToTrashUsingShellBashScript(QStringList paths, const QString& trashDirectory);
+    MoveToTrashUsingShellBashScript(QByteArrayList paths, const QByteArray& trashDirectory);
 
     bool requireAdminPrivileges() const override { return true; }
     bool allowBackgroundBuild() const override { return m_allowBackgroundBuild; }
@@ -24,6 +24,6 @@ public:
 
 private:
     QString m_contents;
-    QStringList m_paths;
+    QByteArrayList m_paths;
     bool m_allowBackgroundBuild = true;
 };

@@ -1,9 +1,8 @@
 #include "Space_Atlas/tasks/RemovePermanentlyBashScript.h"
 
-#include "Space_Atlas/tasks/StringShellEscaping.h"
+#include "Space_Atlas/tasks/ShellPathUtil.h"
+#include "platform/LocalPath.h"
 
-#include <QDir>
-#include <QFile>
 #include <QMap>
 
 #include <fcntl.h>
@@ -22,10 +21,9 @@ struct ShellURLInfo {
     std::optional<int> flags;
     QString shellPath;
 
-    explicit ShellURLInfo(const QString& path)
-        : shellPath(StringShellEscaping::shellEscaped(path))
+    explicit ShellURLInfo(const QByteArray& native)
+        : shellPath(ShellPathUtil::shelledPath(native))
     {
-        const QByteArray native = QFile::encodeName(path);
         struct stat status;
         isExist = ::lstat(native.constData(), &status) == 0;
         if (!isExist || (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)))
@@ -43,33 +41,27 @@ struct ShellURLInfo {
     {
         QString lines;
         if (flags && (*flags & FS_IMMUTABLE_FL))
-            lines += QStringLiteral("chattr -i \"%1\"\n").arg(shellPath);
+            lines += QStringLiteral("chattr -i %1\n").arg(shellPath);
         if (flags && (*flags & FS_APPEND_FL))
-            lines += QStringLiteral("chattr -a \"%1\"\n").arg(shellPath);
+            lines += QStringLiteral("chattr -a %1\n").arg(shellPath);
         return lines;
     }
 };
 
-QString removePermanentlyParent(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
-}
-
 } // namespace
 
-RemovePermanentlyBashScript::RemovePermanentlyBashScript(QStringList paths)
+RemovePermanentlyBashScript::RemovePermanentlyBashScript(QByteArrayList paths)
     : m_paths(std::move(paths))
 {
 }
 
 QString RemovePermanentlyBashScript::buildScript() const
 {
-    QMap<QString, ShellURLInfo> items;
-    QMap<QString, ShellURLInfo> folders;
-    for (const QString& path : m_paths) {
+    QMap<QByteArray, ShellURLInfo> items;
+    QMap<QByteArray, ShellURLInfo> folders;
+    for (const QByteArray& path : m_paths) {
         items.insert(path, ShellURLInfo(path));
-        const QString parent = removePermanentlyParent(path);
+        const QByteArray parent = LocalPath::folderOf(path);
         folders.insert(parent, ShellURLInfo(parent));
     }
     // Folders first, so a locked parent is unlocked before its children go.
@@ -82,14 +74,12 @@ QString RemovePermanentlyBashScript::buildScript() const
         if (!item.isExist)
             continue;
         text += item.flagLines();
-        text += QStringLiteral("rm -rf \"%1\"\n").arg(item.shellPath);
+        text += QStringLiteral("rm -rf %1\n").arg(item.shellPath);
     }
     return text;
 }
 
 RootHelperRequest RemovePermanentlyBashScript::rootHelperRequest() const
 {
-    QStringList unique = m_paths;
-    unique.removeDuplicates();
-    return { RootHelperRequest::deleteVerb(), unique };
+    return { RootHelperRequest::deleteVerb(), LocalPath::withoutDuplicates(m_paths) };
 }

@@ -3,7 +3,7 @@
 #include "Space_Atlas/tasks/BashScript.h"
 #include "Space_Atlas/tasks/RootHelperScript.h"
 
-#include <QStringList>
+#include <QByteArrayList>
 
 // Deletes paths for good with root's rights. The root shell runs it as the helper's "delete"
 // request; its shell text says the same for reading: for every existing parent folder, then
@@ -12,15 +12,15 @@
 // the flags are read, and nothing else is touched, while the text is built.
 class RemovePermanentlyBashScript : public BashScript, public RootHelperScript {
 public:
-    explicit RemovePermanentlyBashScript(QStringList paths);
+    explicit RemovePermanentlyBashScript(QByteArrayList paths);
 
     bool requireAdminPrivileges() const override { return true; }
     bool allowBackgroundBuild() const override { return true; }
     QString buildScript() const override;
     RootHelperRequest rootHelperRequest() const override;
 
-    const QStringList& paths() const { return m_paths; }
+    const QByteArrayList& paths() const { return m_paths; }
 
 private:
-    QStringList m_paths;
+    QByteArrayList m_paths;
 };

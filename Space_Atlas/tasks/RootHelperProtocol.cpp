@@ -1,13 +1,11 @@
 #include "Space_Atlas/tasks/RootHelperProtocol.h"
 
-#include <QFile>
-
 QByteArray RootHelperProtocol::encodeRequest(quint64 id, const RootHelperRequest& request)
 {
     QByteArray bytes = QByteArray::number(id) + '\0' + request.verb.toUtf8() + '\0'
         + QByteArray::number(request.paths.size()) + '\0';
-    for (const QString& path : request.paths)
-        bytes += QFile::encodeName(path) + '\0';
+    for (const QByteArray& path : request.paths)
+        bytes += path + '\0';
     return bytes;
 }
 

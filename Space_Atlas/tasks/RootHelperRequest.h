@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,8 @@ struct RootHelperRequest {
     static QString deleteVerb() { return QStringLiteral("delete"); }
 
     QString verb;
-    QStringList paths;
+    // The paths' bytes exactly as the tree holds them.
+    QByteArrayList paths;
 };
 
 // What came back: whether the helper answered, and then one errno per path (0: done).

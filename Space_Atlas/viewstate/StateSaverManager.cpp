@@ -4,14 +4,14 @@
 #include "Space_Atlas/scan/TopLevelItem.h"
 #include "Space_Atlas/viewstate/VolumeState.h"
 
-QString StateSaverManager::keyForRoot(const VolumeFolderProtocol& root)
+QByteArray StateSaverManager::keyForRoot(const VolumeFolderProtocol& root)
 {
     if (const FolderSystemItem* top = root.getTopParent())
         return top->getFullPath();
     return root.getFullPath();
 }
 
-std::shared_ptr<VolumeState> StateSaverManager::stateForKey(const QString& key)
+std::shared_ptr<VolumeState> StateSaverManager::stateForKey(const QByteArray& key)
 {
     std::shared_ptr<VolumeState>& state = m_volumesRootCache[key];
     if (!state)
@@ -37,7 +37,7 @@ void StateSaverManager::resetForRoot(const VolumeFolderProtocol* root)
 {
     if (!root)
         return;
-    const QString key = keyForRoot(*root);
+    const QByteArray key = keyForRoot(*root);
     const auto found = m_volumesRootCache.constFind(key);
     if (found == m_volumesRootCache.constEnd())
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QHash>
-#include <QString>
+#include <QByteArray>
 
 #include <memory>
 
@@ -30,11 +30,11 @@ public:
         const std::shared_ptr<TopLevelItem>& row);
 
     // The scan result an item belongs to: its top folder's full path, or its own.
-    static QString keyForRoot(const VolumeFolderProtocol& root);
-    bool hasStateForKey(const QString& key) const { return m_volumesRootCache.contains(key); }
+    static QByteArray keyForRoot(const VolumeFolderProtocol& root);
+    bool hasStateForKey(const QByteArray& key) const { return m_volumesRootCache.contains(key); }
 
 private:
-    std::shared_ptr<VolumeState> stateForKey(const QString& key);
+    std::shared_ptr<VolumeState> stateForKey(const QByteArray& key);
 
-    QHash<QString, std::shared_ptr<VolumeState>> m_volumesRootCache;
+    QHash<QByteArray, std::shared_ptr<VolumeState>> m_volumesRootCache;
 };

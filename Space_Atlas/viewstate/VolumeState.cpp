@@ -1,6 +1,6 @@
 #include "Space_Atlas/viewstate/VolumeState.h"
 
-VolumeState::VolumeState(QString rootPath)
+VolumeState::VolumeState(QByteArray rootPath)
     : m_rootPath(std::move(rootPath))
 {
 }
@@ -21,7 +21,7 @@ void VolumeState::setSelectedFiles(const std::vector<ItemRef>& items)
     m_selectedFiles.assign(items.begin(), items.end());
 }
 
-void VolumeState::saveWithLongestPath(const std::optional<QString>& path, const std::vector<ItemRef>& items)
+void VolumeState::saveWithLongestPath(const std::optional<QByteArray>& path, const std::vector<ItemRef>& items)
 {
     setLongestPath(path);
     setSelectedFiles(items);

@@ -2,7 +2,7 @@
 
 #include "Space_Atlas/scan/FileSystemItem.h"
 
-#include <QString>
+#include <QByteArray>
 
 #include <optional>
 #include <vector>
@@ -13,10 +13,10 @@ class VolumeStateObject {
 public:
     virtual ~VolumeStateObject() = default;
 
-    virtual QString rootPath() const = 0;
-    virtual void setRootPath(const QString& path) = 0;
-    virtual std::optional<QString> longestPath() const = 0;
-    virtual void setLongestPath(const std::optional<QString>& path) = 0;
+    virtual QByteArray rootPath() const = 0;
+    virtual void setRootPath(const QByteArray& path) = 0;
+    virtual std::optional<QByteArray> longestPath() const = 0;
+    virtual void setLongestPath(const std::optional<QByteArray>& path) = 0;
     // Items whose tree is gone are left out.
     virtual std::vector<ItemRef> selectedFiles() const = 0;
     virtual void setSelectedFiles(const std::vector<ItemRef>& items) = 0;
@@ -24,6 +24,6 @@ public:
     virtual ItemRef activeItem() const = 0;
     virtual void setActiveItem(const ItemRef& item) = 0;
     // The longest path, then the selection; the active item stays.
-    virtual void saveWithLongestPath(const std::optional<QString>& path, const std::vector<ItemRef>& items)
+    virtual void saveWithLongestPath(const std::optional<QByteArray>& path, const std::vector<ItemRef>& items)
         = 0;
 };

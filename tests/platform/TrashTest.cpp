@@ -52,11 +52,11 @@ TEST_F(TrashTest, NamesWithSpacePercentAndNewlineLandInFilesWithEncodedInfo)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         const QString source = tree.file("src/" + c.name, 7);
-        const Trash::Result result = Trash::trashItem(source);
+        const Trash::Result result = Trash::trashItem(QFile::encodeName(source));
         ASSERT_TRUE(result.ok()) << result.error << " " << result.failedStep.toStdString();
         EXPECT_FALSE(exists(source));
-        EXPECT_EQ(result.trashedPath, trash() + "/files/" + c.name);
-        EXPECT_EQ(QFileInfo(result.trashedPath).size(), 7);
+        EXPECT_EQ(QFile::decodeName(result.trashedPath), trash() + "/files/" + c.name);
+        EXPECT_EQ(QFileInfo(QFile::decodeName(result.trashedPath)).size(), 7);
         const QByteArray info = readAll(trash() + "/info/" + c.name + ".trashinfo");
         const QByteArray expectedPath = Trash::encodedInfoPath(QFile::encodeName(folder)) + "/" + c.encoded;
         EXPECT_TRUE(info.startsWith("[Trash Info]\nPath=" + expectedPath + "\n")) << info.toStdString();
@@ -74,13 +74,13 @@ TEST_F(TrashTest, TwoItemsOfTheSameNameNeverReplaceEachOther)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(folder.toUtf8());
     }
-    const Trash::Result first = Trash::trashItem(tree.path("one/a.txt"));
-    const Trash::Result second = Trash::trashItem(tree.path("two/a.txt"));
+    const Trash::Result first = Trash::trashItem(QFile::encodeName(tree.path("one/a.txt")));
+    const Trash::Result second = Trash::trashItem(QFile::encodeName(tree.path("two/a.txt")));
     ASSERT_TRUE(first.ok() && second.ok());
-    EXPECT_EQ(first.trashedPath, trash() + "/files/a.txt");
-    EXPECT_EQ(second.trashedPath, trash() + "/files/a 2.txt");
-    EXPECT_EQ(readAll(first.trashedPath), "one");
-    EXPECT_EQ(readAll(second.trashedPath), "two");
+    EXPECT_EQ(QFile::decodeName(first.trashedPath), trash() + "/files/a.txt");
+    EXPECT_EQ(QFile::decodeName(second.trashedPath), trash() + "/files/a 2.txt");
+    EXPECT_EQ(readAll(QFile::decodeName(first.trashedPath)), "one");
+    EXPECT_EQ(readAll(QFile::decodeName(second.trashedPath)), "two");
     EXPECT_TRUE(readAll(trash() + "/info/a 2.txt.trashinfo").contains("/two/a.txt\n"));
 }
 
@@ -88,9 +88,9 @@ TEST_F(TrashTest, LongNameIsShortenedInTheTrashAndKeptWholeInPath)
 {
     const QString name = QString(240, u'n') + QString::fromUtf8("\xC3\xA9\xC3\xA9.txt");
     const QString source = tree.file(name, 1);
-    const Trash::Result result = Trash::trashItem(source);
+    const Trash::Result result = Trash::trashItem(QFile::encodeName(source));
     ASSERT_TRUE(result.ok()) << result.error;
-    const QString trashName = QFileInfo(result.trashedPath).fileName();
+    const QString trashName = QFileInfo(QFile::decodeName(result.trashedPath)).fileName();
     EXPECT_TRUE(trashName.endsWith(".txt"));
     EXPECT_LE(QFile::encodeName(trashName + ".trashinfo").size(), 255);
     EXPECT_FALSE(trashName.contains(QChar::ReplacementCharacter)) << "never cut inside a character";
@@ -106,9 +106,9 @@ TEST_F(TrashTest, AFileAlreadyInFilesWithoutInfoIsNotReplaced)
     ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
     stray.write("stray");
     stray.close();
-    const Trash::Result result = Trash::trashItem(tree.file("n.txt", 3));
+    const Trash::Result result = Trash::trashItem(QFile::encodeName(tree.file("n.txt", 3)));
     ASSERT_TRUE(result.ok());
-    EXPECT_EQ(result.trashedPath, trash() + "/files/n 2.txt");
+    EXPECT_EQ(QFile::decodeName(result.trashedPath), trash() + "/files/n 2.txt");
     EXPECT_EQ(readAll(trash() + "/files/n.txt"), "stray");
 }
 
@@ -119,10 +119,10 @@ TEST_F(TrashTest, MissingDataFolderIsCreatedAndNothingLandsInTheWorkingFolder)
     const QString working = tree.mkdir("working");
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(working));
-    const Trash::Result result = Trash::trashItem(tree.file("gone.txt", 1));
+    const Trash::Result result = Trash::trashItem(QFile::encodeName(tree.file("gone.txt", 1)));
     QDir::setCurrent(previous);
     ASSERT_TRUE(result.ok()) << result.error;
-    EXPECT_EQ(result.trashedPath, trash() + "/files/gone.txt");
+    EXPECT_EQ(QFile::decodeName(result.trashedPath), trash() + "/files/gone.txt");
     EXPECT_TRUE(exists(trash() + "/info/gone.txt.trashinfo"));
     EXPECT_TRUE(QDir(working).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     EXPECT_FALSE(QFileInfo(home.home() + "/.local/share").permissions().testFlag(QFile::ReadOther));
@@ -133,7 +133,7 @@ TEST_F(TrashTest, NoAbsoluteHomeMeansNoTrashAndTheItemStays)
     qunsetenv("XDG_DATA_HOME");
     qputenv("HOME", "relative/home");
     const QString source = tree.file("stay.txt");
-    const Trash::Result result = Trash::trashItem(source);
+    const Trash::Result result = Trash::trashItem(QFile::encodeName(source));
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(exists(source));
 }
@@ -146,7 +146,7 @@ TEST_F(TrashTest, AFailureNamesItsStepAndFolder)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString source = tree.file("stay.txt");
-    const Trash::Result result = Trash::trashItem(source);
+    const Trash::Result result = Trash::trashItem(QFile::encodeName(source));
     EXPECT_EQ(result.error, ENOTDIR);
     EXPECT_EQ(result.failedStep, "use the trash folder");
     EXPECT_EQ(result.failedFolder, QFile::encodeName(trash()));
@@ -157,16 +157,16 @@ TEST_F(TrashTest, SymbolicLinkIsTrashedItselfAndATargetStays)
 {
     const QString target = tree.file("target.txt", 4);
     const QString link = tree.symlink("link", target);
-    const Trash::Result result = Trash::trashItem(link);
+    const Trash::Result result = Trash::trashItem(QFile::encodeName(link));
     ASSERT_TRUE(result.ok());
-    EXPECT_TRUE(QFileInfo(result.trashedPath).isSymLink());
+    EXPECT_TRUE(QFileInfo(QFile::decodeName(result.trashedPath)).isSymLink());
     EXPECT_TRUE(exists(target));
 }
 
 TEST_F(TrashTest, RelativeOrMissingItemsAreRefused)
 {
-    EXPECT_EQ(Trash::trashItem("relative.txt").error, EINVAL);
-    EXPECT_EQ(Trash::trashItem(tree.path("absent")).error, ENOENT);
+    EXPECT_EQ(Trash::trashItem(QFile::encodeName("relative.txt")).error, EINVAL);
+    EXPECT_EQ(Trash::trashItem(QFile::encodeName(tree.path("absent"))).error, ENOENT);
     EXPECT_FALSE(exists(trash() + "/info"));
 }
 
@@ -175,7 +175,7 @@ TEST_F(TrashTest, ImmutableItemFailsAndLeavesNoInfoBehind)
     const QString locked = tree.file("locked.txt", 2);
     if (!testsupport::chattr("+i", locked))
         GTEST_SKIP() << "chattr +i is not supported on the file system of the test folder";
-    const Trash::Result result = Trash::trashItem(locked);
+    const Trash::Result result = Trash::trashItem(QFile::encodeName(locked));
     testsupport::chattr("-i", locked);
     EXPECT_EQ(result.error, EPERM);
     EXPECT_TRUE(exists(locked));
@@ -201,15 +201,15 @@ TEST_F(TrashTest, ItemOnAnotherDeviceGoesToItsTopFolderTrash)
     ASSERT_TRUE(source.isValid());
     const QString file = source.path() + "/x y.txt";
     QFile(file).open(QIODevice::WriteOnly);
-    const Trash::Result result = Trash::trashItem(file);
+    const Trash::Result result = Trash::trashItem(QFile::encodeName(file));
     ASSERT_TRUE(result.ok()) << result.error << result.failedStep.toStdString();
-    EXPECT_TRUE(result.trashedPath.startsWith(trashFolder + "/files/"));
-    const QString name = QFileInfo(result.trashedPath).fileName();
+    EXPECT_TRUE(QFile::decodeName(result.trashedPath).startsWith(trashFolder + "/files/"));
+    const QString name = QFileInfo(QFile::decodeName(result.trashedPath)).fileName();
     const QString infoFile = trashFolder + "/info/" + name + ".trashinfo";
     const QByteArray relative = QFile::encodeName(source.path()).mid(QByteArray("/dev/shm/").size());
     EXPECT_TRUE(readAll(infoFile).contains("\nPath=" + relative + "/x%20y.txt\n"))
         << readAll(infoFile).toStdString();
-    QFile::remove(result.trashedPath);
+    QFile::remove(QFile::decodeName(result.trashedPath));
     QFile::remove(infoFile);
     if (!trashExisted) {
         QDir().rmdir(trashFolder + "/files");

@@ -131,7 +131,7 @@ TEST_F(AssembledWindow, TheMainButtonFollowsTheDiagramsRoot)
 {
     scanWork();
     DoCollectionController& collection = *assembly().collection();
-    ASSERT_TRUE(collection.addItemsByFilePaths({ pathIn(QStringLiteral("big.bin")) }));
+    ASSERT_TRUE(collection.addItemsByFilePaths({ QFile::encodeName(pathIn(QStringLiteral("big.bin"))) }));
     settle();
     RemoveAndReviewButton& button = *assembly().collectionFooter()->mainActionButton();
     EXPECT_NE(button.title(), ActionTypeContextMenuControllerLocalizable::startScanButtonTitle());
@@ -181,7 +181,7 @@ TEST_F(AssembledWindow, ARatePageWaitsBehindTheReviewSheet)
 {
     scanWork();
     DoCollectionController& collection = *assembly().collection();
-    ASSERT_TRUE(collection.addItemsByFilePaths({ pathIn(QStringLiteral("big.bin")) }));
+    ASSERT_TRUE(collection.addItemsByFilePaths({ QFile::encodeName(pathIn(QStringLiteral("big.bin"))) }));
     settle();
     clickAt(*assembly().collectionFooter()->mainActionButton());
     ASSERT_TRUE(collection.isReviewWindowVisible());
@@ -243,7 +243,7 @@ TEST_F(AssembledWindow, FileScanReadsStopScanningDuringAScan)
     EXPECT_EQ(fileMenu().scan, scan);
 
     scanWork();
-    ASSERT_TRUE(assembly().collection()->addItemsByFilePaths({ pathIn(QStringLiteral("big.bin")) }));
+    ASSERT_TRUE(assembly().collection()->addItemsByFilePaths({ QFile::encodeName(pathIn(QStringLiteral("big.bin"))) }));
     settle();
     clickAt(*assembly().collectionFooter()->mainActionButton());
     ASSERT_TRUE(assembly().collection()->isReviewWindowVisible());

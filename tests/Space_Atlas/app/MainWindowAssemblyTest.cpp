@@ -52,6 +52,7 @@
 #include <QAbstractItemView>
 #include <QCursor>
 #include <QDialog>
+#include <QFile>
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
@@ -392,8 +393,7 @@ TEST_F(MainWindowAssemblyTest, TheSidePanelFootAndTheSheetFollowTheCollection)
     const auto word
         = [](VLFilesSizePresenterImpl& figure) { return figure.metrixAttributedString().string(); };
 
-    ASSERT_TRUE(collection.addItemsByFilePaths(
-        { fav + QStringLiteral("/big.bin"), fav + QStringLiteral("/inner/small.bin") }));
+    ASSERT_TRUE(collection.addItemsByFilePaths({ QFile::encodeName(fav + QStringLiteral("/big.bin")), QFile::encodeName(fav + QStringLiteral("/inner/small.bin")) }));
     clock.runDue();
     QApplication::processEvents();
     EXPECT_TRUE(foot.view()->isVisible());
@@ -468,7 +468,7 @@ TEST_F(MainWindowAssemblyTest, TheMainButtonBelowTheCapsuleOpensTheSheetOfTheCho
     RemoveAndReviewButton& button = *foot.mainActionButton();
     // Copy was chosen in an earlier run.
     defaults.setInteger(ActionTypeContextMenuController::actionKey, int(CollectionAction::copy));
-    ASSERT_TRUE(collection.addItemsByFilePaths({ fav + QStringLiteral("/big.bin") }));
+    ASSERT_TRUE(collection.addItemsByFilePaths({ QFile::encodeName(fav + QStringLiteral("/big.bin")) }));
     clock.runDue();
     QApplication::processEvents();
 
@@ -537,8 +537,7 @@ TEST_F(MainWindowAssemblyTest, DeselectAllInTheMenuEmptiesTheSelectedList)
     ASSERT_NE(deselectAll, nullptr);
     EXPECT_FALSE(menu.validateMenuItem(deselectAll));
 
-    ASSERT_TRUE(collection.addItemsByFilePaths(
-        { fav + QStringLiteral("/big.bin"), fav + QStringLiteral("/inner/small.bin") }));
+    ASSERT_TRUE(collection.addItemsByFilePaths({ QFile::encodeName(fav + QStringLiteral("/big.bin")), QFile::encodeName(fav + QStringLiteral("/inner/small.bin")) }));
     clock.runDue();
     EXPECT_TRUE(menu.validateMenuItem(deselectAll));
     menu.trigger(MainMenuController::Item::deselectAll);

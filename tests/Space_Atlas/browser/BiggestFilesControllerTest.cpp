@@ -44,11 +44,11 @@ class RecordingDiagram : public ListsDiagram {
 public:
     void selectItems(const std::vector<ItemRef>& items) override { selections.push_back(items); }
     void setHiliteOnRadial(const ItemRef& item) override { hilites.push_back(item); }
-    void openQuickLookInFinder(const ItemRef& item, const QString&) override { quickLooks.push_back(item); }
+    void openQuickLookInFinder(const ItemRef& item, const QByteArray&) override { quickLooks.push_back(item); }
     bool isSelectedScanningRoot() const override { return scanningRootShown; }
     void moveFocusToMenu() override { ++focusMoves; }
-    void openFileItemsInFinder(const QStringList&) override { }
-    void openItemInfoInFinder(const QStringList&) override { }
+    void openFileItemsInFinder(const QByteArrayList&) override { }
+    void openItemInfoInFinder(const QByteArrayList&) override { }
     void startDrillInAnumation(FolderSystemItem*) override { }
     void openQuickLookInFinderIfVisible(const ItemRef& item) override { followedQuickLooks.push_back(item); }
     void startScanFolder(const QString&) override { }
@@ -337,7 +337,7 @@ TEST_F(BiggestFilesControllerTest, ADragActsOnTheItemsTakenAtItsStartAndATrashDr
     ASSERT_NE(pasteboard, nullptr);
     const auto paths = ItemPathsPasteboard::read(*pasteboard, ItemPathsPasteboard::itemDataType);
     ASSERT_TRUE(paths.has_value());
-    EXPECT_EQ(*paths, QStringList { QStringLiteral("/data/b") });
+    EXPECT_EQ(*paths, QByteArrayList { "/data/b" });
     EXPECT_EQ(pasteboard->text(), QStringLiteral("/data/b"));
     EXPECT_EQ(collection->draggingStates, std::vector<bool> { true });
 

@@ -19,10 +19,18 @@
 struct RecordingDiagram : ListsDiagram {
     void selectItems(const std::vector<ItemRef>& items) override { selections.push_back(items); }
     void setHiliteOnRadial(const ItemRef& item) override { hovered.push_back(item); }
-    void openQuickLookInFinder(const ItemRef& item, const QString&) override { quickLooks.push_back(item); }
+    void openQuickLookInFinder(const ItemRef& item, const QByteArray&) override { quickLooks.push_back(item); }
     void startDrillInAnumation(FolderSystemItem* folder) override { drills.push_back(folder); }
-    void openFileItemsInFinder(const QStringList& paths) override { revealed.append(paths); }
-    void openItemInfoInFinder(const QStringList& paths) override { informed.append(paths); }
+    void openFileItemsInFinder(const QByteArrayList& paths) override
+    {
+        for (const QByteArray& path : paths)
+            revealed.append(QString::fromUtf8(path));
+    }
+    void openItemInfoInFinder(const QByteArrayList& paths) override
+    {
+        for (const QByteArray& path : paths)
+            informed.append(QString::fromUtf8(path));
+    }
     void openQuickLookInFinderIfVisible(const ItemRef& item) override { followedQuickLooks.push_back(item); }
     bool isSelectedScanningRoot() const override { return false; }
     void moveFocusToMenu() override { }

@@ -209,7 +209,7 @@ TEST_F(OutlineColumnsControllerTest, BrowsingStateComesBackAfterSwitchingRoots)
     EXPECT_EQ(browser.activeColumnIndex(), 2);
 
     // A remembered path that no longer resolves falls back to the root alone.
-    state->setLongestPath(QStringLiteral("/elsewhere/x"));
+    state->setLongestPath(QByteArray("/elsewhere/x"));
     browser.setWithRoot(other.root, otherState);
     browser.setWithRoot(tree.root, state);
     EXPECT_EQ(columnFolders(), QStringList { "data" });

@@ -300,7 +300,7 @@ TEST_F(OutlineListConrtollerTest, ADragCarriesTheItemsOfItsStartEvenWhenTheRowsM
     EXPECT_EQ(namesOf(column.draggedItems()), (QStringList { "f0", "f1" }));
     const auto paths = ItemPathsPasteboard::read(*data, ItemPathsPasteboard::itemDataType);
     ASSERT_TRUE(paths);
-    EXPECT_EQ(*paths, (QStringList { "/data/f0", "/data/f1" }));
+    EXPECT_EQ(*paths, (QByteArrayList { "/data/f0", "/data/f1" }));
     EXPECT_FALSE(data->hasText()) << "a column writes only the items' own type";
 
     column.outlineViewDragEnded();
@@ -353,7 +353,7 @@ TEST_F(OutlineListConrtollerTest, TheContextMenuActsOnTheSelectionOnlyWhenClicke
     column.show(tree.root, ColumnAvailability::available(), false);
     userSelects({ 1, 2, 3 });
     EXPECT_EQ(namesOf(column.fileContextMenuControllerGetSelectedItems(5)), QStringList { "f5" });
-    EXPECT_EQ(column.fileContextMenuControllerGetSelectedItemsPaths(5), QStringList { "/data/f5" });
+    EXPECT_EQ(column.fileContextMenuControllerGetSelectedItemsPaths(5), QByteArrayList { "/data/f5" });
     EXPECT_EQ(
         namesOf(column.fileContextMenuControllerGetSelectedItems(2)), (QStringList { "f1", "f2", "f3" }));
     EXPECT_TRUE(column.fileContextMenuControllerGetSelectedItems(-1).empty());

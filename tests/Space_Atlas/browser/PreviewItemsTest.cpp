@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QTest>
@@ -90,7 +91,7 @@ TEST(PreviewItemsTest, TreeItemsComeFirstThenPathsAndCloudItemsShowATitle)
     FileSystemItem* plain = BrowserTree::file(fixture.root, "plain.txt", 1);
     QuickLookController controller;
 
-    controller.setFileItems({ report->ref(), plain->ref() }, { QStringLiteral("/docs/Report.pdf") });
+    controller.setFileItems({ report->ref(), plain->ref() }, { QByteArray("/docs/Report.pdf") });
     ASSERT_EQ(controller.items().size(), 3u);
     EXPECT_TRUE(controller.items()[0]->previewItemURL().isEmpty());
     EXPECT_EQ(controller.items()[0]->previewItemTitle(), QStringLiteral("Report.pdf") + cloudSuffix);
@@ -110,7 +111,7 @@ TEST(PreviewItemsTest, TheWindowAsksOnlyItsControllerAndIndexesOutOfRangeGiveNot
 
     QuickLookController first;
     QuickLookController second;
-    first.setFileItemByPath(QStringLiteral("/a/one.txt"));
+    first.setFileItemByPath(QFile::encodeName(QStringLiteral("/a/one.txt")));
     first.showPreviewPanel();
     QuickLookWindow& window = QuickLookWindow::shared();
     EXPECT_TRUE(QuickLookController::isVisible());
@@ -126,9 +127,9 @@ TEST(PreviewItemsTest, TheWindowAsksOnlyItsControllerAndIndexesOutOfRangeGiveNot
     EXPECT_EQ(window.currentItem(), nullptr);
 
     // The last controller to open the window drives it; the first's changes no longer reach it.
-    second.setFileItemByPath(QStringLiteral("/b/two.txt"));
+    second.setFileItemByPath(QFile::encodeName(QStringLiteral("/b/two.txt")));
     second.showPreviewPanel();
-    first.setFileItemByPath(QStringLiteral("/a/three.txt"));
+    first.setFileItemByPath(QFile::encodeName(QStringLiteral("/a/three.txt")));
     EXPECT_EQ(window.titleText(), QStringLiteral("two.txt"));
 
     second.togglePreviewPanel();
@@ -144,7 +145,7 @@ TEST(PreviewItemsTest, KeysPressedInTheWindowGoToTheList)
     KeyCatcher list;
     QuickLookController controller;
     controller.setKeyTarget(&list);
-    controller.setFileItemByPath(QStringLiteral("/a/one.txt"));
+    controller.setFileItemByPath(QFile::encodeName(QStringLiteral("/a/one.txt")));
     controller.showPreviewPanel();
     QTest::keyClick(&QuickLookWindow::shared(), Qt::Key_Space);
     QTest::keyClick(&QuickLookWindow::shared(), Qt::Key_Down);
@@ -250,7 +251,7 @@ TEST(PreviewItemsTest, TheWindowShowsThePictureOfAnItemGivenWhileItWasHidden)
     green.fill(QColor(0, 200, 0));
     ASSERT_TRUE(green.save(disk.path(QStringLiteral("green.png"))));
     QuickLookController controller;
-    controller.setFileItemByPath(disk.path(QStringLiteral("green.png")));
+    controller.setFileItemByPath(QFile::encodeName(disk.path(QStringLiteral("green.png"))));
     controller.showPreviewPanel();
     QuickLookWindow& window = QuickLookWindow::shared();
     SimpleQuickLookPreviewView* view = window.previewView();

@@ -13,7 +13,10 @@
 #include <QImage>
 #include <QUrl>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -100,7 +103,7 @@ TEST(PreviewThumbnailsTest, HostileImagesNeitherExhaustMemoryNorCrash)
     const long before = peakResidentKilobytes();
 
     EXPECT_TRUE(BoundedImageReader::read(huge, thumbnailPixels).isNull());
-    EXPECT_EQ(PreviewContentReader::read(huge).kind, PreviewContent::Kind::none);
+    EXPECT_EQ(PreviewContentReader::read(QFile::encodeName(huge)).kind, PreviewContent::Kind::none);
     EXPECT_TRUE(
         PreviewThumbnails::imageWithPreviewOfFileAtUrl(QUrl::fromLocalFile(huge), { 150, 150 }).isNull());
 
@@ -110,7 +113,7 @@ TEST(PreviewThumbnailsTest, HostileImagesNeitherExhaustMemoryNorCrash)
         EXPECT_LE(cut.width(), 300);
         EXPECT_LE(cut.height(), 300);
     }
-    const PreviewContent content = PreviewContentReader::read(truncated);
+    const PreviewContent content = PreviewContentReader::read(QFile::encodeName(truncated));
     EXPECT_NE(content.kind, PreviewContent::Kind::text);
 
     // Every read together stays far below what the declared pixels would take (3.6 GB).
@@ -184,11 +187,31 @@ TEST(PreviewThumbnailsTest, TextFilesGiveTheirBeginningOnly)
         text.write(line);
     text.close();
 
-    const PreviewContent content = PreviewContentReader::read(text.fileName());
+    const PreviewContent content = PreviewContentReader::read(QFile::encodeName(text.fileName()));
     ASSERT_EQ(content.kind, PreviewContent::Kind::text);
     EXPECT_TRUE(content.textCut);
     EXPECT_LE(content.text.toUtf8().size(), PreviewContentReader::maxTextBytes);
     EXPECT_TRUE(content.text.startsWith(QStringLiteral("a line of text ünïcode\n")));
     EXPECT_FALSE(content.text.contains(QChar::ReplacementCharacter))
         << "a character cut at the end is left out";
+}
+
+// The preview reads the file the tree names, not the look-alike its name reads as.
+TEST(PreviewThumbnailsTest, ThePreviewReadsTheFileOfTheExactName)
+{
+    testsupport::TempTree tree;
+    const QByteArray folder = QFile::encodeName(tree.root());
+    const QByteArray chosen = folder + "/report\xFF.txt";
+    const QByteArray lookAlike = folder + "/report\xEF\xBF\xBD.txt";
+    for (const auto& [path, text] : { std::pair { chosen, QByteArray("the chosen file\n") },
+             std::pair { lookAlike, QByteArray("its look-alike\n") } }) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, text.constData(), size_t(text.size())), text.size());
+        ::close(fd);
+    }
+    const PreviewContent content = PreviewContentReader::read(chosen);
+    EXPECT_EQ(content.kind, PreviewContent::Kind::text);
+    EXPECT_EQ(content.text, QStringLiteral("the chosen file\n"));
+    ::unlink(chosen.constData());
 }

@@ -77,7 +77,7 @@ public:
     FolderSystemItem* getParent() const override { return nullptr; }
     FolderSystemItem* getTopParent() const override { return nullptr; }
     QString relativePath() const override { return m_path; }
-    QString getFullPath() const override { return m_path; }
+    QByteArray getFullPath() const override { return m_path.toUtf8(); }
     QString getDisplayName() const override { return m_path; }
     std::int64_t getOccSize() const override { return m_occupied; }
     std::int64_t getChildrenCountedSize() const override { return m_occupied; }
@@ -101,7 +101,7 @@ public:
     bool isNotScannedFolder() const override { return m_kind == Kind::Folder; }
     bool isMe(const VolumeFolderProtocol*) const override { return false; }
     VolumeFolderProtocol* getObject() override { return this; }
-    FileSystemItem* getItemByFilePath(const QString&) override { return nullptr; }
+    FileSystemItem* getItemByFilePath(const QByteArray&) override { return nullptr; }
     std::uint8_t getTimeCode() const override { return 0; }
     bool isScanned() const override { return false; }
     bool isCollected() const override { return false; }
@@ -137,7 +137,7 @@ public:
     void doScanFolder(const QString&) override { }
     void stopAction() override { }
     void startAction() override { }
-    bool updateAllAfterRemovingFiles(const QStringList&, std::vector<ItemRef>&) override { return false; }
+    bool updateAllAfterRemovingFiles(const QByteArrayList&, std::vector<ItemRef>&) override { return false; }
     bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>&, const QUrl&, std::vector<ItemRef>&) override
     {
         return false;

@@ -63,9 +63,9 @@ TEST(HintText, NamesSizesAndDatePathsByKindOfSector)
             { QStringLiteral("old.txt (item in the Trash)"), Utilmod::stringFromFileSizeShort1(3'000),
                 "/data/.Trash/old.txt", size } },
         { sectorOf(purgeable),
-            { purgeable->getDesc(), Utilmod::stringFromFileSizeShort1(5'000), QString(), size } },
+            { purgeable->getDesc(), Utilmod::stringFromFileSizeShort1(5'000), QByteArray(), size } },
         { markerSector(SectorMarker::Unscanned),
-            { QStringLiteral("Unscanned Disk Space"), Utilmod::stringFromFileSizeShort1(700), QString(),
+            { QStringLiteral("Unscanned Disk Space"), Utilmod::stringFromFileSizeShort1(700), QByteArray(),
                 size } },
     };
     for (const Case& c : cases) {

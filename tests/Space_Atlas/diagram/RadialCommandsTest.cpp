@@ -14,7 +14,7 @@ TEST(RadialCommands, PathListGoesOnThePasteboardAsDataAndPlainText)
     QMimeData two;
     ASSERT_TRUE(RadialCommands::writeFilePaths({ "/a", "/b" }, two));
     EXPECT_EQ(two.text(), "/a\n/b");
-    EXPECT_EQ(ItemPathsPasteboard::read(two, ItemPathsPasteboard::itemDataType), QStringList({ "/a", "/b" }));
+    EXPECT_EQ(ItemPathsPasteboard::read(two, ItemPathsPasteboard::itemDataType), QByteArrayList({ "/a", "/b" }));
     // Never an archive of objects: the data are the versioned path list.
     EXPECT_TRUE(two.data(ItemPathsPasteboard::itemDataType).startsWith("SpaceAtlasPaths 1 2\n"));
 
@@ -83,9 +83,9 @@ TEST(RadialCommands, DragCarriesThePressedItemAndReportsItsStartAndEnd)
     view.resize(800, 600);
     view.setController(scene.harness.controller);
     scene.controller().scene().setBounds(QRectF(0, 0, 800, 600));
-    QStringList dropped;
+    QByteArrayList dropped;
     scene.controller().commands().setDragStarter([&](QMimeData* data, const QPixmap&, QPointF) {
-        dropped = ItemPathsPasteboard::read(*data, ItemPathsPasteboard::itemDataType).value_or(QStringList());
+        dropped = ItemPathsPasteboard::read(*data, ItemPathsPasteboard::itemDataType).value_or(QByteArrayList());
         delete data;
         return Qt::CopyAction;
     });
@@ -93,7 +93,7 @@ TEST(RadialCommands, DragCarriesThePressedItemAndReportsItsStartAndEnd)
     scene.controller().pointer().LMouseDown(CommandScene::onMovie());
     // The pointer has reached the folder by the first drag step: the pressed item goes.
     EXPECT_TRUE(scene.controller().pointer().LMouseDragged(CommandScene::onDocs()));
-    EXPECT_EQ(dropped, QStringList({ "/data/movie" }));
+    EXPECT_EQ(dropped, QByteArrayList({ "/data/movie" }));
     EXPECT_EQ(scene.harness.collection->dragging, std::vector<bool>({ true, false }));
     EXPECT_EQ(scene.controller().scene().rotationDegrees(), 90.0);
 }
@@ -123,19 +123,19 @@ TEST(RadialCommands, CopyTakesThePointedItemOnlyWhileThePointerIsOverTheDiagram)
     CommandScene scene;
     RadialCommands& commands = scene.controller().commands();
     // Nothing pointed, nothing selected: the root.
-    EXPECT_EQ(commands.copyPaths(), QStringList({ "/data" }));
+    EXPECT_EQ(commands.copyPaths(), QByteArrayList({ "/data" }));
 
     scene.pointAt(CommandScene::onMovie());
-    EXPECT_EQ(commands.copyPaths(), QStringList({ "/data/movie" }));
+    EXPECT_EQ(commands.copyPaths(), QByteArrayList({ "/data/movie" }));
     commands.copy();
     EXPECT_EQ(QApplication::clipboard()->text(), "/data/movie");
     EXPECT_EQ(
         ItemPathsPasteboard::read(*QApplication::clipboard()->mimeData(), ItemPathsPasteboard::itemDataType),
-        QStringList({ "/data/movie" }));
+        QByteArrayList({ "/data/movie" }));
 
     // The pointer left: the sector hovered before no longer counts.
     scene.controller().pointer().mouseExited();
-    EXPECT_EQ(commands.copyPaths(), QStringList({ "/data" }));
+    EXPECT_EQ(commands.copyPaths(), QByteArrayList({ "/data" }));
 }
 
 TEST(RadialCommands, PathOfAnObject)

@@ -18,7 +18,7 @@ public:
 
     QString getProcessingVol() const override { return {}; }
     void doScanFolder(const QString&) override { }
-    bool updateAllAfterRemovingFiles(const QStringList& paths, std::vector<ItemRef>& resItems) override
+    bool updateAllAfterRemovingFiles(const QByteArrayList& paths, std::vector<ItemRef>& resItems) override
     {
         ++removals;
         return top && top->updateRemovingItemsByPaths(paths, resItems);

@@ -7,6 +7,7 @@
 #include "platform/NotificationCenter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -295,7 +296,7 @@ TEST_F(CollectionCommandsTest, DestinationInsideACollectedFolderIsRefusedThrough
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen.toStdString());
-        EXPECT_EQ(collection->isFolderInCollection(c.chosen), c.refused);
+        EXPECT_EQ(collection->isFolderInCollection(QFile::encodeName(c.chosen)), c.refused);
     }
 
     // "Choose another folder" shows the panel again; a folder outside is taken.
@@ -437,7 +438,7 @@ TEST_F(CollectionCommandsTest, MenuItemsByListScanAndCommand)
     EXPECT_TRUE(collection->canPerformMainMenuAction(nullptr));
     collection->performMainMenuAction(nullptr);
     EXPECT_EQ(sheets[0]->menuActions, 1);
-    collection->removeListPresenterWantsShowQuickLookFor(QString());
+    collection->removeListPresenterWantsShowQuickLookFor(QByteArray());
     collection->removeListPresenterWantsShowQuickLookFor(a->fullPath());
     EXPECT_EQ(scanControl->calls, QStringList { "preview " + a->fullPath() });
 }

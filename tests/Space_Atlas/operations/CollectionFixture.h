@@ -12,6 +12,7 @@
 #include "VLCommonCocoaControls/AnsweringAlert.h"
 #include "platform/UserDefaults.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -25,21 +26,29 @@ public:
     {
     }
 
-    ItemRef getItemByFilePath(const QString& path) override
+    static QStringList decoded(const QByteArrayList& paths)
+    {
+        QStringList texts;
+        for (const QByteArray& path : paths)
+            texts << QFile::decodeName(path);
+        return texts;
+    }
+
+    ItemRef getItemByFilePath(const QByteArray& path) override
     {
         FileSystemItem* item = m_root->getItemByFilePath(path);
         return item ? item->ref() : nullptr;
     }
     void updateRadialView() override { ++radialUpdates; }
     void setNeedsDisplayRadialViewandSelection() override { ++redraws; }
-    void updateAddedItemsToCollection(const QStringList& paths) override { added << paths; }
-    void updateRemovedItemsInCollection(const QStringList& paths) override { removed << paths; }
+    void updateAddedItemsToCollection(const QByteArrayList& paths) override { added << decoded(paths); }
+    void updateRemovedItemsInCollection(const QByteArrayList& paths) override { removed << decoded(paths); }
     bool isRootScanned() const override { return rootScanned; }
     bool isProcessingVolume() const override { return processingVolume; }
     bool isSelectedScanningRoot() const override { return showsScanningRoot; }
-    bool updateAllAfterRemovingFiles(const QStringList& paths) override
+    bool updateAllAfterRemovingFiles(const QByteArrayList& paths) override
     {
-        removedFromTree << paths;
+        removedFromTree << decoded(paths);
         return treeChanges;
     }
     bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>& items, const QUrl& folder) override
@@ -141,9 +150,12 @@ struct CollectionFixture {
 
     QStringList entryPaths() const
     {
-        QStringList paths;
+        QByteArrayList paths;
         collection->getPathsArray(paths);
-        return paths;
+        QStringList texts;
+        for (const QByteArray& path : paths)
+            texts << QFile::decodeName(path);
+        return texts;
     }
 
     QStringList alertTexts() const

@@ -98,7 +98,7 @@ class RecordingScanControl : public DoCollectionScanControl {
 public:
     void startAction() override { calls << "start"; }
     void stopAction() override { calls << "stop"; }
-    void showPreviewForPath(const QString& path) override { calls << "preview " + path; }
+    void showPreviewForPath(const QByteArray& path) override { calls << "preview " + QFile::decodeName(path); }
     QStringList calls;
 };
 
@@ -110,7 +110,7 @@ public:
     int filesSeen = 0;
 
 protected:
-    int beforeCopyingFileData(const QString&) override { return ++filesSeen == failAtFile ? EIO : 0; }
+    int beforeCopyingFileData(const QByteArray&) override { return ++filesSeen == failAtFile ? EIO : 0; }
 };
 
 // The collection of CollectionFixture wired for commands on real files: a temporary folder
@@ -130,6 +130,7 @@ struct CommandFixture : CollectionFixture {
     std::vector<std::shared_ptr<FakeSheet>> sheets;
     bool sheetCanShow = true;
     std::vector<std::pair<bool, bool>> reports; // (success, containsRegularFiles)
+    std::vector<std::pair<bool, QWidget*>> sheetReports; // (success, the sheet's window)
     std::vector<bool> busyWhilePanelShown;
 
     CommandFixture()
@@ -148,6 +149,7 @@ struct CommandFixture : CollectionFixture {
         services.performerBuilder = std::make_shared<OperationPerformerBuilder>(scheduler, nullptr, transfer);
         services.completionReport
             = [this](bool success, bool regular) { reports.emplace_back(success, regular); };
+        services.sheetReport = [this](bool success, QWidget* window) { sheetReports.emplace_back(success, window); };
         collection->setOperationsServices(services);
     }
 

@@ -255,7 +255,7 @@ TEST(DoCollectionController, PasteboardRoundTripThroughTheCollectionsOwnData)
 {
     CollectionFixture fixture;
     fixture.collection->addItemsToCollection({ fixture.ref(fixture.x), fixture.ref(fixture.b) });
-    QStringList paths;
+    QByteArrayList paths;
     ASSERT_TRUE(fixture.collection->getPathsArray(paths));
     QMimeData written;
     ASSERT_TRUE(fixture.collection->writeFilePaths(paths, written));
@@ -268,7 +268,7 @@ TEST(DoCollectionController, PasteboardRoundTripThroughTheCollectionsOwnData)
     QMimeData dragged;
     ItemPathsPasteboard::write(dragged, ItemPathsPasteboard::itemDataType, paths);
     EXPECT_TRUE(other.collection->readSelectionFromPasteboard(dragged));
-    EXPECT_EQ(other.entryPaths(), paths);
+    EXPECT_EQ(other.entryPaths(), RecordingDiagram::decoded(paths));
 
     QMimeData none;
     EXPECT_FALSE(fixture.collection->writeFilePaths({}, none));

@@ -20,29 +20,29 @@ namespace {
 struct FinderRemoverItemFacts : RemovalFileFacts {
     std::optional<bool> isFolder = false;
     bool deletable = true;
-    std::optional<Volume> volume = Volume { QStringLiteral("/"), false, true, QStringLiteral("ext4") };
+    std::optional<Volume> volume = Volume { "/", false, true, QStringLiteral("ext4") };
     bool trash = true;
-    std::map<QString, bool> immutable;
-    std::map<QString, bool> writable;
+    std::map<QByteArray, bool> immutable;
+    std::map<QByteArray, bool> writable;
 
-    std::optional<bool> existsAsFolder(const QString&) const override { return isFolder; }
-    bool mayDelete(const QString&) const override { return deletable; }
-    std::optional<Volume> volumeOf(const QString&) const override { return volume; }
-    bool hasTrash(const QString&, const Volume&) const override { return trash; }
-    std::optional<bool> isImmutable(const QString& path) const override
+    std::optional<bool> existsAsFolder(const QByteArray&) const override { return isFolder; }
+    bool mayDelete(const QByteArray&) const override { return deletable; }
+    std::optional<Volume> volumeOf(const QByteArray&) const override { return volume; }
+    bool hasTrash(const QByteArray&, const Volume&) const override { return trash; }
+    std::optional<bool> isImmutable(const QByteArray& path) const override
     {
         const auto found = immutable.find(path);
         return found == immutable.end() ? std::nullopt : std::optional<bool>(found->second);
     }
-    std::optional<bool> isWritable(const QString& path) const override
+    std::optional<bool> isWritable(const QByteArray& path) const override
     {
         const auto found = writable.find(path);
         return found == writable.end() ? std::nullopt : std::optional<bool>(found->second);
     }
 };
 
-const QString finderRemoverItemPath = QStringLiteral("/v/dir/item");
-const QString finderRemoverItemParent = QStringLiteral("/v/dir");
+const QByteArray finderRemoverItemPath = "/v/dir/item";
+const QByteArray finderRemoverItemParent = "/v/dir";
 
 struct PrecheckCase {
     const char* name;
@@ -54,7 +54,7 @@ struct PrecheckCase {
 
 RemovalFileFacts::Volume volumeAt(const char* root, bool readOnly, bool local, const char* format)
 {
-    return { QString::fromLatin1(root), readOnly, local, QString::fromLatin1(format) };
+    return { QByteArray(root), readOnly, local, QString::fromLatin1(format) };
 }
 
 } // namespace
@@ -162,29 +162,37 @@ TEST(FinderRemoverItemTest, RealFilesLockedMissingAndDanglingLink)
     if (!testsupport::chattr(QStringLiteral("+i"), locked))
         GTEST_SKIP() << "this file system keeps no immutable flag";
 
-    const FinderRemoverItem lockedItem(locked);
+    const FinderRemoverItem lockedItem(QFile::encodeName(locked));
     EXPECT_TRUE(lockedItem.containsErrorTypes({ Error::FileLocked }));
     EXPECT_EQ(lockedItem.removeGroupType(), Group::LockedFiles);
     EXPECT_TRUE(lockedItem.isCanBeRemovedPermanently(false));
 
     ASSERT_TRUE(testsupport::chattr(QStringLiteral("+i"), tree.path(QStringLiteral("box"))));
-    const FinderRemoverItem inLockedFolder(plain);
+    const FinderRemoverItem inLockedFolder(QFile::encodeName(plain));
     EXPECT_TRUE(inLockedFolder.containsErrorTypes({ Error::ParentFolderLocked }));
     EXPECT_FALSE(inLockedFolder.containsErrorTypes({ Error::FileLocked }));
     EXPECT_EQ(inLockedFolder.removeGroupType(), Group::LockedFiles);
-    const FinderRemoverItem link(dangling);
+    const FinderRemoverItem link(QFile::encodeName(dangling));
     EXPECT_FALSE(link.containsErrorTypes({ Error::FolderHasReadOnlyAccess }));
     EXPECT_TRUE(link.containsErrorTypes({ Error::ParentFolderLocked }));
     ASSERT_TRUE(testsupport::chattr(QStringLiteral("-i"), tree.path(QStringLiteral("box"))));
     ASSERT_TRUE(testsupport::chattr(QStringLiteral("-i"), locked));
 
-    const FinderRemoverItem missing(tree.path(QStringLiteral("box/gone")));
+    const FinderRemoverItem missing(QFile::encodeName(tree.path(QStringLiteral("box/gone"))));
     EXPECT_TRUE(missing.errorTypes().empty());
     EXPECT_EQ(missing.removeGroupType(), Group::Unknown);
     EXPECT_FALSE(missing.isCanBeRemovedPermanently(false));
 
-    const FinderRemoverItem unlocked(locked);
+    const FinderRemoverItem unlocked(QFile::encodeName(locked));
     EXPECT_FALSE(unlocked.containsErrorTypes({ Error::FileLocked }));
+
+    // Append-only keeps an item from going as surely as immutable does, and is escalated alike.
+    ASSERT_TRUE(testsupport::chattr(QStringLiteral("+a"), plain));
+    const FinderRemoverItem appendOnly(QFile::encodeName(plain));
+    ASSERT_TRUE(testsupport::chattr(QStringLiteral("-a"), plain));
+    EXPECT_TRUE(appendOnly.containsErrorTypes({ Error::FileLocked }));
+    EXPECT_EQ(appendOnly.removeGroupType(), Group::LockedFiles);
+    EXPECT_TRUE(appendOnly.isCanBeRemovedPermanently(false));
 }
 
 // Exit status: one bit per path whose answer was wrong; the paths alternate deletable and not.
@@ -193,7 +201,7 @@ const testsupport::UnprivilegedProbe finderRemoverItemDeleteRight(
         int wrong = 0;
         for (int i = 0; i < paths.size(); ++i) {
             const bool expected = i % 2 == 0;
-            if (RemovalFileFacts::system()->mayDelete(paths[i]) != expected)
+            if (RemovalFileFacts::system()->mayDelete(QFile::encodeName(paths[i])) != expected)
                 wrong |= 1 << i;
         }
         return wrong;

@@ -28,7 +28,7 @@ struct FinderRemoverRecorder : FinderRemoverListener {
     {
         QStringList names;
         for (const auto& item : items)
-            names.append(item->path()->section(QLatin1Char('/'), -1));
+            names.append(QFile::decodeName(*item->path()).section(QLatin1Char('/'), -1));
         events.append(QStringLiteral("removed:") + names.join(QLatin1Char(',')));
     }
     void onRemoverFinished(FinderRemover&) override { events.append(QStringLiteral("finished")); }
@@ -46,7 +46,8 @@ public:
     void enqueueInvocation(BashTaskStartInvocation invocation) override
     {
         const auto* script = dynamic_cast<const RootHelperScript*>(invocation.script.get());
-        for (const QString& path : script->rootHelperRequest().paths) {
+        for (const QByteArray& bytes : script->rootHelperRequest().paths) {
+            const QString path = QFile::decodeName(bytes);
             // The old file stays elsewhere, so the new one cannot reuse its inode.
             if (replace.contains(path))
                 QFile::rename(path, path + QStringLiteral(".old"));
@@ -62,7 +63,7 @@ std::vector<std::shared_ptr<FinderRemoverItem>> finderRemoverItems(const QString
 {
     std::vector<std::shared_ptr<FinderRemoverItem>> items;
     for (const QString& path : paths)
-        items.push_back(std::make_shared<FinderRemoverItem>(path));
+        items.push_back(std::make_shared<FinderRemoverItem>(QFile::encodeName(path)));
     return items;
 }
 

@@ -54,7 +54,7 @@ TEST(OperationItemTest, CheckboxGoesThroughTheCollection)
     struct Collection : CollectionAccessProtocol {
         void setSelected(bool selected, FileSystemItem* item) override { item->setCollected(selected); }
         std::optional<QUrl> askDestinationFolderForAction(CollectionAction) override { return std::nullopt; }
-        void updateOnOperationComplete(const CreatedFiles&, const QStringList&, const QStringList&) override
+        void updateOnOperationComplete(const CreatedFiles&, const QByteArrayList&, const QByteArrayList&) override
         {
         }
         void operationModelShowUI(const std::shared_ptr<OperationsManager>&) override { }

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -65,9 +66,11 @@ TEST(OperationSchedulerTest, RemovalOnTheMainLoopCompletesOnce)
         QStringList removed;
         void operationPerformerDidUpdateProgress(OperationPerformer*, double) override { ++reports; }
         void operationPerformerDidCompleteItems(const std::vector<std::shared_ptr<OperationItem>>&,
-            const QStringList& paths, const QStringList&) override
+            const QByteArrayList& paths, const QByteArrayList&) override
         {
-            removed = paths;
+            removed.clear();
+            for (const QByteArray& path : paths)
+                removed << QFile::decodeName(path);
             ++completions;
         }
     };

@@ -13,6 +13,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -76,11 +77,13 @@ public:
         return destination;
     }
     void updateOnOperationComplete(
-        const CreatedFiles& created, const QStringList& removedPaths, const QStringList&) override
+        const CreatedFiles& created, const QByteArrayList& removedPaths, const QByteArrayList&) override
     {
         calls << "results";
         lastCreated = created;
-        lastRemoved = removedPaths;
+        lastRemoved.clear();
+        for (const QByteArray& path : removedPaths)
+            lastRemoved << QFile::decodeName(path);
     }
     void operationModelShowUI(const std::shared_ptr<OperationsManager>&) override { calls << "sheet"; }
     void operationModelDidStartAction(CollectionAction) override { calls << "started"; }

@@ -6,6 +6,7 @@
 #include "Space_Atlas/operations/OperationPerformerListener.h"
 #include "Space_Atlas/operations/PerformerQueues.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QThreadPool>
 #include <gtest/gtest.h>
@@ -39,10 +40,11 @@ public:
     }
 
     void operationPerformerDidCompleteItems(const std::vector<std::shared_ptr<OperationItem>>& items,
-        const QStringList& removedPaths, const QStringList& processedPaths) override
+        const QByteArrayList& removedPaths, const QByteArrayList& processedPaths) override
     {
         std::lock_guard lock(m_lock);
-        m_completions.push_back({ items, removedPaths, processedPaths, m_scheduler->nowMilliseconds() });
+        m_completions.push_back(
+            { items, decoded(removedPaths), decoded(processedPaths), m_scheduler->nowMilliseconds() });
         m_changed.notify_all();
     }
 
@@ -106,5 +108,14 @@ private:
     mutable std::recursive_mutex m_lock;
     std::condition_variable_any m_changed;
     std::vector<std::pair<double, std::int64_t>> m_progress;
+    // The paths as text, for comparing with the fixtures' paths.
+    static QStringList decoded(const QByteArrayList& paths)
+    {
+        QStringList texts;
+        for (const QByteArray& path : paths)
+            texts << QFile::decodeName(path);
+        return texts;
+    }
+
     std::vector<Completion> m_completions;
 };

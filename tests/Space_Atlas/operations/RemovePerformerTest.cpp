@@ -5,10 +5,12 @@
 #include "Space_Atlas/operations/PerformerQueues.h"
 #include "Space_Atlas/operations/PrivilegedRemover.h"
 #include "Space_Atlas/operations/RemovePerformer.h"
+#include "support/PrivateTmpfs.h"
 #include "support/TempTree.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
@@ -127,12 +129,13 @@ TEST_F(RemovePerformerTest, LockedItemsFailWithTheirErrorAndRetryTouchesOnlyThem
 
     std::mutex lock;
     QStringList attempted;
-    auto counting = [&](const QString& path) {
+    auto counting = [&](const QByteArray& rawPath) {
+        const QString path = QFile::decodeName(rawPath);
         {
             std::lock_guard guard(lock);
             attempted << path;
         }
-        return Trash::trashItem(path);
+        return Trash::trashItem(rawPath);
     };
     const RecordingListener::Completion first = run(list, counting);
     testsupport::chattr("-i", locked);
@@ -165,10 +168,11 @@ TEST_F(RemovePerformerTest, InjectedFailuresStayFailedAndTheRestSucceed)
 {
     const QStringList paths = { tree.file("x/1", 1), tree.file("x/2", 1), tree.file("x/3", 1) };
     const auto list = items.items(paths);
-    const RecordingListener::Completion done = run(list, [&](const QString& path) {
+    const RecordingListener::Completion done = run(list, [&](const QByteArray& rawPath) {
+        const QString path = QFile::decodeName(rawPath);
         if (path == paths[1])
             return Trash::Result { EACCES, {}, "move the item into the trash" };
-        return Trash::trashItem(path);
+        return Trash::trashItem(rawPath);
     });
     EXPECT_EQ(asSet(done.removedPaths), asSet({ paths[0], paths[2] }));
     EXPECT_TRUE(list[1]->state().isFailed());
@@ -231,9 +235,10 @@ public:
     {
         std::vector<RemovePerformer::RemovedInfo> infos;
         for (const auto& item : failed) {
-            auto found = removes.find(item->path());
+            auto found = removes.find(QFile::decodeName(item->path()));
             if (found != removes.end())
-                infos.push_back({ item, found->second });
+                infos.push_back({ item,
+                    found->second ? std::optional<QByteArray>(QFile::encodeName(*found->second)) : std::nullopt });
         }
         if (auto strong = performer.lock())
             strong->onRemovedInfosChecked(infos);
@@ -252,8 +257,9 @@ TEST_F(RemovePerformerTest, PrivilegedRemovalRecordsTheRealPlaceOrNoneAndComplet
     auto remover = std::make_shared<FakePrivilegedRemover>();
     const QString realPlace = trashFiles() + "/f1";
     remover->removes = { { paths[1], realPlace }, { paths[2], std::nullopt } };
-    auto failing = [&](const QString& path) {
-        return path == paths[0] ? Trash::trashItem(path) : Trash::Result { EPERM, {}, "move" };
+    auto failing = [&](const QByteArray& rawPath) {
+        const QString path = QFile::decodeName(rawPath);
+        return path == paths[0] ? Trash::trashItem(rawPath) : Trash::Result { EPERM, {}, "move" };
     };
     auto performer = RemovePerformer::create(trashUrl(), remover, scheduler, failing);
     performer->performWithItems(list, listener);
@@ -282,6 +288,40 @@ TEST_F(RemovePerformerTest, PrivilegedRemovalRecordsTheRealPlaceOrNoneAndComplet
     EXPECT_FALSE(list[2]->copyItem());
     EXPECT_TRUE(list[3]->state().isFailed());
     expectNothingMore();
+}
+
+// A folder holding a mount point is refused before the Trash is asked, and administrator rights
+// are not offered for it: they change nothing about the volume inside.
+TEST_F(RemovePerformerTest, AFolderHoldingAMountPointIsNeitherTrashedNorEscalated)
+{
+    const QString mountPoint = tree.mkdir("holder/disk");
+    testsupport::PrivateTmpfs volume(QFile::encodeName(mountPoint));
+    if (!volume.isValid())
+        GTEST_SKIP() << "cannot mount a volume here: " << volume.failure().toStdString();
+    const QString holder = tree.path("holder");
+    const auto list = items.items({ holder, tree.file("stuck", 1) });
+    auto remover = std::make_shared<FakePrivilegedRemover>();
+    QStringList asked;
+    auto failing = [&](const QByteArray& path) {
+        asked << QFile::decodeName(path);
+        return Trash::Result { EPERM, {}, "move" };
+    };
+    auto performer = RemovePerformer::create(trashUrl(), remover, scheduler, failing);
+    performer->performWithItems(list, listener);
+    {
+        std::unique_lock guard(remover->lock);
+        ASSERT_TRUE(
+            remover->called.wait_for(guard, std::chrono::seconds(30), [&] { return bool(remover->finish); }));
+    }
+    ASSERT_EQ(remover->given.size(), 1u);
+    EXPECT_EQ(remover->given[0], list[1]);
+    remover->finish();
+    ASSERT_TRUE(listener->runToCompletion(*scheduler));
+    EXPECT_EQ(asked, QStringList { tree.path("stuck") }) << "the Trash never saw the folder";
+    ASSERT_TRUE(list[0]->state().isFailed());
+    EXPECT_EQ(list[0]->state().error()->code(), EXDEV);
+    EXPECT_TRUE(list[0]->state().error()->localizedDescription().contains(mountPoint));
+    EXPECT_TRUE(QFileInfo::exists(mountPoint));
 }
 
 } // namespace

@@ -250,13 +250,13 @@ TEST_F(ReviewSheetTest, MixedRunOutlineGroupsFoldingAndProcessing)
     EXPECT_EQ(OperationItemDelegate::statusImageName(items[0]->state()), "success_state");
     EXPECT_FALSE(rowPainter->checkboxShown(*items[0]));
     EXPECT_EQ(OperationItemDelegate::statusImageName(items[2]->state()), "warning_state");
-    EXPECT_EQ(rows->data(shown[0], Qt::ToolTipRole).toString(), items[1]->path());
+    EXPECT_EQ(rows->data(shown[0], Qt::ToolTipRole).toString(), items[1]->displayPath());
     // Every row shows its icon and status image, also where the desktop has no icon theme;
     // only a row that may still run shows its checkbox.
     for (const QModelIndex& row : shown) {
         const QRect place = outline->visualRect(row);
         ASSERT_FALSE(itemOf(sheet, row)->icon().isNull());
-        EXPECT_TRUE(paintedIn(sheet, OperationItemDelegate::iconRect(place))) << itemOf(sheet, row)->path().toStdString();
+        EXPECT_TRUE(paintedIn(sheet, OperationItemDelegate::iconRect(place))) << itemOf(sheet, row)->displayPath().toStdString();
         EXPECT_TRUE(paintedIn(sheet, OperationItemDelegate::statusRect(place)));
         EXPECT_EQ(paintedIn(sheet, OperationItemDelegate::checkboxRect(place)), row == shown[0]);
     }
@@ -375,6 +375,11 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     EXPECT_EQ(view->topDescriptionField()->text(), SheetTexts::removalCompletedWithErrorsLabel());
     EXPECT_EQ(view->removeButton()->text(), SheetTexts::retryButtonTitle());
     EXPECT_TRUE(view->closeButton()->isEnabled());
+    // The sheet reports the run it showed at once, over its window, besides the manager.
+    ASSERT_EQ(sheetReports.size(), 1u);
+    EXPECT_FALSE(sheetReports[0].first);
+    EXPECT_EQ(sheetReports[0].second, view->window());
+    EXPECT_EQ(reports.back(), std::make_pair(false, true));
 
     // The failed row, first, explains itself.
     const auto rows = itemRows(*view);
@@ -397,6 +402,9 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     EXPECT_FALSE(QFileInfo::exists(lockedPath));
     EXPECT_EQ(view->topDescriptionField()->text(), SheetTexts::removalSuccessfullyCompletedLabel());
     EXPECT_EQ(view->removeButton()->text(), SheetTexts::closeButtonTitle());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sheetReports.size(), 2u) << "a run without failures is reported from the main queue";
+    EXPECT_TRUE(sheetReports[1].first);
     EXPECT_TRUE(view->closeButton()->isHidden());
     // The result animation plays over the sheet; the success line waits for "Show details".
     ASSERT_TRUE(view->animationContainer());

@@ -52,11 +52,11 @@ public:
     int filesSeen = 0;
 
 protected:
-    int beforeCopyingFileData(const QString&) override { return ++filesSeen == failAtFile ? EIO : 0; }
-    void beforeCreatingDestination(const QString& source, const QString& destination) override
+    int beforeCopyingFileData(const QByteArray&) override { return ++filesSeen == failAtFile ? EIO : 0; }
+    void beforeCreatingDestination(const QByteArray& source, const QByteArray& destination) override
     {
         if (beforeDestination)
-            beforeDestination(source, destination);
+            beforeDestination(QFile::decodeName(source), QFile::decodeName(destination));
     }
 };
 
@@ -377,7 +377,7 @@ TEST_F(CrossDeviceMoveTest, SourceChangedDuringTheCopyIsKept)
         int* seen;
 
     protected:
-        int beforeCopyingFileData(const QString&) override
+        int beforeCopyingFileData(const QByteArray&) override
         {
             if (++*seen == 4)
                 write(changing, "changed while copying");
@@ -393,7 +393,11 @@ TEST_F(CrossDeviceMoveTest, SourceChangedDuringTheCopyIsKept)
     ASSERT_TRUE(list[0]->state().isFailed());
     EXPECT_EQ(readAll(folder + "/part1/photo1.jpg"), "changed while copying");
     EXPECT_TRUE(testsupport::pathExists(destination + "/album/part1/photo1.jpg")) << "the complete copy stays too";
-    EXPECT_TRUE(list[0]->state().error()->localizedDescription().contains("Both remain"));
+    // What is true: the copy is complete, and which source entries are still there.
+    const QString text = list[0]->state().error()->localizedDescription();
+    EXPECT_TRUE(text.contains("copied completely")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Still there: \u201Calbum\u201D, \u201Calbum/part1\u201D, \u201Calbum/part1/photo1.jpg\u201D."))
+        << text.toStdString();
     EXPECT_FALSE(testsupport::pathExists(late)) << "unchanged entries were moved";
 }
 

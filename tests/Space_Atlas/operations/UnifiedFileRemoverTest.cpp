@@ -31,15 +31,18 @@ namespace {
 // without the right to delete.
 struct UnifiedFileRemoverFacts : RemovalFileFacts {
     std::set<QString> locked, remote, undeletable;
-    std::optional<bool> existsAsFolder(const QString&) const override { return false; }
-    bool mayDelete(const QString& path) const override { return !undeletable.count(path); }
-    std::optional<Volume> volumeOf(const QString& path) const override
+    std::optional<bool> existsAsFolder(const QByteArray&) const override { return false; }
+    bool mayDelete(const QByteArray& path) const override { return !undeletable.count(QFile::decodeName(path)); }
+    std::optional<Volume> volumeOf(const QByteArray& path) const override
     {
-        return Volume { QStringLiteral("/"), false, !remote.count(path), QStringLiteral("ext4") };
+        return Volume { "/", false, !remote.count(QFile::decodeName(path)), QStringLiteral("ext4") };
     }
-    bool hasTrash(const QString&, const Volume&) const override { return true; }
-    std::optional<bool> isImmutable(const QString& path) const override { return locked.count(path) != 0; }
-    std::optional<bool> isWritable(const QString&) const override { return true; }
+    bool hasTrash(const QByteArray&, const Volume&) const override { return true; }
+    std::optional<bool> isImmutable(const QByteArray& path) const override
+    {
+        return locked.count(QFile::decodeName(path)) != 0;
+    }
+    std::optional<bool> isWritable(const QByteArray&) const override { return true; }
 };
 
 // Keeps the paths of every administrator script it is asked to run, and ends each at once
@@ -49,8 +52,10 @@ struct UnifiedFileRemoverElevator : BashTaskElevator {
     bool remove = false;
     void enqueueInvocation(BashTaskStartInvocation invocation) override
     {
-        const QStringList paths
-            = dynamic_cast<const RootHelperScript&>(*invocation.script).rootHelperRequest().paths;
+        QStringList paths;
+        for (const QByteArray& path :
+            dynamic_cast<const RootHelperScript&>(*invocation.script).rootHelperRequest().paths)
+            paths.append(QFile::decodeName(path));
         runs.append(paths);
         for (const QString& path : paths) {
             if (remove)
@@ -66,7 +71,7 @@ struct UnifiedFileRemoverListener : UnifiedRemovedInfoCheckListener {
     {
         QStringList paths;
         for (const RemovedInfo& info : infos)
-            paths.append(info.item->path());
+            paths.append(QFile::decodeName(info.item->path()));
         checks.append(paths);
     }
 };
@@ -143,15 +148,15 @@ TEST(UnifiedFileRemoverTest, SiteEditionMovesALockedItemToTheUsersTrashAfterOneP
         GTEST_SKIP() << "this file system keeps no immutable flag";
     const auto list = std::vector { items.item(locked), items.item(plain), items.item(stuck) };
     // "stuck" fails with no reason the pre-check can see, so it is never escalated.
-    auto trasher = [&](const QString& path) {
-        return path == stuck ? platform::Trash::Result { EIO, {}, QStringLiteral("move") }
-                             : platform::Trash::trashItem(path);
+    auto trasher = [&](const QByteArray& path) {
+        return QFile::decodeName(path) == stuck ? platform::Trash::Result { EIO, {}, QStringLiteral("move") }
+                                                : platform::Trash::trashItem(path);
     };
     auto scheduler = std::make_shared<ManualScheduler>();
     auto listener = std::make_shared<RecordingListener>(scheduler);
     auto remover = std::make_shared<UnifiedFileRemover>(nullptr, elevator.manager);
     auto performer = RemovePerformer::create(
-        QUrl::fromLocalFile(platform::Trash::homeTrashPath()), remover, scheduler, trasher);
+        QUrl::fromLocalFile(QFile::decodeName(platform::Trash::homeTrashPath())), remover, scheduler, trasher);
     performer->performWithItems(list, listener);
     // The privileged chain reports on the main thread, so the loop runs while the clock moves.
     for (int step = 0; step < 200 && listener->completions().empty(); ++step) {
@@ -212,7 +217,7 @@ TEST(UnifiedFileRemoverTest, BothListsReportOnceAfterTheSecondRemoverAndForeignL
     // A list with an item that is no escalated item is not read, even for the others.
     listener->checks.clear();
     root->removeItems({ rootItem(QStringLiteral("t3")),
-                          std::make_shared<FinderRemoverItem>(tree.file(QStringLiteral("f"), 1)) },
+                          std::make_shared<FinderRemoverItem>(QFile::encodeName(tree.file(QStringLiteral("f"), 1))) },
         {}, listener, [&] { ++completions; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return completions > 1; }, 10000));
     EXPECT_EQ(listener->checks, QList<QStringList>({ {} }));

@@ -186,7 +186,7 @@ TEST_F(FolderListRemovalTest, RemovingAFolderDropsItAndFoldersInsideButNotItsPre
 
     std::vector<ItemRef> results;
     bool removedFolder = false;
-    EXPECT_TRUE(recents.updateAllAfterRemovingFiles({ ab }, results, &removedFolder));
+    EXPECT_TRUE(recents.updateAllAfterRemovingFiles({ QFile::encodeName(ab) }, results, &removedFolder));
     EXPECT_TRUE(removedFolder);
     EXPECT_EQ(pathsOf(recents), (QStringList { abSibling, other }));
     // The shortened list was saved.
@@ -208,7 +208,7 @@ TEST_F(FolderListRemovalTest, RemovingAFileInsideAScannedFavouriteUpdatesItsTree
     std::vector<ItemRef> results;
     bool removedFolder = true;
     EXPECT_TRUE(favourites.updateAllAfterRemovingFiles(
-        { folder + QStringLiteral("/big.bin") }, results, &removedFolder));
+        { QFile::encodeName(folder + QStringLiteral("/big.bin")) }, results, &removedFolder));
     EXPECT_FALSE(removedFolder);
     ASSERT_EQ(favourites.getFoldersArray().size(), 1u);
     EXPECT_EQ(results.size(), 1u);
@@ -234,7 +234,9 @@ TEST_F(FolderListRemovalTest, EveryRowCutsEachRemovedItemOnce)
     std::vector<ItemRef> results;
     bool removedFolder = false;
     EXPECT_TRUE(favourites.updateAllAfterRemovingFiles(
-        { folder + QStringLiteral("/big.bin"), doomed, folder + QStringLiteral("/small.bin") }, results,
+        { QFile::encodeName(folder + QStringLiteral("/big.bin")), QFile::encodeName(doomed),
+            QFile::encodeName(folder + QStringLiteral("/small.bin")) },
+        results,
         &removedFolder));
     EXPECT_TRUE(removedFolder);
     EXPECT_EQ(pathsOf(favourites), QStringList { folder });

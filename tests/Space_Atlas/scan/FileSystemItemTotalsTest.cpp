@@ -274,7 +274,8 @@ TEST(FileSystemItemTotals, PathsJoinNamesBelowTheRootPath)
     const char hostile[] = { 'b', 'a', 'd', char(0xFF), char(0xFE), 0 };
     FileSystemItem* odd = TreeFixture::file(usr, hostile, 1);
     EXPECT_EQ(odd->fullPathBytes(), std::string("/usr/") + hostile);
-    EXPECT_EQ(slash.root->getItemByFilePathBytes(odd->fullPathBytes()), odd);
+    EXPECT_EQ(slash.root->getItemByFilePath(odd->fullPath()), odd);
+    EXPECT_EQ(odd->fullPath(), QByteArray("/usr/") + hostile);
 
     usr->updatePath("opt");
     EXPECT_EQ(file->getFullPath(), "/opt/notes.txt");

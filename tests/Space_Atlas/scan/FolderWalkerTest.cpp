@@ -14,13 +14,17 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -103,7 +107,7 @@ TEST(FolderWalker, totalsAreTheAllocatedSizesOfTheRegularFilesBelowTheRoot)
     EXPECT_TRUE(walked.root->isSorted());
 
     // The package is one leaf holding every file inside it, at any depth.
-    FileSystemItem* package = walked.root->getItemByFilePath(tree.path("x.app"));
+    FileSystemItem* package = walked.root->getItemByFilePath(QFile::encodeName(tree.path("x.app")));
     ASSERT_TRUE(package);
     EXPECT_TRUE(package->isPack());
     EXPECT_EQ(package->numberOfChildren(), 0u);
@@ -111,22 +115,22 @@ TEST(FolderWalker, totalsAreTheAllocatedSizesOfTheRegularFilesBelowTheRoot)
         allocated(tree.path("x.app/Contents/MacOS/exe"))
             + allocated(tree.path("x.app/Contents/Resources/deep/deeper/r.dat"))
             + allocated(tree.path("x.app/Info.plist")));
-    EXPECT_FALSE(walked.root->getItemByFilePath(tree.path("x.app/Info.plist")));
+    EXPECT_FALSE(walked.root->getItemByFilePath(QFile::encodeName(tree.path("x.app/Info.plist"))));
 
     // Links: symbolic ones are no items, hard ones count in full wherever they are listed.
-    EXPECT_FALSE(walked.root->getItemByFilePath(tree.path("link-to-big")));
-    EXPECT_FALSE(walked.root->getItemByFilePath(tree.path("a/link-to-folder")));
-    FileSystemItem* hard = walked.root->getItemByFilePath(tree.path("a/b/hard.bin"));
+    EXPECT_FALSE(walked.root->getItemByFilePath(QFile::encodeName(tree.path("link-to-big"))));
+    EXPECT_FALSE(walked.root->getItemByFilePath(QFile::encodeName(tree.path("a/link-to-folder"))));
+    FileSystemItem* hard = walked.root->getItemByFilePath(QFile::encodeName(tree.path("a/b/hard.bin")));
     ASSERT_TRUE(hard);
     EXPECT_EQ(hard->gettotalsize(), allocated(tree.path("big.bin")));
-    EXPECT_FALSE(walked.root->getItemByFilePath(tree.path("fifo")));
+    EXPECT_FALSE(walked.root->getItemByFilePath(QFile::encodeName(tree.path("fifo"))));
 
     // A sparse file counts what it occupies and is never cloud stored.
-    FileSystemItem* sparse = walked.root->getItemByFilePath(tree.path("a/disk.img"));
+    FileSystemItem* sparse = walked.root->getItemByFilePath(QFile::encodeName(tree.path("a/disk.img")));
     ASSERT_TRUE(sparse);
     EXPECT_LT(sparse->gettotalsize(), 1'000'000);
     EXPECT_FALSE(sparse->isCloudStored());
-    FileSystemItem* hidden = walked.root->getItemByFilePath(tree.path(".hidden"));
+    FileSystemItem* hidden = walked.root->getItemByFilePath(QFile::encodeName(tree.path(".hidden")));
     ASSERT_TRUE(hidden);
     EXPECT_TRUE(hidden->isHiddenFlag());
 
@@ -135,6 +139,41 @@ TEST(FolderWalker, totalsAreTheAllocatedSizesOfTheRegularFilesBelowTheRoot)
     ASSERT_GE(recorder.count(CModel::updateProgressNotification), 1);
     EXPECT_EQ(recorder.events.back().name, CModel::finishWalkingNotification);
     EXPECT_EQ(recorder.events[recorder.events.size() - 2].countedSize, expected.bytes);
+}
+
+// Names are kept as the kernel gives them: a name that is not UTF-8 and the sibling whose
+// bytes are what it reads as (U+FFFD) are two items, each found by its own path.
+TEST(FolderWalker, namesThatAreNotTextKeepTheirBytes)
+{
+    testsupport::TempTree tree;
+    const QByteArray root = QFile::encodeName(tree.root());
+    const struct {
+        QByteArray name;
+        qint64 size;
+    } files[] = { { "report\xFF.txt", 30000 }, { "report\xEF\xBF\xBD.txt", 10000 }, { "m\xE9moire.txt", 20000 } };
+    for (const auto& file : files) {
+        const QByteArray path = root + '/' + file.name;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, QByteArray(file.size, 'x').constData(), size_t(file.size)), file.size);
+        ::close(fd);
+    }
+
+    CModel model;
+    WalkRecorder recorder(model);
+    const Walked walked = walkToEnd(model, recorder, tree.root());
+    ASSERT_TRUE(walked.ended);
+    EXPECT_EQ(walked.root->numberOfChildren(), 3u);
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name.toHex().toStdString());
+        FileSystemItem* item = walked.root->getItemByFilePath(root + '/' + file.name);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->fullPath(), root + '/' + file.name);
+        struct stat info { };
+        ASSERT_EQ(::lstat(item->fullPath().constData(), &info), 0);
+        EXPECT_EQ(item->gettotalsize(), std::int64_t(info.st_blocks) * 512);
+    }
+    ::system(("rm -f -- '" + root + "/report\xFF.txt' '" + root + "/m\xE9moire.txt'").constData());
 }
 
 TEST(FolderWalker, wideAndDeepTreesAreCountedByAllFourWalkers)
@@ -255,13 +294,13 @@ walkUnreadable(QStringLiteral("FolderWalker.walkUnreadable"), [](const QStringLi
         return 10;
     if (walked.root->gettotalsize() != readable)
         return 11;
-    FileSystemItem* locked = walked.root->getItemByFilePath(root + "/locked");
+    FileSystemItem* locked = walked.root->getItemByFilePath(QFile::encodeName(root + "/locked"));
     if (!locked || !locked->accessDenied() || locked->gettotalsize() != 0 || locked->numberOfChildren() != 0)
         return 12;
-    FileSystemItem* listable = walked.root->getItemByFilePath(root + "/listable");
+    FileSystemItem* listable = walked.root->getItemByFilePath(QFile::encodeName(root + "/listable"));
     if (!listable || !listable->accessDenied())
         return 13;
-    FileSystemItem* open = walked.root->getItemByFilePath(root + "/open");
+    FileSystemItem* open = walked.root->getItemByFilePath(QFile::encodeName(root + "/open"));
     if (!open || open->accessDenied())
         return 14;
     const QStringList denied = walked.operation->foldersWithDenied();
@@ -309,12 +348,12 @@ TEST(FolderWalker, theSkipListHoldsOnlyDirectlyInTheHomeLibrary)
     const Walked walked = walkToEnd(model, recorder, home.root());
     ASSERT_TRUE(walked.ended);
     EXPECT_EQ(walked.root->gettotalsize(), kept);
-    EXPECT_FALSE(walked.root->getItemByFilePath(home.path("Library/Calendars")));
-    EXPECT_FALSE(walked.root->getItemByFilePath(home.path("Library/Application Support/AddressBook")));
+    EXPECT_FALSE(walked.root->getItemByFilePath(QFile::encodeName(home.path("Library/Calendars"))));
+    EXPECT_FALSE(walked.root->getItemByFilePath(QFile::encodeName(home.path("Library/Application Support/AddressBook"))));
     EXPECT_FALSE(
-        walked.root->getItemByFilePath(home.path("Library/Preferences/com.apple.AddressBook.plist")));
-    EXPECT_TRUE(walked.root->getItemByFilePath(home.path("Documents/Calendars/kept.ics")));
-    EXPECT_TRUE(walked.root->getItemByFilePath(home.path("Library/Other/Calendars")));
+        walked.root->getItemByFilePath(QFile::encodeName(home.path("Library/Preferences/com.apple.AddressBook.plist"))));
+    EXPECT_TRUE(walked.root->getItemByFilePath(QFile::encodeName(home.path("Documents/Calendars/kept.ics"))));
+    EXPECT_TRUE(walked.root->getItemByFilePath(QFile::encodeName(home.path("Library/Other/Calendars"))));
 }
 
 // A folder listed as a folder and replaced by a link before it is opened, with its parent no
@@ -373,7 +412,7 @@ void expectMountNotEntered(const QString& path, const QString& mountPoint, std::
         const Walked walked = walkToEnd(model, recorder, path);
         ASSERT_TRUE(walked.ended);
         EXPECT_EQ(walked.root->gettotalsize(), expectedBytes);
-        EXPECT_FALSE(walked.root->getItemByFilePath(mountPoint));
+        EXPECT_FALSE(walked.root->getItemByFilePath(QFile::encodeName(mountPoint)));
         EXPECT_EQ(walked.root->numberOfChildren(), 1u);
         EXPECT_TRUE(walked.operation->foldersWithDenied().isEmpty());
     }

@@ -6,12 +6,13 @@
 
 TEST(ItemPathsPasteboard, PathsComeBackAsWrittenWithPlainText)
 {
-    const QStringList paths
-        = { "/", "/home/anna/two words", "/home/anna/line\nbreak", "/srv/Ünïcödé 写真", "/tmp/a\\b\"c" };
+    const QByteArrayList paths = { "/", "/home/anna/two words", "/home/anna/line\nbreak", "/srv/Ünïcödé 写真",
+        "/tmp/a\\b\"c", "/srv/bad\xff\xfe name", "/srv/m\xe9moire", "/srv/\xef\xbf\xbd" };
     QMimeData mimeData;
     ASSERT_TRUE(ItemPathsPasteboard::write(mimeData, ItemPathsPasteboard::itemDataType, paths));
     EXPECT_EQ(ItemPathsPasteboard::read(mimeData, ItemPathsPasteboard::itemDataType), paths);
-    EXPECT_EQ(mimeData.text(), paths.join('\n'));
+    // The plain text is for reading: a byte that is not UTF-8 shows as U+FFFD there.
+    EXPECT_EQ(mimeData.text(), QString::fromUtf8(paths.join('\n')));
     EXPECT_FALSE(ItemPathsPasteboard::read(mimeData, ItemPathsPasteboard::collectedDataType).has_value());
 
     QMimeData single;
@@ -39,8 +40,6 @@ TEST(ItemPathsPasteboard, RefusesHostileData)
         { "larger than the byte cap", huge },
         { "more paths than the count cap", tooMany },
         { "long path", header + "1\n/" + QByteArray(ItemPathsPasteboard::maxPathBytes, 'x') + '\0' },
-        { "not UTF-8", header + "1\n/home/\xff\xfe" + '\0' },
-        { "overlong UTF-8 slash", header + "1\n/a\xc0\xaf" + '\0' },
         { "relative path", header + "1\nhome/anna" + '\0' },
         { "parent step", header + "1\n/home/../etc" + '\0' },
         { "double slash", header + "1\n//etc" + '\0' },
@@ -67,7 +66,7 @@ TEST(ItemPathsPasteboard, RefusesHostileData)
         EXPECT_FALSE(ItemPathsPasteboard::decode(test.data).has_value());
     }
     const QByteArray good = header + "2\n/a" + '\0' + "/b" + '\0';
-    EXPECT_EQ(ItemPathsPasteboard::decode(good), QStringList({ "/a", "/b" }));
+    EXPECT_EQ(ItemPathsPasteboard::decode(good), QByteArrayList({ "/a", "/b" }));
 }
 
 TEST(ItemPathsPasteboard, ListsBeyondTheLimitsGetPlainTextOnly)

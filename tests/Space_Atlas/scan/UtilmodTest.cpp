@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLocale>
 
 TEST(Utilmod, FolderParentTest)
@@ -44,7 +45,7 @@ TEST(Utilmod, CopiedFileNameSkipsTakenAndPlannedNames)
     tree.mkdir("Photos");
     tree.file(".bashrc");
     tree.symlink("Dangling", "nowhere");
-    const QString folder = tree.root();
+    const QByteArray folder = QFile::encodeName(tree.root());
 
     EXPECT_EQ(Utilmod::getNameForCopiedFile("Report.pdf", folder), "Report 3.pdf");
     EXPECT_EQ(Utilmod::getNameForCopiedFile("Photos", folder), "Photos 2");
@@ -54,7 +55,7 @@ TEST(Utilmod, CopiedFileNameSkipsTakenAndPlannedNames)
     EXPECT_EQ(Utilmod::getNameForCopiedFile("a%1b.tar.gz", folder), "a%1b.tar.gz");
 
     // A copy planned in the same operation takes its name although it is not on disk yet.
-    const QStringList planned { folder + "/Fresh.txt", folder + "/Fresh 2.txt" };
+    const QByteArrayList planned { folder + "/Fresh.txt", folder + "/Fresh 2.txt" };
     EXPECT_EQ(Utilmod::getNameForCopiedFile("Fresh.txt", folder, &planned), "Fresh 3.txt");
 }
 
@@ -63,7 +64,7 @@ TEST(Utilmod, ModifiedDateText)
     testsupport::TempTree tree;
     const QString file = tree.file("dated", 1);
     EXPECT_EQ(Utilmod::stringModifiedDateOfFilePath("", QLocale::ShortFormat), "");
-    EXPECT_EQ(Utilmod::stringModifiedDateOfFilePath(tree.path("missing"), QLocale::ShortFormat), "");
-    EXPECT_EQ(Utilmod::stringModifiedDateOfFilePath(file, QLocale::LongFormat),
+    EXPECT_EQ(Utilmod::stringModifiedDateOfFilePath(QFile::encodeName(tree.path("missing")), QLocale::ShortFormat), "");
+    EXPECT_EQ(Utilmod::stringModifiedDateOfFilePath(QFile::encodeName(file), QLocale::LongFormat),
         QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
 }

@@ -6,6 +6,7 @@
 #include "Space_Atlas/scan/PathsGenerator.h"
 #include "Space_Atlas/scan/TreeFixture.h"
 
+#include <QFile>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ struct AccessCheckerTest : ::testing::Test {
     AccessChecker checker { paths };
     TreeFixture scan { "/" };
 
-    FolderSystemItem* folderAt(const QString& path) { return scan.root->getFolderItemByFolderPath(path); }
+    FolderSystemItem* folderAt(const QString& path) { return scan.root->getFolderItemByFolderPath(QFile::encodeName(path)); }
 };
 
 TEST_F(AccessCheckerTest, ListsTheUnreadProtectedFoldersOfTheTreeInOrder)

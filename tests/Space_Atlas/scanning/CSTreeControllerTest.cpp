@@ -219,7 +219,7 @@ TEST_F(ScanControllerFixture, CollectedPathsAreMarkedInTheNewTree)
     select(fav);
     startAndAwaitReport();
     finish();
-    FileSystemItem* item = rowOf(fav)->scannedRoot()->getItemByFilePath(collected);
+    FileSystemItem* item = rowOf(fav)->scannedRoot()->getItemByFilePath(QFile::encodeName(collected));
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isCollected());
     EXPECT_GE(collection->stateUpdates, 2);
@@ -277,7 +277,8 @@ TEST_F(ScanControllerFixture, UnreadProtectedFoldersLeadToTheSheetUnlessSuppress
         select(home.home());
         startAndAwaitReport();
         ASSERT_TRUE(controller->progressDisplay().isFinishing());
-        FileSystemItem* folder = rowOf(home.home())->scannedRoot()->getItemByFilePath(documents);
+        FileSystemItem* folder
+            = rowOf(home.home())->scannedRoot()->getItemByFilePath(QFile::encodeName(documents));
         ASSERT_NE(folder, nullptr);
         folder->setAccessDenied(true);
         finish();
@@ -328,8 +329,9 @@ TEST_F(ScanControllerFixture, AnUnreadFolderOpenedLaterAsksForAccessOrAdvisesARe
     auto treeOwner = FileSystemTree::create();
     FolderSystemItem* root = FolderSystemItem::initWithPathSizeNoParent(
         treeOwner->mainArena(), QFile::encodeName(home.home()), nullptr, 0, false, 0, false, false);
-    FolderSystemItem* folder = root->getFolderItemByFolderPath(documents);
-    FolderSystemItem* other = root->getFolderItemByFolderPath(home.home() + QStringLiteral("/Music"));
+    FolderSystemItem* folder = root->getFolderItemByFolderPath(QFile::encodeName(documents));
+    FolderSystemItem* other
+        = root->getFolderItemByFolderPath(QFile::encodeName(home.home() + QStringLiteral("/Music")));
 
     EXPECT_FALSE(controller->accessQuestions().showSomeFoldersWereNotScannedAlertForItem(other));
     EXPECT_TRUE(alertScript->shown.empty());
@@ -357,7 +359,8 @@ TEST_F(ScanControllerFixture, BrowsingStateComesBackWhenSwitchingRows)
     startAndAwaitReport();
     finish();
     const std::shared_ptr<FolderSystemItem> result = rowOf(fav)->scannedRoot();
-    FolderSystemItem* sub = result->getFolderItemByFolderPath(fav + QStringLiteral("/sub"));
+    FolderSystemItem* sub
+        = result->getFolderItemByFolderPath(QFile::encodeName(fav + QStringLiteral("/sub")));
     ASSERT_NE(sub, nullptr);
     // The diagram drilled into "sub" and recorded it.
     controller->stateSaverManager()->saveRoot(sub);
@@ -495,7 +498,9 @@ TEST_F(ScanControllerFixture, RemovedItemsLeaveEachScanOnceAndFavouritesFollow)
     finish();
     std::vector<ItemRef> cut;
     EXPECT_TRUE(controller->treeUpdates().updateAllAfterRemovingFiles(
-        { fav + QStringLiteral("/a.bin"), fav + QStringLiteral("/sub") }, cut));
+        { QFile::encodeName(fav + QStringLiteral("/a.bin")),
+            QFile::encodeName(fav + QStringLiteral("/sub")) },
+        cut));
     EXPECT_EQ(cut.size(), 2u);
     // Once the diagram has animated the cut items away, the header shows the row's new size.
     const int headerRefreshes = overview->headerRefreshes;
@@ -504,12 +509,12 @@ TEST_F(ScanControllerFixture, RemovedItemsLeaveEachScanOnceAndFavouritesFollow)
 
     // Paths no tree knows change nothing.
     cut.clear();
-    EXPECT_FALSE(
-        controller->treeUpdates().updateAllAfterRemovingFiles({ tree.path(QStringLiteral("none")) }, cut));
+    EXPECT_FALSE(controller->treeUpdates().updateAllAfterRemovingFiles(
+        { QFile::encodeName(tree.path(QStringLiteral("none"))) }, cut));
     EXPECT_TRUE(cut.empty());
 
     // A removed favourite leaves the list and the volume list.
-    EXPECT_TRUE(controller->treeUpdates().updateAllAfterRemovingFiles({ fav }, cut));
+    EXPECT_TRUE(controller->treeUpdates().updateAllAfterRemovingFiles({ QFile::encodeName(fav) }, cut));
     EXPECT_EQ(rowOf(fav), nullptr);
     EXPECT_FALSE(defaults.stringListForKey(QStringLiteral("FFolders"))->contains(fav));
 }

@@ -32,6 +32,7 @@
 #include "support/FakeScheduler.h"
 #include "support/TempTree.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
@@ -110,9 +111,10 @@ struct FakeCollection : ScanCollection {
     bool reviewVisible = false;
     bool isReviewWindowVisible() const override { return reviewVisible; }
     void updateState() override { ++stateUpdates; }
-    bool getPathsArray(QStringList& paths) const override
+    bool getPathsArray(QByteArrayList& paths) const override
     {
-        paths.append(collected);
+        for (const QString& path : collected)
+            paths.append(QFile::encodeName(path));
         return !collected.isEmpty();
     }
     void removeChildrenOfFolderItem(FolderSystemItem&) override { ++droppedTrees; }

@@ -82,7 +82,7 @@ protected:
     void trash(const QString& name, const QString& path)
     {
         launcher->enqueueRequest(
-            { RootHelperRequest::trashVerb(), { path } }, [this, name](const RootHelperAnswer& answer) {
+            { RootHelperRequest::trashVerb(), { QFile::encodeName(path) } }, [this, name](const RootHelperAnswer& answer) {
                 completed.order.append(name);
                 completed.answers.append(answer);
             });
@@ -109,7 +109,7 @@ TEST_F(BashSudoLauncherTest, TasksRunInOrderEachAfterThePreviousCompletion)
     const QString second = tree.file(QStringLiteral("second"), 1);
     bool secondStillInPlace = false;
     launcher->enqueueRequest(
-        { RootHelperRequest::trashVerb(), { first } }, [&](const RootHelperAnswer& answer) {
+        { RootHelperRequest::trashVerb(), { QFile::encodeName(first) } }, [&](const RootHelperAnswer& answer) {
             completed.order.append(QStringLiteral("first"));
             completed.answers.append(answer);
             // The second request goes out only after this completion has returned.
@@ -200,7 +200,9 @@ TEST_F(BashSudoLauncherTest, ScriptsRunAsTheirRequestsWithOneErrorPerFailedPath)
     const QString item = tree.file(QStringLiteral("item"), 1);
     const QString missing = tree.path(QStringLiteral("missing"));
     auto script
-        = std::make_shared<MoveToTrashUsingShellBashScript>(QStringList { item, missing, item }, home);
+        = std::make_shared<MoveToTrashUsingShellBashScript>(
+            QByteArrayList { QFile::encodeName(item), QFile::encodeName(missing), QFile::encodeName(item) },
+            QFile::encodeName(home));
     std::optional<BashTaskExecutionResult> result;
     bool ended = false;
     BashTaskStartInvocation invocation { ScriptExecutionParameters {} };
@@ -224,6 +226,16 @@ TEST_F(BashSudoLauncherTest, ScriptsRunAsTheirRequestsWithOneErrorPerFailedPath)
     ASSERT_TRUE(ended);
     EXPECT_FALSE(result->taskPerformed);
     ASSERT_TRUE(result->errors);
+    EXPECT_EQ(starter->starts, 1);
+
+    // Every item went before the run: an empty removal, performed, without asking root.
+    result.reset();
+    ended = false;
+    invocation.script = std::make_shared<MoveToTrashUsingShellBashScript>(QByteArrayList {}, QFile::encodeName(home));
+    launcher->enqueueInvocation(invocation);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(result->taskPerformed);
+    EXPECT_FALSE(result->errors.has_value());
     EXPECT_EQ(starter->starts, 1);
 }
 

@@ -19,6 +19,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -201,7 +206,7 @@ TEST_F(ScriptClassesTest, CopyNeverOverwritesAndReportsFailures)
 {
     const QString source = tree.file("-source \"$(touch x)\"", 3);
     const QString destination = tree.path("dest `id`");
-    MoveFileUsingShellBashScript copy(source, destination);
+    MoveFileUsingShellBashScript copy(QFile::encodeName(source), QFile::encodeName(destination));
     EXPECT_FALSE(copy.requireAdminPrivileges());
     BashTaskExecutionResult result
         = runTask(BashTaskFactory(std::make_shared<MoveFileUsingShellBashScript>(copy)), manager);
@@ -217,11 +222,47 @@ TEST_F(ScriptClassesTest, CopyNeverOverwritesAndReportsFailures)
     EXPECT_EQ(QFileInfo(destination).size(), 1) << "overwritten";
 
     result = runTask(BashTaskFactory(std::make_shared<MoveFileUsingShellBashScript>(
-                         tree.path("missing"), tree.path("new"))),
+                         QFile::encodeName(tree.path("missing")), QFile::encodeName(tree.path("new")))),
         manager);
     ASSERT_TRUE(result.errors.has_value());
     EXPECT_EQ(result.errors->first().code, EIO);
     EXPECT_EQ(QDir(tree.root()).entryList(QDir::Files).size(), 2) << "a side effect of a hostile name";
+}
+
+// Names that are not UTF-8 reach cp byte for byte, for a file and for a folder, and the staging
+// folder of a file copy leaves nothing behind.
+TEST_F(ScriptClassesTest, CopyKeepsNamesThatAreNotText)
+{
+    const QByteArray root = QFile::encodeName(tree.mkdir("bytes"));
+    const QByteArray file = root + "/report\xFF.txt";
+    const QByteArray folder = root + "/m\xE9moire";
+    QFile(QFile::decodeName(root + "/plain")).open(QIODevice::WriteOnly);
+    ASSERT_EQ(::symlink("plain", file.constData()), 0) << "a link stands in for a file of that name";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    ASSERT_EQ(::symlink("inner", (folder + "/\xFE").constData()), 0);
+    const QByteArray dest = QFile::encodeName(tree.mkdir("dest"));
+
+    for (const QByteArray& source : { file, folder }) {
+        const QByteArray target = dest + source.mid(source.lastIndexOf('/'));
+        const BashTaskExecutionResult result = runTask(
+            BashTaskFactory(std::make_shared<MoveFileUsingShellBashScript>(source, target)), manager);
+        EXPECT_TRUE(result.taskPerformed);
+        EXPECT_FALSE(result.errors.has_value()) << result.errors->first().localizedDescription.toStdString();
+        struct stat info { };
+        EXPECT_EQ(::lstat(target.constData(), &info), 0) << target.toHex().toStdString();
+    }
+    struct stat inner { };
+    EXPECT_EQ(::lstat((dest + "/m\xE9moire/\xFE").constData(), &inner), 0);
+    // Listed by hand: QDir skips the names it cannot turn into text.
+    int entries = 0;
+    if (DIR* listing = ::opendir(dest.constData())) {
+        while (const dirent* entry = ::readdir(listing))
+            entries += std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0;
+        ::closedir(listing);
+    }
+    EXPECT_EQ(entries, 2) << "no staging folder is left";
+    // QTemporaryDir cannot remove these names either.
+    ::system(("rm -rf -- '" + root + "' '" + dest + "'").constData());
 }
 
 // A process of this test under a name no other process has.

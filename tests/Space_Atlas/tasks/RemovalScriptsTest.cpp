@@ -12,6 +12,14 @@ using testsupport::TempTree;
 
 namespace {
 
+QByteArrayList removalScriptsBytes(const QStringList& paths)
+{
+    QByteArrayList bytes;
+    for (const QString& path : paths)
+        bytes << QFile::encodeName(path);
+    return bytes;
+}
+
 // Takes the flag off again so the temporary tree can go.
 struct FlagGuard {
     QString flag;
@@ -34,7 +42,7 @@ TEST(RemovalScripts, PermanentRemovalNamesEachExistingItemOnceAfterItsFolders)
     const QString dangling = tree.symlink(QStringLiteral("dir/link"), tree.path(QStringLiteral("nothing")));
     const QString missing = tree.path(QStringLiteral("dir/missing"));
 
-    const RemovePermanentlyBashScript script({ a, b, a, dangling, missing });
+    const RemovePermanentlyBashScript script(removalScriptsBytes({ a, b, a, dangling, missing }));
     EXPECT_TRUE(script.requireAdminPrivileges());
     EXPECT_TRUE(script.allowBackgroundBuild());
     const QString dir = tree.path(QStringLiteral("dir"));
@@ -43,11 +51,11 @@ TEST(RemovalScripts, PermanentRemovalNamesEachExistingItemOnceAfterItsFolders)
             QStringLiteral("rm -rf \"%1/b \\\"\\$\\`\\\\\"").arg(dir),
             QStringLiteral("rm -rf \"%1/link\"").arg(dir) }));
     EXPECT_TRUE(script.buildScript().endsWith(QLatin1Char('\n')));
-    EXPECT_TRUE(RemovePermanentlyBashScript({ missing }).buildScript().isEmpty());
+    EXPECT_TRUE(RemovePermanentlyBashScript(removalScriptsBytes({ missing })).buildScript().isEmpty());
 
     const RootHelperRequest request = script.rootHelperRequest();
     EXPECT_EQ(request.verb, RootHelperRequest::deleteVerb());
-    EXPECT_EQ(request.paths, QStringList({ a, b, dangling, missing }));
+    EXPECT_EQ(request.paths, removalScriptsBytes({ a, b, dangling, missing }));
 }
 
 TEST(RemovalScripts, LockedFoldersAreUnlockedOnceBeforeTheirLockedItems)
@@ -62,7 +70,7 @@ TEST(RemovalScripts, LockedFoldersAreUnlockedOnceBeforeTheirLockedItems)
     ASSERT_TRUE(testsupport::chattr(QStringLiteral("+i"), folder));
     const FlagGuard folderGuard { QStringLiteral("i"), folder };
 
-    EXPECT_EQ(linesOf(RemovePermanentlyBashScript({ second, first }).buildScript()),
+    EXPECT_EQ(linesOf(RemovePermanentlyBashScript(removalScriptsBytes({ second, first })).buildScript()),
         QStringList({ QStringLiteral("chattr -i \"%1\"").arg(folder),
             QStringLiteral("rm -rf \"%1\"").arg(first), QStringLiteral("chattr -a \"%1\"").arg(second),
             QStringLiteral("rm -rf \"%1\"").arg(second) }));
@@ -70,8 +78,7 @@ TEST(RemovalScripts, LockedFoldersAreUnlockedOnceBeforeTheirLockedItems)
 
 TEST(RemovalScripts, TrashTextCallsTheFunctionOncePerPath)
 {
-    const MoveToTrashUsingShellBashScript script(
-        { QStringLiteral("/a/b c"), QStringLiteral("/d\"$") }, QStringLiteral("/home/u/.local/share/Trash"));
+    const MoveToTrashUsingShellBashScript script({ "/a/b c", "/d\"$" }, "/home/u/.local/share/Trash");
     EXPECT_TRUE(script.requireAdminPrivileges());
     EXPECT_TRUE(script.allowBackgroundBuild());
     const QString text = script.buildScript();
@@ -80,8 +87,8 @@ TEST(RemovalScripts, TrashTextCallsTheFunctionOncePerPath)
     EXPECT_TRUE(script.contents().contains(QStringLiteral("trash=\"/home/u/.local/share/Trash/files/\"")));
     EXPECT_TRUE(script.contents().endsWith(QStringLiteral("  done\n}")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("}\n\nmovetotrash \"/a/b c\"\nmovetotrash \"/d\\\"\\$\"")));
-    EXPECT_EQ(MoveToTrashUsingShellBashScript({}, QStringLiteral("/t")).buildScript(),
-        MoveToTrashUsingShellBashScript({}, QStringLiteral("/t")).contents() + QLatin1Char('\n'));
+    EXPECT_EQ(MoveToTrashUsingShellBashScript(removalScriptsBytes({}), QFile::encodeName(QStringLiteral("/t"))).buildScript(),
+        MoveToTrashUsingShellBashScript(removalScriptsBytes({}), QFile::encodeName(QStringLiteral("/t"))).contents() + QLatin1Char('\n'));
     EXPECT_EQ(script.rootHelperRequest().verb, RootHelperRequest::trashVerb());
 }
 
@@ -97,7 +104,7 @@ TEST(RemovalScripts, TrashTextNumbersTakenNamesWhenBashRunsIt)
     const QString folder = tree.mkdir(QStringLiteral("items/x.app"));
     const QString plain = tree.file(QStringLiteral("items/v1.0/plain"), 3);
 
-    const MoveToTrashUsingShellBashScript script({ file, folder, plain }, tree.path(QStringLiteral("Trash")));
+    const MoveToTrashUsingShellBashScript script(removalScriptsBytes({ file, folder, plain }), QFile::encodeName(tree.path(QStringLiteral("Trash"))));
     QProcess bash;
     bash.start(QStringLiteral("bash"), { QStringLiteral("-c"), script.buildScript() });
     ASSERT_TRUE(bash.waitForFinished(30000));

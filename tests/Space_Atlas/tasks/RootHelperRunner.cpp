@@ -1,5 +1,6 @@
 #include "RootHelperRunner.h"
 
+#include <QFile>
 #include <QProcess>
 
 #include <cerrno>
@@ -114,8 +115,11 @@ RootHelperRunner::Run RootHelperRunner::run(const QByteArray& input, const QProc
 
 QList<int> RootHelperRunner::ask(const QString& verb, const QStringList& paths, const QString& trashHome)
 {
+    QByteArrayList bytes;
+    for (const QString& path : paths)
+        bytes << QFile::encodeName(path);
     const Run result = run(
-        RootHelperProtocol::encodeRequest(7, RootHelperRequest { verb, paths }), environment(trashHome));
+        RootHelperProtocol::encodeRequest(7, RootHelperRequest { verb, bytes }), environment(trashHome));
     if (result.exitCode != 0 || result.answers.size() != 1 || result.answers.front().id != 7)
         return {};
     return result.answers.front().errors;

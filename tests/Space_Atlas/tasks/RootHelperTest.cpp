@@ -75,12 +75,22 @@ std::function<void()> rootHelperBindMounts(const QList<QPair<QString, QString>>&
     };
 }
 
-QByteArray rootHelperRequests(const QList<RootHelperRequest>& list)
+// A request written with text paths, as the tests' folders give them.
+struct TextRootHelperRequest {
+    QString verb;
+    QStringList paths;
+};
+
+QByteArray rootHelperRequests(const QList<TextRootHelperRequest>& list)
 {
     QByteArray bytes;
     quint64 id = 1;
-    for (const RootHelperRequest& request : list)
+    for (const TextRootHelperRequest& text : list) {
+        RootHelperRequest request { text.verb, {} };
+        for (const QString& path : text.paths)
+            request.paths << QFile::encodeName(path);
         bytes += RootHelperProtocol::encodeRequest(id++, request);
+    }
     return bytes;
 }
 
@@ -273,9 +283,9 @@ TEST_F(RootHelperTest, AnswersEachRequestInOrderAndEndsWithItsInput)
 {
     const QString first = tree.file(QStringLiteral("one"), 1);
     const QString second = tree.file(QStringLiteral("two"), 1);
-    const QByteArray input = RootHelperProtocol::encodeRequest(1, { QStringLiteral("delete"), { first } })
-        + RootHelperProtocol::encodeRequest(2, { QStringLiteral("run"), { second } })
-        + RootHelperProtocol::encodeRequest(3, { QStringLiteral("delete"), { second, second } });
+    const QByteArray input = RootHelperProtocol::encodeRequest(1, { QStringLiteral("delete"), { QFile::encodeName(first) } })
+        + RootHelperProtocol::encodeRequest(2, { QStringLiteral("run"), { QFile::encodeName(second) } })
+        + RootHelperProtocol::encodeRequest(3, { QStringLiteral("delete"), { QFile::encodeName(second), QFile::encodeName(second) } });
     const RootHelperRunner::Run run = RootHelperRunner::run(input, RootHelperRunner::environment(home));
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.answers.size(), 3);
@@ -291,7 +301,7 @@ TEST_F(RootHelperTest, AnswersEachRequestInOrderAndEndsWithItsInput)
         bool withUid;
         int exitCode;
     } failures[] = {
-        { "no PKEXEC_UID", RootHelperProtocol::encodeRequest(1, { QStringLiteral("delete"), { first } }),
+        { "no PKEXEC_UID", RootHelperProtocol::encodeRequest(1, { QStringLiteral("delete"), { QFile::encodeName(first) } }),
             false, 2 },
         { "a count that is not a number", fields({ "1", "delete", "x", "/a" }), true, 3 },
         { "input ending inside a request", fields({ "1", "delete", "2", "/a" }), true, 3 },

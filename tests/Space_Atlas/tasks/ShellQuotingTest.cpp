@@ -37,7 +37,7 @@ TEST(ShellQuoting, EscapesOnlyWhatDoubleQuotesAndAppleScriptStringsTreatSpeciall
         EXPECT_EQ(ShellPathUtil::shelledPath(c.text), u'"' + c.shell + u'"') << c.text.toStdString();
     }
     EXPECT_EQ(shellQuoted(R"(a\"b)"), R"("a\"b")");
-    EXPECT_EQ(ShellPathUtil::shelledPath(""), "\"\"");
+    EXPECT_EQ(ShellPathUtil::shelledPath(QString()), "\"\"");
 }
 
 // Runs `script` under `shell` with the script as a file and its path as the one argument,

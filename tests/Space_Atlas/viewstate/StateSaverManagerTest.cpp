@@ -13,7 +13,7 @@ struct BrowsingStateTest : ::testing::Test {
     FolderSystemItem* a = TreeFixture::folder(scan.root, "a");
     FolderSystemItem* b = TreeFixture::folder(a, "b");
     FileSystemItem* file = TreeFixture::file(b, "f", 10);
-    std::shared_ptr<FolderItem> row = std::make_shared<FolderItem>(QStringLiteral("/r"), QStringLiteral("r"));
+    std::shared_ptr<FolderItem> row = std::make_shared<FolderItem>(QByteArray("/r"), QByteArray("r"));
     StateSaverManager manager;
 
     void SetUp() override
@@ -24,7 +24,7 @@ struct BrowsingStateTest : ::testing::Test {
 
 TEST_F(BrowsingStateTest, RowWithoutResultShowsItself)
 {
-    auto unscanned = std::make_shared<FolderItem>(QStringLiteral("/elsewhere"), QStringLiteral("elsewhere"));
+    auto unscanned = std::make_shared<FolderItem>(QByteArray("/elsewhere"), QByteArray("elsewhere"));
     EXPECT_EQ(manager.restoreRootForTopLevelItem(unscanned).get(), unscanned.get());
     EXPECT_EQ(manager.restoreRootForTopLevelItem(nullptr), nullptr);
     // Without a remembered state the result's root is shown.
@@ -45,7 +45,7 @@ TEST_F(BrowsingStateTest, DrilledFolderComesBackAfterSwitchingRows)
 
 TEST_F(BrowsingStateTest, PathNoLongerInTreeFallsBackToRoot)
 {
-    manager.getStateObjectForRoot(scan.root)->setRootPath(QStringLiteral("/somewhere/else"));
+    manager.getStateObjectForRoot(scan.root)->setRootPath(QByteArray("/somewhere/else"));
     EXPECT_EQ(manager.restoreRootForTopLevelItem(row).get(), static_cast<VolumeFolderProtocol*>(scan.root));
 }
 
@@ -64,25 +64,25 @@ TEST_F(BrowsingStateTest, GoneFolderShowsItsDeepestAncestorInTheTreeAndMakesNoth
     };
     const std::shared_ptr<VolumeStateObject> state = manager.getStateObjectForRoot(scan.root);
     for (const Case& c : cases) {
-        state->setRootPath(QString::fromUtf8(c.remembered));
+        state->setRootPath(QByteArray(c.remembered));
         EXPECT_EQ(manager.restoreRootForTopLevelItem(row).get(), c.shown) << c.remembered;
     }
     EXPECT_EQ(scan.root->numberOfChildren(), 1u);
     EXPECT_EQ(a->numberOfChildren(), 1u);
     EXPECT_EQ(b->numberOfChildren(), 1u);
-    EXPECT_EQ(scan.root->getItemByFilePath(QStringLiteral("/r/a/b/gone")), nullptr);
+    EXPECT_EQ(scan.root->getItemByFilePath(QByteArray("/r/a/b/gone")), nullptr);
 }
 
 TEST_F(BrowsingStateTest, ResetKeepsOnlyTheActiveItem)
 {
     const std::shared_ptr<VolumeStateObject> state = manager.getStateObjectForRoot(b);
     state->setRootPath(b->getFullPath());
-    state->saveWithLongestPath(QStringLiteral("/r/a/b"), { file->ref() });
+    state->saveWithLongestPath(QByteArray("/r/a/b"), { file->ref() });
     state->setActiveItem(file->ref());
 
     manager.resetForRoot(a);
 
-    EXPECT_EQ(state->rootPath(), QStringLiteral("/r"));
+    EXPECT_EQ(state->rootPath(), QByteArray("/r"));
     EXPECT_EQ(state->longestPath(), std::nullopt);
     EXPECT_TRUE(state->selectedFiles().empty());
     EXPECT_EQ(state->activeItem().get(), file);
@@ -92,16 +92,16 @@ TEST_F(BrowsingStateTest, ResetMakesNoStateButLookupDoes)
 {
     manager.resetForRoot(scan.root);
     manager.resetForRoot(nullptr);
-    EXPECT_FALSE(manager.hasStateForKey(QStringLiteral("/r")));
+    EXPECT_FALSE(manager.hasStateForKey(QByteArray("/r")));
 
     EXPECT_EQ(manager.getStateObjectForRoot(nullptr), nullptr);
     const std::shared_ptr<VolumeStateObject> state = manager.getStateObjectForRoot(b);
-    EXPECT_EQ(state->rootPath(), QStringLiteral("/r"));
+    EXPECT_EQ(state->rootPath(), QByteArray("/r"));
     // Every root inside one result shares its state; another result has its own.
     EXPECT_EQ(manager.getStateObjectForRoot(a), state);
     TreeFixture other { "/other" };
     EXPECT_NE(manager.getStateObjectForRoot(other.root), state);
-    EXPECT_EQ(manager.getStateObjectForRoot(other.root)->rootPath(), QStringLiteral("/other"));
+    EXPECT_EQ(manager.getStateObjectForRoot(other.root)->rootPath(), QByteArray("/other"));
 }
 
 TEST_F(BrowsingStateTest, StateDoesNotKeepAReplacedTreeAlive)

@@ -1,0 +1,85 @@
+#include "platform/LocalPath.h"
+
+#include <QSet>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace LocalPath {
+
+QByteArray joined(const QByteArray& folder, const QByteArray& name)
+{
+    if (folder.isEmpty())
+        return name;
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+QByteArray fileName(const QByteArray& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+QByteArray folderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+QString displayText(const QByteArray& path)
+{
+    return QString::fromUtf8(path);
+}
+
+QUrl url(const QByteArray& path)
+{
+    // QUrl keeps a percent-encoded byte that is not UTF-8 as it is, so the encoded form
+    // round-trips where QUrl::fromLocalFile (which takes text) could not.
+    return QUrl::fromEncoded("file://" + path.toPercentEncoding("/"), QUrl::StrictMode);
+}
+
+QByteArray fromUrl(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return {};
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+}
+
+QList<QByteArray> withoutDuplicates(const QList<QByteArray>& paths)
+{
+    QList<QByteArray> unique;
+    QSet<QByteArray> seen;
+    for (const QByteArray& path : paths) {
+        if (!seen.contains(path)) {
+            seen.insert(path);
+            unique.append(path);
+        }
+    }
+    return unique;
+}
+
+bool openFileForReading(QFile& file, const QByteArray& path)
+{
+    // Not blocking on a FIFO, and looked at after opening, so the file read is the one checked.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat info { };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+QList<QUrl> urls(const QList<QByteArray>& paths)
+{
+    QList<QUrl> result;
+    result.reserve(paths.size());
+    for (const QByteArray& path : paths)
+        result.append(url(path));
+    return result;
+}
+
+} // namespace LocalPath

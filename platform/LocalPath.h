@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+// A local path is the bytes the kernel gave, never text: a Linux name is any string of bytes
+// without "/" and NUL, and decoding it as UTF-8 may change it (an invalid byte becomes U+FFFD,
+// which then names another file). Text is made from a path only to show it.
+namespace LocalPath {
+
+// The path with "/" and `name` between them (no second "/" after a folder ending in one).
+QByteArray joined(const QByteArray& folder, const QByteArray& name);
+// The last component ("" for "/").
+QByteArray fileName(const QByteArray& path);
+// The folder that holds the path ("/" for a top-level item and for "/" itself).
+QByteArray folderOf(const QByteArray& path);
+
+// The text shown for a path or name; invalid bytes show as U+FFFD.
+QString displayText(const QByteArray& path);
+
+// The file URL of the path, every byte kept (percent-encoded where needed).
+QUrl url(const QByteArray& path);
+// The path of a local file URL, byte for byte as url() made it; empty for another scheme.
+QByteArray fromUrl(const QUrl& url);
+
+// The paths in their first order, each once.
+QList<QByteArray> withoutDuplicates(const QList<QByteArray>& paths);
+
+// Opens the regular file at `path` for reading, by its bytes (QFile alone would take the
+// path as text); false for anything else or when it cannot be opened.
+bool openFileForReading(QFile& file, const QByteArray& path);
+
+// The file URLs of several paths.
+QList<QUrl> urls(const QList<QByteArray>& paths);
+
+} // namespace LocalPath
