@@ -95,7 +95,7 @@ int main(int argc, char** argv)
     const double foldersMs = millisecondsSince(start);
     const auto afterFolders = collection->getCollectedCount();
 
-    QStringList paths;
+    QByteArrayList paths;
     for (const ItemRef& file : tree.files)
         paths << file->fullPath();
     start = std::chrono::steady_clock::now();
