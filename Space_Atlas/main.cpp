@@ -21,7 +21,7 @@
 #include "Space_Atlas/textkit/MarkupBridge.h"
 #include "Space_Atlas/textkit/TextBundle.h"
 #include "Space_Atlas/textkit/TextFormatter.h"
-#include "Space_Atlas/texts/AlertsStylesApplyer.h"
+#include "Space_Atlas/texts/AlertsStylesApplier.h"
 #include "VLCocoaPackage/WindowBackgroundMover.h"
 #include "VelmoraRate/StarRateWindowController.h"
 #include "foundation/FinderReveal.h"
@@ -56,7 +56,7 @@ p1AppDelegate::Hooks launchHooks()
         = [](QWidget* window) { WindowBackgroundMover::setMovableByWindowBackground(window, true); };
     hooks.preparePromotion = [] { PromotionCover::shared(); };
     hooks.onGoodMomentToAutoShowNews = [] { PromotionCover::shared().onGoodMomentToAutoShowNews(); };
-    hooks.applyStylesToAlerts = [] { AlertsStylesApplyer().applyStylesToAlers(); };
+    hooks.applyStylesToAlerts = [] { AlertsStylesApplier().applyStylesToAlerts(); };
     // The older rating dialog's controller; its window is made only when asked for.
     hooks.createRateWindowController = [] {
         RateDialogView::Environment environment = StarRateWindowController::standardEnvironment();

@@ -38,8 +38,8 @@ void VLEventAnnouncerView::setIsHovered(bool hovered)
     m_isHovered = hovered;
     if (const auto d = delegate())
         d->isHoveredChanged(*this);
-    if (m_hoveredCusor)
-        setCursor(hovered ? *m_hoveredCusor : QCursor(Qt::ArrowCursor));
+    if (m_hoveredCursor)
+        setCursor(hovered ? *m_hoveredCursor : QCursor(Qt::ArrowCursor));
 }
 
 void VLEventAnnouncerView::readIsInKeyWindow()

@@ -28,8 +28,8 @@ public:
     bool isInKeyWindow() const { return m_isInKeyWindow; }
     bool isHovered() const { return m_isHovered; }
     void setIsHovered(bool hovered);
-    std::optional<QCursor> hoveredCusor() const { return m_hoveredCusor; }
-    void setHoveredCusor(std::optional<QCursor> cursor) { m_hoveredCusor = std::move(cursor); }
+    std::optional<QCursor> hoveredCursor() const { return m_hoveredCursor; }
+    void setHoveredCursor(std::optional<QCursor> cursor) { m_hoveredCursor = std::move(cursor); }
     bool trackMouseMovedEvents() const { return m_trackMouseMovedEvents; }
     void setTrackMouseMovedEvents(bool track);
 
@@ -58,7 +58,7 @@ private:
     bool m_isPressed = false;
     bool m_isInKeyWindow = false;
     bool m_isHovered = false;
-    std::optional<QCursor> m_hoveredCusor;
+    std::optional<QCursor> m_hoveredCursor;
     bool m_trackMouseMovedEvents = false;
     std::shared_ptr<TrackingArea> m_trackingArea;
     bool m_isTrackingEnable = false;

@@ -185,7 +185,7 @@ void DiskUsageSectionVC::applyStyle()
 {
     const UIConfigurator& style = *m_styleConfigurator;
     m_disclosureDiskUsageSectionBtn->setImagesWithColapsed(style.disclosureBtnCollapsedImage,
-        style.disclosureBtnActiveCollapsedImg, style.disclosureBtnExpandedImge,
+        style.disclosureBtnActiveCollapsedImg, style.disclosureBtnExpandedImage,
         style.disclosureBtnActiveExpandedImg);
     m_overallView->setCornerRadius(style.cornerRadius);
     m_overallView->setBackgroundColor(style.backgroundColor.value_or(QColor(Qt::transparent)));

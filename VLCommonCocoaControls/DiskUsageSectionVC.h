@@ -59,7 +59,7 @@ public:
         HoverCustomButton::ImagesSet actionBtnImageSet;
         ImagePtr disclosureBtnCollapsedImage;
         ImagePtr disclosureBtnActiveCollapsedImg;
-        ImagePtr disclosureBtnExpandedImge;
+        ImagePtr disclosureBtnExpandedImage;
         ImagePtr disclosureBtnActiveExpandedImg;
         DiagramUIConfigurator<DiskUsageCategoryType> diskUsageDiagramUIConfigurator;
         DiskUsageCategoryVC::UIConfigurator diskUsageCategoryVCUIConfigurator;

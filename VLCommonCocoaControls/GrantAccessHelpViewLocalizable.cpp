@@ -59,7 +59,7 @@ QString GrantAccessHelpViewLocalizable::sectionsTableHomeKit()
     return grantAccessHelpViewTable.text("GAHV_sectionsTableHomeKit", "HomeKit");
 }
 
-QString GrantAccessHelpViewLocalizable::secrionDescription()
+QString GrantAccessHelpViewLocalizable::sectionDescription()
 {
     return grantAccessHelpViewTable.text("GAHV_tabDescription",
         "Allow the apps below to access data such as Mail, Messages, Safari, Home, Time Machine backups and "

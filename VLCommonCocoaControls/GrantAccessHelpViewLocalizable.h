@@ -16,7 +16,7 @@ public:
     static QString sectionsTableScreenRecording();
     static QString sectionsTableMediaandAppleMusic();
     static QString sectionsTableHomeKit();
-    static QString secrionDescription();
+    static QString sectionDescription();
     static QString tabGeneral();
     static QString tabFileVault();
     static QString tabFirevall();

@@ -236,7 +236,7 @@ void VLAboutWC::applyConfigurator()
         m_informativeStack->removeWidget(m_aboutCreditsButton);
         delete m_aboutCreditsButton.data();
     }
-    if (c.isHidenHowToUninstallLink && m_howUninstallButton
+    if (c.isHiddenHowToUninstallLink && m_howUninstallButton
         && m_bottomStack->indexOf(m_howUninstallButton) >= 0) {
         m_bottomStack->removeWidget(m_howUninstallButton);
         delete m_howUninstallButton.data();
@@ -301,7 +301,7 @@ void VLAboutWC::openCreditsPage()
 
 void VLAboutWC::openHowToUninstall()
 {
-    if (m_configurator && !m_configurator->isHidenHowToUninstallLink && m_configurator->howUninstallURL)
+    if (m_configurator && !m_configurator->isHiddenHowToUninstallLink && m_configurator->howUninstallURL)
         openAddress(m_configurator->howUninstallURL->toString());
 }
 

@@ -55,7 +55,7 @@ public:
         bool showOnlyTermsAndConditions = false;
         std::optional<QString> defaultAppName;
         VLAboutLinkSource aboutLinkSource = VLAboutLinkSource::vcg;
-        bool isHidenHowToUninstallLink = false;
+        bool isHiddenHowToUninstallLink = false;
         bool shouldHideCreditsLink = false;
     };
 

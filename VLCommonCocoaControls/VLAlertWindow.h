@@ -20,7 +20,7 @@ public:
     virtual std::function<void()> escAction() const = 0;
     virtual void setEscAction(std::function<void()> action) = 0;
     // Told the user's choice when a response is given while the checkbox is ticked.
-    virtual std::function<void(bool)> checkboxActionWithUserDesision() const = 0;
-    virtual void setCheckboxActionWithUserDesision(std::function<void(bool)> action) = 0;
+    virtual std::function<void(bool)> checkboxActionWithUserDecision() const = 0;
+    virtual void setCheckboxActionWithUserDecision(std::function<void(bool)> action) = 0;
     virtual void configureReadMoreLink(std::optional<QString> title, std::function<void()> action) = 0;
 };

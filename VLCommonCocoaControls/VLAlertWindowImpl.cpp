@@ -53,7 +53,7 @@ std::shared_ptr<VLAlertsControllerDelegate> VLAlertWindowImpl::controller() cons
     return m_controller ? m_controller->lock() : nullptr;
 }
 
-void VLAlertWindowImpl::setCheckboxActionWithUserDesision(std::function<void(bool)> action)
+void VLAlertWindowImpl::setCheckboxActionWithUserDecision(std::function<void(bool)> action)
 {
     m_checkboxAction = std::move(action);
     if (m_checkboxButton)

@@ -39,8 +39,8 @@ public:
     }
     std::function<void()> escAction() const override { return m_escAction; }
     void setEscAction(std::function<void()> action) override { m_escAction = std::move(action); }
-    std::function<void(bool)> checkboxActionWithUserDesision() const override { return m_checkboxAction; }
-    void setCheckboxActionWithUserDesision(std::function<void(bool)> action) override;
+    std::function<void(bool)> checkboxActionWithUserDecision() const override { return m_checkboxAction; }
+    void setCheckboxActionWithUserDecision(std::function<void(bool)> action) override;
     void configureReadMoreLink(std::optional<QString> title, std::function<void()> action) override;
 
     std::shared_ptr<VLAlertsControllerDelegate> controller() const;

@@ -16,7 +16,7 @@ std::shared_ptr<const AttributedStringGenerator> plainText()
 
 VLCustomAlertWindowConfig::VLCustomAlertWindowConfig(ImagePtr iconImage, GeneratorPtr messageTextStyle,
     GeneratorPtr informativeTextStyle, VLCustomAlertButtonConfig mainButtonStyle,
-    VLCustomAlertButtonConfig standartButtonStyle, BackgroundViewCreater backgroundViewCreater,
+    VLCustomAlertButtonConfig standardButtonStyle, BackgroundViewCreater backgroundViewCreater,
     BackgroundConfigBlock backgroundConfigBlock,
     std::optional<AlertWindowSuppressionButtonConfig> suppressionButtonConfig,
     std::optional<AlertWindowLinkButtonConfig> linkButtonConfig)
@@ -24,7 +24,7 @@ VLCustomAlertWindowConfig::VLCustomAlertWindowConfig(ImagePtr iconImage, Generat
     , m_messageTextStyle(std::move(messageTextStyle))
     , m_informativeTextStyle(std::move(informativeTextStyle))
     , m_mainButtonStyle(std::move(mainButtonStyle))
-    , m_standartButtonStyle(std::move(standartButtonStyle))
+    , m_standardButtonStyle(std::move(standardButtonStyle))
     , m_backgroundViewCreater(std::move(backgroundViewCreater))
     , m_backgroundConfigBlock(std::move(backgroundConfigBlock))
     , m_suppressionButtonConfig(std::move(suppressionButtonConfig))

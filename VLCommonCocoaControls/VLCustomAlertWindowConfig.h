@@ -24,7 +24,7 @@ public:
 
     VLCustomAlertWindowConfig(ImagePtr iconImage, GeneratorPtr messageTextStyle,
         GeneratorPtr informativeTextStyle, VLCustomAlertButtonConfig mainButtonStyle,
-        VLCustomAlertButtonConfig standartButtonStyle, BackgroundViewCreater backgroundViewCreater,
+        VLCustomAlertButtonConfig standardButtonStyle, BackgroundViewCreater backgroundViewCreater,
         BackgroundConfigBlock backgroundConfigBlock,
         std::optional<AlertWindowSuppressionButtonConfig> suppressionButtonConfig,
         std::optional<AlertWindowLinkButtonConfig> linkButtonConfig);
@@ -38,7 +38,7 @@ public:
     const GeneratorPtr& messageTextStyle() const { return m_messageTextStyle; }
     const GeneratorPtr& informativeTextStyle() const { return m_informativeTextStyle; }
     const VLCustomAlertButtonConfig& mainButtonStyle() const { return m_mainButtonStyle; }
-    const VLCustomAlertButtonConfig& standartButtonStyle() const { return m_standartButtonStyle; }
+    const VLCustomAlertButtonConfig& standardButtonStyle() const { return m_standardButtonStyle; }
     const BackgroundViewCreater& backgroundViewCreater() const { return m_backgroundViewCreater; }
     const BackgroundConfigBlock& backgroundConfigBlock() const { return m_backgroundConfigBlock; }
     void setBackgroundConfigBlock(BackgroundConfigBlock block) { m_backgroundConfigBlock = std::move(block); }
@@ -53,7 +53,7 @@ private:
     GeneratorPtr m_messageTextStyle;
     GeneratorPtr m_informativeTextStyle;
     VLCustomAlertButtonConfig m_mainButtonStyle;
-    VLCustomAlertButtonConfig m_standartButtonStyle;
+    VLCustomAlertButtonConfig m_standardButtonStyle;
     BackgroundViewCreater m_backgroundViewCreater;
     BackgroundConfigBlock m_backgroundConfigBlock;
     std::optional<AlertWindowSuppressionButtonConfig> m_suppressionButtonConfig;

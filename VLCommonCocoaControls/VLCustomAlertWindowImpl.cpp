@@ -315,7 +315,7 @@ void VLCustomAlertWindowImpl::layoutButtons()
         if (!button)
             continue;
         const VLCustomAlertButtonConfig& look
-            = response == m_mainButtonTypeIndex ? m_config.mainButtonStyle() : m_config.standartButtonStyle();
+            = response == m_mainButtonTypeIndex ? m_config.mainButtonStyle() : m_config.standardButtonStyle();
         button->setImagesSet(look.imagesSet);
         if (look.style)
             button->applyStyleModifier(*look.style);
@@ -340,7 +340,7 @@ void VLCustomAlertWindowImpl::layoutButtons()
                 width = wanted;
                 const HoverCustomButton::ImagesSet& set = responses[position] == m_mainButtonTypeIndex
                     ? m_config.mainButtonStyle().imagesSet
-                    : m_config.standartButtonStyle().imagesSet;
+                    : m_config.standardButtonStyle().imagesSet;
                 button->setImagesSet({ alertButtonImageOfWidth(set.image, width),
                     alertButtonImageOfWidth(set.hoverImage, width),
                     alertButtonImageOfWidth(set.alternativeImage, width) });

@@ -108,9 +108,9 @@ void VLCustomDisclosureButton::setIsExpanded(bool expanded)
 void VLCustomDisclosureButton::setImagesWithColapsed(
     ImagePtr collapsed, ImagePtr activeCollapsed, ImagePtr expanded, ImagePtr activeExpanded)
 {
-    m_colapsedImg = std::move(collapsed);
+    m_collapsedImg = std::move(collapsed);
     m_activeCollapsedImg = std::move(activeCollapsed);
-    m_expandedImge = std::move(expanded);
+    m_expandedImage = std::move(expanded);
     m_activeExpandedImg = std::move(activeExpanded);
     if (!m_isUserActionPerforming)
         applyExpandedState(m_isExpanded, false);
@@ -126,7 +126,7 @@ void VLCustomDisclosureButton::applyExpandedState(bool expanded, bool animated)
     if (!animated) {
         m_layer->removeAnimationForKey(transformKey);
         m_layer->setValue(transformKey, 0.0);
-        m_shownImage = expanded ? m_expandedImge : m_colapsedImg;
+        m_shownImage = expanded ? m_expandedImage : m_collapsedImg;
         m_btn->update();
         return;
     }

@@ -56,9 +56,9 @@ private:
     QPointer<QAbstractButton> m_btn;
     int m_state = 0;
     std::function<void(VLCustomDisclosureButton&)> m_action;
-    ImagePtr m_colapsedImg;
+    ImagePtr m_collapsedImg;
     ImagePtr m_activeCollapsedImg;
-    ImagePtr m_expandedImge;
+    ImagePtr m_expandedImage;
     ImagePtr m_activeExpandedImg;
     ImagePtr m_shownImage;
     bool m_isExpanded = false;

@@ -91,7 +91,7 @@ void VLMediaResourcesRemoveDialogWC::buildWindow()
     m_bodyImageView = new ScaledImageView(body);
     m_bodyImageView->setFixedHeight(120);
     bodyColumn->addWidget(m_bodyImageView);
-    m_dontShowAgainBtn = new VLMediaResourcesCheckboxButtton(body);
+    m_dontShowAgainBtn = new VLMediaResourcesCheckboxButton(body);
     bodyColumn->addWidget(m_dontShowAgainBtn, 0, Qt::AlignLeft);
     auto* status = new QHBoxLayout();
     m_spinnerView = new QWidget(body);
@@ -119,7 +119,7 @@ void VLMediaResourcesRemoveDialogWC::buildWindow()
     }
     column->addWidget(m_footerView);
     connect(m_continueBtn, &QAbstractButton::clicked, this,
-        &VLMediaResourcesRemoveDialogWC::onConttinueButtonPressed);
+        &VLMediaResourcesRemoveDialogWC::onContinueButtonPressed);
     connect(m_skipBtn, &QAbstractButton::clicked, this, &VLMediaResourcesRemoveDialogWC::onSkipButtonPressed);
 
     // Behind everything, filling the content.
@@ -221,7 +221,7 @@ void VLMediaResourcesRemoveDialogWC::reportChoice(bool shouldContinue)
         l->dialogDidChoose(*this, shouldContinue, m_dontShowAgainBtn && m_dontShowAgainBtn->isChecked());
 }
 
-void VLMediaResourcesRemoveDialogWC::onConttinueButtonPressed()
+void VLMediaResourcesRemoveDialogWC::onContinueButtonPressed()
 {
     reportChoice(true);
 }

@@ -6,7 +6,7 @@
 #include "VLCocoaPackage/WindowWithCustomControls.h"
 #include "VLCommonCocoaControls/AttributedTextLabel.h"
 #include "VLCommonCocoaControls/ScaledImageView.h"
-#include "VLCommonCocoaControls/VLMediaResourcesCheckboxButtton.h"
+#include "VLCommonCocoaControls/VLMediaResourcesCheckboxButton.h"
 #include "foundation/AttributedStringGenerator.h"
 #include "foundation/WeakReference.h"
 
@@ -76,7 +76,7 @@ public:
 
     void showProcessing(const QString& statusText, bool processing);
 
-    void onConttinueButtonPressed();
+    void onContinueButtonPressed();
     void onSkipButtonPressed();
     void performClose();
 
@@ -88,7 +88,7 @@ public:
     AttributedTextLabel* bodyMessageLabel() const { return m_bodyMessageLabel; }
     AttributedTextLabel* statusLabel() const { return m_statusLabel; }
     AttributedTextLabel* windowTitle() const { return m_windowTitle; }
-    VLMediaResourcesCheckboxButtton* dontShowAgainBtn() const { return m_dontShowAgainBtn; }
+    VLMediaResourcesCheckboxButton* dontShowAgainBtn() const { return m_dontShowAgainBtn; }
     HoverCustomButton* continueBtn() const { return m_continueBtn; }
     HoverCustomButton* skipBtn() const { return m_skipBtn; }
     QWidget* spinnerView() const { return m_spinnerView; }
@@ -113,7 +113,7 @@ private:
     QPointer<AttributedTextLabel> m_bodyMessageLabel;
     QPointer<AttributedTextLabel> m_statusLabel;
     QPointer<AttributedTextLabel> m_windowTitle;
-    QPointer<VLMediaResourcesCheckboxButtton> m_dontShowAgainBtn;
+    QPointer<VLMediaResourcesCheckboxButton> m_dontShowAgainBtn;
     QPointer<HoverCustomButton> m_continueBtn;
     QPointer<HoverCustomButton> m_skipBtn;
     QPointer<QWidget> m_spinnerView;

@@ -76,18 +76,18 @@ void VLPrivacyPolicyWindowController::windowDidLoad()
     new QVBoxLayout(m_backgroundContainerView);
     m_backgroundContainerView->layout()->setContentsMargins(0, 0, 0, 0);
 
-    m_centralBakgroundView = new ColoredView(window);
-    m_centralBakgroundView->setGeometry(0, 0, window->width(), window->height() - bottomBarHeight);
-    m_bgImageView = new QLabel(m_centralBakgroundView);
+    m_centralBackgroundView = new ColoredView(window);
+    m_centralBackgroundView->setGeometry(0, 0, window->width(), window->height() - bottomBarHeight);
+    m_bgImageView = new QLabel(m_centralBackgroundView);
     m_bgImageView->setAlignment(Qt::AlignCenter);
-    m_titleLabel = new AttributedTextLabel(m_centralBakgroundView);
-    m_descriptionLabel = new QLabel(m_centralBakgroundView);
+    m_titleLabel = new AttributedTextLabel(m_centralBackgroundView);
+    m_descriptionLabel = new QLabel(m_centralBackgroundView);
     m_descriptionLabel->setWordWrap(true);
     m_descriptionLabel->setAlignment(Qt::AlignHCenter);
     // Links open in the browser; the text itself cannot be selected.
     m_descriptionLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     m_descriptionLabel->setOpenExternalLinks(true);
-    auto* central = new QVBoxLayout(m_centralBakgroundView);
+    auto* central = new QVBoxLayout(m_centralBackgroundView);
     central->setContentsMargins(32, 36, 32, 12);
     central->setSpacing(0);
     central->addWidget(m_bgImageView);
@@ -128,8 +128,8 @@ void VLPrivacyPolicyWindowController::applyConfigurator()
     if (!m_configurator || !m_window)
         return;
     const Configurator& look = *m_configurator;
-    m_centralBakgroundView->setCornerRadius(look.windowCornerRadius);
-    m_centralBakgroundView->setBackgroundColor(look.centralBakgroundViewColor);
+    m_centralBackgroundView->setCornerRadius(look.windowCornerRadius);
+    m_centralBackgroundView->setBackgroundColor(look.centralBackgroundViewColor);
     if (look.quitButtonStyle)
         m_quitButton->applyStyleModifier(*look.quitButtonStyle);
     if (look.acceptButtonStyle)
@@ -163,14 +163,14 @@ void VLPrivacyPolicyWindowController::applyConfigurator()
     } else {
         m_bgImageView->hide();
     }
-    if (auto* central = qobject_cast<QVBoxLayout*>(m_centralBakgroundView->layout()))
+    if (auto* central = qobject_cast<QVBoxLayout*>(m_centralBackgroundView->layout()))
         if (QSpacerItem* gap = central->itemAt(2)->spacerItem())
             gap->changeSize(0, int(look.descriptionTopDistance));
-    QColor bottomBar = look.bottomBakgroundViewColor;
+    QColor bottomBar = look.bottomBackgroundViewColor;
     bottomBar.setAlphaF(bottomBar.alphaF() * look.bottomBarOpacity);
     m_bottomBarColoredView->setCornerRadius(look.windowCornerRadius);
     m_bottomBarColoredView->setBackgroundColor(bottomBar);
-    m_centralBakgroundView->layout()->invalidate();
+    m_centralBackgroundView->layout()->invalidate();
 }
 
 void VLPrivacyPolicyWindowController::quitButtonAction()

@@ -30,8 +30,8 @@ public:
         QString defaultAppName;
         CustomButtonStyleModifierPtr quitButtonStyle;
         CustomButtonStyleModifierPtr acceptButtonStyle;
-        QColor centralBakgroundViewColor;
-        QColor bottomBakgroundViewColor;
+        QColor centralBackgroundViewColor;
+        QColor bottomBackgroundViewColor;
         QColor separatorColor;
         ImagePtr bgImage;
         std::shared_ptr<AttributedStringGenerator> titleLabelStyle;
@@ -86,7 +86,7 @@ private:
     QLabel* m_bgImageView = nullptr;
     AttributedTextLabel* m_titleLabel = nullptr;
     QLabel* m_descriptionLabel = nullptr;
-    ColoredView* m_centralBakgroundView = nullptr;
+    ColoredView* m_centralBackgroundView = nullptr;
     ColoredView* m_separateLineColoredView = nullptr;
     ColoredView* m_bottomBarColoredView = nullptr;
     HoverCustomButton* m_quitButton = nullptr;

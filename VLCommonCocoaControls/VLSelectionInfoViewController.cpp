@@ -1,6 +1,6 @@
 #include "VLCommonCocoaControls/VLSelectionInfoViewController.h"
 
-#include "VLCommonCocoaControls/MultyStrokeLayer.h"
+#include "VLCommonCocoaControls/MultiStrokeLayer.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -46,7 +46,7 @@ protected:
     }
 
 private:
-    MultyStrokeLayer m_stroke;
+    MultiStrokeLayer m_stroke;
     QHBoxLayout* m_layout;
 };
 

@@ -61,7 +61,7 @@ void MainMenuLocalizer::loadKnownTitles()
             continue;
         const QRegularExpressionMatch match = quotedKey.match(line);
         if (match.hasMatch())
-            m_locelizedStrings.insert(match.capturedView().sliced(1).chopped(1).toString());
+            m_localizedStrings.insert(match.capturedView().sliced(1).chopped(1).toString());
     }
 }
 
@@ -108,7 +108,7 @@ void MainMenuLocalizer::localizeItems(QWidget* menu)
         // Separators and untitled items are left alone, their submenus too.
         if (title.isEmpty())
             continue;
-        if (m_locelizedStrings.contains(title)) {
+        if (m_localizedStrings.contains(title)) {
             const QString translated = translatedTitle(title);
             item->setText(translated);
             if (QMenu* submenu = item->menu())

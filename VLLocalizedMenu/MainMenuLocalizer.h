@@ -31,7 +31,7 @@ public:
     explicit MainMenuLocalizer(QString appName, std::shared_ptr<const TextBundle> bundle = packageBundle());
 
     QString appName() const { return m_appName; }
-    const QSet<QString>& locelizedStrings() const { return m_locelizedStrings; }
+    const QSet<QString>& localizedStrings() const { return m_localizedStrings; }
 
     // Retitles the items of `menu` and of all its submenus, depth first; the menu's own
     // title stays. The block replaces the one stored by an earlier call.
@@ -46,5 +46,5 @@ private:
     QString m_appName;
     std::shared_ptr<const TextBundle> m_bundle;
     CustomItemsLocalizationBlock m_customItemsLocalizationBlock;
-    QSet<QString> m_locelizedStrings;
+    QSet<QString> m_localizedStrings;
 };

@@ -30,7 +30,7 @@ QStringList AccessChecker::inaccessibleFoldersIn(FolderSystemItem& root) const
         const FileSystemItem* item = root.getItemByFilePath(QFile::encodeName(path));
         if (item && item->accessDenied())
             folders.append(
-                Geometrics::pathWithReplasingHomeFolderUsingTilda(path, m_paths.getHomeDirectory()));
+                Geometrics::pathWithReplacingHomeFolderUsingTilde(path, m_paths.getHomeDirectory()));
     }
     return folders;
 }

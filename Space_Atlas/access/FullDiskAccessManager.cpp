@@ -1,7 +1,7 @@
 #include "Space_Atlas/access/FullDiskAccessManager.h"
 
 #include "Space_Atlas/access/AccessChecker.h"
-#include "Space_Atlas/access/SecuryAndPrivaceTab.h"
+#include "Space_Atlas/access/SecurityAndPrivacyTab.h"
 #include "Space_Atlas/scan/PathsGenerator.h"
 
 #include <QFile>
@@ -52,6 +52,6 @@ FullDiskAccessManager::FolderState FullDiskAccessManager::probeFolder(const QStr
 
 std::optional<QUrl> FullDiskAccessManager::fullDiskAccessUrl()
 {
-    static const std::optional<QUrl> url = securyAndPrivaceTabUrl(SecuryAndPrivaceTab::fullDisk);
+    static const std::optional<QUrl> url = securyAndPrivacyTabUrl(SecurityAndPrivacyTab::fullDisk);
     return url;
 }

@@ -1,7 +1,7 @@
 #include "Space_Atlas/access/GrantAccessFactory.h"
 
 #include "Space_Atlas/access/AccessChecker.h"
-#include "Space_Atlas/access/SecuryAndPrivaceTab.h"
+#include "Space_Atlas/access/SecurityAndPrivacyTab.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/promotion/VCGLink.h"
 #include "Space_Atlas/textkit/FigmaColor.h"
@@ -170,7 +170,7 @@ VLGrantAccessVC::LayoutConfigurator GrantAccessFactory::layoutConfigurator(
 
 void GrantAccessFactory::openSecuritySettings(Scheduler& scheduler)
 {
-    const std::optional<QUrl> url = securyAndPrivaceTabUrl(SecuryAndPrivaceTab::fullDisk);
+    const std::optional<QUrl> url = securyAndPrivacyTabUrl(SecurityAndPrivacyTab::fullDisk);
     if (!url)
         return;
     scheduler.after(200, [url = *url] { openSettingsPane(url); });

@@ -7,12 +7,12 @@ SecurityAndPrivacyAccessManager::SecurityAndPrivacyAccessManager(std::function<b
 {
 }
 
-bool SecurityAndPrivacyAccessManager::checkAccess(SecuryAndPrivaceTab tab)
+bool SecurityAndPrivacyAccessManager::checkAccess(SecurityAndPrivacyTab tab)
 {
     switch (tab) {
-    case SecuryAndPrivaceTab::fullDisk:
+    case SecurityAndPrivacyTab::fullDisk:
         return FullDiskAccessManager::fullAccessGranted();
-    case SecuryAndPrivaceTab::automation:
+    case SecurityAndPrivacyTab::automation:
         return true;
     }
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/access/SecuryAndPrivaceTab.h"
+#include "Space_Atlas/access/SecurityAndPrivacyTab.h"
 #include "VLCommonCocoaControls/FullDiskAccessSource.h"
 
 #include <functional>
@@ -12,7 +12,7 @@ public:
     // `fullDiskTest` replaces the probe of the user's folders (tests).
     explicit SecurityAndPrivacyAccessManager(std::function<bool()> fullDiskTest = {});
 
-    static bool checkAccess(SecuryAndPrivaceTab tab);
+    static bool checkAccess(SecurityAndPrivacyTab tab);
     bool fullDiskAccessGranted() const override;
 
 private:

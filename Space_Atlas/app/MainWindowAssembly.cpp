@@ -14,7 +14,7 @@
 #include "Space_Atlas/app/MainWindowRootListener.h"
 #include "Space_Atlas/app/MainWindowScanCommands.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
-#include "Space_Atlas/app/PanelBackgroudView.h"
+#include "Space_Atlas/app/PanelBackgroundView.h"
 #include "Space_Atlas/app/PanelWidthConstraint.h"
 #include "Space_Atlas/app/PreferencesWC.h"
 #include "Space_Atlas/app/RadialScanDiagram.h"
@@ -22,7 +22,7 @@
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
-#include "Space_Atlas/browser/FileContextMenuContoller.h"
+#include "Space_Atlas/browser/FileContextMenuController.h"
 #include "Space_Atlas/browser/ListProxyController.h"
 #include "Space_Atlas/browser/OutlineColumnContextMenu.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
@@ -244,7 +244,7 @@ void MainWindowAssembly::buildViews(Scheduler& scheduler)
     m_resizeHandle = new ResizePanelView(m_defaults);
     m_resizeHandle->setFixedWidth(resizeHandleWidth);
     row->addWidget(m_resizeHandle);
-    m_sidePanel = new PanelBackgroudView;
+    m_sidePanel = new PanelBackgroundView;
     // The overview and its lists, with the collection's footer below them (placed when the
     // collection is made).
     m_sidePanelContent = new QWidget;
@@ -353,7 +353,7 @@ void MainWindowAssembly::awakeFromNib()
     biggest.setScanningState(tree.scanningStateObserver());
     // The column browser asks the scan controller about unread folders and for the focus.
     m_columnBrowser->setScanningState(tree.scanningStateObserver());
-    m_columnBrowser->setDelegate(WeakReference<OutlineListConrtollerDelegate>(m_treeController));
+    m_columnBrowser->setDelegate(WeakReference<OutlineListControllerDelegate>(m_treeController));
     // A right click on a column's row: the file context menu for that row or the selection.
     auto* columnMenu = new OutlineColumnContextMenu(m_columnBrowser.get());
     columnMenu->menuController().setRadialController(m_listsDiagram);
@@ -361,7 +361,7 @@ void MainWindowAssembly::awakeFromNib()
     columnMenu->menuController().setScanningState(tree.scanningStateObserver());
     m_columnBrowser->setContextMenuPresenter(
         [menu = QPointer<OutlineColumnContextMenu>(columnMenu)](
-            OutlineListConrtoller& column, int clickedRow, QPoint globalPosition) {
+            OutlineListController& column, int clickedRow, QPoint globalPosition) {
             if (menu)
                 menu->present(column, clickedRow, globalPosition);
         });

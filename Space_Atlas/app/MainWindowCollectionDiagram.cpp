@@ -159,7 +159,7 @@ void MainWindowCollectionDiagram::removeFromCollection(const std::vector<ItemRef
         collection->removeFromCollection(items);
 }
 
-void MainWindowCollectionDiagram::perfromRemoveWithItems(const std::vector<ItemRef>& items)
+void MainWindowCollectionDiagram::performRemoveWithItems(const std::vector<ItemRef>& items)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
         collection->appMenuExecuteOperationWith(items, CollectionAction::remove);

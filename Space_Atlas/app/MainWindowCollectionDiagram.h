@@ -69,7 +69,7 @@ public:
     // DiagramCollectionActions.
     void addToCollection(const std::vector<ItemRef>& items) override;
     void removeFromCollection(const std::vector<ItemRef>& items) override;
-    void perfromRemoveWithItems(const std::vector<ItemRef>& items) override;
+    void performRemoveWithItems(const std::vector<ItemRef>& items) override;
     void performMoveToFolderWithItems(const std::vector<ItemRef>& items) override;
     void performCopyToFolderWithItems(const std::vector<ItemRef>& items) override;
     void doDeleteItemsToTrash(const std::vector<ItemRef>& items) override;

@@ -48,10 +48,10 @@ void MainWindowListsDiagram::openQuickLookInFinder(const ItemRef& item, const QB
         MainWindowItemCommands::showQuickLook({}, { path }, true);
 }
 
-void MainWindowListsDiagram::startDrillInAnumation(FolderSystemItem* folder)
+void MainWindowListsDiagram::startDrillInAnimation(FolderSystemItem* folder)
 {
     if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
-        diagram->startDrillInAnumation(folder);
+        diagram->startDrillInAnimation(folder);
 }
 
 void MainWindowListsDiagram::openQuickLookInFinderIfVisible(const ItemRef& item)

@@ -29,7 +29,7 @@ public:
     void openFileItemsInFinder(const QByteArrayList& paths) override;
     void openItemInfoInFinder(const QByteArrayList& paths) override;
     void openQuickLookInFinder(const ItemRef& item, const QByteArray& path) override;
-    void startDrillInAnumation(FolderSystemItem* folder) override;
+    void startDrillInAnimation(FolderSystemItem* folder) override;
     void openQuickLookInFinderIfVisible(const ItemRef& item) override;
     bool isSelectedScanningRoot() const override;
     void moveFocusToMenu() override;

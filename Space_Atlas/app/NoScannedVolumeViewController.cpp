@@ -80,7 +80,7 @@ NoScannedVolumeViewController::NoScannedVolumeViewController(Scheduler* schedule
     , m_biggestVC(std::make_shared<BiggestFilesController>(scheduler))
     , m_overviewPage(new QWidget)
     , m_appNameLabel(new QLabel)
-    , m_digramBackgroundImgView(new QLabel)
+    , m_diagramBackgroundImgView(new QLabel)
     , m_overviewVC(new OverviewVolumeViewController)
     , m_resultsPage(new QWidget)
     , m_topLevelInfoContainer(new VolumeGeneralInfoView)
@@ -106,9 +106,9 @@ NoScannedVolumeViewController::NoScannedVolumeViewController(Scheduler* schedule
     namePalette.setColor(QPalette::WindowText, FigmaColor(FigmaColor::text_caption2__78percents_).color());
     m_appNameLabel->setPalette(namePalette);
     overview->addWidget(m_appNameLabel);
-    m_digramBackgroundImgView->setAlignment(Qt::AlignCenter);
-    m_digramBackgroundImgView->setPixmap(namedPixmap(QStringLiteral("pie_chart")));
-    overview->addWidget(m_digramBackgroundImgView);
+    m_diagramBackgroundImgView->setAlignment(Qt::AlignCenter);
+    m_diagramBackgroundImgView->setPixmap(namedPixmap(QStringLiteral("pie_chart")));
+    overview->addWidget(m_diagramBackgroundImgView);
     overview->addWidget(m_overviewVC, 1);
     pages->addWidget(m_overviewPage, 0, 0);
 

@@ -115,7 +115,7 @@ private:
 
     QWidget* m_overviewPage;
     QLabel* m_appNameLabel;
-    QLabel* m_digramBackgroundImgView;
+    QLabel* m_diagramBackgroundImgView;
     OverviewVolumeViewController* m_overviewVC;
     QWidget* m_resultsPage;
     VolumeGeneralInfoView* m_topLevelInfoContainer;

@@ -34,7 +34,7 @@ AttributedString anonymousDataDescription()
     if (const auto url
         = VLPrivacyPolicyWindowControllerLinks(VLPrivacyPolicyWindowControllerLinks::privacyPolicy).url())
         bridge.setLink(*url, QStringLiteral("link"));
-    return bridge.convertString(PreferencesLocalizable::sendAnnonymousDescription());
+    return bridge.convertString(PreferencesLocalizable::sendAnonymousDescription());
 }
 
 } // namespace
@@ -59,7 +59,7 @@ PreferencesGeneralView::PreferencesGeneralView(RateDialogDefaults& settings, QWi
     m_regularHintCheckbox = makeCheckbox(PreferencesLocalizable::checkboxTitleRegularHint(),
         &PreferencesGeneralView::regularHintCheckboxPressed);
     m_separatorView = makeSeparator();
-    m_sendAnonymousDataCheckbox = makeCheckbox(PreferencesLocalizable::checkboxTitleSendAnnonymousData(),
+    m_sendAnonymousDataCheckbox = makeCheckbox(PreferencesLocalizable::checkboxTitleSendAnonymousData(),
         &PreferencesGeneralView::onSendAnonymousDataButtonPressed);
     m_sendAnonymousDataTextView = new AttributedTextLabel(this);
     m_sendAnonymousDataTextView->setAttributedStringValue(anonymousDataDescription());

@@ -42,8 +42,8 @@ std::shared_ptr<VLPrivacyPolicyWindowController> PrivacyPolicyFactory::generateP
     configurator.defaultAppName = PromoManager::getAppName();
     configurator.quitButtonStyle = buttonStyle(FigmaTextStyle::style1);
     configurator.acceptButtonStyle = buttonStyle(FigmaTextStyle::style6);
-    configurator.centralBakgroundViewColor = Qt::transparent;
-    configurator.bottomBakgroundViewColor = FigmaColor(FigmaColor::dark_3__24percents_).color();
+    configurator.centralBackgroundViewColor = Qt::transparent;
+    configurator.bottomBackgroundViewColor = FigmaColor(FigmaColor::dark_3__24percents_).color();
     configurator.separatorColor = FigmaColor(FigmaColor::dark_3__24percents_).color();
     configurator.bgImage = Image::named(QStringLiteral("privacy_policy_bg"));
     configurator.titleLabelStyle = TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_,

@@ -1,7 +1,7 @@
 #include "Space_Atlas/app/VLAnalyticsDataSourceConfigurator.h"
 
 #include "Space_Atlas/promotion/BundleSubIDManager.h"
-#include "Space_Atlas/promotion/SuiteMamanger.h"
+#include "Space_Atlas/promotion/SuiteManager.h"
 #include "analytics/VLAnalyticsDataSource.h"
 #include "platform/UserDefaults.h"
 
@@ -16,7 +16,7 @@ std::optional<QString> configuratorSetting(const QString& value)
 
 std::shared_ptr<VLAnalyticsDataSource> VLAnalyticsDataSourceConfigurator::makeDataSource()
 {
-    return std::make_shared<VLAnalyticsDataSource>(SuiteMamanger::isTidySuite(),
+    return std::make_shared<VLAnalyticsDataSource>(SuiteManager::isTidySuite(),
         configuratorSetting(QStringLiteral(SPACE_ATLAS_ANALYTICS_TRACKING_ID)),
         bool(SPACE_ATLAS_ANALYTICS_SENDING),
         configuratorSetting(QStringLiteral(SPACE_ATLAS_ANALYTICS_EVENTS_KEY)),

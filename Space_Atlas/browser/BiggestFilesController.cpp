@@ -3,7 +3,7 @@
 #include "Space_Atlas/browser/BiggestFilesModel.h"
 #include "Space_Atlas/browser/BiggestTableView.h"
 #include "Space_Atlas/browser/FileCellDelegate.h"
-#include "Space_Atlas/browser/FileContextMenuContoller.h"
+#include "Space_Atlas/browser/FileContextMenuController.h"
 #include "Space_Atlas/browser/ListProxyController.h"
 #include "Space_Atlas/browser/ListsCollectionActions.h"
 #include "Space_Atlas/browser/ListsDiagram.h"
@@ -44,7 +44,7 @@ std::shared_ptr<FolderSystemItem> folderRef(FolderSystemItem* folder)
 BiggestFilesController::BiggestFilesController(Scheduler* scheduler, QObject* parent)
     : QObject(parent)
     , m_scheduler(scheduler)
-    , m_menuController(std::make_unique<FileContextMenuContoller>())
+    , m_menuController(std::make_unique<FileContextMenuController>())
 {
     m_view = new QWidget;
     m_viewLayout = new QBoxLayout(QBoxLayout::LeftToRight, m_view);
@@ -87,8 +87,8 @@ BiggestFilesController::BiggestFilesController(Scheduler* scheduler, QObject* pa
     m_view->installEventFilter(this);
     placePreview();
 
-    m_menuController->setListener(WeakReference<FileContextMenuContollerListener>(this));
-    m_tableView->setListener(WeakReference<HiglightedRowChangesListener>(this));
+    m_menuController->setListener(WeakReference<FileContextMenuControllerListener>(this));
+    m_tableView->setListener(WeakReference<HighlightedRowChangesListener>(this));
     m_tableView->setFTController(WeakReference<FTViewControllerProtocol>(this));
     m_cellDelegate->cell().setListener(WeakReference<FileCellViewListener>(this));
     m_model->setFiles(nullptr);
@@ -238,7 +238,7 @@ void BiggestFilesController::InitScanning(const std::shared_ptr<FolderSystemItem
     m_pScanningFiles = std::make_shared<BiggestFilesArray>();
 }
 
-std::int64_t BiggestFilesController::getPorogforScan()
+std::int64_t BiggestFilesController::getThresholdforScan()
 {
     if (!m_pScanningFiles || m_pScanningFiles->size() < maxBiggestFiles)
         return 0;

@@ -2,8 +2,8 @@
 
 #include "Space_Atlas/browser/FTViewControllerProtocol.h"
 #include "Space_Atlas/browser/FileCellViewListener.h"
-#include "Space_Atlas/browser/FileContextMenuContollerListener.h"
-#include "Space_Atlas/browser/HiglightedRowChangesListener.h"
+#include "Space_Atlas/browser/FileContextMenuControllerListener.h"
+#include "Space_Atlas/browser/HighlightedRowChangesListener.h"
 #include "Space_Atlas/browser/TableViewSelectionOrderSaver.h"
 #include "Space_Atlas/scan/BiggestFilesScanList.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
@@ -25,7 +25,7 @@ class PreviewViewController;
 class QBoxLayout;
 class BiggestTableView;
 class FileCellDelegate;
-class FileContextMenuContoller;
+class FileContextMenuController;
 class FolderSystemItem;
 class ListProxyController;
 class ListsCollection;
@@ -47,8 +47,8 @@ class Scheduler;
 class BiggestFilesController : public QObject,
                                public BiggestFilesScanList,
                                public FileCellViewListener,
-                               public FileContextMenuContollerListener,
-                               public HiglightedRowChangesListener,
+                               public FileContextMenuControllerListener,
+                               public HighlightedRowChangesListener,
                                public ScanningStateObserverListener,
                                public FTViewControllerProtocol {
 public:
@@ -70,7 +70,7 @@ public:
     QWidget* previewContainer() const { return m_previewContainer; }
     // The preview of the selected files, made when the list first has a selection to show.
     PreviewViewController* previewVC() const { return m_previewVC; }
-    FileContextMenuContoller& menuController() const { return *m_menuController; }
+    FileContextMenuController& menuController() const { return *m_menuController; }
 
     // Collaborators, held weakly.
     void setRadialController(std::weak_ptr<ListsDiagram> diagram);
@@ -88,8 +88,8 @@ public:
 
     // The walk's feed.
     void InitScanning(const std::shared_ptr<FolderSystemItem>& root) override;
-    std::int64_t getPorogforScan() override;
-    bool tryAddtoScanArray(FileSystemItem* item, std::int64_t porog, bool bCheckforExist) override;
+    std::int64_t getThresholdforScan() override;
+    bool tryAddtoScanArray(FileSystemItem* item, std::int64_t threshold, bool bCheckforExist) override;
     void tryUpdateTableByScanning() override;
     void StopScanning() override;
     bool isDisplayScanning() const;
@@ -136,14 +136,14 @@ public:
     bool removeByDraggedImageInFTView(
         FilesTableView& table, const std::vector<ItemRef>& draggedItems) override;
 
-    // HiglightedRowChangesListener.
+    // HighlightedRowChangesListener.
     void outlineViewDidChange(int row) override { (void)row; }
     bool processKeyDownWith(QKeyEvent& event) override;
 
     // FileCellViewListener.
     void fileCellViewDidChangeSelection(FileCellView& cell, bool selected) override;
 
-    // FileContextMenuContollerListener.
+    // FileContextMenuControllerListener.
     std::optional<std::vector<ItemRef>> fileContextMenuControllerGetSelectedItems() override;
     ItemRef fileContextMenuControllerGetLastSelectedItem() override;
     std::optional<QByteArrayList> fileContextMenuControllerGetSelectedItemsPaths() override;
@@ -191,7 +191,7 @@ private:
     ItemRef m_mpselBeforeUpdate;
     QList<int> m_saveSelectedIndexes;
     ItemRef m_hilitedItem;
-    std::unique_ptr<FileContextMenuContoller> m_menuController;
+    std::unique_ptr<FileContextMenuController> m_menuController;
     std::shared_ptr<ScanningInfoObserver> m_scanningState;
     std::weak_ptr<ListsCollectionActions> m_doCollectionController;
     std::weak_ptr<ListsDiagram> m_radialController;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Space_Atlas/browser/FilesTableView.h"
-#include "Space_Atlas/browser/HiglightedRowChangesListener.h"
+#include "Space_Atlas/browser/HighlightedRowChangesListener.h"
 
 // The table of the biggest-files list: key presses go to its listener first; without a
 // listener they are ignored.
@@ -9,7 +9,7 @@ class BiggestTableView : public FilesTableView {
 public:
     using FilesTableView::FilesTableView;
 
-    void setListener(std::optional<WeakReference<HiglightedRowChangesListener>> listener)
+    void setListener(std::optional<WeakReference<HighlightedRowChangesListener>> listener)
     {
         m_listener = std::move(listener);
     }
@@ -18,5 +18,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::optional<WeakReference<HiglightedRowChangesListener>> m_listener;
+    std::optional<WeakReference<HighlightedRowChangesListener>> m_listener;
 };

@@ -28,7 +28,7 @@ TableViewHighlightController& FolderOutlineView::highlightController()
     return *m_highlightController;
 }
 
-std::shared_ptr<HiglightedRowChangesListener> FolderOutlineView::listener() const
+std::shared_ptr<HighlightedRowChangesListener> FolderOutlineView::listener() const
 {
     return m_listener ? m_listener->lock() : nullptr;
 }

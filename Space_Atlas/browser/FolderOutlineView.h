@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Space_Atlas/browser/FolderOutlineDragSource.h"
-#include "Space_Atlas/browser/HiglightedRowChangesListener.h"
+#include "Space_Atlas/browser/HighlightedRowChangesListener.h"
 #include "Space_Atlas/browser/TableViewHighlightController.h"
 #include "Space_Atlas/browser/TableViewHighlightControllerDelegate.h"
 #include "foundation/WeakReference.h"
@@ -20,7 +20,7 @@ class FolderOutlineView : public QListView, public TableViewHighlightControllerD
 public:
     explicit FolderOutlineView(QWidget* parent = nullptr);
 
-    void setListener(std::optional<WeakReference<HiglightedRowChangesListener>> listener)
+    void setListener(std::optional<WeakReference<HighlightedRowChangesListener>> listener)
     {
         m_listener = std::move(listener);
     }
@@ -42,10 +42,10 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
-    std::shared_ptr<HiglightedRowChangesListener> listener() const;
+    std::shared_ptr<HighlightedRowChangesListener> listener() const;
     void updateCursor();
 
-    std::optional<WeakReference<HiglightedRowChangesListener>> m_listener;
+    std::optional<WeakReference<HighlightedRowChangesListener>> m_listener;
     std::optional<WeakReference<FolderOutlineDragSource>> m_dragSource;
     std::unique_ptr<TableViewHighlightController> m_highlightController;
     bool m_ignoreMouseEvents = false;

@@ -1,7 +1,7 @@
 #include "Space_Atlas/browser/ItemInformationWindow.h"
 
 #include "Space_Atlas/browser/PreviewInfoTable.h"
-#include "Space_Atlas/browser/PreviewPatemetersList.h"
+#include "Space_Atlas/browser/PreviewParametersList.h"
 #include "Space_Atlas/browser/QFPreviewItem.h"
 #include "Space_Atlas/browser/SimpleQuickLookPreviewView.h"
 #include "VLCocoaPackage/WindowCentring.h"
@@ -67,7 +67,7 @@ void ItemInformationWindow::showItem(const QString& path, QWidget* parent)
     setWindowTitle(tr("%1 Info").arg(name));
     m_name->setText(name);
     m_location->setText(info.absolutePath());
-    m_table->setInfo(PreviewPatemetersList::forPath(path));
+    m_table->setInfo(PreviewParametersList::forPath(path));
     if (isVisible()) {
         raise();
         activateWindow();

@@ -27,7 +27,7 @@ public:
     // Toggles the previewer for an item, or for a path that has no tree item.
     virtual void openQuickLookInFinder(const ItemRef& item, const QByteArray& path) = 0;
     // Drills the diagram into the folder (a double click on a column's folder row).
-    virtual void startDrillInAnumation(FolderSystemItem* folder) = 0;
+    virtual void startDrillInAnimation(FolderSystemItem* folder) = 0;
     // Points an open previewer at the item; nothing while it is closed.
     virtual void openQuickLookInFinderIfVisible(const ItemRef& item) = 0;
     // The diagram shows the root of the walk in progress.

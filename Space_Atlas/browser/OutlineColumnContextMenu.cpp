@@ -1,20 +1,20 @@
 #include "Space_Atlas/browser/OutlineColumnContextMenu.h"
 
-#include "Space_Atlas/browser/FileContextMenuContoller.h"
-#include "Space_Atlas/browser/OutlineListConrtoller.h"
+#include "Space_Atlas/browser/FileContextMenuController.h"
+#include "Space_Atlas/browser/OutlineListController.h"
 
 #include <QMenu>
 
 OutlineColumnContextMenu::OutlineColumnContextMenu(QObject* parent)
     : QObject(parent)
-    , m_menuController(std::make_unique<FileContextMenuContoller>())
+    , m_menuController(std::make_unique<FileContextMenuController>())
 {
-    m_menuController->setListener(WeakReference<FileContextMenuContollerListener>(this));
+    m_menuController->setListener(WeakReference<FileContextMenuControllerListener>(this));
 }
 
 OutlineColumnContextMenu::~OutlineColumnContextMenu() = default;
 
-bool OutlineColumnContextMenu::present(OutlineListConrtoller& column, int clickedRow, QPoint globalPosition)
+bool OutlineColumnContextMenu::present(OutlineListController& column, int clickedRow, QPoint globalPosition)
 {
     m_column = &column;
     m_clickedRow = clickedRow;

@@ -3,7 +3,7 @@
 #include "Space_Atlas/browser/ActiveListProxy.h"
 #include "Space_Atlas/browser/FolderOutlineView.h"
 #include "Space_Atlas/browser/ListsDiagram.h"
-#include "Space_Atlas/browser/OutlineListConrtoller.h"
+#include "Space_Atlas/browser/OutlineListController.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/PathComponents.h"
 #include "Space_Atlas/viewstate/VolumeStateObject.h"
@@ -88,7 +88,7 @@ OutlineColumnsController::~OutlineColumnsController()
 // Wiring
 
 void OutlineColumnsController::setDelegate(
-    std::optional<WeakReference<OutlineListConrtollerDelegate>> delegate)
+    std::optional<WeakReference<OutlineListControllerDelegate>> delegate)
 {
     m_delegate = delegate;
     m_rootVC->setDelegate(std::move(delegate));
@@ -145,13 +145,13 @@ void OutlineColumnsController::setShowGeneralPreferences(std::function<void()> s
     }
 }
 
-void OutlineColumnsController::handOnContextMenuPresenter(OutlineListConrtoller& column)
+void OutlineColumnsController::handOnContextMenuPresenter(OutlineListController& column)
 {
     if (!m_contextMenuPresenter) {
         column.setContextMenuPresenter({});
         return;
     }
-    QPointer<OutlineListConrtoller> target(&column);
+    QPointer<OutlineListController> target(&column);
     column.setContextMenuPresenter([this, target](int clickedRow, QPoint globalPosition) {
         if (target && m_contextMenuPresenter)
             m_contextMenuPresenter(*target, clickedRow, globalPosition);
@@ -181,7 +181,7 @@ bool OutlineColumnsController::isPreviewShown() const
     return m_previewView && !m_previewView->isHidden();
 }
 
-OutlineListConrtoller* OutlineColumnsController::columnAt(int index) const
+OutlineListController* OutlineColumnsController::columnAt(int index) const
 {
     return index >= 0 && index < m_columns.size() ? m_columns[index].data() : nullptr;
 }
@@ -194,16 +194,16 @@ FolderSystemItem* OutlineColumnsController::rootFolder() const
 
 // Columns
 
-OutlineListConrtoller* OutlineColumnsController::makeColumn()
+OutlineListController* OutlineColumnsController::makeColumn()
 {
-    auto* column = new OutlineListConrtoller(m_scheduler, m_documentView);
+    auto* column = new OutlineListController(m_scheduler, m_documentView);
     column->setSelectionRules(m_selectionRules);
     column->setScanningState(m_scanningState);
     column->setHorizontalScrollTarget(m_scrollView->viewport());
     return column;
 }
 
-void OutlineColumnsController::addColumn(OutlineListConrtoller& column)
+void OutlineColumnsController::addColumn(OutlineListController& column)
 {
     column.setListener(WeakReference<OutlineListControllerListener>(this));
     column.setRadialController(m_radialController);
@@ -213,14 +213,14 @@ void OutlineColumnsController::addColumn(OutlineListConrtoller& column)
     column.setShowGeneralPreferences(m_showGeneralPreferences);
     // Just before the preview column.
     m_stackView->insertWidget(std::max(0, m_stackView->indexOf(m_previewView)), &column);
-    column.setFixedWidth(OutlineListConrtoller::columnWidth);
+    column.setFixedWidth(OutlineListController::columnWidth);
     column.setVisible(true);
 }
 
 void OutlineColumnsController::dropColumnsFrom(int index)
 {
     while (m_columns.size() > std::max(0, index)) {
-        QPointer<OutlineListConrtoller> column = m_columns.takeLast();
+        QPointer<OutlineListController> column = m_columns.takeLast();
         if (!column)
             continue;
         m_stackView->removeWidget(column);
@@ -264,9 +264,9 @@ void OutlineColumnsController::rebuildColumns(const std::vector<ItemRef>& items,
             rootIndex = int(i);
     }
 
-    OutlineListConrtoller* previous = nullptr;
+    OutlineListController* previous = nullptr;
     for (int i = 0; i < int(chain.size()); ++i) {
-        OutlineListConrtoller* column = columnAt(i);
+        OutlineListController* column = columnAt(i);
         if (!column) {
             column = i == 0 ? m_rootVC : makeColumn();
             m_columns.append(column);
@@ -302,8 +302,8 @@ void OutlineColumnsController::rebuildColumns(const std::vector<ItemRef>& items,
 
     // The keyboard focus follows the root from the column that lists it to its own column.
     if (rootIndex && *rootIndex >= 1) {
-        OutlineListConrtoller* holder = columnAt(*rootIndex - 1);
-        OutlineListConrtoller* rootColumn = columnAt(*rootIndex);
+        OutlineListController* holder = columnAt(*rootIndex - 1);
+        OutlineListController* rootColumn = columnAt(*rootIndex);
         if (holder && rootColumn && holder->isFirstResponder())
             rootColumn->activate(true);
     }
@@ -352,7 +352,7 @@ void OutlineColumnsController::reloadAllColumns()
         }
     }
     for (int i = 0; i < m_columns.size(); ++i) {
-        OutlineListConrtoller* column = m_columns[i];
+        OutlineListController* column = m_columns[i];
         FileSystemItem* folder = column ? column->item() : nullptr;
         FolderSystemItem* parent = folder ? folder->getParent() : nullptr;
         if (!folder || !folder->asFolder() || (parent && !parent->containsObject(folder))) {
@@ -410,7 +410,7 @@ void OutlineColumnsController::reload(bool keepSelection)
 
 std::optional<std::vector<ItemRef>> OutlineColumnsController::activeColumnSelectedItemsForCollection() const
 {
-    const OutlineListConrtoller* column = activeColumn();
+    const OutlineListController* column = activeColumn();
     if (!column || !column->hasSelection())
         return std::nullopt;
     return column->selectedItems(true);
@@ -426,7 +426,7 @@ bool OutlineColumnsController::firstColumnHasSelection() const
     return m_rootVC->hasSelection();
 }
 
-OutlineListConrtoller* OutlineColumnsController::activeColumn() const
+OutlineListController* OutlineColumnsController::activeColumn() const
 {
     for (const auto& column : m_columns) {
         if (column && column->isFirstResponder())
@@ -467,24 +467,24 @@ void OutlineColumnsController::removeFromContainer()
 
 bool OutlineColumnsController::canPerformMainMenuAction(int action) const
 {
-    const OutlineListConrtoller* column = activeColumn();
+    const OutlineListController* column = activeColumn();
     return column && column->canPerformMainMenuAction(action);
 }
 
 void OutlineColumnsController::performMainMenuAction(int action)
 {
-    if (OutlineListConrtoller* column = activeColumn())
+    if (OutlineListController* column = activeColumn())
         column->performMainMenuAction(action);
 }
 
 // Callbacks of the columns
 
 void OutlineColumnsController::outlineListControllerDidSelect(
-    OutlineListConrtoller& column, const std::vector<ItemRef>& items)
+    OutlineListController& column, const std::vector<ItemRef>& items)
 {
     if (const auto diagram = m_radialController ? m_radialController->lock() : nullptr)
         diagram->selectItems(items);
-    QPointer<OutlineListConrtoller> reporting(&column);
+    QPointer<OutlineListController> reporting(&column);
     if (items.empty()) {
         hidePreview();
     } else {
@@ -496,7 +496,7 @@ void OutlineColumnsController::outlineListControllerDidSelect(
     saveState(column);
 }
 
-void OutlineColumnsController::outlineListControllerDidBecomeFirstResponder(OutlineListConrtoller& column)
+void OutlineColumnsController::outlineListControllerDidBecomeFirstResponder(OutlineListController& column)
 {
     const std::vector<ItemRef> selection = column.selectedItems(false);
     if (const auto diagram = m_radialController ? m_radialController->lock() : nullptr)
@@ -505,7 +505,7 @@ void OutlineColumnsController::outlineListControllerDidBecomeFirstResponder(Outl
         // Focus moved left: what lay right of the column goes blank but keeps its place.
         m_scrollView->ensureWidgetVisible(&column, 0, 0);
         for (int i = column.column() + 1; i < m_columns.size(); ++i) {
-            OutlineListConrtoller* right = m_columns[i];
+            OutlineListController* right = m_columns[i];
             if (!right)
                 continue;
             if (i == column.column() + 1) {
@@ -526,7 +526,7 @@ void OutlineColumnsController::outlineListControllerDidBecomeFirstResponder(Outl
     saveState(column);
 }
 
-void OutlineColumnsController::outlineListControllerDidPressDisabled(OutlineListConrtoller& column)
+void OutlineColumnsController::outlineListControllerDidPressDisabled(OutlineListController& column)
 {
     if (m_proposeRootBlock)
         m_proposeRootBlock(column.item());
@@ -534,7 +534,7 @@ void OutlineColumnsController::outlineListControllerDidPressDisabled(OutlineList
 
 // Preview
 
-std::vector<ItemRef> OutlineColumnsController::previewItems(OutlineListConrtoller& lastColumn) const
+std::vector<ItemRef> OutlineColumnsController::previewItems(OutlineListController& lastColumn) const
 {
     std::vector<ItemRef> items = lastColumn.selectedItems();
     // A folder gets a column of its own, not a preview.
@@ -543,9 +543,9 @@ std::vector<ItemRef> OutlineColumnsController::previewItems(OutlineListConrtolle
     return items;
 }
 
-void OutlineColumnsController::updatePreviewAfterSelection(OutlineListConrtoller& column)
+void OutlineColumnsController::updatePreviewAfterSelection(OutlineListController& column)
 {
-    OutlineListConrtoller* last = m_columns.isEmpty() ? m_rootVC : m_columns.back().data();
+    OutlineListController* last = m_columns.isEmpty() ? m_rootVC : m_columns.back().data();
     if (!last)
         last = m_rootVC;
     const std::vector<ItemRef> items = previewItems(*last);
@@ -592,11 +592,11 @@ void OutlineColumnsController::resizeEvent(QResizeEvent* event)
 
 // State
 
-void OutlineColumnsController::saveState(OutlineListConrtoller& column)
+void OutlineColumnsController::saveState(OutlineListController& column)
 {
     m_activeColumnIndex = column.column();
     saveActiveItem();
-    OutlineListConrtoller* target = column.nextColumn() ? column.nextColumn() : &column;
+    OutlineListController* target = column.nextColumn() ? column.nextColumn() : &column;
     if (m_stateObject) {
         FileSystemItem* folder = target->item();
         m_stateObject->saveWithLongestPath(
@@ -607,7 +607,7 @@ void OutlineColumnsController::saveState(OutlineListConrtoller& column)
 void OutlineColumnsController::saveActiveItem()
 {
     if (m_stateObject) {
-        OutlineListConrtoller* column = columnAt(m_activeColumnIndex);
+        OutlineListController* column = columnAt(m_activeColumnIndex);
         FileSystemItem* folder = column ? column->item() : nullptr;
         m_stateObject->setActiveItem(folder && folder->asFolder() ? folder->ref() : nullptr);
     }
@@ -617,7 +617,7 @@ void OutlineColumnsController::saveActiveItem()
 
 void OutlineColumnsController::scrollToColumn(int index)
 {
-    OutlineListConrtoller* column = columnAt(index);
+    OutlineListController* column = columnAt(index);
     if (!column)
         return;
     // The new columns and the preview lay out now, and the scroll area takes the document's
@@ -625,7 +625,7 @@ void OutlineColumnsController::scrollToColumn(int index)
     m_documentView->layout()->activate();
     QEvent layoutRequest(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(m_scrollView, &layoutRequest);
-    OutlineListConrtoller* last = m_columns.back() ? m_columns.back().data() : m_rootVC;
+    OutlineListController* last = m_columns.back() ? m_columns.back().data() : m_rootVC;
     if (isPreviewShown() && column == last) {
         m_scrollView->ensureWidgetVisible(m_previewView, 0, 0);
         return;

@@ -23,8 +23,8 @@ class FolderSystemItem;
 class ListsCollection;
 class ListsCollectionActions;
 class ListsDiagram;
-class OutlineListConrtoller;
-class OutlineListConrtollerDelegate;
+class OutlineListController;
+class OutlineListControllerDelegate;
 class QHBoxLayout;
 class QScrollArea;
 class Scheduler;
@@ -63,7 +63,7 @@ public:
 
     // Collaborators. The scan controller, the diagram and the collection are held weakly and
     // handed on to every column; the list proxy reaches the first column only.
-    void setDelegate(std::optional<WeakReference<OutlineListConrtollerDelegate>> delegate);
+    void setDelegate(std::optional<WeakReference<OutlineListControllerDelegate>> delegate);
     void setRadialController(std::optional<WeakReference<ListsDiagram>> diagram);
     void setCollection(std::optional<WeakReference<ListsCollectionActions>> collection);
     void setSelectionRules(std::optional<WeakReference<ListsCollection>> rules);
@@ -75,9 +75,9 @@ public:
     void setScanningState(std::shared_ptr<ScanningInfoObserver> state);
     void setProposeRootBlock(ProposeRootBlock block) override { m_proposeRootBlock = std::move(block); }
     const ProposeRootBlock& proposeRootBlock() const { return m_proposeRootBlock; }
-    // Opens the rows' context menu of a column (see OutlineListConrtoller::ContextMenuPresenter).
+    // Opens the rows' context menu of a column (see OutlineListController::ContextMenuPresenter).
     using ContextMenuPresenter
-        = std::function<void(OutlineListConrtoller& column, int clickedRow, QPoint globalPosition)>;
+        = std::function<void(OutlineListController& column, int clickedRow, QPoint globalPosition)>;
     void setContextMenuPresenter(ContextMenuPresenter presenter);
     // What the columns' information popovers offer for a hidden item.
     void setShowGeneralPreferences(std::function<void()> showGeneralPreferences);
@@ -102,10 +102,10 @@ public:
     void reloadAllColumns() override;
 
     int numberOfColumns() const override { return int(m_columns.size()); }
-    OutlineListConrtoller* columnAt(int index) const;
-    OutlineListConrtoller* rootVC() const { return m_rootVC; }
+    OutlineListController* columnAt(int index) const;
+    OutlineListController* rootVC() const { return m_rootVC; }
     // The first column from the left whose list has the keyboard focus.
-    OutlineListConrtoller* activeColumn() const;
+    OutlineListController* activeColumn() const;
     bool isFirstResponder() const override { return activeColumn() != nullptr; }
     // For the active-list proxy: the focused column's selection as the collection takes it
     // (none without a focused column or a selection), and the state of the first column.
@@ -129,27 +129,27 @@ public:
     QScrollArea& scrollView() const { return *m_scrollView; }
 
     void outlineListControllerDidSelect(
-        OutlineListConrtoller& column, const std::vector<ItemRef>& items) override;
-    void outlineListControllerDidBecomeFirstResponder(OutlineListConrtoller& column) override;
-    void outlineListControllerDidPressDisabled(OutlineListConrtoller& column) override;
+        OutlineListController& column, const std::vector<ItemRef>& items) override;
+    void outlineListControllerDidBecomeFirstResponder(OutlineListController& column) override;
+    void outlineListControllerDidPressDisabled(OutlineListController& column) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     FolderSystemItem* rootFolder() const;
-    void addColumn(OutlineListConrtoller& column);
-    void handOnContextMenuPresenter(OutlineListConrtoller& column);
-    OutlineListConrtoller* makeColumn();
+    void addColumn(OutlineListController& column);
+    void handOnContextMenuPresenter(OutlineListController& column);
+    OutlineListController* makeColumn();
     void rebuildColumns(const std::vector<ItemRef>& items, bool restoring);
     void dropColumnsFrom(int index);
     void removeAllColumns();
     void showPreview(const std::vector<ItemRef>& items);
     void hidePreview();
     void updatePreviewWidth();
-    std::vector<ItemRef> previewItems(OutlineListConrtoller& lastColumn) const;
-    void updatePreviewAfterSelection(OutlineListConrtoller& column);
-    void saveState(OutlineListConrtoller& column);
+    std::vector<ItemRef> previewItems(OutlineListController& lastColumn) const;
+    void updatePreviewAfterSelection(OutlineListController& column);
+    void saveState(OutlineListController& column);
     void saveActiveItem();
     void scrollToColumn(int index);
     void onFocusChanged(QWidget* now);
@@ -158,20 +158,20 @@ private:
     QScrollArea* m_scrollView = nullptr;
     QWidget* m_documentView = nullptr;
     QHBoxLayout* m_stackView = nullptr;
-    OutlineListConrtoller* m_rootVC = nullptr;
+    OutlineListController* m_rootVC = nullptr;
     QPointer<QWidget> m_previewView;
     PreviewConfigurator m_configurePreview;
     bool m_previewFillsRest = false;
     ProposeRootBlock m_proposeRootBlock;
     ContextMenuPresenter m_contextMenuPresenter;
     std::function<void()> m_showGeneralPreferences;
-    std::optional<WeakReference<OutlineListConrtollerDelegate>> m_delegate;
+    std::optional<WeakReference<OutlineListControllerDelegate>> m_delegate;
     std::optional<WeakReference<ListsDiagram>> m_radialController;
     std::optional<WeakReference<ListsCollectionActions>> m_collection;
     std::optional<WeakReference<ListsCollection>> m_selectionRules;
     std::optional<WeakReference<ActiveListProxy>> m_listProxyController;
     std::shared_ptr<ScanningInfoObserver> m_scanningState;
-    QList<QPointer<OutlineListConrtoller>> m_columns;
+    QList<QPointer<OutlineListController>> m_columns;
     std::weak_ptr<FileSystemItem> m_rootItem;
     std::shared_ptr<VolumeStateObject> m_stateObject;
     int m_activeColumnIndex = 0;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-class OutlineListConrtoller;
+class OutlineListController;
 
 // What a browser column tells its column browser.
 class OutlineListControllerListener {
@@ -13,13 +13,13 @@ public:
 
     // The column's selection, in the order its rows were picked (most recent first).
     virtual void outlineListControllerDidSelect(
-        OutlineListConrtoller& column, const std::vector<ItemRef>& items)
+        OutlineListController& column, const std::vector<ItemRef>& items)
         = 0;
     // The column's list took the keyboard focus, by any means.
-    virtual void outlineListControllerDidBecomeFirstResponder(OutlineListConrtoller& column) = 0;
+    virtual void outlineListControllerDidBecomeFirstResponder(OutlineListController& column) = 0;
     // The user pressed a column that is not available (it holds the diagram's root or lies
     // left of it).
-    virtual void outlineListControllerDidPressDisabled(OutlineListConrtoller& column) = 0;
+    virtual void outlineListControllerDidPressDisabled(OutlineListController& column) = 0;
 
 protected:
     OutlineListControllerListener() = default;

@@ -21,7 +21,7 @@ int PreviewInfoTable::heightOfRow(int row) const
         : PreviewParameterCellView::rowHeight;
 }
 
-void PreviewInfoTable::setInfo(PreviewPatemetersList info)
+void PreviewInfoTable::setInfo(PreviewParametersList info)
 {
     m_info = std::move(info);
     for (QWidget* row : m_rows)

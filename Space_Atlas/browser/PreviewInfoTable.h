@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/browser/PreviewPatemetersList.h"
+#include "Space_Atlas/browser/PreviewParametersList.h"
 
 #include <QWidget>
 
@@ -12,15 +12,15 @@ class PreviewInfoTable : public QWidget {
 public:
     explicit PreviewInfoTable(QWidget* parent = nullptr);
 
-    const PreviewPatemetersList& info() const { return m_info; }
+    const PreviewParametersList& info() const { return m_info; }
     // Shows the rows of `info` in place of the earlier ones.
-    void setInfo(PreviewPatemetersList info);
+    void setInfo(PreviewParametersList info);
     int numberOfRows() const { return int(m_rows.size()); }
     QWidget* rowView(int row) const { return m_rows.at(std::size_t(row)); }
     int heightOfRow(int row) const;
 
 private:
     QVBoxLayout* m_layout;
-    PreviewPatemetersList m_info;
+    PreviewParametersList m_info;
     std::vector<QWidget*> m_rows;
 };

@@ -2,7 +2,7 @@
 
 #include "Space_Atlas/browser/PreviewImageView.h"
 #include "Space_Atlas/browser/PreviewInfoTable.h"
-#include "Space_Atlas/browser/PreviewPatemetersList.h"
+#include "Space_Atlas/browser/PreviewParametersList.h"
 #include "Space_Atlas/browser/PreviewTextLabel.h"
 #include "Space_Atlas/browser/SimpleQuickLookPreviewView.h"
 #include "Space_Atlas/controls/ShowInFinderButton.h"
@@ -113,7 +113,7 @@ void PreviewViewController::configureWithItems(const std::vector<ItemRef>& items
         return;
     m_previewItems = previewItemsFor(items);
 
-    m_tableView->setInfo(PreviewPatemetersList(items));
+    m_tableView->setInfo(PreviewParametersList(items));
     if (items.size() == 1 && m_previewItems.front()->previewType() == PreviewType::thumbnail)
         showLive(m_previewItems.front());
     else
@@ -185,10 +185,10 @@ QString PreviewViewController::kindAndSizeText(
     }
     const int documents = int(items.size()) - folders;
     if (folders > 0 && documents == 0)
-        return PreviewLocalizable::foldersCoundAndSizeText(folders, size);
+        return PreviewLocalizable::foldersCountAndSizeText(folders, size);
     if (folders > 0)
-        return PreviewLocalizable::foldersDocumentsCoundAndSizeText(folders, documents, size);
-    return PreviewLocalizable::documentsCoundAndSizeText(documents, size);
+        return PreviewLocalizable::foldersDocumentsCountAndSizeText(folders, documents, size);
+    return PreviewLocalizable::documentsCountAndSizeText(documents, size);
 }
 
 void PreviewViewController::onShowInFinderPressed()

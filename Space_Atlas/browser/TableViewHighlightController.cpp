@@ -32,7 +32,7 @@ void TableViewHighlightController::updateTrackingArea()
     m_tableView.viewport()->setMouseTracking(true);
 }
 
-void TableViewHighlightController::setHiglightedRow(int row)
+void TableViewHighlightController::setHighlightedRow(int row)
 {
     if (row == m_higlightedRow)
         return;
@@ -46,7 +46,7 @@ bool TableViewHighlightController::handleMouseEntered(const QEvent& event)
     if (event.type() != QEvent::Enter)
         return false;
     const QPoint position = static_cast<const QEnterEvent&>(event).position().toPoint();
-    setHiglightedRow(rowAtPoint(m_tableView, position));
+    setHighlightedRow(rowAtPoint(m_tableView, position));
     return true;
 }
 
@@ -54,7 +54,7 @@ bool TableViewHighlightController::handleMouseExited(const QEvent& event)
 {
     if (event.type() != QEvent::Leave)
         return false;
-    setHiglightedRow(-1);
+    setHighlightedRow(-1);
     return true;
 }
 
@@ -64,10 +64,10 @@ bool TableViewHighlightController::handleMouseMoved(const QEvent& event)
         return false;
     const QPoint position = static_cast<const QMouseEvent&>(event).position().toPoint();
     if (!m_tableView.viewport()->rect().contains(position)) {
-        setHiglightedRow(-1);
+        setHighlightedRow(-1);
         return false;
     }
-    setHiglightedRow(rowAtPoint(m_tableView, position));
+    setHighlightedRow(rowAtPoint(m_tableView, position));
     return true;
 }
 

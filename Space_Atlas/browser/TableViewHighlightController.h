@@ -21,7 +21,7 @@ public:
 
     int higlightedRow() const { return m_higlightedRow; }
     // A different value redraws the view and tells the delegate.
-    void setHiglightedRow(int row);
+    void setHighlightedRow(int row);
 
     bool handleMouseEntered(const QEvent& event);
     bool handleMouseExited(const QEvent& event);
@@ -29,7 +29,7 @@ public:
 
     // Paints the frame of the hovered row, if any, after the view's own drawing.
     void drawHighlight(QPainter& painter) const;
-    void clearHighlight() { setHiglightedRow(-1); }
+    void clearHighlight() { setHighlightedRow(-1); }
 
     // The row at a viewport position: -1 outside the visible rectangle or below the last row.
     static int rowAtPoint(const QAbstractItemView& view, QPoint viewportPosition);

@@ -24,7 +24,7 @@ TableViewHighlightController& TableViewWithHighlight::highlightController()
     return *m_highlightController;
 }
 
-std::shared_ptr<HiglightedRowChangesListener> TableViewWithHighlight::listener() const
+std::shared_ptr<HighlightedRowChangesListener> TableViewWithHighlight::listener() const
 {
     return m_listener ? m_listener->lock() : nullptr;
 }

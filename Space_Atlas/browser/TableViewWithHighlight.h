@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/browser/HiglightedRowChangesListener.h"
+#include "Space_Atlas/browser/HighlightedRowChangesListener.h"
 #include "Space_Atlas/browser/TableViewHighlightController.h"
 #include "Space_Atlas/browser/TableViewHighlightControllerDelegate.h"
 #include "foundation/WeakReference.h"
@@ -16,7 +16,7 @@ class TableViewWithHighlight : public QTableView, public TableViewHighlightContr
 public:
     explicit TableViewWithHighlight(QWidget* parent = nullptr);
 
-    void setListener(std::optional<WeakReference<HiglightedRowChangesListener>> listener)
+    void setListener(std::optional<WeakReference<HighlightedRowChangesListener>> listener)
     {
         m_listener = std::move(listener);
     }
@@ -31,8 +31,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::shared_ptr<HiglightedRowChangesListener> listener() const;
+    std::shared_ptr<HighlightedRowChangesListener> listener() const;
 
-    std::optional<WeakReference<HiglightedRowChangesListener>> m_listener;
+    std::optional<WeakReference<HighlightedRowChangesListener>> m_listener;
     std::unique_ptr<TableViewHighlightController> m_highlightController;
 };

@@ -1,11 +1,11 @@
 #include "Space_Atlas/controls/VLPathControl.h"
 
-#include "Space_Atlas/controls/PathColntrolCell.h"
+#include "Space_Atlas/controls/PathControlCell.h"
 
 VLPathControl::VLPathControl(QWidget* parent)
     : PathControl(parent)
 {
-    setPathCell(std::make_shared<PathColntrolCell>());
+    setPathCell(std::make_shared<PathControlCell>());
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -14,7 +14,7 @@ public:
     // collection's own checks.
     virtual void addToCollection(const std::vector<ItemRef>& items) = 0;
     virtual void removeFromCollection(const std::vector<ItemRef>& items) = 0;
-    virtual void perfromRemoveWithItems(const std::vector<ItemRef>& items) = 0;
+    virtual void performRemoveWithItems(const std::vector<ItemRef>& items) = 0;
     virtual void performMoveToFolderWithItems(const std::vector<ItemRef>& items) = 0;
     virtual void performCopyToFolderWithItems(const std::vector<ItemRef>& items) = 0;
     // Main menu: the same operations without the review step.

@@ -7,7 +7,7 @@
 #include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
-#include "Space_Atlas/texts/FileContextMenuContrtollerLocalizable.h"
+#include "Space_Atlas/texts/FileContextMenuControllerLocalizable.h"
 
 #include <QAction>
 #include <QMenu>
@@ -15,7 +15,7 @@
 namespace {
 
 using Command = DiagramContextMenuController::Command;
-using Localizable = FileContextMenuContrtollerLocalizable;
+using Localizable = FileContextMenuControllerLocalizable;
 
 constexpr const char* commandProperty = "diagramCommand";
 
@@ -55,10 +55,10 @@ void DiagramContextMenuController::menuNeedsUpdate()
     m_rootItem.reset();
     m_currentSector.reset();
     if (auto listener = m_listener.lock()) {
-        const SectorItem sector = listener->contextMenuContollerGetCurrentPointedSector();
+        const SectorItem sector = listener->contextMenuControllerGetCurrentPointedSector();
         if (!isMarker(sector))
             m_currentPointedItem = sector.item();
-        m_rootItem = listener->contextMenuContollerGetRootDiagramItem();
+        m_rootItem = listener->contextMenuControllerGetRootDiagramItem();
         if (!sector.isEmpty())
             m_currentSector = sector;
     }
@@ -110,7 +110,7 @@ QAction* DiagramContextMenuController::actionFor(Command command) const
 int DiagramContextMenuController::scanningState() const
 {
     auto listener = m_listener.lock();
-    return listener ? listener->contextMenuContollerGetScanningState()
+    return listener ? listener->contextMenuControllerGetScanningState()
                     : DiagramContextMenuListener::notScanning;
 }
 
@@ -278,7 +278,7 @@ void DiagramContextMenuController::perform(Command command)
         if (!collection || !item || !item->isItemSelectable())
             return;
         if (command == Command::quickRemove)
-            collection->perfromRemoveWithItems({ item });
+            collection->performRemoveWithItems({ item });
         else
             collection->performMoveToFolderWithItems({ item });
         return;

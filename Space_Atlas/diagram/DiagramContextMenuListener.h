@@ -17,10 +17,10 @@ public:
 
     virtual ~DiagramContextMenuListener() = default;
 
-    virtual int contextMenuContollerGetScanningState() const = 0;
-    virtual std::shared_ptr<VolumeFolderProtocol> contextMenuContollerGetRootDiagramItem() const = 0;
+    virtual int contextMenuControllerGetScanningState() const = 0;
+    virtual std::shared_ptr<VolumeFolderProtocol> contextMenuControllerGetRootDiagramItem() const = 0;
     // The pointed sector as it is when the menu opens.
-    virtual SectorItem contextMenuContollerGetCurrentPointedSector() const = 0;
+    virtual SectorItem contextMenuControllerGetCurrentPointedSector() const = 0;
     virtual void contextMenuControllerDidClose() = 0;
 
     // Commands.

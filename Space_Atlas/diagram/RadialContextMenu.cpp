@@ -43,19 +43,19 @@ void RadialContextMenu::rewire(bool remake)
     m_menu->setFavoritesController(m_controller.commands().favoritesReference());
 }
 
-int RadialContextMenu::contextMenuContollerGetScanningState() const
+int RadialContextMenu::contextMenuControllerGetScanningState() const
 {
     if (m_controller.isSelectedScanningRoot())
         return scanningSelectedVolume;
     return m_controller.isProcessingVolume() ? scanningOtherPath : notScanning;
 }
 
-std::shared_ptr<VolumeFolderProtocol> RadialContextMenu::contextMenuContollerGetRootDiagramItem() const
+std::shared_ptr<VolumeFolderProtocol> RadialContextMenu::contextMenuControllerGetRootDiagramItem() const
 {
     return m_controller.scene().rootPointer();
 }
 
-SectorItem RadialContextMenu::contextMenuContollerGetCurrentPointedSector() const
+SectorItem RadialContextMenu::contextMenuControllerGetCurrentPointedSector() const
 {
     return m_controller.selection().pointedSector();
 }

@@ -23,9 +23,9 @@ public:
     // or, with `remake`, is made again at next use.
     void rewire(bool remake);
 
-    int contextMenuContollerGetScanningState() const override;
-    std::shared_ptr<VolumeFolderProtocol> contextMenuContollerGetRootDiagramItem() const override;
-    SectorItem contextMenuContollerGetCurrentPointedSector() const override;
+    int contextMenuControllerGetScanningState() const override;
+    std::shared_ptr<VolumeFolderProtocol> contextMenuControllerGetRootDiagramItem() const override;
+    SectorItem contextMenuControllerGetCurrentPointedSector() const override;
     void contextMenuControllerDidClose() override;
     void showInFinder(const std::vector<SectorItem>& items) override;
     void showInformationFor(const std::vector<SectorItem>& items) override;

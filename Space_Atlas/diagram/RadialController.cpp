@@ -272,7 +272,7 @@ RadialRootLook RadialController::rootLook() const
     return look;
 }
 
-void RadialController::DrawRadialSructure(QPainter& painter)
+void RadialController::DrawRadialStructure(QPainter& painter)
 {
     if (!rootItem())
         return;
@@ -287,7 +287,7 @@ void RadialController::DrawRadialSructure(QPainter& painter)
         m_drillAnimator.drawDrillAnimation(painter);
 }
 
-void RadialController::DrawRadialSructure(QImage& image)
+void RadialController::DrawRadialStructure(QImage& image)
 {
     if (!rootItem())
         return;
@@ -349,7 +349,7 @@ void RadialController::startDrillInAnimation(FolderSystemItem* folder, int subLe
     m_drillAnimator.startDrillInAnimation(folder, subLevel, skAngle);
 }
 
-void RadialController::startDrillInAnumation(FolderSystemItem* folder)
+void RadialController::startDrillInAnimation(FolderSystemItem* folder)
 {
     if (folder)
         startDrillInAnimation(folder, 1, RadialSectorPlaces(m_scene).angleForItem(*folder));

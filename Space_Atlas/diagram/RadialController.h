@@ -119,8 +119,8 @@ public:
 
     // Drawing: the whole diagram with `painter`, or into `image` (the view's cached picture,
     // its rings painted on several threads).
-    void DrawRadialSructure(QPainter& painter);
-    void DrawRadialSructure(QImage& image);
+    void DrawRadialStructure(QPainter& painter);
+    void DrawRadialStructure(QImage& image);
     // The sectors as drawn now, laid out first when the tree or the geometry changed.
     const RadialLayout& layout();
     RadialRootLook rootLook() const;
@@ -140,7 +140,7 @@ public:
     // Drill into folder F, clicked on ring k at start fraction s.
     void startDrillInAnimation(FolderSystemItem* folder, int subLevel, double skAngle);
     // Drill into a child of the root from ring 1.
-    void startDrillInAnumation(FolderSystemItem* folder);
+    void startDrillInAnimation(FolderSystemItem* folder);
     // Drill out to an ancestor; at once, without animation, when it is none of the root's.
     void startDrillOutAnimation(FolderSystemItem* target);
 

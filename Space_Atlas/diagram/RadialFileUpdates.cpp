@@ -141,7 +141,7 @@ void RadialFileUpdates::updateCutAnimationValue(double value)
         if (!parent)
             continue;
         const std::int64_t before = cut->gettotalsize();
-        cut->setdrawkoef(1.0 - p);
+        cut->setDrawCoefficient(1.0 - p);
         parent->decreaseTotalSize(before - cut->gettotalsize());
     }
     for (const ItemRef& cut : m_addingItems) {
@@ -149,7 +149,7 @@ void RadialFileUpdates::updateCutAnimationValue(double value)
         if (!parent)
             continue;
         const std::int64_t before = cut->gettotalsize();
-        cut->setdrawkoef(p);
+        cut->setDrawCoefficient(p);
         parent->increaseTotalSize(cut->gettotalsize() - before);
     }
     if (m_recoveryResult)

@@ -29,7 +29,7 @@ void RadialFreeSpaceToggle::setDrawFreeSector()
     scene.setDrawFreeSector(!scene.drawFreeSector());
     root->setUseFreeSector(scene.drawFreeSector());
     m_controller.selection().cleanSector();
-    m_controller.selection().recacSelItemsParameters();
+    m_controller.selection().recalcSelItemsParameters();
     m_controller.hint().hide();
     m_controller.releaseRDAnimation();
     QPointer<RadialController> controller(&m_controller);

@@ -80,7 +80,7 @@ void RadialSelection::restoreHighlight()
         setHiliteOnRadial(m_highlighted);
 }
 
-void RadialSelection::recacSelItemsParameters()
+void RadialSelection::recalcSelItemsParameters()
 {
     if (!m_controller.rootItem())
         return;

@@ -44,7 +44,7 @@ public:
     // The highlighted row finds its place again, after the root or the sizes changed.
     void restoreHighlight();
     // The selected sectors move to their items' own rings and starts.
-    void recacSelItemsParameters();
+    void recalcSelItemsParameters();
     // The item leaves the pointed sector, the selection and the highlight.
     void forget(const FileSystemItem* item);
     void forgetHighlight() { m_highlighted.reset(); }

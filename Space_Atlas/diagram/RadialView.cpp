@@ -83,7 +83,7 @@ void RadialView::renderCache(qreal ratio)
         clearPixels(m_cache, m_drawnPixels.united(bounds));
     }
     m_drawnPixels = bounds;
-    mController->DrawRadialSructure(m_cache);
+    mController->DrawRadialStructure(m_cache);
     m_cacheValid = true;
 }
 

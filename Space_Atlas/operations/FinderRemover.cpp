@@ -64,7 +64,7 @@ void FinderRemover::taskDidFinish(const BashTaskExecutionResult& result)
 {
     if (!result.taskPerformed) {
         if (const std::shared_ptr<FinderRemoverListener> listener = m_listener.lock())
-            listener->onUserWasnotAllowedExecuteRemover(*this);
+            listener->onUserWasNotAllowedExecuteRemover(*this);
     }
     // Whatever the script said, only the file system tells what is gone.
     std::vector<std::shared_ptr<FinderRemoverItem>> removed;

@@ -11,7 +11,7 @@ class FinderRemoverListener {
 public:
     virtual ~FinderRemoverListener() = default;
     // The administrator script did not run to its end (the prompt was refused, the helper ended).
-    virtual void onUserWasnotAllowedExecuteRemover(FinderRemover& remover) = 0;
+    virtual void onUserWasNotAllowedExecuteRemover(FinderRemover& remover) = 0;
     // Once per run, with the items that are gone from their place (possibly none).
     virtual void onRemoverDidRemove(
         FinderRemover& remover, const std::vector<std::shared_ptr<FinderRemoverItem>>& items)

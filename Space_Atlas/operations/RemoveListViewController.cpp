@@ -52,11 +52,11 @@ QString topDescription(const OperationsManagerState& state, CollectionAction act
     case OperationsManagerState::Kind::review:
         switch (action) {
         case CollectionAction::remove:
-            return SheetTexts::reviewAndComfirmRemovalSelectedItems();
+            return SheetTexts::reviewAndConfirmRemovalSelectedItems();
         case CollectionAction::move:
-            return SheetTexts::reviewAndComfirmMoveSelectedItems();
+            return SheetTexts::reviewAndConfirmMoveSelectedItems();
         case CollectionAction::copy:
-            return SheetTexts::reviewAndComfirmCopySelectedItems();
+            return SheetTexts::reviewAndConfirmCopySelectedItems();
         }
         break;
     case OperationsManagerState::Kind::inProgress:

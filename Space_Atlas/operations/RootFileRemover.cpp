@@ -56,7 +56,7 @@ void RootFileRemover::startNext()
         finishTaskOfRemover(*remover);
 }
 
-void RootFileRemover::onUserWasnotAllowedExecuteRemover(FinderRemover&) { }
+void RootFileRemover::onUserWasNotAllowedExecuteRemover(FinderRemover&) { }
 
 void RootFileRemover::onRemoverDidRemove(FinderRemover& remover, const Items& items)
 {

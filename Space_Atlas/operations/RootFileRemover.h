@@ -27,7 +27,7 @@ public:
     void removeItems(const Items& toTrash, const Items& permanently,
         std::weak_ptr<UnifiedRemovedInfoCheckListener> listener, std::function<void()> completion);
 
-    void onUserWasnotAllowedExecuteRemover(FinderRemover& remover) override;
+    void onUserWasNotAllowedExecuteRemover(FinderRemover& remover) override;
     void onRemoverDidRemove(FinderRemover& remover, const Items& items) override;
     void onRemoverFinished(FinderRemover& remover) override;
 

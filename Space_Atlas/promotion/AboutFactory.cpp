@@ -81,7 +81,7 @@ VLAboutWC::Configurator AboutFactory::applicationConfigurator()
     c.showOnlyTermsAndConditions = false;
     c.defaultAppName = PromoManager::getAppName();
     c.aboutLinkSource = VLAboutLinkSource::vcg;
-    c.isHidenHowToUninstallLink = true;
+    c.isHiddenHowToUninstallLink = true;
     c.shouldHideCreditsLink = true;
     return c;
 }

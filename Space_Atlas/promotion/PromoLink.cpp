@@ -2,7 +2,7 @@
 
 #include "Space_Atlas/promotion/BundleSubIDManager.h"
 #include "Space_Atlas/promotion/PromoBuildSettings.h"
-#include "Space_Atlas/promotion/SuiteMamanger.h"
+#include "Space_Atlas/promotion/SuiteManager.h"
 #include "Space_Atlas/promotion/VCGLink.h"
 
 PromoLink::PromoLink(PromoLinkType type, PromoLinkSource source, std::optional<QString> subBundleID)
@@ -65,7 +65,7 @@ QString PromoLink::description() const
 
 std::optional<QUrl> PromoLink::getNewsLink()
 {
-    const PromoLinkType type = SuiteMamanger::isTidySuite() ? PromoLinkType::suiteNews : PromoLinkType::news;
+    const PromoLinkType type = SuiteManager::isTidySuite() ? PromoLinkType::suiteNews : PromoLinkType::news;
     return PromoLink(type, PromoLinkSource::pro, BundleSubIDManager::currentSubId()).url();
 }
 

@@ -12,7 +12,7 @@
 #include "Space_Atlas/promotion/PromoManagerDelegates.h"
 #include "Space_Atlas/promotion/PromoSettings.h"
 #include "Space_Atlas/promotion/PromotionDefaults.h"
-#include "Space_Atlas/promotion/SuiteMamanger.h"
+#include "Space_Atlas/promotion/SuiteManager.h"
 #include "Space_Atlas/promotion/VCGLink.h"
 #include "Space_Atlas/promotion/VLNewsManager.h"
 #include "Space_Atlas/tasks/DataDecompressor.h"
@@ -235,7 +235,7 @@ std::optional<QString> PromoManager::subfolderNameInApplicationSupport()
 
 bool PromoManager::isTidySuite()
 {
-    return SuiteMamanger::isTidySuite();
+    return SuiteManager::isTidySuite();
 }
 
 void PromoManager::openHelpURL()

@@ -4,16 +4,16 @@
 
 BiggestFilesOffers::BiggestFilesOffers(std::shared_ptr<BiggestFilesScanFeed> list)
     : m_list(std::move(list))
-    , m_porog(m_list ? m_list->getPorogforScan() : 0)
+    , m_threshold(m_list ? m_list->getThresholdforScan() : 0)
 {
 }
 
 void BiggestFilesOffers::offerToList(FileSystemItem* item, bool moveIfListed)
 {
-    if (!m_list->tryAddtoScanArray(item, m_porog, moveIfListed))
+    if (!m_list->tryAddtoScanArray(item, m_threshold, moveIfListed))
         return;
     m_changed = true;
-    m_porog = m_list->getPorogforScan();
+    m_threshold = m_list->getThresholdforScan();
 }
 
 void BiggestFilesOffers::refreshTableIfChanged()

@@ -15,7 +15,7 @@ public:
     // With `moveIfListed` an item already in the list moves instead of being added twice.
     void offer(FileSystemItem* item, std::int64_t size, bool moveIfListed)
     {
-        if (m_list && size >= m_porog)
+        if (m_list && size >= m_threshold)
             offerToList(item, moveIfListed);
     }
     // One redraw of the list's table when an offer changed the list.
@@ -25,6 +25,6 @@ private:
     void offerToList(FileSystemItem* item, bool moveIfListed);
 
     std::shared_ptr<BiggestFilesScanFeed> m_list;
-    std::int64_t m_porog = 0;
+    std::int64_t m_threshold = 0;
     bool m_changed = false;
 };

@@ -132,7 +132,7 @@ void CSWalkOperation::runWalkers()
     FolderTask start;
     start.item = m_resultroot.get();
     start.path = m_startPath;
-    while (!wasCancelled() && !team.tryDispacthWorkPath(nullptr, start, true))
+    while (!wasCancelled() && !team.tryDispatchWorkPath(nullptr, start, true))
         std::this_thread::yield();
     team.waitUntilIdle();
     if (team.ranOutOfMemory())

@@ -12,12 +12,12 @@ public:
     static FileSystemCutItem* create(ItemArena& arena, QByteArrayView name, FolderSystemItem* parent,
         std::int64_t size, std::uint8_t timeCode, bool hidden, bool cloud);
 
-    void setdrawkoef(double koef) { m_mddrawkoef = koef; }
-    double drawkoef() const { return m_mddrawkoef; }
+    void setDrawCoefficient(double coefficient) { m_mdDrawCoefficient = coefficient; }
+    double drawCoefficient() const { return m_mdDrawCoefficient; }
 
 private:
     FileSystemCutItem(
         FolderSystemItem* parent, std::int64_t size, std::uint8_t timeCode, bool hidden, bool cloud);
 
-    double m_mddrawkoef = 1.0;
+    double m_mdDrawCoefficient = 1.0;
 };

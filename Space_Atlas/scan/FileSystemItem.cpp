@@ -4,7 +4,7 @@
 #include "Space_Atlas/scan/CopiedFileItem.h"
 #include "Space_Atlas/scan/FileSystemCutItem.h"
 #include "Space_Atlas/scan/FileSystemHiddenItem.h"
-#include "Space_Atlas/scan/FileSystemItemSirota.h"
+#include "Space_Atlas/scan/FileSystemItemOrphan.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FileVaultDirItem.h"
 #include "Space_Atlas/scan/FolderSystemCutItem.h"
@@ -27,11 +27,11 @@ namespace {
 // when a node of the kind is first made (the value never changes).
 std::array<std::atomic<std::uint16_t>, fileSystemItemKindCount> nameOffsets {};
 
-std::int64_t scaled(std::int64_t size, double koef)
+std::int64_t scaled(std::int64_t size, double coefficient)
 {
-    if (koef == 1.0)
+    if (coefficient == 1.0)
         return size;
-    return static_cast<std::int64_t>(koef * static_cast<double>(size));
+    return static_cast<std::int64_t>(coefficient * static_cast<double>(size));
 }
 
 QString decoded(std::string_view bytes)
@@ -180,8 +180,8 @@ QString FileSystemItem::name() const
 
 QByteArray FileSystemItem::fullPath() const
 {
-    if (kind() == FileSystemItemKind::Sirota)
-        return static_cast<const FileSystemItemSirota*>(this)->sirotaFullPath();
+    if (kind() == FileSystemItemKind::Orphan)
+        return static_cast<const FileSystemItemOrphan*>(this)->sirotaFullPath();
     std::array<const FileSystemItem*, 64> shortChain;
     std::vector<const FileSystemItem*> longChain;
     std::size_t depth = 0;
@@ -311,8 +311,8 @@ bool FileSystemItem::isDir() const
     case FileSystemItemKind::Volume:
     case FileSystemItemKind::FolderCut:
         return true;
-    case FileSystemItemKind::Sirota:
-        return static_cast<const FileSystemItemSirota*>(this)->sirotaIsDir();
+    case FileSystemItemKind::Orphan:
+        return static_cast<const FileSystemItemOrphan*>(this)->sirotaIsDir();
     default:
         return false;
     }
@@ -348,26 +348,26 @@ bool FileSystemItem::isPurgeable() const
         && static_cast<const SpecialSystemItem*>(this)->type() == SpecialSystemItemType::Purgeable;
 }
 
-double FileSystemItem::getdrawkoef() const
+double FileSystemItem::getDrawCoefficient() const
 {
     switch (kind()) {
     case FileSystemItemKind::FileCut:
-        return static_cast<const FileSystemCutItem*>(this)->drawkoef();
+        return static_cast<const FileSystemCutItem*>(this)->drawCoefficient();
     case FileSystemItemKind::FolderCut:
-        return static_cast<const FolderSystemCutItem*>(this)->drawkoef();
+        return static_cast<const FolderSystemCutItem*>(this)->drawCoefficient();
     default:
         return 1.0;
     }
 }
 
-void FileSystemItem::setdrawkoef(double koef)
+void FileSystemItem::setDrawCoefficient(double coefficient)
 {
     switch (kind()) {
     case FileSystemItemKind::FileCut:
-        static_cast<FileSystemCutItem*>(this)->setdrawkoef(koef);
+        static_cast<FileSystemCutItem*>(this)->setDrawCoefficient(coefficient);
         break;
     case FileSystemItemKind::FolderCut:
-        static_cast<FolderSystemCutItem*>(this)->setdrawkoef(koef);
+        static_cast<FolderSystemCutItem*>(this)->setDrawCoefficient(coefficient);
         break;
     default:
         break;
@@ -388,7 +388,7 @@ std::int64_t FileSystemItem::gettotalsize() const
     switch (kind()) {
     case FileSystemItemKind::FileCut:
     case FileSystemItemKind::FolderCut:
-        return scaled(mnselfsize(), getdrawkoef());
+        return scaled(mnselfsize(), getDrawCoefficient());
     default:
         return mnselfsize();
     }
@@ -811,7 +811,7 @@ bool FileSystemItem::insert2BiggestFilesArray(BiggestFilesArray& array)
         return false;
     case FileSystemItemKind::FileCut:
     case FileSystemItemKind::FolderCut:
-        if (getdrawkoef() != 1.0)
+        if (getDrawCoefficient() != 1.0)
             return false;
         break;
     default:
@@ -858,7 +858,7 @@ void FileSystemItem::fillBiggestFilesArray(BiggestFilesArray& array)
 {
     if (!asFolder())
         return;
-    if (kind() == FileSystemItemKind::FolderCut && getdrawkoef() != 1.0)
+    if (kind() == FileSystemItemKind::FolderCut && getDrawCoefficient() != 1.0)
         return;
     for (FileSystemItem* child : childrenArray()) {
         if (child->isHidden())

@@ -149,9 +149,9 @@ public:
     bool isUnscanned() const;
     bool isInaccessible() const;
     bool isPurgeable() const;
-    double getdrawkoef() const;
+    double getDrawCoefficient() const;
     // The drawing coefficient of a cut item (0.0 to 1.0); other items ignore it.
-    void setdrawkoef(double koef);
+    void setDrawCoefficient(double coefficient);
     // The description of a special item; a null string otherwise.
     QString getDesc() const;
 

@@ -13,7 +13,7 @@ enum class FileSystemItemKind : std::uint8_t {
     FolderCut,
     Hidden,
     FileVaultDir,
-    Sirota,
+    Orphan,
 };
 
 constexpr int fileSystemItemKindCount = 9;

@@ -13,12 +13,12 @@ public:
     static FolderSystemCutItem* create(ItemArena& arena, QByteArrayView name, FolderSystemItem* parent,
         std::int64_t size, bool bPack, ChildrenArray children, std::uint8_t timeCode, bool hidden);
 
-    void setdrawkoef(double koef) { m_mddrawkoef = koef; }
-    double drawkoef() const { return m_mddrawkoef; }
+    void setDrawCoefficient(double coefficient) { m_mdDrawCoefficient = coefficient; }
+    double drawCoefficient() const { return m_mdDrawCoefficient; }
 
 private:
     FolderSystemCutItem(
         FolderSystemItem* parent, std::int64_t size, bool bPack, std::uint8_t timeCode, bool hidden);
 
-    double m_mddrawkoef = 1.0;
+    double m_mdDrawCoefficient = 1.0;
 };

@@ -545,7 +545,7 @@ QDateTime FolderSystemItem::getModificationDate() const
     return attributes()->fileModificationDate();
 }
 
-QDateTime FolderSystemItem::getLastAcccessDate() const
+QDateTime FolderSystemItem::getLastAccessDate() const
 {
     return attributes()->lastAccessDate();
 }
@@ -569,7 +569,7 @@ bool FolderSystemItem::updateRemovingItemsByPaths(const QByteArrayList& paths, s
             continue;
         if (cut != item)
             item->getParent()->replaceChild(item, cut);
-        cut->setdrawkoef(1.0);
+        cut->setDrawCoefficient(1.0);
         resItems.push_back(cut->ref());
         added = true;
     }
@@ -605,7 +605,7 @@ bool FolderSystemItem::addFileItems(const std::vector<CopiedFileItem>& items, st
             insertChildSorting(cut);
         else
             addChild(cut);
-        cut->setdrawkoef(0.0);
+        cut->setDrawCoefficient(0.0);
         resItems.push_back(cut->ref());
         added = true;
     }

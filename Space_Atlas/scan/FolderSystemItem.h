@@ -129,7 +129,7 @@ public:
     std::int64_t calculateTotalSize() const override { return gettotalsize(); }
     QDateTime getCreationDate() const override;
     QDateTime getModificationDate() const override;
-    QDateTime getLastAcccessDate() const override;
+    QDateTime getLastAccessDate() const override;
     QIcon icon() const override;
     std::int64_t specialItemsSize(std::size_t& index) const override;
 

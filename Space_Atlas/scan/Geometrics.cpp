@@ -75,12 +75,12 @@ QString formatMemoryStringDot1(std::uint64_t bytes)
     return text;
 }
 
-QString pathWithReplasingHomeFolderUsingTilda(const QString& path)
+QString pathWithReplacingHomeFolderUsingTilde(const QString& path)
 {
-    return pathWithReplasingHomeFolderUsingTilda(path, PathsGenerator::GetInstance().getHomeDirectory());
+    return pathWithReplacingHomeFolderUsingTilde(path, PathsGenerator::GetInstance().getHomeDirectory());
 }
 
-QString pathWithReplasingHomeFolderUsingTilda(const QString& path, const QString& homeFolder)
+QString pathWithReplacingHomeFolderUsingTilde(const QString& path, const QString& homeFolder)
 {
     QString home = homeFolder;
     while (home.size() > 1 && home.endsWith(u'/'))

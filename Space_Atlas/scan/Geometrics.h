@@ -16,7 +16,7 @@ QString formatMemoryStringDot1(std::uint64_t bytes);
 
 // `path` with the home folder of PathsGenerator written as "~": only the home folder itself
 // or a path inside it ("/home/ann/Music" → "~/Music"; "/home/anna/Music" stays as it is).
-QString pathWithReplasingHomeFolderUsingTilda(const QString& path);
-QString pathWithReplasingHomeFolderUsingTilda(const QString& path, const QString& homeFolder);
+QString pathWithReplacingHomeFolderUsingTilde(const QString& path);
+QString pathWithReplacingHomeFolderUsingTilde(const QString& path, const QString& homeFolder);
 
 } // namespace Geometrics

@@ -144,7 +144,7 @@ void TWalker::iterateFolderStack(FolderTask task)
     while (!m_stack.empty() && !isCancelled()) {
         // Idle walkers take the oldest folders waiting here, the largest parts still unread.
         while (m_stack.size() > 1 && m_team.busyCount() < WalkerTeam::walkerCount && !isCancelled()
-            && m_team.tryDispacthWorkPath(this, m_stack.front(), false))
+            && m_team.tryDispatchWorkPath(this, m_stack.front(), false))
             m_stack.pop_front();
         FolderTask current = std::move(m_stack.back());
         m_stack.pop_back();
@@ -262,7 +262,7 @@ void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderReading&
 void TWalker::addFolderTask(FolderTask&& sub)
 {
     // Keep the first sub-folder; offer the others to idle walkers.
-    if (!m_stack.empty() && !isCancelled() && m_team.tryDispacthWorkPath(this, sub, false))
+    if (!m_stack.empty() && !isCancelled() && m_team.tryDispatchWorkPath(this, sub, false))
         return;
     m_stack.push_back(std::move(sub));
 }

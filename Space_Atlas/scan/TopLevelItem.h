@@ -120,7 +120,7 @@ public:
     std::int64_t calculateTotalSize() const override;
     QDateTime getCreationDate() const override { return pcreatedDate(); }
     QDateTime getModificationDate() const override { return pmodDate(); }
-    QDateTime getLastAcccessDate() const override { return paccDate(); }
+    QDateTime getLastAccessDate() const override { return paccDate(); }
     QIcon icon() const override;
     std::int64_t specialItemsSize(std::size_t&) const override { return 0; }
 

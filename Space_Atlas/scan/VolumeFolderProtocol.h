@@ -56,7 +56,7 @@ public:
     // Null (invalid) dates when unreadable.
     virtual QDateTime getCreationDate() const = 0;
     virtual QDateTime getModificationDate() const = 0;
-    virtual QDateTime getLastAcccessDate() const = 0;
+    virtual QDateTime getLastAccessDate() const = 0;
     virtual QIcon icon() const = 0;
     // The total of the trailing special items; `index` receives the first one's position.
     virtual std::int64_t specialItemsSize(std::size_t& index) const = 0;

@@ -32,7 +32,7 @@ VolumeItem::VolumeItem(const VolumeDescription& volume)
     , m_bNetwork(volume.network)
     , m_nAvailableSize(volume.availableSize)
     , m_removable(volume.removable)
-    , m_writeble(volume.writable)
+    , m_writable(volume.writable)
     , m_unmountable(volume.unmountable)
     , m_bootable(volume.bootable)
 {
@@ -92,7 +92,7 @@ void VolumeItem::setPropsFrom(const TopLevelItem& other)
     m_bNetwork = volume->m_bNetwork;
     m_nAvailableSize = volume->m_nAvailableSize;
     m_removable = volume->m_removable;
-    m_writeble = volume->m_writeble;
+    m_writable = volume->m_writable;
     m_unmountable = volume->m_unmountable;
     m_bEjectable = volume->m_bEjectable;
     m_bAutomounted = volume->m_bAutomounted;

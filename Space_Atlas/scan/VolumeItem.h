@@ -37,8 +37,8 @@ public:
 
     bool removable() const { return m_removable; }
     void setRemovable(bool removable) { m_removable = removable; }
-    bool writeble() const { return m_writeble; }
-    void setWriteble(bool writeble) { m_writeble = writeble; }
+    bool writable() const { return m_writable; }
+    void setWriteble(bool writable) { m_writable = writable; }
     bool unmountable() const { return m_unmountable; }
     void setUnmountable(bool unmountable) { m_unmountable = unmountable; }
     bool bEjectable() const { return m_bEjectable; }
@@ -77,7 +77,7 @@ private:
     bool m_bNetwork = true; // until a description says otherwise
     std::int64_t m_nAvailableSize = 0;
     bool m_removable = false;
-    bool m_writeble = true;
+    bool m_writable = true;
     bool m_unmountable = false;
     bool m_bEjectable = false;
     bool m_bAutomounted = false;

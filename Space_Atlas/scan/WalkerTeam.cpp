@@ -2,7 +2,7 @@
 
 #include "Space_Atlas/scan/TWalker.h"
 
-bool WalkerTeam::tryDispacthWorkPath(TWalker* caller, FolderTask& task, bool manual)
+bool WalkerTeam::tryDispatchWorkPath(TWalker* caller, FolderTask& task, bool manual)
 {
     // No walker can be idle.
     if (busyCount() >= walkerCount)

@@ -23,7 +23,7 @@ public:
     // Hands `task` to an idle walker; `caller` (null for the walk itself) is skipped unless
     // `manual`. A walker that hands work over first sends what it made to the main thread,
     // so that a folder is always linked before what it holds. Answers whether one took it.
-    bool tryDispacthWorkPath(TWalker* caller, FolderTask& task, bool manual);
+    bool tryDispatchWorkPath(TWalker* caller, FolderTask& task, bool manual);
 
     int busyCount() const { return m_busy.load(std::memory_order_acquire); }
     void taskTaken() { m_busy.fetch_add(1, std::memory_order_acq_rel); }

@@ -326,8 +326,8 @@ std::optional<QString> CSTreeController::getProcessingVol() const
 
 // MARK: the column browser and the lists
 
-bool CSTreeController::outlineListConrtollerWantsToShowGrantAccessDialogueFor(
-    OutlineListConrtoller&, FolderSystemItem& folder)
+bool CSTreeController::outlineListControllerWantsToShowGrantAccessDialogueFor(
+    OutlineListController&, FolderSystemItem& folder)
 {
     return m_accessQuestions.showSomeFoldersWereNotScannedAlertForItem(&folder);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/browser/OutlineListConrtollerDelegate.h"
+#include "Space_Atlas/browser/OutlineListControllerDelegate.h"
 #include "Space_Atlas/diagram/DiagramTreeController.h"
 #include "Space_Atlas/scan/CopiedFileItem.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
@@ -73,7 +73,7 @@ class UserDefaults;
 // Main thread only.
 class CSTreeController : public QObject,
                          public FilesDraggableViewDelegate,
-                         public OutlineListConrtollerDelegate,
+                         public OutlineListControllerDelegate,
                          public ObservableBooleanListener {
 public:
     static inline const QString firstScanDateKey = QStringLiteral("RateDialog_FirstScan");
@@ -151,8 +151,8 @@ public:
     bool validateMenuItem(MenuCommand command, QAction* item) const;
 
     // The column browser opens a folder the walk could not read: its access question.
-    bool outlineListConrtollerWantsToShowGrantAccessDialogueFor(
-        OutlineListConrtoller& column, FolderSystemItem& folder) override;
+    bool outlineListControllerWantsToShowGrantAccessDialogueFor(
+        OutlineListController& column, FolderSystemItem& folder) override;
     // Tab in the lists: the keyboard goes to the volume list.
     void moveFocusToMenu() override;
 

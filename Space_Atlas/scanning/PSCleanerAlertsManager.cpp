@@ -66,7 +66,7 @@ void PSCleanerAlertsManager::showConfirmAlertIfNeed(
     const QString& volumePath, std::uint64_t size, std::function<void(bool freeUp)> completion)
 {
     RateDialogDefaults* settings = m_environment.settings;
-    if (!settings->showCleanPergeableSpaceAlert()) {
+    if (!settings->showCleanPurgeableSpaceAlert()) {
         if (completion)
             completion(true);
         return;
@@ -86,7 +86,7 @@ void PSCleanerAlertsManager::showConfirmAlertIfNeed(
             if (const std::shared_ptr<VLAlert> ended = weakAlert.lock()) {
                 if (const QAbstractButton* checkbox = ended->suppressionButton();
                     checkbox && checkbox->isChecked())
-                    settings->setShowCleanPergeableSpaceAlert(false);
+                    settings->setShowCleanPurgeableSpaceAlert(false);
             }
             if (completion)
                 completion(result == VLAlert::firstButtonReturn);
@@ -95,8 +95,8 @@ void PSCleanerAlertsManager::showConfirmAlertIfNeed(
 
 void PSCleanerAlertsManager::showRecoveryResult(std::uint64_t freedSize)
 {
-    makeAlert(Texts::pscaShowRecoveryReseltTitleFor(byteCountText(freedSize)),
-        Texts::pscaShowRecoveryReseltMessage())
+    makeAlert(Texts::pscaShowRecoveryResultTitleFor(byteCountText(freedSize)),
+        Texts::pscaShowRecoveryResultMessage())
         ->beginSheetModalForWindow(m_window, nullptr);
 }
 

@@ -68,15 +68,15 @@ std::vector<ItemParameter> informationParameters(
     const auto* volume = dynamic_cast<const VolumeItem*>(&row);
     const QString kind
         = volume && QFileInfo::exists(row.getPath()) ? kindOfVolume() : kindOfPath(row.getPath());
-    std::vector<ItemParameter> rows { { Texts::kindPrameterName(), kind, std::nullopt } };
+    std::vector<ItemParameter> rows { { Texts::kindParameterName(), kind, std::nullopt } };
 
     if (dynamic_cast<const FolderItem*>(&row)) {
-        rows.push_back({ Texts::createdPrameterName(), mediumDate(row.getCreationDate()), std::nullopt });
+        rows.push_back({ Texts::createdParameterName(), mediumDate(row.getCreationDate()), std::nullopt });
         rows.push_back(
-            { Texts::modifiedPrameterName(), mediumDate(row.getModificationDate()), std::nullopt });
+            { Texts::modifiedParameterName(), mediumDate(row.getModificationDate()), std::nullopt });
         const QString holder = QFileInfo(row.getPath()).absolutePath();
         const QString holderName = QDir(holder).dirName();
-        rows.push_back({ Texts::wherePrameterName(), holderName.isEmpty() ? holder : holderName, holder });
+        rows.push_back({ Texts::whereParameterName(), holderName.isEmpty() ? holder : holderName, holder });
         return rows;
     }
 
@@ -84,10 +84,10 @@ std::vector<ItemParameter> informationParameters(
         const std::optional<MountedVolumes::Sizes> read = sizes ? sizes(row.getPath()) : std::nullopt;
         if (!read)
             return rows;
-        rows.push_back({ Texts::capacityPrameterName(), fileSizeText(read->total), std::nullopt });
-        rows.push_back({ Texts::availablePrameterName(), fileSizeText(read->available), std::nullopt });
+        rows.push_back({ Texts::capacityParameterName(), fileSizeText(read->total), std::nullopt });
+        rows.push_back({ Texts::availableParameterName(), fileSizeText(read->available), std::nullopt });
         const std::optional<QString> type = volume->DAVolumeKind();
-        rows.push_back({ Texts::typePrameterName(), type && !type->isEmpty() ? type->toUpper() : unknown,
+        rows.push_back({ Texts::typeParameterName(), type && !type->isEmpty() ? type->toUpper() : unknown,
             std::nullopt });
     }
     return rows;

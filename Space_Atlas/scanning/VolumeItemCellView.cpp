@@ -92,7 +92,7 @@ void VolumeItemCellView::updateView()
     if (!item)
         return;
     const auto currentListener = listener();
-    const bool busy = currentListener && currentListener->hasProccessingVolume();
+    const bool busy = currentListener && currentListener->hasProcessingVolume();
     const bool hovered = isHovered();
     const QString& path = item->getPath();
     switch (item->scanningState()) {

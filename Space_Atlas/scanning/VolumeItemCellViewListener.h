@@ -9,5 +9,5 @@ public:
     virtual void startScanItem(TopLevelItem& item) = 0;
     virtual void stopScanItem(TopLevelItem& item) = 0;
     // Yes while a walk runs.
-    virtual bool hasProccessingVolume() = 0;
+    virtual bool hasProcessingVolume() = 0;
 };

@@ -7,7 +7,7 @@
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/RecentsController.h"
 #include "Space_Atlas/scan/VolumeItem.h"
-#include "Space_Atlas/scan/VolumeItemGrop.h"
+#include "Space_Atlas/scan/VolumeItemGroup.h"
 #include "Space_Atlas/scanning/VolumeItemCellView.h"
 #include "Space_Atlas/scanning/VolumesChooseFolderCellView.h"
 #include "Space_Atlas/scanning/VolumesSectionCellView.h"
@@ -22,7 +22,7 @@
 #include <QFile>
 #include <QKeyEvent>
 
-const QString VolumesTableController::chooseFolderEntry = QStringLiteral("\u0421hooseFolderItem");
+const QString VolumesTableController::chooseFolderEntry = QStringLiteral("ChooseFolderItem");
 const QString VolumesTableController::selectedVolumeKey = QStringLiteral("cachedSelectedVolumeName");
 
 VolumesTableController::VolumesTableController(VolumesTableView* table,
@@ -39,7 +39,7 @@ VolumesTableController::VolumesTableController(VolumesTableView* table,
         return;
     table->setModel(this);
     table->setSelectionDelegate(WeakReference<TableViewWithAnimateSelectionDelegate>(this));
-    table->setListener(WeakReference<HiglightedRowChangesListener>(this));
+    table->setListener(WeakReference<HighlightedRowChangesListener>(this));
     m_bSelectionChanging = false;
     connect(table, &QAbstractItemView::doubleClicked, this,
         [this](const QModelIndex& index) { doubleTabAction(index.row()); });
@@ -116,15 +116,15 @@ void VolumesTableController::placeVolume(const std::shared_ptr<VolumeItem>& volu
     }
     auto group = makeGroup(getGroupNameForItem(volume.get()));
     group->setRemovable(volume->removable());
-    group->setWriteble(volume->writeble());
+    group->setWriteble(volume->writable());
     group->setUnmountable(volume->unmountable());
     m_volumesArray.emplace_back(std::move(group));
     m_volumesArray.emplace_back(std::shared_ptr<TopLevelItem>(volume));
 }
 
-std::shared_ptr<VolumeItemGrop> VolumesTableController::makeGroup(const QString& name) const
+std::shared_ptr<VolumeItemGroup> VolumesTableController::makeGroup(const QString& name) const
 {
-    auto group = std::make_shared<VolumeItemGrop>();
+    auto group = std::make_shared<VolumeItemGroup>();
     group->setGroupName(name);
     return group;
 }
@@ -145,7 +145,7 @@ void VolumesTableController::addFFolders(const std::vector<std::shared_ptr<Folde
             m_volumesArray.insert(m_volumesArray.begin(), std::shared_ptr<TopLevelItem>(folder));
             if (favourites.size() == 1) {
                 std::erase_if(m_volumesArray, [&](const Entry& entry) {
-                    const auto* group = std::get_if<std::shared_ptr<VolumeItemGrop>>(&entry);
+                    const auto* group = std::get_if<std::shared_ptr<VolumeItemGroup>>(&entry);
                     return group && *group == header;
                 });
             }
@@ -160,10 +160,10 @@ void VolumesTableController::addFFolders(const std::vector<std::shared_ptr<Folde
 void VolumesTableController::removeEmptyGroupsFromArray()
 {
     for (std::size_t index = m_volumesArray.size(); index-- > 0;) {
-        if (!std::holds_alternative<std::shared_ptr<VolumeItemGrop>>(m_volumesArray[index]))
+        if (!std::holds_alternative<std::shared_ptr<VolumeItemGroup>>(m_volumesArray[index]))
             continue;
         const bool last = index + 1 == m_volumesArray.size();
-        if (last || std::holds_alternative<std::shared_ptr<VolumeItemGrop>>(m_volumesArray[index + 1]))
+        if (last || std::holds_alternative<std::shared_ptr<VolumeItemGroup>>(m_volumesArray[index + 1]))
             m_volumesArray.erase(m_volumesArray.begin() + std::ptrdiff_t(index));
     }
 }
@@ -234,7 +234,7 @@ QWidget* VolumesTableController::viewForRow(int row)
         cell->configureWith(*item);
         return cell;
     }
-    if (const auto* group = std::get_if<std::shared_ptr<VolumeItemGrop>>(&entry)) {
+    if (const auto* group = std::get_if<std::shared_ptr<VolumeItemGroup>>(&entry)) {
         auto* cell = new VolumesSectionCellView;
         cell->configureWithTitle((*group)->groupName());
         return cell;
@@ -255,7 +255,7 @@ bool VolumesTableController::isRowValid(int row) const
 bool VolumesTableController::isGroupRow(int row) const
 {
     return isRowValid(row)
-        && std::holds_alternative<std::shared_ptr<VolumeItemGrop>>(m_volumesArray[std::size_t(row)]);
+        && std::holds_alternative<std::shared_ptr<VolumeItemGroup>>(m_volumesArray[std::size_t(row)]);
 }
 
 std::shared_ptr<TopLevelItem> VolumesTableController::getItemByRow(int row) const
@@ -479,7 +479,7 @@ void VolumesTableController::stopScanItem(TopLevelItem& item)
     stopAction();
 }
 
-bool VolumesTableController::hasProccessingVolume()
+bool VolumesTableController::hasProcessingVolume()
 {
     const auto controller = scanController();
     return controller && controller->getProcessingVol().has_value();
@@ -583,7 +583,7 @@ QVariant VolumesTableController::data(const QModelIndex& index, int role) const
         if (const auto item = getItemByRow(row))
             return item->getName();
         if (const auto* group
-            = std::get_if<std::shared_ptr<VolumeItemGrop>>(&m_volumesArray[std::size_t(row)]))
+            = std::get_if<std::shared_ptr<VolumeItemGroup>>(&m_volumesArray[std::size_t(row)]))
             return (*group)->groupName();
         return VolumesTableLocalizable::chooseFolderTitle();
     default:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/browser/HiglightedRowChangesListener.h"
+#include "Space_Atlas/browser/HighlightedRowChangesListener.h"
 #include "Space_Atlas/scan/TopLevelItemScanningState.h"
 #include "Space_Atlas/scanning/TableViewWithAnimateSelectionDelegate.h"
 #include "Space_Atlas/scanning/VolumeItemCellViewListener.h"
@@ -24,7 +24,7 @@ class QAction;
 class RecentsController;
 class TopLevelItem;
 class VolumeItem;
-class VolumeItemGrop;
+class VolumeItemGroup;
 class VolumesTableView;
 
 namespace platform {
@@ -40,10 +40,10 @@ class VolumesTableController : public QAbstractTableModel,
                                public VolumeItemCellViewListener,
                                public VolumesChooseFolderCellViewListener,
                                public TableViewWithAnimateSelectionDelegate,
-                               public HiglightedRowChangesListener {
+                               public HighlightedRowChangesListener {
 public:
     // One entry per table row: a section header, an item row, or the choose-folder row.
-    using Entry = std::variant<std::shared_ptr<VolumeItemGrop>, std::shared_ptr<TopLevelItem>, QString>;
+    using Entry = std::variant<std::shared_ptr<VolumeItemGroup>, std::shared_ptr<TopLevelItem>, QString>;
     // The choose-folder row's entry; its first letter is the Cyrillic capital Es.
     static const QString chooseFolderEntry;
     static const QString selectedVolumeKey;
@@ -120,7 +120,7 @@ public:
     // Listeners.
     void startScanItem(TopLevelItem& item) override;
     void stopScanItem(TopLevelItem& item) override;
-    bool hasProccessingVolume() override;
+    bool hasProcessingVolume() override;
     void onChooseFolderPressed() override;
     void onTableViewSelectionChanged(VolumesTableView& tableView) override;
     bool processKeyDownWith(QKeyEvent& event) override;
@@ -134,7 +134,7 @@ private:
     bool tableIsFirstResponder() const;
     void performAction(int action);
     void placeVolume(const std::shared_ptr<VolumeItem>& volume);
-    std::shared_ptr<VolumeItemGrop> makeGroup(const QString& name) const;
+    std::shared_ptr<VolumeItemGroup> makeGroup(const QString& name) const;
 
     QPointer<VolumesTableView> m_disksTableList;
     std::optional<WeakReference<VolumesTableScanController>> m_pcontr;

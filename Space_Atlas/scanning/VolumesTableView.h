@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/browser/HiglightedRowChangesListener.h"
+#include "Space_Atlas/browser/HighlightedRowChangesListener.h"
 #include "Space_Atlas/scanning/TableViewWithAnimateSelectionDelegate.h"
 #include "foundation/WeakReference.h"
 
@@ -37,7 +37,7 @@ public:
     Scheduler& scheduler() const { return *m_scheduler; }
     void setScheduler(Scheduler& scheduler) { m_scheduler = &scheduler; }
 
-    void setListener(std::optional<WeakReference<HiglightedRowChangesListener>> listener)
+    void setListener(std::optional<WeakReference<HighlightedRowChangesListener>> listener)
     {
         m_listener = std::move(listener);
     }
@@ -97,7 +97,7 @@ private:
 
     Scheduler* m_scheduler;
     VolumesSelectionModel* m_selectionModel = nullptr;
-    std::optional<WeakReference<HiglightedRowChangesListener>> m_listener;
+    std::optional<WeakReference<HighlightedRowChangesListener>> m_listener;
     std::optional<WeakReference<TableViewWithAnimateSelectionDelegate>> m_selectionDelegate;
     QPointer<QMenu> m_tableMenu;
 

@@ -111,17 +111,17 @@ void RateDialogDefaults::setSuppressSomeFoldersNotScannedAlert(bool value)
     holder(SuppressSomeFoldersNotScannedAlert).saveBoolValue(value);
 }
 
-CachedDefaultsValue& RateDialogDefaults::cachedShowCleanPergeableSpaceAlert()
+CachedDefaultsValue& RateDialogDefaults::cachedShowCleanPurgeableSpaceAlert()
 {
-    return holder(ShowCleanPergeableSpaceAlert);
+    return holder(ShowCleanPurgeableSpaceAlert);
 }
-bool RateDialogDefaults::showCleanPergeableSpaceAlert()
+bool RateDialogDefaults::showCleanPurgeableSpaceAlert()
 {
-    return holder(ShowCleanPergeableSpaceAlert).getBoolValue();
+    return holder(ShowCleanPurgeableSpaceAlert).getBoolValue();
 }
-void RateDialogDefaults::setShowCleanPergeableSpaceAlert(bool value)
+void RateDialogDefaults::setShowCleanPurgeableSpaceAlert(bool value)
 {
-    holder(ShowCleanPergeableSpaceAlert).saveBoolValue(value);
+    holder(ShowCleanPurgeableSpaceAlert).saveBoolValue(value);
 }
 
 CachedDefaultsValue& RateDialogDefaults::cachedAllowRemovingHiddenFiles()

@@ -36,9 +36,9 @@ public:
     bool suppressSomeFoldersNotScannedAlert();
     void setSuppressSomeFoldersNotScannedAlert(bool value);
 
-    CachedDefaultsValue& cachedShowCleanPergeableSpaceAlert();
-    bool showCleanPergeableSpaceAlert();
-    void setShowCleanPergeableSpaceAlert(bool value);
+    CachedDefaultsValue& cachedShowCleanPurgeableSpaceAlert();
+    bool showCleanPurgeableSpaceAlert();
+    void setShowCleanPurgeableSpaceAlert(bool value);
 
     CachedDefaultsValue& cachedAllowRemovingHiddenFiles();
     bool allowRemovingHiddenFiles();
@@ -75,7 +75,7 @@ private:
         ShowHint,
         ForceShowHint,
         SuppressSomeFoldersNotScannedAlert,
-        ShowCleanPergeableSpaceAlert,
+        ShowCleanPurgeableSpaceAlert,
         AllowRemovingHiddenFiles,
         NeedShowNewsAutomatically,
         SettingCount

@@ -9,42 +9,42 @@ constexpr LocalizedTextTable noScannedVolumeViewControllerTable(
 
 } // namespace
 
-QString NoScannedVolumeViewControllerLocalizable::kindPrameterName()
+QString NoScannedVolumeViewControllerLocalizable::kindParameterName()
 {
     return noScannedVolumeViewControllerTable.text("KindParameterName", "Kind");
 }
 
-QString NoScannedVolumeViewControllerLocalizable::createdPrameterName()
+QString NoScannedVolumeViewControllerLocalizable::createdParameterName()
 {
     return noScannedVolumeViewControllerTable.text("CreatedParameterName", "Created");
 }
 
-QString NoScannedVolumeViewControllerLocalizable::modifiedPrameterName()
+QString NoScannedVolumeViewControllerLocalizable::modifiedParameterName()
 {
     return noScannedVolumeViewControllerTable.text("ModifiedParameterName", "Modified");
 }
 
-QString NoScannedVolumeViewControllerLocalizable::lastOpenedPrameterName()
+QString NoScannedVolumeViewControllerLocalizable::lastOpenedParameterName()
 {
     return noScannedVolumeViewControllerTable.text("LastOpenedParameterName", "Last opened");
 }
 
-QString NoScannedVolumeViewControllerLocalizable::wherePrameterName()
+QString NoScannedVolumeViewControllerLocalizable::whereParameterName()
 {
     return noScannedVolumeViewControllerTable.text("WherePrameterName", "Where");
 }
 
-QString NoScannedVolumeViewControllerLocalizable::capacityPrameterName()
+QString NoScannedVolumeViewControllerLocalizable::capacityParameterName()
 {
     return noScannedVolumeViewControllerTable.text("CapacityParameterName", "Capacity");
 }
 
-QString NoScannedVolumeViewControllerLocalizable::availablePrameterName()
+QString NoScannedVolumeViewControllerLocalizable::availableParameterName()
 {
     return noScannedVolumeViewControllerTable.text("AvailableParameterName", "Available");
 }
 
-QString NoScannedVolumeViewControllerLocalizable::typePrameterName()
+QString NoScannedVolumeViewControllerLocalizable::typeParameterName()
 {
     return noScannedVolumeViewControllerTable.text("TypeParameterName", "Type");
 }
@@ -76,10 +76,10 @@ QString NoScannedVolumeViewControllerLocalizable::biggestSegmentTitle()
 }
 
 QString NoScannedVolumeViewControllerLocalizable::volumeAvailableSizeLabelWithAvailabelSizeString(
-    const QString& availabelSizeString, const QString& fullSizeString)
+    const QString& availableSizeString, const QString& fullSizeString)
 {
     return noScannedVolumeViewControllerTable.formatted(
-        "VolumeAvailableSize", "%@ available of %@", { availabelSizeString, fullSizeString });
+        "VolumeAvailableSize", "%@ available of %@", { availableSizeString, fullSizeString });
 }
 
 QString NoScannedVolumeViewControllerLocalizable::folderSizeLabelWithSizeString(const QString& sizeString)

@@ -10,20 +10,20 @@ class NoScannedVolumeViewControllerLocalizable {
 public:
     NoScannedVolumeViewControllerLocalizable() = delete;
 
-    static QString kindPrameterName();
-    static QString createdPrameterName();
-    static QString modifiedPrameterName();
-    static QString lastOpenedPrameterName();
-    static QString wherePrameterName();
-    static QString capacityPrameterName();
-    static QString availablePrameterName();
-    static QString typePrameterName();
+    static QString kindParameterName();
+    static QString createdParameterName();
+    static QString modifiedParameterName();
+    static QString lastOpenedParameterName();
+    static QString whereParameterName();
+    static QString capacityParameterName();
+    static QString availableParameterName();
+    static QString typeParameterName();
     static QString clickScanButtonLabel();
     static QString contactUsTooltip();
     static QString helpDeskTooltip();
     static QString foldersOutlineSegmentTitle();
     static QString biggestSegmentTitle();
     static QString volumeAvailableSizeLabelWithAvailabelSizeString(
-        const QString& availabelSizeString, const QString& fullSizeString);
+        const QString& availableSizeString, const QString& fullSizeString);
     static QString folderSizeLabelWithSizeString(const QString& sizeString);
 };

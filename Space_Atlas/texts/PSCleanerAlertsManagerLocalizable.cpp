@@ -33,13 +33,13 @@ QString PSCleanerAlertsManagerLocalizable::pscaShowConfirmAlertIfNeedCancel()
     return purgeableAlertsTable.text("PscaShowConfirmAlertIfNeedCancel", "Cancel");
 }
 
-QString PSCleanerAlertsManagerLocalizable::pscaShowRecoveryReseltTitleFor(const QString& size)
+QString PSCleanerAlertsManagerLocalizable::pscaShowRecoveryResultTitleFor(const QString& size)
 {
     return purgeableAlertsTable.formatted(
         "PscaShowRecoveryReseltTitle", "The space was freed up for %@", { size });
 }
 
-QString PSCleanerAlertsManagerLocalizable::pscaShowRecoveryReseltMessage()
+QString PSCleanerAlertsManagerLocalizable::pscaShowRecoveryResultMessage()
 {
     return purgeableAlertsTable.text("PscaShowRecoveryReseltMessage", "Purgeable space was freed up.");
 }

@@ -14,8 +14,8 @@ public:
         const QString& appName, const QString& size, const QString& volumeName);
     static QString pscaShowConfirmAlertIfNeedFreeUp();
     static QString pscaShowConfirmAlertIfNeedCancel();
-    static QString pscaShowRecoveryReseltTitleFor(const QString& size);
-    static QString pscaShowRecoveryReseltMessage();
+    static QString pscaShowRecoveryResultTitleFor(const QString& size);
+    static QString pscaShowRecoveryResultMessage();
     static QString pscaShowErrorTitle();
     static QString pscaShowCanPerformTitleFor(const QString& actionName);
     static QString pscaShowCanPerformMessage();

@@ -44,12 +44,12 @@ QString PreferencesLocalizable::checkboxTitleRegularHint()
     return preferencesTable.text("CheckboxTitleRegularHint", "Regular hint");
 }
 
-QString PreferencesLocalizable::checkboxTitleSendAnnonymousData()
+QString PreferencesLocalizable::checkboxTitleSendAnonymousData()
 {
     return preferencesTable.text("CheckboxTitleSendAnnonymousData", "Send annonymous data");
 }
 
-QString PreferencesLocalizable::sendAnnonymousDescription()
+QString PreferencesLocalizable::sendAnonymousDescription()
 {
     return preferencesTable.text("SendAnnonymousDescription",
         "No sensitive data is collected, and we don't receive any information that could tell us who you "

@@ -16,8 +16,8 @@ public:
     static QString checkboxTitlePlaySoundOnTheFinishOfScanning();
     static QString checkboxTitleShowHintForSelectedItems();
     static QString checkboxTitleRegularHint();
-    static QString checkboxTitleSendAnnonymousData();
-    static QString sendAnnonymousDescription();
+    static QString checkboxTitleSendAnonymousData();
+    static QString sendAnonymousDescription();
     static QString allowRemovingHiddenFiles();
     static QString allowRemovingHiddenFilesWarning();
     static QString gaTitleNeedsAccess();

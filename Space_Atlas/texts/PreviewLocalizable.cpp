@@ -14,17 +14,17 @@ QString PreviewLocalizable::informationTitle()
     return previewTable.text("InformationTitle", "Information");
 }
 
-QString PreviewLocalizable::createdPrameterName()
+QString PreviewLocalizable::createdParameterName()
 {
     return previewTable.text("CreatedParameterName", "Created");
 }
 
-QString PreviewLocalizable::modifiedPrameterName()
+QString PreviewLocalizable::modifiedParameterName()
 {
     return previewTable.text("ModifiedParameterName", "Modified");
 }
 
-QString PreviewLocalizable::lastOpenedPrameterName()
+QString PreviewLocalizable::lastOpenedParameterName()
 {
     return previewTable.text("LastOpenedParameterName", "Last opened");
 }
@@ -39,18 +39,18 @@ QString PreviewLocalizable::itemsCountText(int count)
     return previewTable.formatted("ItemsCountText", "%d items", { count }, plain);
 }
 
-QString PreviewLocalizable::documentsCoundAndSizeText(int count, const QString& sizeString)
+QString PreviewLocalizable::documentsCountAndSizeText(int count, const QString& sizeString)
 {
     return previewTable.formatted(
         "DocumentsCoundAndSizeText", "%d documents - %@", { count, sizeString }, plain);
 }
 
-QString PreviewLocalizable::foldersCoundAndSizeText(int count, const QString& sizeString)
+QString PreviewLocalizable::foldersCountAndSizeText(int count, const QString& sizeString)
 {
     return previewTable.formatted("FoldersCoundAndSizeText", "%d folders - %@", { count, sizeString }, plain);
 }
 
-QString PreviewLocalizable::foldersDocumentsCoundAndSizeText(
+QString PreviewLocalizable::foldersDocumentsCountAndSizeText(
     int foldersCount, int documentsCount, const QString& sizeString)
 {
     return previewTable.formatted("FoldersDocumentsCoundAndSizeText", "%d documents, %d folders - %@",

@@ -8,15 +8,15 @@ public:
     PreviewLocalizable() = delete;
 
     static QString informationTitle();
-    static QString createdPrameterName();
-    static QString modifiedPrameterName();
-    static QString lastOpenedPrameterName();
+    static QString createdParameterName();
+    static QString modifiedParameterName();
+    static QString lastOpenedParameterName();
     static QString showInFinderButtonTitle();
     static QString itemsCountText(int count);
-    static QString documentsCoundAndSizeText(int count, const QString& sizeString);
-    static QString foldersCoundAndSizeText(int count, const QString& sizeString);
+    static QString documentsCountAndSizeText(int count, const QString& sizeString);
+    static QString foldersCountAndSizeText(int count, const QString& sizeString);
     // The documents count fills the first number, the folders count the second.
-    static QString foldersDocumentsCoundAndSizeText(
+    static QString foldersDocumentsCountAndSizeText(
         int foldersCount, int documentsCount, const QString& sizeString);
     static QString itemsInHiddenFolder();
     static QString foldersInHiddenFolder();

@@ -9,19 +9,19 @@ constexpr LocalizedTextTable removeListViewControllerTable(
 
 } // namespace
 
-QString RemoveListViewControllerLocalizable::reviewAndComfirmRemovalSelectedItems()
+QString RemoveListViewControllerLocalizable::reviewAndConfirmRemovalSelectedItems()
 {
     return removeListViewControllerTable.text(
         "ReviewAndComfirmRemovalSelectedItems", "Review and confirm removal of selected items");
 }
 
-QString RemoveListViewControllerLocalizable::reviewAndComfirmMoveSelectedItems()
+QString RemoveListViewControllerLocalizable::reviewAndConfirmMoveSelectedItems()
 {
     return removeListViewControllerTable.text(
         "ReviewAndComfirmMoveSelectedItems", "Review and confirm move of selected items");
 }
 
-QString RemoveListViewControllerLocalizable::reviewAndComfirmCopySelectedItems()
+QString RemoveListViewControllerLocalizable::reviewAndConfirmCopySelectedItems()
 {
     return removeListViewControllerTable.text(
         "ReviewAndComfirmCopySelectedItems", "Review and confirm copy of selected items");

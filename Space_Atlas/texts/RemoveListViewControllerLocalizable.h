@@ -8,9 +8,9 @@ class RemoveListViewControllerLocalizable {
 public:
     RemoveListViewControllerLocalizable() = delete;
 
-    static QString reviewAndComfirmRemovalSelectedItems();
-    static QString reviewAndComfirmMoveSelectedItems();
-    static QString reviewAndComfirmCopySelectedItems();
+    static QString reviewAndConfirmRemovalSelectedItems();
+    static QString reviewAndConfirmMoveSelectedItems();
+    static QString reviewAndConfirmCopySelectedItems();
     static QString removingSelectedItemsLabel();
     static QString movingSelectedItemsLabel();
     static QString copyingSelectedItemsLabel();

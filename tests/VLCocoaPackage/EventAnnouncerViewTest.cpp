@@ -118,7 +118,7 @@ TEST_F(EventAnnouncerViewTest, EveryEnteringAndEveryTrackedMoveIsAnnounced)
 
 TEST_F(EventAnnouncerViewTest, DeactivatingTheWindowDropsTheHoverFirstAndRestoresTheCursor)
 {
-    view->setHoveredCusor(QCursor(Qt::PointingHandCursor));
+    view->setHoveredCursor(QCursor(Qt::PointingHandCursor));
     kittest::pointAt(view, { 10, 10 });
     ASSERT_TRUE(view->isHovered());
     EXPECT_EQ(view->cursor().shape(), Qt::PointingHandCursor);

@@ -1,7 +1,7 @@
 #include "VLCocoaPackage/AdaptiveBlendViewControllerContainer.h"
 #include "VLCocoaPackage/BorderedView.h"
 #include "VLCocoaPackage/ColoredView.h"
-#include "VLCocoaPackage/VLBluredView.h"
+#include "VLCocoaPackage/VLBlurredView.h"
 #include "VLCocoaPackage/VisualEffectView.h"
 
 #include "KitWindowTesting.h"
@@ -143,12 +143,12 @@ TEST(BorderedView, TheBackgroundShowsInTheCornersOutsideTheRoundedFill)
     EXPECT_EQ(image.pixelColor(20, 1), QColor(Qt::red));
 }
 
-TEST(VLBluredView, TintsWhatLiesBehindWithItsColour)
+TEST(VLBlurredView, TintsWhatLiesBehindWithItsColour)
 {
     QWidget window;
     window.setAutoFillBackground(true);
     window.setPalette(QPalette(Qt::white));
-    auto* view = new VLBluredView(&window);
+    auto* view = new VLBlurredView(&window);
     view->setGeometry(0, 0, 20, 20);
     EXPECT_EQ(view->color(), QColor::fromRgbF(117 / 255.0f, 138 / 255.0f, 190 / 255.0f, 0.17f));
     EXPECT_EQ(view->blurRadius(), 1.0);

@@ -1,5 +1,5 @@
-#include "VLCocoaPackage/NSImageViewDrable.h"
-#include "VLCocoaPackage/NSVisualEffectViewDrable.h"
+#include "VLCocoaPackage/NSImageViewDraggable.h"
+#include "VLCocoaPackage/NSVisualEffectViewDraggable.h"
 #include "VLCocoaPackage/NSViewWindowDraggable.h"
 #include "VLCocoaPackage/NSViewWindowNotDraggable.h"
 #include "VLCocoaPackage/NotEventTransparentView.h"
@@ -152,9 +152,9 @@ TEST(WindowDraggingTest, OnlyDraggableBackgroundsMoveAMovableWindow)
 TEST(WindowDraggingTest, ViewsAnswerTheirConstantDecision)
 {
     NSViewWindowDraggable draggable;
-    NSImageViewDrable image;
+    NSImageViewDraggable image;
     NSViewWindowNotDraggable notDraggable;
-    NSVisualEffectViewDrable backdrop;
+    NSVisualEffectViewDraggable backdrop;
     EXPECT_TRUE(backdrop.mouseDownCanMoveWindow());
     EXPECT_TRUE(draggable.mouseDownCanMoveWindow());
     EXPECT_TRUE(image.mouseDownCanMoveWindow());

@@ -403,7 +403,7 @@ TEST_F(AlertTest, TheSharedLookIsCopiedWhenAnAlertIsMade)
     auto look = VLCustomAlertWindowConfig::defaultConfig();
     VLAlertsManager::shared().setStyles(
         VLCustomAlertWindowConfig(nullptr, std::make_shared<Shouting>(), std::make_shared<Shouting>(),
-            look.mainButtonStyle(), look.standartButtonStyle(), {}, {}, std::nullopt, std::nullopt));
+            look.mainButtonStyle(), look.standardButtonStyle(), {}, {}, std::nullopt, std::nullopt));
     auto late = alertWith({ "OK" });
     late->prepareWindow();
     early->prepareWindow();

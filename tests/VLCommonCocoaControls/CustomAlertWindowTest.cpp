@@ -219,7 +219,7 @@ TEST_F(CustomAlertWindowTest, ApplyingALookHidesTheSupportButtonsAndStylesThem)
     int backgroundsMade = 0;
     VLCustomAlertWindowConfig look(
         nullptr, base.messageTextStyle(), base.informativeTextStyle(), base.mainButtonStyle(),
-        base.standartButtonStyle(),
+        base.standardButtonStyle(),
         [&] {
             ++backgroundsMade;
             return new QWidget;

@@ -60,7 +60,7 @@ TEST(OlderAlertWindow, TheControlsShownChooseTheWindowSize)
     EXPECT_EQ(one->window()->size(), QSize(622, 172));
 
     // A checkbox closure without a checkbox configuration shows no checkbox.
-    two->setCheckboxActionWithUserDesision([](bool) {});
+    two->setCheckboxActionWithUserDecision([](bool) {});
     EXPECT_TRUE(two->checkboxButton()->isHidden());
     EXPECT_EQ(two->alertLayoutSize(), Size::standard);
 
@@ -87,7 +87,7 @@ TEST(OlderAlertWindow, TheCheckboxHearsTheDecisionBeforeTheOwnerAndTheAction)
             AlertWindowButtonType::thirdButton, AlertWindowButtonType::m_checkboxButton });
     config.styleConfig.checkboxConfig = checkbox();
     auto alert = AlertWindowFactory::makeAlertWindow(config, owner);
-    alert->setCheckboxActionWithUserDesision(
+    alert->setCheckboxActionWithUserDecision(
         [&](bool decision) { events << QString("checkbox %1").arg(decision); });
     alert->setFirstButtonAction([&] { events << "first"; });
     alert->setEscAction([&] { events << "esc"; });

@@ -67,7 +67,7 @@ TEST(MainMenuLocalizer, LearnsItsKeysFromTheEnglishTableLineByLine)
         "Spaced key", "Help/Search. Now",
         // "Commented" and "Undo" stand on lines that open with a comment.
     };
-    EXPECT_EQ(localizer.locelizedStrings(), expected);
+    EXPECT_EQ(localizer.localizedStrings(), expected);
 }
 
 class LocalizedMenuBar : public ::testing::Test {
@@ -163,7 +163,7 @@ TEST_F(LocalizedMenuBar, AMissingTableIsLoggedOnceAndLeavesEveryTitle)
     qInstallMessageHandler(previous);
 
     EXPECT_EQ(warnings, 1);
-    EXPECT_TRUE(localizer.locelizedStrings().isEmpty());
+    EXPECT_TRUE(localizer.localizedStrings().isEmpty());
     EXPECT_EQ(titles(app),
         QStringList(
             { "About AppName", "", "Services", "", "Hide Others", "Check AppName Updates", "Quit AppName" }));
@@ -178,7 +178,7 @@ TEST(MainMenuLocalizer, TheShippedTableTitlesTheStandardItems)
         "Space Atlas", std::make_shared<const TextBundle>(":/VLLocalizedMenu/strings", QStringList { "en" }));
     for (const char* key : { "About AppName", "Hide AppName", "Hide Others", "Show All", "Quit AppName",
              "Services", "Edit", "Undo", "Select All", "Window", "Minimize", "Help", "AppName Help" })
-        EXPECT_TRUE(localizer.locelizedStrings().contains(key)) << key;
+        EXPECT_TRUE(localizer.localizedStrings().contains(key)) << key;
 
     QMenu menu;
     menu.addAction("About AppName");

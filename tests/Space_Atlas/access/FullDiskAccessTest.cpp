@@ -96,14 +96,14 @@ TEST(FullDiskAccess, AFolderWhosePermissionsKeepTheUserOutIsRefused)
 
 TEST(FullDiskAccess, PaneAddressesAndTheAutomationAnswer)
 {
-    EXPECT_TRUE(securyAndPrivaceTabUrlString(SecuryAndPrivaceTab::fullDisk).endsWith("Privacy_AllFiles"));
-    EXPECT_TRUE(securyAndPrivaceTabUrlString(SecuryAndPrivaceTab::automation).endsWith("Privacy_Automation"));
-    EXPECT_EQ(securyAndPrivaceTabUrlString(SecuryAndPrivaceTab::fullDisk).size(), 72);
-    EXPECT_EQ(securyAndPrivaceTabUrlString(SecuryAndPrivaceTab::automation).size(), 74);
+    EXPECT_TRUE(securyAndPrivacyTabUrlString(SecurityAndPrivacyTab::fullDisk).endsWith("Privacy_AllFiles"));
+    EXPECT_TRUE(securyAndPrivacyTabUrlString(SecurityAndPrivacyTab::automation).endsWith("Privacy_Automation"));
+    EXPECT_EQ(securyAndPrivacyTabUrlString(SecurityAndPrivacyTab::fullDisk).size(), 72);
+    EXPECT_EQ(securyAndPrivacyTabUrlString(SecurityAndPrivacyTab::automation).size(), 74);
     ASSERT_TRUE(FullDiskAccessManager::fullDiskAccessUrl());
     EXPECT_EQ(
-        FullDiskAccessManager::fullDiskAccessUrl(), securyAndPrivaceTabUrl(SecuryAndPrivaceTab::fullDisk));
-    EXPECT_TRUE(SecurityAndPrivacyAccessManager::checkAccess(SecuryAndPrivaceTab::automation));
+        FullDiskAccessManager::fullDiskAccessUrl(), securyAndPrivacyTabUrl(SecurityAndPrivacyTab::fullDisk));
+    EXPECT_TRUE(SecurityAndPrivacyAccessManager::checkAccess(SecurityAndPrivacyTab::automation));
     bool granted = false;
     const SecurityAndPrivacyAccessManager source([&granted] { return granted; });
     EXPECT_FALSE(source.fullDiskAccessGranted());

@@ -7,7 +7,7 @@
 #include "Space_Atlas/browser/BiggestTableView.h"
 #include "Space_Atlas/browser/FolderOutlineView.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
-#include "Space_Atlas/browser/OutlineListConrtoller.h"
+#include "Space_Atlas/browser/OutlineListController.h"
 #include "Space_Atlas/scan/CModel.h"
 #include "Space_Atlas/scan/CSWalkOperation.h"
 #include "Space_Atlas/scan/MountedVolumes.h"
@@ -122,7 +122,7 @@ void AssembledWindowFixture::scanWork()
 
 QAbstractItemView& AssembledWindowFixture::column(int index)
 {
-    OutlineListConrtoller* controller = columnBrowser().columnAt(index);
+    OutlineListController* controller = columnBrowser().columnAt(index);
     EXPECT_NE(controller, nullptr) << "column " << index;
     return controller->outlineView();
 }

@@ -5,9 +5,9 @@
 #include "Space_Atlas/app/ResizePanelView.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
 #include "Space_Atlas/browser/BiggestTableView.h"
-#include "Space_Atlas/browser/FileContextMenuContoller.h"
+#include "Space_Atlas/browser/FileContextMenuController.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
-#include "Space_Atlas/browser/OutlineListConrtoller.h"
+#include "Space_Atlas/browser/OutlineListController.h"
 #include "Space_Atlas/browser/PreviewViewController.h"
 #include "Space_Atlas/browser/QuickLookController.h"
 #include "Space_Atlas/browser/QuickLookWindow.h"
@@ -84,7 +84,7 @@ protected:
 
     double panelWidth = 560.0;
 
-    OutlineListConrtoller& columnController(int index) { return *columnBrowser().columnAt(index); }
+    OutlineListController& columnController(int index) { return *columnBrowser().columnAt(index); }
     int rowOf(int columnIndex, const QString& name) { return rowNamed(column(columnIndex), name); }
 
     static QString previewTitle()
@@ -211,7 +211,7 @@ TEST_F(AssembledWindowLists, ARightClickOnAnUnselectedRowActsOnItAloneAndKeepsTh
     ASSERT_TRUE(bus.registerObject(
         QStringLiteral("/org/freedesktop/FileManager1"), &fileManager, QDBusConnection::ExportScriptableSlots));
     ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
-    const auto trigger = [](QMenu& menu, FileContextMenuContoller::Command command) {
+    const auto trigger = [](QMenu& menu, FileContextMenuController::Command command) {
         for (QAction* action : menu.actions()) {
             if (!action->isSeparator() && action->data().toInt() == int(command)) {
                 EXPECT_TRUE(action->isEnabled());
@@ -228,14 +228,14 @@ TEST_F(AssembledWindowLists, ARightClickOnAnUnselectedRowActsOnItAloneAndKeepsTh
     // A column: the menu acts on "docs" alone while "big.bin" stays selected.
     clickRow(column(0), rowOf(0, "big.bin"));
     rightClickRow(column(0), rowOf(0, "docs"),
-        [&](QMenu& menu) { trigger(menu, FileContextMenuContoller::Command::quickLook); });
+        [&](QMenu& menu) { trigger(menu, FileContextMenuController::Command::quickLook); });
     EXPECT_EQ(namesOf(columnController(0).selectedItems()), QStringList { "big.bin" });
     EXPECT_TRUE(QuickLookController::isVisible());
     EXPECT_EQ(previewTitle(), "docs");
     QuickLookController::sharedQuickLookController().closePreviewPanel();
 
     rightClickRow(column(0), rowOf(0, "docs"),
-        [&](QMenu& menu) { trigger(menu, FileContextMenuContoller::Command::getInformation); });
+        [&](QMenu& menu) { trigger(menu, FileContextMenuController::Command::getInformation); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return fileManager.calls.size() == 1; }, 5000));
     EXPECT_EQ(fileManager.calls[0], "ShowItemProperties " + QUrl::fromLocalFile(pathIn("docs")).toString());
 
@@ -243,7 +243,7 @@ TEST_F(AssembledWindowLists, ARightClickOnAnUnselectedRowActsOnItAloneAndKeepsTh
     switchListsByMouse(1);
     ASSERT_EQ(biggestFiles().selectedRows(), QList<int> { 0 });
     rightClickRow(biggestTable(), 1,
-        [&](QMenu& menu) { trigger(menu, FileContextMenuContoller::Command::getInformation); });
+        [&](QMenu& menu) { trigger(menu, FileContextMenuController::Command::getInformation); });
     EXPECT_EQ(biggestFiles().selectedRows(), QList<int> { 0 });
     ASSERT_TRUE(QTest::qWaitFor([&] { return fileManager.calls.size() == 2; }, 5000));
     EXPECT_EQ(fileManager.calls[1],
@@ -275,7 +275,7 @@ protected:
 TEST_F(AssembledWindowNarrowLists, ANewColumnIsScrolledIntoViewAndTheColumnsFollowTheScan)
 {
     QScrollArea& scroll = columnBrowser().scrollView();
-    ASSERT_LT(scroll.viewport()->width(), 2 * OutlineListConrtoller::columnWidth) << "a narrow panel";
+    ASSERT_LT(scroll.viewport()->width(), 2 * OutlineListController::columnWidth) << "a narrow panel";
     clickRow(column(0), rowOf(0, "docs"));
     ASSERT_EQ(columnBrowser().numberOfColumns(), 2);
     const QRect second = columnController(1).geometry();

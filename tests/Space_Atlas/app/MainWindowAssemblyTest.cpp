@@ -14,7 +14,7 @@
 #include "Space_Atlas/browser/FolderOutlineView.h"
 #include "Space_Atlas/browser/ListProxyController.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
-#include "Space_Atlas/browser/OutlineListConrtoller.h"
+#include "Space_Atlas/browser/OutlineListController.h"
 #include "Space_Atlas/browser/SegmentController.h"
 #include "Space_Atlas/controls/FlashingLabel.h"
 #include "Space_Atlas/controls/RemoveAndReviewButton.h"

@@ -5,7 +5,7 @@
 #include "Space_Atlas/browser/BiggestTableView.h"
 #include "Space_Atlas/browser/FileCellDelegate.h"
 #include "Space_Atlas/browser/FileCellView.h"
-#include "Space_Atlas/browser/FileContextMenuContoller.h"
+#include "Space_Atlas/browser/FileContextMenuController.h"
 #include "Space_Atlas/browser/ListProxyController.h"
 #include "Space_Atlas/browser/ListProxyControllerListener.h"
 #include "Space_Atlas/browser/ListProxyOutline.h"
@@ -49,7 +49,7 @@ public:
     void moveFocusToMenu() override { ++focusMoves; }
     void openFileItemsInFinder(const QByteArrayList&) override { }
     void openItemInfoInFinder(const QByteArrayList&) override { }
-    void startDrillInAnumation(FolderSystemItem*) override { }
+    void startDrillInAnimation(FolderSystemItem*) override { }
     void openQuickLookInFinderIfVisible(const ItemRef& item) override { followedQuickLooks.push_back(item); }
     void startScanFolder(const QString&) override { }
 
@@ -110,9 +110,9 @@ protected:
 
     bool offer(FileSystemItem* item)
     {
-        if (item->gettotalsize() < controller->getPorogforScan())
+        if (item->gettotalsize() < controller->getThresholdforScan())
             return false;
-        return controller->tryAddtoScanArray(item, controller->getPorogforScan(), false);
+        return controller->tryAddtoScanArray(item, controller->getThresholdforScan(), false);
     }
 
     BrowserTree tree;
@@ -131,15 +131,15 @@ TEST_F(BiggestFilesControllerTest, TheWalkFeedsOneListOfAtMostAHundredBiggestFir
     EXPECT_TRUE(controller->isDisplayScanning());
     // Below the capacity every offer passes: the threshold is 0.
     for (int index = 0; index < int(maxBiggestFiles) - 1; ++index) {
-        EXPECT_EQ(controller->getPorogforScan(), 0);
+        EXPECT_EQ(controller->getThresholdforScan(), 0);
         offer(file(QByteArray("f") + QByteArray::number(index), 1'000 + index));
     }
-    EXPECT_EQ(controller->getPorogforScan(), 0);
+    EXPECT_EQ(controller->getThresholdforScan(), 0);
     FileSystemItem* first = file("same-a", 500);
     ASSERT_TRUE(offer(first));
     ASSERT_EQ(controller->displayFiles()->size(), maxBiggestFiles);
     // Full: the threshold is the last entry's size.
-    EXPECT_EQ(controller->getPorogforScan(), 500);
+    EXPECT_EQ(controller->getThresholdforScan(), 500);
 
     // An equal-size file would land 101st: it is not inserted.
     EXPECT_FALSE(offer(file("same-b", 500)));
@@ -152,7 +152,7 @@ TEST_F(BiggestFilesControllerTest, TheWalkFeedsOneListOfAtMostAHundredBiggestFir
     EXPECT_EQ(shown()[0], QStringLiteral("twin-1"));
     EXPECT_EQ(shown()[1], QStringLiteral("twin-2"));
     EXPECT_EQ(controller->displayFiles()->size(), maxBiggestFiles);
-    EXPECT_EQ(controller->getPorogforScan(), 1'001);
+    EXPECT_EQ(controller->getThresholdforScan(), 1'001);
 }
 
 TEST_F(BiggestFilesControllerTest, TheWalksOwnListHasItsCheckboxesDisabled)
@@ -431,8 +431,8 @@ TEST_P(FileContextMenuTest, EntriesFollowTheItemTheCollectionAndTheScan)
 
     QMenu* menu = controller->contextMenuForRow(0);
     ASSERT_NE(menu, nullptr);
-    FileContextMenuContoller& menus = controller->menuController();
-    using Command = FileContextMenuContoller::Command;
+    FileContextMenuController& menus = controller->menuController();
+    using Command = FileContextMenuController::Command;
     const auto at = [&menus](Command command) { return menus.actionFor(command); };
     EXPECT_FALSE(at(Command::startScanFolder)->isVisible());
     EXPECT_FALSE(at(Command::goToFolder)->isVisible());
@@ -472,7 +472,7 @@ TEST_F(BiggestFilesControllerTest, ARightClickBelowTheRowsOpensNoMenuAndOnAnUnse
     EXPECT_EQ(names(*controller->fileContextMenuControllerGetSelectedItems()),
         std::vector<QString> { QStringLiteral("c") });
     EXPECT_EQ(controller->selectedRows(), (QList<int> { 0, 1 }));
-    controller->menuController().perform(FileContextMenuContoller::Command::selectAction);
+    controller->menuController().perform(FileContextMenuController::Command::selectAction);
     ASSERT_EQ(collection->added.size(), 1u);
     EXPECT_EQ(names(collection->added[0]), std::vector<QString> { QStringLiteral("c") });
 
@@ -480,7 +480,7 @@ TEST_F(BiggestFilesControllerTest, ARightClickBelowTheRowsOpensNoMenuAndOnAnUnse
     ASSERT_NE(controller->contextMenuForRow(1), nullptr);
     EXPECT_EQ(names(*controller->fileContextMenuControllerGetSelectedItems()),
         (std::vector<QString> { QStringLiteral("a"), QStringLiteral("b") }));
-    controller->menuController().perform(FileContextMenuContoller::Command::quickRemove);
+    controller->menuController().perform(FileContextMenuController::Command::quickRemove);
     ASSERT_EQ(collection->trashed.size(), 1u);
     EXPECT_EQ(collection->trashed[0].size(), 2u);
 }

@@ -4,7 +4,7 @@
 #include "Space_Atlas/browser/ActiveListProxy.h"
 #include "Space_Atlas/browser/ListsCollectionActions.h"
 #include "Space_Atlas/browser/ListsDiagram.h"
-#include "Space_Atlas/browser/OutlineListConrtollerDelegate.h"
+#include "Space_Atlas/browser/OutlineListControllerDelegate.h"
 #include "Space_Atlas/browser/OutlineListControllerListener.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "support/FakeScheduler.h"
@@ -20,7 +20,7 @@ struct RecordingDiagram : ListsDiagram {
     void selectItems(const std::vector<ItemRef>& items) override { selections.push_back(items); }
     void setHiliteOnRadial(const ItemRef& item) override { hovered.push_back(item); }
     void openQuickLookInFinder(const ItemRef& item, const QByteArray&) override { quickLooks.push_back(item); }
-    void startDrillInAnumation(FolderSystemItem* folder) override { drills.push_back(folder); }
+    void startDrillInAnimation(FolderSystemItem* folder) override { drills.push_back(folder); }
     void openFileItemsInFinder(const QByteArrayList& paths) override
     {
         for (const QByteArray& path : paths)
@@ -61,9 +61,9 @@ struct RecordingCollection : ListsCollectionActions {
     std::vector<bool> draggingStates;
 };
 
-struct RecordingDelegate : OutlineListConrtollerDelegate {
-    bool outlineListConrtollerWantsToShowGrantAccessDialogueFor(
-        OutlineListConrtoller&, FolderSystemItem&) override
+struct RecordingDelegate : OutlineListControllerDelegate {
+    bool outlineListControllerWantsToShowGrantAccessDialogueFor(
+        OutlineListController&, FolderSystemItem&) override
     {
         ++accessAlerts;
         return answerAlertShown;

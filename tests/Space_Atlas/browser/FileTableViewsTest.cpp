@@ -61,7 +61,7 @@ public:
     std::vector<int> told;
 };
 
-class SpaceAndTabListener : public QObject, public HiglightedRowChangesListener {
+class SpaceAndTabListener : public QObject, public HighlightedRowChangesListener {
 public:
     void outlineViewDidChange(int row) override { hovered.push_back(row); }
     bool processKeyDownWith(QKeyEvent& event) override
@@ -96,7 +96,7 @@ TEST(FileTableViewsTest, TableWithHighlightTellsItsListenerAndLeavesOtherKeysToT
     QStandardItemModel model;
     TableViewWithHighlight table;
     SpaceAndTabListener listener;
-    table.setListener(WeakReference<HiglightedRowChangesListener>(&listener));
+    table.setListener(WeakReference<HighlightedRowChangesListener>(&listener));
     prepare(table, model);
     table.highlightController().clearHighlight();
     listener.hovered.clear();
@@ -124,7 +124,7 @@ TEST(FileTableViewsTest, BiggestTableWithoutListenerIgnoresKeys)
     EXPECT_EQ(table.currentIndex().row(), 1);
 
     SpaceAndTabListener listener;
-    table.setListener(WeakReference<HiglightedRowChangesListener>(&listener));
+    table.setListener(WeakReference<HighlightedRowChangesListener>(&listener));
     press(&table, Qt::Key_Down);
     EXPECT_EQ(table.currentIndex().row(), 2);
 }

@@ -39,7 +39,7 @@ public:
 };
 
 class OutlineRecordingListener : public QObject,
-                          public HiglightedRowChangesListener,
+                          public HighlightedRowChangesListener,
                           public OutlineCellViewListener {
 public:
     void outlineViewDidChange(int row) override { hovered.push_back(row); }
@@ -84,7 +84,7 @@ protected:
         delegate->cell().setCollection(WeakReference<ListsCollection>(collection));
         delegate->cell().setListener(WeakReference<OutlineCellViewListener>(&listener));
         view->setItemDelegate(delegate);
-        view->setListener(WeakReference<HiglightedRowChangesListener>(&listener));
+        view->setListener(WeakReference<HighlightedRowChangesListener>(&listener));
 
         window.setAutoFillBackground(true);
         QPalette palette = window.palette();

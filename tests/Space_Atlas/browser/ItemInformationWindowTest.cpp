@@ -1,6 +1,6 @@
 #include "Space_Atlas/browser/ItemInformationWindow.h"
 #include "Space_Atlas/browser/PreviewInfoTable.h"
-#include "Space_Atlas/browser/PreviewPatemetersList.h"
+#include "Space_Atlas/browser/PreviewParametersList.h"
 #include "Space_Atlas/browser/SimpleQuickLookPreviewView.h"
 #include "Space_Atlas/texts/PreviewLocalizable.h"
 #include "support/TempTree.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-std::vector<QString> informationWindowNotes(const PreviewPatemetersList& list)
+std::vector<QString> informationWindowNotes(const PreviewParametersList& list)
 {
     std::vector<QString> found;
     for (const PreviewParameter& row : list.displayItems())
@@ -35,13 +35,13 @@ TEST(ItemInformationWindowTest, RowsOfAnItemKnownByItsPath)
         { tree.file(".folder/inside.txt", 3), { PreviewLocalizable::fileInHiddenFolder() } },
     };
     for (const Case& c : cases) {
-        const PreviewPatemetersList list = PreviewPatemetersList::forPath(c.path);
+        const PreviewParametersList list = PreviewParametersList::forPath(c.path);
         ASSERT_EQ(list.displayItems().size(), 3 + c.notes.size()) << c.path.toStdString();
         // A file that exists has its dates.
         EXPECT_NE(list.displayItems()[1].value, "-") << c.path.toStdString();
         EXPECT_EQ(informationWindowNotes(list), c.notes) << c.path.toStdString();
     }
-    EXPECT_EQ(PreviewPatemetersList::forPath(tree.path("gone")).displayItems()[1].value, "-");
+    EXPECT_EQ(PreviewParametersList::forPath(tree.path("gone")).displayItems()[1].value, "-");
 }
 
 TEST(ItemInformationWindowTest, ShowsTheItemCentredOnItsParentInTheProgramsLook)

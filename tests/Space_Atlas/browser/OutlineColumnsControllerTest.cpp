@@ -1,7 +1,7 @@
 #include "Space_Atlas/browser/OutlineColumnsController.h"
 #include "BrowserColumnsFixture.h"
 #include "Space_Atlas/browser/FolderOutlineView.h"
-#include "Space_Atlas/browser/OutlineListConrtoller.h"
+#include "Space_Atlas/browser/OutlineListController.h"
 #include "Space_Atlas/browser/OutlineListItem.h"
 #include "Space_Atlas/viewstate/VolumeState.h"
 
@@ -70,7 +70,7 @@ protected:
         return result;
     }
 
-    int rowOf(OutlineListConrtoller& column, const FileSystemItem* item) const
+    int rowOf(OutlineListController& column, const FileSystemItem* item) const
     {
         for (int row = 0; row < column.rowCount(); ++row) {
             if (column.rowItem(row)->systemItem().get() == item)
@@ -82,7 +82,7 @@ protected:
     // The user clicks rows of a column; the report comes on the next turn.
     void userSelects(int columnIndex, const std::vector<const FileSystemItem*>& items)
     {
-        OutlineListConrtoller& column = *browser.columnAt(columnIndex);
+        OutlineListController& column = *browser.columnAt(columnIndex);
         QItemSelection selection;
         for (const FileSystemItem* item : items) {
             const QModelIndex index = column.outlineView().model()->index(rowOf(column, item), 0);
@@ -222,7 +222,7 @@ TEST_F(OutlineColumnsControllerTest, TheSameRootAgainOnlyRechecksTheColumns)
     browser.setWithRoot(tree.root, state);
     userSelects(0, { a });
     userSelects(1, { b });
-    OutlineListConrtoller* second = browser.columnAt(1);
+    OutlineListController* second = browser.columnAt(1);
     browser.setWithRoot(tree.root, state);
     EXPECT_EQ(columnFolders(), (QStringList { "data", "a", "b" }));
     EXPECT_EQ(browser.columnAt(1), second);
@@ -302,8 +302,8 @@ TEST_F(OutlineColumnsControllerTest, MainMenuCommandsAreRefusedWithNoColumnFocus
 {
     browser.setWithRoot(tree.root, stateFor(tree.root));
     EXPECT_EQ(browser.activeColumn(), nullptr);
-    EXPECT_FALSE(browser.canPerformMainMenuAction(OutlineListConrtoller::revealInFileManager));
-    browser.performMainMenuAction(OutlineListConrtoller::revealInFileManager);
+    EXPECT_FALSE(browser.canPerformMainMenuAction(OutlineListController::revealInFileManager));
+    browser.performMainMenuAction(OutlineListController::revealInFileManager);
     EXPECT_TRUE(diagram->revealed.isEmpty());
 }
 
@@ -327,7 +327,7 @@ TEST_F(OutlineColumnsControllerTest, GrabbedBrowserShowsColumnsSideBySideThenThe
     if (const QByteArray folder = qgetenv("SPACE_ATLAS_GRAB_DIR"); !folder.isEmpty())
         image.save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("column-browser.png")));
 
-    const int width = OutlineListConrtoller::columnWidth;
+    const int width = OutlineListController::columnWidth;
     const auto isPreviewRed = [&](int x) {
         const QColor pixel = image.pixelColor(x, 150);
         return pixel.red() > 150 && pixel.green() < 80;
@@ -339,7 +339,7 @@ TEST_F(OutlineColumnsControllerTest, GrabbedBrowserShowsColumnsSideBySideThenThe
     EXPECT_FALSE(isPreviewRed(width * 4 + 10)) << "the preview is 257 points wide";
     // Each column's selected row is drawn: the row of "a" in column 0 differs from the
     // unselected row under it.
-    OutlineListConrtoller& first = *browser.columnAt(0);
+    OutlineListController& first = *browser.columnAt(0);
     const QRect selectedRow
         = first.outlineView().visualRect(first.outlineView().model()->index(rowOf(first, a), 0));
     const QPoint inRow = first.outlineView().viewport()->mapTo(&window, selectedRow.center());
@@ -358,7 +358,7 @@ TEST_F(OutlineColumnsControllerTest, ArrowKeysMoveTheKeyboardFocusBetweenColumns
     browser.columnAt(0)->activate(false);
     QApplication::processEvents();
     ASSERT_EQ(browser.activeColumn(), browser.columnAt(0));
-    EXPECT_TRUE(browser.canPerformMainMenuAction(OutlineListConrtoller::revealInFileManager));
+    EXPECT_TRUE(browser.canPerformMainMenuAction(OutlineListController::revealInFileManager));
 
     QTest::keyClick(&browser.columnAt(0)->outlineView(), Qt::Key_Right);
     scheduler.runDue();
@@ -378,12 +378,12 @@ TEST_F(OutlineColumnsControllerTest, ArrowKeysMoveTheKeyboardFocusBetweenColumns
 
 TEST_F(OutlineColumnsControllerTest, ARightClickOpensTheMenuOfItsColumnForTheClickedRow)
 {
-    std::vector<std::pair<OutlineListConrtoller*, int>> opened;
+    std::vector<std::pair<OutlineListController*, int>> opened;
     browser.setContextMenuPresenter(
-        [&](OutlineListConrtoller& column, int row, QPoint) { opened.emplace_back(&column, row); });
+        [&](OutlineListController& column, int row, QPoint) { opened.emplace_back(&column, row); });
     browser.setWithRoot(tree.root, stateFor(tree.root));
     userSelects(0, { a });
-    OutlineListConrtoller& second = *browser.columnAt(1);
+    OutlineListController& second = *browser.columnAt(1);
     const QRect row = second.outlineView().visualRect(second.outlineView().model()->index(0, 0));
     second.openContextMenu(row.center());
     second.openContextMenu(QPoint(10, 280));

@@ -1,7 +1,7 @@
 #include "BrowserTreeFixture.h"
 #include "Space_Atlas/browser/DateRangeText.h"
 #include "Space_Atlas/browser/PreviewInfoTable.h"
-#include "Space_Atlas/browser/PreviewPatemetersList.h"
+#include "Space_Atlas/browser/PreviewParametersList.h"
 #include "Space_Atlas/browser/PreviewTagCellView.h"
 #include "Space_Atlas/browser/PreviewTextLabel.h"
 #include "support/TempTree.h"
@@ -20,7 +20,7 @@ QDateTime at(int year, int month, int day, int hour = 12)
     return QDateTime(QDate(year, month, day), QTime(hour, 0));
 }
 
-std::vector<QString> notes(const PreviewPatemetersList& list)
+std::vector<QString> notes(const PreviewParametersList& list)
 {
     std::vector<QString> found;
     for (const PreviewParameter& row : list.displayItems())
@@ -88,11 +88,11 @@ TEST(PreviewInfoRowsTest, HiddenNotes)
         { "the root has no parent", { fixture.root->ref() }, {} },
     };
     for (const Case& test : cases) {
-        const PreviewPatemetersList list(test.items);
+        const PreviewParametersList list(test.items);
         EXPECT_EQ(notes(list), test.expected) << test.name;
         EXPECT_EQ(list.displayItems().size(), 3 + test.expected.size()) << test.name;
     }
-    EXPECT_TRUE(PreviewPatemetersList(std::vector<ItemRef>()).displayItems().empty());
+    EXPECT_TRUE(PreviewParametersList(std::vector<ItemRef>()).displayItems().empty());
 }
 
 TEST(PreviewInfoRowsTest, DatesComeFromTheDiskAndUnreadableOnesAreADash)
@@ -112,7 +112,7 @@ TEST(PreviewInfoRowsTest, DatesComeFromTheDiskAndUnreadableOnesAreADash)
     const ItemRef b = BrowserTree::file(fixture.root, "b.txt", 3)->ref();
     const ItemRef gone = BrowserTree::file(fixture.root, "gone.txt", 3)->ref();
 
-    const PreviewPatemetersList both({ a, b, gone });
+    const PreviewParametersList both({ a, b, gone });
     ASSERT_EQ(both.displayItems().size(), 3u);
     EXPECT_EQ(both.displayItems()[0].name, QStringLiteral("Created"));
     EXPECT_EQ(both.displayItems()[1].name, QStringLiteral("Modified"));
@@ -121,7 +121,7 @@ TEST(PreviewInfoRowsTest, DatesComeFromTheDiskAndUnreadableOnesAreADash)
     // Attributes changed just now, when the times were set: one day.
     EXPECT_EQ(both.displayItems()[2].value, DateRangeText::mediumDate(QDate::currentDate()));
 
-    const PreviewPatemetersList unreadable({ gone });
+    const PreviewParametersList unreadable({ gone });
     for (const PreviewParameter& row : unreadable.displayItems())
         EXPECT_EQ(row.value, QStringLiteral("-")) << row.name.toStdString();
 }
@@ -132,7 +132,7 @@ TEST(PreviewInfoRowsTest, TheTableShowsRowsOfTwentyAndANoteOfFortyFourOnItsColou
     const ItemRef hidden = BrowserTree::file(fixture.root, ".a", 1, true)->ref();
     PreviewInfoTable table;
     table.resize(280, 140);
-    table.setInfo(PreviewPatemetersList({ hidden }));
+    table.setInfo(PreviewParametersList({ hidden }));
     ASSERT_EQ(table.numberOfRows(), 4);
     EXPECT_EQ(table.heightOfRow(0), 20);
     EXPECT_EQ(table.heightOfRow(2), 20);
@@ -156,6 +156,6 @@ TEST(PreviewInfoRowsTest, TheTableShowsRowsOfTwentyAndANoteOfFortyFourOnItsColou
     EXPECT_NEAR(inside.blue(), blend(over.blue(), under.blue()), 3);
     EXPECT_NE(inside.rgb(), under.rgb()) << "the note sits on its coloured background";
 
-    table.setInfo(PreviewPatemetersList({ fixture.root->ref() }));
+    table.setInfo(PreviewParametersList({ fixture.root->ref() }));
     EXPECT_EQ(table.numberOfRows(), 3);
 }

@@ -19,7 +19,7 @@ public:
 
     void addToCollection(const std::vector<ItemRef>& items) override { record("add", items); }
     void removeFromCollection(const std::vector<ItemRef>& items) override { record("release", items); }
-    void perfromRemoveWithItems(const std::vector<ItemRef>& items) override { record("remove", items); }
+    void performRemoveWithItems(const std::vector<ItemRef>& items) override { record("remove", items); }
     void performMoveToFolderWithItems(const std::vector<ItemRef>& items) override { record("move", items); }
     void performCopyToFolderWithItems(const std::vector<ItemRef>& items) override { record("copy", items); }
     void doDeleteItemsToTrash(const std::vector<ItemRef>& items) override { record("trash", items); }

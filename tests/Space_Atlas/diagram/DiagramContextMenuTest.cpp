@@ -2,7 +2,7 @@
 
 #include "Space_Atlas/diagram/DiagramContextMenuController.h"
 #include "Space_Atlas/diagram/RadialView.h"
-#include "Space_Atlas/texts/FileContextMenuContrtollerLocalizable.h"
+#include "Space_Atlas/texts/FileContextMenuControllerLocalizable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +16,7 @@
 namespace {
 
 using Command = DiagramContextMenuController::Command;
-using Localizable = FileContextMenuContrtollerLocalizable;
+using Localizable = FileContextMenuControllerLocalizable;
 
 // What an entry shows once the menu has been built.
 struct Entry {

@@ -113,7 +113,7 @@ public:
     std::int64_t calculateTotalSize() const override { return 0; }
     QDateTime getCreationDate() const override { return {}; }
     QDateTime getModificationDate() const override { return {}; }
-    QDateTime getLastAcccessDate() const override { return {}; }
+    QDateTime getLastAccessDate() const override { return {}; }
     QIcon icon() const override { return {}; }
     std::int64_t specialItemsSize(std::size_t& index) const override
     {

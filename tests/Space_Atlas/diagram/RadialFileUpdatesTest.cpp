@@ -247,7 +247,7 @@ TEST(RadialFileUpdates, RemovingOneItemGoesToTheCollectionsTrash)
         std::vector<std::vector<ItemRef>> trashed;
         void addToCollection(const std::vector<ItemRef>&) override { }
         void removeFromCollection(const std::vector<ItemRef>&) override { }
-        void perfromRemoveWithItems(const std::vector<ItemRef>&) override { }
+        void performRemoveWithItems(const std::vector<ItemRef>&) override { }
         void performMoveToFolderWithItems(const std::vector<ItemRef>&) override { }
         void performCopyToFolderWithItems(const std::vector<ItemRef>&) override { }
         void doDeleteItemsToTrash(const std::vector<ItemRef>& items) override { trashed.push_back(items); }

@@ -54,7 +54,7 @@ TEST(RadialSelection, ADeepItemIsFramedOnTheDeepestDrawnRingAtItsOwnStart)
     EXPECT_EQ(selected[1]->subLevel(), 3);
 
     // Recomputed, the ring is the item's own depth again.
-    scene.controller().selection().recacSelItemsParameters();
+    scene.controller().selection().recalcSelItemsParameters();
     EXPECT_EQ(selected[0]->subLevel(), 6);
 }
 

@@ -19,7 +19,7 @@ namespace {
 // Every notice in order: "refused", "removed:<names>", "finished".
 struct FinderRemoverRecorder : FinderRemoverListener {
     QStringList events;
-    void onUserWasnotAllowedExecuteRemover(FinderRemover&) override
+    void onUserWasNotAllowedExecuteRemover(FinderRemover&) override
     {
         events.append(QStringLiteral("refused"));
     }

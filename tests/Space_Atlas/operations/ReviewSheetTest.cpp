@@ -115,11 +115,11 @@ TEST_F(ReviewSheetTest, TitlesAndControlsByStateAndAction)
     const auto failed = OperationsManagerState::completed(2, 20, 1);
     const auto done = OperationsManagerState::completed(3, 30, 0);
     const Case cases[] = {
-        { review, CollectionAction::remove, SheetTexts::reviewAndComfirmRemovalSelectedItems(),
+        { review, CollectionAction::remove, SheetTexts::reviewAndConfirmRemovalSelectedItems(),
             SheetTexts::removeButtonTitle(), true, true, true, true, false, false },
-        { review, CollectionAction::move, SheetTexts::reviewAndComfirmMoveSelectedItems(),
+        { review, CollectionAction::move, SheetTexts::reviewAndConfirmMoveSelectedItems(),
             SheetTexts::moveToFolderButtonTitle(), true, true, true, true, false, false },
-        { review, CollectionAction::copy, SheetTexts::reviewAndComfirmCopySelectedItems(),
+        { review, CollectionAction::copy, SheetTexts::reviewAndConfirmCopySelectedItems(),
             SheetTexts::copyToFolderButtonTitle(), true, true, true, true, false, false },
         { running, CollectionAction::remove, SheetTexts::removingSelectedItemsLabel(), SheetTexts::removeButtonTitle(),
             false, true, false, true, true, true },
@@ -361,7 +361,7 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->sheet()->windowModality(), Qt::WindowModal);
     RemoveListViewController* view = sheet->viewController();
-    EXPECT_EQ(view->topDescriptionField()->text(), SheetTexts::reviewAndComfirmRemovalSelectedItems());
+    EXPECT_EQ(view->topDescriptionField()->text(), SheetTexts::reviewAndConfirmRemovalSelectedItems());
     EXPECT_EQ(itemRows(*view).size(), 2u);
 
     view->removeButton()->click();

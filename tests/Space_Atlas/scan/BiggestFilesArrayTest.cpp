@@ -92,9 +92,9 @@ TEST(BiggestFilesArray, SpecialHiddenAndAnimatedItemsStayOut)
     EXPECT_FALSE(hidden->insert2BiggestFilesArray(array));
 
     FileSystemItem* cut = TreeFixture::file(volume.root, "cut", 5)->createOrGetCutItem();
-    cut->setdrawkoef(0.999);
+    cut->setDrawCoefficient(0.999);
     EXPECT_FALSE(cut->insert2BiggestFilesArray(array));
-    cut->setdrawkoef(1.0);
+    cut->setDrawCoefficient(1.0);
     EXPECT_TRUE(cut->insert2BiggestFilesArray(array));
     EXPECT_EQ(array.size(), 1u);
 }
@@ -116,13 +116,13 @@ TEST(BiggestFilesArray, FillOffersFilesAndPackagesOfTheWholeSubtree)
     root->calctotalsize();
     std::vector<ItemRef> cuts;
     ASSERT_TRUE(root->updateRemovingItemsByPaths({ "/mnt/disk/removed" }, cuts));
-    cuts[0]->setdrawkoef(0.5);
+    cuts[0]->setDrawCoefficient(0.5);
 
     BiggestFilesArray array;
     root->fillBiggestFilesArray(array);
     EXPECT_EQ(namesOf(array), (Names { "deep", "App.app", "report", "top" }));
 
-    cuts[0]->setdrawkoef(1.0);
+    cuts[0]->setDrawCoefficient(1.0);
     array.clear();
     root->fillBiggestFilesArray(array);
     EXPECT_EQ(namesOf(array), (Names { "gone", "deep", "App.app", "report", "top" }));

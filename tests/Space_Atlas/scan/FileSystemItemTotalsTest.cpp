@@ -1,6 +1,6 @@
 #include "TreeFixture.h"
 
-#include "Space_Atlas/scan/FileSystemItemSirota.h"
+#include "Space_Atlas/scan/FileSystemItemOrphan.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
 
 #include <gtest/gtest.h>
@@ -289,7 +289,7 @@ TEST(FileSystemItemTotals, PathsJoinNamesBelowTheRootPath)
     EXPECT_EQ(folder->fullPathBytes().size(), std::size_t(300 * 2));
     EXPECT_EQ(folder->getLevel(), 300);
 
-    auto sirota = FileSystemItemSirota::initWithFullPath(*slash.tree, "/var/.cache", true, 3);
+    auto sirota = FileSystemItemOrphan::initWithFullPath(*slash.tree, "/var/.cache", true, 3);
     EXPECT_EQ(sirota->getFullPath(), "/var/.cache");
     EXPECT_TRUE(sirota->isDir());
     EXPECT_TRUE(sirota->isHiddenFlag());

@@ -57,7 +57,7 @@ std::int64_t allocated(const QString& path)
 // A list like the browsing lists' biggest-files list, on the tree's own array operations.
 class RecordingBiggestFiles : public BiggestFilesScanFeed {
 public:
-    std::int64_t getPorogforScan() override
+    std::int64_t getThresholdforScan() override
     {
         return array.size() < maxBiggestFiles ? 0 : array.back()->gettotalsize();
     }
@@ -236,7 +236,7 @@ TEST(FolderWalker, packagesEnterTheBiggestFilesListOnceWithTheirWholeSize)
 // Counts every item offered, per tree; never full, so every file is offered.
 class CountingBiggestFiles : public BiggestFilesScanFeed {
 public:
-    std::int64_t getPorogforScan() override { return 0; }
+    std::int64_t getThresholdforScan() override { return 0; }
     bool tryAddtoScanArray(FileSystemItem* item, std::int64_t, bool) override
     {
         ++offered[&item->tree()];
@@ -369,7 +369,7 @@ TEST(FolderWalker, aFolderOpenedByPathIsNeverReadThroughASymbolicLink)
     rig.root->addChild(item);
 
     FolderTask task = rig.subFolderTask(item, swapped);
-    while (!rig.team.tryDispacthWorkPath(nullptr, task, true))
+    while (!rig.team.tryDispatchWorkPath(nullptr, task, true))
         std::this_thread::yield();
     ASSERT_TRUE(rig.finish());
     EXPECT_EQ(item->numberOfChildren(), 0u);

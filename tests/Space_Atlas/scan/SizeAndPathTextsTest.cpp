@@ -143,7 +143,7 @@ TEST(PathTexts, HomeFolderBecomesTildeOnlyForItselfAndWhatIsInside)
         { "/", "/etc/hosts", "~/etc/hosts" },
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Geometrics::pathWithReplasingHomeFolderUsingTilda(c.path, c.home), c.shown)
+        EXPECT_EQ(Geometrics::pathWithReplacingHomeFolderUsingTilde(c.path, c.home), c.shown)
             << c.home << " " << c.path;
     }
 }

@@ -30,12 +30,12 @@ struct UpdateTree : TreeFixture {
     }
 };
 
-// Moves every cut item to `koef` the way the diagram does: parents follow the change.
-void animate(const std::vector<ItemRef>& items, double koef)
+// Moves every cut item to `coefficient` the way the diagram does: parents follow the change.
+void animate(const std::vector<ItemRef>& items, double coefficient)
 {
     for (const ItemRef& item : items) {
         std::int64_t before = item->gettotalsize();
-        item->setdrawkoef(koef);
+        item->setDrawCoefficient(coefficient);
         item->getParent()->increaseTotalSize(item->gettotalsize() - before);
     }
 }
@@ -49,14 +49,14 @@ TEST(TreeUpdates, CutItemsReportTheirSizeTimesTheCoefficient)
     ASSERT_NE(cut, tree.pic);
     EXPECT_TRUE(cut->isCutItem());
     EXPECT_EQ(cut->createOrGetCutItem(), cut);
-    cut->setdrawkoef(0.37);
+    cut->setDrawCoefficient(0.37);
     EXPECT_EQ(cut->gettotalsize(), 370);
     EXPECT_EQ(cut->mnselfsize(), 1000);
     EXPECT_EQ(cut->calctotalsize(), 370);
     EXPECT_EQ(cut->getFullPath(), "/t/pic");
 
     FileSystemItem* folderCut = tree.docs->createOrGetCutItem();
-    folderCut->setdrawkoef(0.5);
+    folderCut->setDrawCoefficient(0.5);
     EXPECT_EQ(folderCut->gettotalsize(), 200);
     EXPECT_EQ(folderCut->calctotalsize(), 200);
     EXPECT_EQ(folderCut->mnselfsize(), 400);
@@ -77,7 +77,7 @@ TEST(TreeUpdates, RemovedFolderShrinksAwayAsOneCutItemHoldingItsChildren)
     ASSERT_EQ(cuts.size(), 1u);
     FileSystemItem* cut = cuts[0].get();
     EXPECT_EQ(cut->kind(), FileSystemItemKind::FolderCut);
-    EXPECT_EQ(cut->getdrawkoef(), 1.0);
+    EXPECT_EQ(cut->getDrawCoefficient(), 1.0);
     EXPECT_EQ(tree.root->numberOfChildren(), 3u);
     EXPECT_EQ(tree.root->childAtIndex(0), cut);
     EXPECT_EQ(cut->numberOfChildren(), 2u);
@@ -86,10 +86,10 @@ TEST(TreeUpdates, RemovedFolderShrinksAwayAsOneCutItemHoldingItsChildren)
     EXPECT_FALSE(tree.docs->hasChildrenArray());
     EXPECT_EQ(tree.root->getItemByFilePath("/t/docs/b"), tree.b);
 
-    for (double koef : { 0.75, 0.37, 0.0 }) {
-        animate(cuts, koef);
+    for (double coefficient : { 0.75, 0.37, 0.0 }) {
+        animate(cuts, coefficient);
         std::int64_t shown = tree.root->gettotalsize();
-        EXPECT_EQ(tree.root->calctotalsize(), shown) << "coefficient " << koef;
+        EXPECT_EQ(tree.root->calctotalsize(), shown) << "coefficient " << coefficient;
     }
     EXPECT_EQ(tree.root->gettotalsize(), 1050);
     tree.root->removeChild(cut);
@@ -127,7 +127,7 @@ TEST(TreeUpdates, CopiesGrowInAtTheirRankAndBecomePlainItems)
     };
     EXPECT_EQ(names(sorted), QStringList({ "huge", "pic", "docs copy", "mid", "Tool.app", "tiny" }));
     for (const ItemRef& cut : cuts) {
-        EXPECT_EQ(cut->getdrawkoef(), 0.0);
+        EXPECT_EQ(cut->getDrawCoefficient(), 0.0);
         EXPECT_EQ(cut->gettotalsize(), 0);
         EXPECT_EQ(&cut->tree(), destination.tree.get());
     }
@@ -146,10 +146,10 @@ TEST(TreeUpdates, CopiesGrowInAtTheirRankAndBecomePlainItems)
     EXPECT_EQ(names(unsorted), QStringList({ "tiny", "pic 2" }));
 
     // Growing in keeps totals and recomputation in step, the package included.
-    for (double koef : { 0.25, 1.0 }) {
-        animate(cuts, koef);
+    for (double coefficient : { 0.25, 1.0 }) {
+        animate(cuts, coefficient);
         std::int64_t shown = destination.root->gettotalsize();
-        EXPECT_EQ(destination.root->calctotalsize(), shown) << "coefficient " << koef;
+        EXPECT_EQ(destination.root->calctotalsize(), shown) << "coefficient " << coefficient;
     }
     EXPECT_EQ(sorted->gettotalsize(), 5201 + 400 + 50 + 1000);
 

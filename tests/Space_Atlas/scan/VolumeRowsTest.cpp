@@ -4,7 +4,7 @@
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/MountedVolumes.h"
 #include "Space_Atlas/scan/VolumeItem.h"
-#include "Space_Atlas/scan/VolumeItemGrop.h"
+#include "Space_Atlas/scan/VolumeItemGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -194,10 +194,10 @@ TEST(VolumeRows, groupingComparesProtocolAndMediaClass)
     EXPECT_FALSE(shareA.ifHavetheSameChars(pool));
     EXPECT_FALSE(shareA.isEqual(VolumeItem(volume("/e", std::nullopt, "zfs"))));
 
-    VolumeItemGrop header;
+    VolumeItemGroup header;
     header.setGroupName("Storages");
     header.setRemovable(true);
-    const VolumeItemGrop copy(header);
+    const VolumeItemGroup copy(header);
     EXPECT_EQ(copy.groupName(), "Storages");
     EXPECT_TRUE(copy.ifHavetheSameChars(header));
     header.setWriteble(true);

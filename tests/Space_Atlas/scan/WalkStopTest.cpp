@@ -30,7 +30,7 @@ TEST(WalkStop, aWalkerThatWasCancelledOrHasEndedRefusesWork)
 
     // Nobody is left to read it, so nobody may take it: the walk would wait for it forever.
     FolderTask task = rig.subFolderTask(rig.root, tree.rootPath() + "/a");
-    EXPECT_FALSE(rig.team.tryDispacthWorkPath(nullptr, task, true));
+    EXPECT_FALSE(rig.team.tryDispatchWorkPath(nullptr, task, true));
     EXPECT_EQ(rig.team.busyCount(), 0);
     EXPECT_EQ(task.path, tree.rootPath() + "/a"); // still the caller's
 }

@@ -32,7 +32,7 @@ TEST_F(AccessCheckerTest, ListsTheUnreadProtectedFoldersOfTheTreeInOrder)
 
     EXPECT_EQ(checker.inaccessibleFoldersIn(*scan.root),
         (QStringList { QStringLiteral("~/Downloads"), QStringLiteral("~/Documents"),
-            Geometrics::pathWithReplasingHomeFolderUsingTilda(
+            Geometrics::pathWithReplacingHomeFolderUsingTilde(
                 paths.buildTrashDirectory(), QStringLiteral("/home/ann")) }));
 }
 

@@ -46,7 +46,7 @@ TEST_F(PurgeableSpaceAlertsTest, TheConfirmationAsksWithAppSizeAndVolumeAndKeeps
 {
     constexpr int cancel = VLAlert::firstButtonReturn + 1;
     EXPECT_EQ(confirm(VLAlert::firstButtonReturn, false), true);
-    EXPECT_TRUE(settings.showCleanPergeableSpaceAlert());
+    EXPECT_TRUE(settings.showCleanPurgeableSpaceAlert());
     ASSERT_EQ(script->shown.size(), 1u);
     const std::shared_ptr<AnsweringAlert> alert = script->shown[0];
     EXPECT_EQ(alert->messageText(), "Free Up Purgeable Disk Space");
@@ -60,7 +60,7 @@ TEST_F(PurgeableSpaceAlertsTest, TheConfirmationAsksWithAppSizeAndVolumeAndKeeps
     EXPECT_EQ(script->windows, (std::vector<QWidget*> { &window }));
 
     EXPECT_EQ(confirm(cancel, true), false);
-    EXPECT_FALSE(settings.showCleanPergeableSpaceAlert());
+    EXPECT_FALSE(settings.showCleanPurgeableSpaceAlert());
 
     // Turned off: the answer is yes, with no alert.
     EXPECT_EQ(confirm(cancel, false), true);

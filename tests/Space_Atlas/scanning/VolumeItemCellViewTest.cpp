@@ -18,7 +18,7 @@ struct RecordingCellListener : VolumeItemCellViewListener {
         calls.append(QStringLiteral("start ") + item.getName());
     }
     void stopScanItem(TopLevelItem& item) override { calls.append(QStringLiteral("stop ") + item.getName()); }
-    bool hasProccessingVolume() override { return busy; }
+    bool hasProcessingVolume() override { return busy; }
 };
 
 const QColor background(20, 20, 24);

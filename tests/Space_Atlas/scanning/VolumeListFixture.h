@@ -5,7 +5,7 @@
 #include "Space_Atlas/scan/RecentsController.h"
 #include "Space_Atlas/scan/VolumeDescription.h"
 #include "Space_Atlas/scan/VolumeItem.h"
-#include "Space_Atlas/scan/VolumeItemGrop.h"
+#include "Space_Atlas/scan/VolumeItemGroup.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scanning/VolumesTableScanController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
@@ -143,7 +143,7 @@ struct VolumeListFixture : ::testing::Test {
     {
         QStringList names;
         for (const auto& entry : controller->volumesArray()) {
-            if (const auto* group = std::get_if<std::shared_ptr<VolumeItemGrop>>(&entry))
+            if (const auto* group = std::get_if<std::shared_ptr<VolumeItemGroup>>(&entry))
                 names.append(QStringLiteral("# ") + (*group)->groupName());
             else if (const auto* item = std::get_if<std::shared_ptr<TopLevelItem>>(&entry))
                 names.append((*item)->getName());

@@ -46,7 +46,7 @@ TEST_F(VolumesTableControllerTest, DefaultRowsPutHomeFirstVolumesBySectionThenFo
             QStringLiteral("data"), QStringLiteral("# External Disks"), QStringLiteral("stick"),
             QStringLiteral("# Favorite folders"), QStringLiteral("usr"), QStringLiteral("Downloads"),
             QStringLiteral("# Folders"), QStringLiteral("+") }));
-    EXPECT_EQ(std::get<QString>(controller->volumesArray().back()), QStringLiteral("\u0421hooseFolderItem"));
+    EXPECT_EQ(std::get<QString>(controller->volumesArray().back()), VolumesTableController::chooseFolderEntry);
 
     // Headers are 30 points high, every other row 34; only item rows can be selected.
     EXPECT_EQ(table->rowHeight(0), 34);
@@ -221,9 +221,9 @@ TEST_F(VolumesTableControllerTest, RowButtonsAndDoubleClicksStartAndStopScans)
     controller->doubleTabAction(0);
     EXPECT_EQ(scan->starts, 2);
 
-    EXPECT_FALSE(controller->hasProccessingVolume());
+    EXPECT_FALSE(controller->hasProcessingVolume());
     scan->processingPath = internalDisk->getPath();
-    EXPECT_TRUE(controller->hasProccessingVolume());
+    EXPECT_TRUE(controller->hasProcessingVolume());
 }
 
 TEST_F(VolumesTableControllerTest, SpaceAndTabGoToQuickLookAndTheOverviewOtherKeysToTheTable)

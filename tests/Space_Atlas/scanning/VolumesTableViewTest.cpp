@@ -146,13 +146,13 @@ TEST_F(VolumesTableViewTest, SelectedRowIsDrawnAsTheLayerAndItsCellKnowsIt)
 
 TEST_F(VolumesTableViewTest, KeysTheListenerLeavesReachTheTable)
 {
-    struct NoKeys : HiglightedRowChangesListener {
+    struct NoKeys : HighlightedRowChangesListener {
         int asked = 0;
         void outlineViewDidChange(int) override { }
         bool processKeyDownWith(QKeyEvent&) override { return ++asked, false; }
     };
     const auto listener = std::make_shared<NoKeys>();
-    table->setListener(WeakReference<HiglightedRowChangesListener>(listener));
+    table->setListener(WeakReference<HighlightedRowChangesListener>(listener));
     table->selectRow(1, false);
     QTest::keyClick(table.get(), Qt::Key_Down);
     EXPECT_EQ(listener->asked, 1);

@@ -98,8 +98,8 @@ TEST_F(LocalizedTexts, KeysAreTheTablesNotTheAccessorNames)
     tables.write("de", "PreferencesLocalizable", R"("Message" = "wrong"; "Prompt" = "wrong";)");
     tables.install();
     EXPECT_EQ(NoScannedVolumeViewControllerLocalizable::contactUsTooltip(), "Premium Support");
-    EXPECT_EQ(NoScannedVolumeViewControllerLocalizable::kindPrameterName(), "Kind");
-    EXPECT_EQ(NoScannedVolumeViewControllerLocalizable::wherePrameterName(), "Where");
+    EXPECT_EQ(NoScannedVolumeViewControllerLocalizable::kindParameterName(), "Kind");
+    EXPECT_EQ(NoScannedVolumeViewControllerLocalizable::whereParameterName(), "Where");
     EXPECT_EQ(AppleScriptsManager2Localizable::message(), "Grant access to selected folder");
     EXPECT_EQ(AppleScriptsManager2Localizable::prompt(), "Grant Access");
 }

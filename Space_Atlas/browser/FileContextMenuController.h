@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Space_Atlas/browser/FileContextMenuControllerListener.h"
+#include "foundation/WeakReference.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class ListsCollectionActions;
+class ListsDiagram;
+class QAction;
+class QMenu;
+class ScanningInfoObserver;
+
+// The context menu of the rows of the biggest-files list and of the browser's columns. Its
+// entries are rebuilt and validated each time it is about to open, from what the owning
+// list reports as clicked, the collection and the scan state; its commands go to the
+// collection or the diagram. Main thread only.
+class FileContextMenuController : public QObject {
+public:
+    enum class Command {
+        startScanFolder,
+        goToFolder,
+        selectAction,
+        deselectAction,
+        revealInFinder,
+        getInformation,
+        quickLook,
+        quickRemove,
+        moveToFolder,
+        copyToFolder,
+    };
+
+    explicit FileContextMenuController(QObject* parent = nullptr);
+    ~FileContextMenuController() override;
+
+    QMenu* menu() const { return m_menu.get(); }
+
+    void setListener(std::optional<WeakReference<FileContextMenuControllerListener>> listener)
+    {
+        m_listener = std::move(listener);
+    }
+    void setRadialController(std::weak_ptr<ListsDiagram> diagram) { m_radialController = std::move(diagram); }
+    void setDoCollection(std::weak_ptr<ListsCollectionActions> collection)
+    {
+        m_doCollection = std::move(collection);
+    }
+    void setScanningState(std::weak_ptr<ScanningInfoObserver> state) { m_scanningState = std::move(state); }
+    bool isSourceEnable() const { return m_isSourceEnable; }
+    void setIsSourceEnable(bool enable) { m_isSourceEnable = enable; }
+
+    // Rebuilds the entries (none when the listener says the menu may not open) and
+    // validates them. Yes when the menu has entries to show.
+    bool menuNeedsUpdate();
+    // Shows, hides, retitles and enables one entry; answers whether it is enabled.
+    bool validateMenuItem(QAction& item);
+    // The entry of a command, null when the menu has none now.
+    QAction* actionFor(Command command) const;
+    void perform(Command command);
+
+private:
+    std::shared_ptr<FileContextMenuControllerListener> listener() const;
+    int scanningState() const;
+    std::optional<QString> scanPath();
+    std::vector<ItemRef> itemsToSelect(bool collected);
+
+    std::unique_ptr<QMenu> m_menu;
+    std::optional<WeakReference<FileContextMenuControllerListener>> m_listener;
+    std::weak_ptr<ListsDiagram> m_radialController;
+    std::weak_ptr<ListsCollectionActions> m_doCollection;
+    std::weak_ptr<ScanningInfoObserver> m_scanningState;
+    bool m_isSourceEnable = true;
+};

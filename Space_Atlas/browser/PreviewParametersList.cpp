@@ -1,0 +1,115 @@
+#include "Space_Atlas/browser/PreviewParametersList.h"
+
+#include "Space_Atlas/browser/DateRangeText.h"
+#include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/texts/PreviewLocalizable.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+
+namespace {
+
+QDateTime previewParameterTime(const struct statx_timestamp& stamp)
+{
+    return QDateTime::fromMSecsSinceEpoch(stamp.tv_sec * 1000 + stamp.tv_nsec / 1000000);
+}
+
+
+void addIfValid(std::vector<QDateTime>& dates, const QDateTime& date)
+{
+    if (date.isValid())
+        dates.push_back(date);
+}
+
+std::optional<QString> hiddenNote(const std::vector<ItemRef>& items, std::size_t hidden, std::size_t folders)
+{
+    const std::size_t count = items.size();
+    if (hidden == count) {
+        if (count == 1)
+            return PreviewLocalizable::fileisHidden();
+        if (folders == count)
+            return PreviewLocalizable::foldersAreHidden();
+        if (folders == 0)
+            return PreviewLocalizable::filesAreHidden();
+        return PreviewLocalizable::itemsAreHidden();
+    }
+    const FolderSystemItem* parent = items.front()->getParent();
+    if (!parent || !parent->isTopHiddenFlag())
+        return std::nullopt;
+    if (count == 1)
+        return PreviewLocalizable::fileInHiddenFolder();
+    if (folders == count)
+        return PreviewLocalizable::foldersInHiddenFolder();
+    if (folders == 0)
+        return PreviewLocalizable::filesInHiddenFolder();
+    return PreviewLocalizable::itemsInHiddenFolder();
+}
+
+} // namespace
+
+PreviewParametersList::PreviewParametersList(const std::vector<ItemRef>& items)
+{
+    if (items.empty())
+        return;
+    QByteArrayList paths;
+    std::size_t hidden = 0;
+    std::size_t folders = 0;
+    for (const ItemRef& item : items) {
+        paths << item->fullPath();
+        if (item->isHiddenFlag())
+            ++hidden;
+        if (item->isDir() && !item->isPack())
+            ++folders;
+    }
+    addDateRows(paths);
+    if (const std::optional<QString> note = hiddenNote(items, hidden, folders))
+        m_displayItems.push_back(PreviewParameter::tag(*note));
+}
+
+PreviewParametersList PreviewParametersList::forPath(const QString& path)
+{
+    PreviewParametersList list;
+    list.addDateRows({ QFile::encodeName(path) });
+    QStringList components = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const bool hidden = !components.isEmpty() && components.takeLast().startsWith(QLatin1Char('.'));
+    const bool inHiddenFolder = std::any_of(components.cbegin(), components.cend(),
+        [](const QString& component) { return component.startsWith(QLatin1Char('.')); });
+    if (hidden)
+        list.m_displayItems.push_back(PreviewParameter::tag(PreviewLocalizable::fileisHidden()));
+    else if (inHiddenFolder)
+        list.m_displayItems.push_back(PreviewParameter::tag(PreviewLocalizable::fileInHiddenFolder()));
+    return list;
+}
+
+void PreviewParametersList::addDateRows(const QByteArrayList& paths)
+{
+    std::vector<QDateTime> created;
+    std::vector<QDateTime> modified;
+    std::vector<QDateTime> changed;
+    for (const QByteArray& path : paths) {
+        // Read by the path's bytes: the text of a name that is not UTF-8 could name another file.
+        struct statx info { };
+        if (::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                STATX_BTIME | STATX_MTIME | STATX_CTIME, &info)
+            == 0) {
+            if (info.stx_mask & STATX_BTIME)
+                addIfValid(created, previewParameterTime(info.stx_btime));
+            addIfValid(modified, previewParameterTime(info.stx_mtime));
+            addIfValid(changed, previewParameterTime(info.stx_ctime));
+        }
+    }
+    for (auto* dates : { &created, &modified, &changed })
+        std::sort(dates->begin(), dates->end());
+
+    m_displayItems.push_back(
+        PreviewParameter::string(PreviewLocalizable::createdParameterName(), DateRangeText::text(created)));
+    m_displayItems.push_back(
+        PreviewParameter::string(PreviewLocalizable::modifiedParameterName(), DateRangeText::text(modified)));
+    m_displayItems.push_back(
+        PreviewParameter::string(PreviewLocalizable::lastOpenedParameterName(), DateRangeText::text(changed)));
+}

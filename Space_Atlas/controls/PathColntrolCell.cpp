@@ -1,6 +1,0 @@
-#include "Space_Atlas/controls/PathColntrolCell.h"
-
-PathCell::ComponentCellFactory PathColntrolCell::pathComponentCellClass() const
-{
-    return [] { return std::make_shared<PathComponentCell>(); };
-}

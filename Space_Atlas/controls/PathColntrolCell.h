@@ -1,9 +1,0 @@
-#pragma once
-
-#include "Space_Atlas/controls/PathCell.h"
-
-// Plain components (drawn unsmoothed, one point wider).
-class PathColntrolCell : public PathCell {
-public:
-    ComponentCellFactory pathComponentCellClass() const override;
-};

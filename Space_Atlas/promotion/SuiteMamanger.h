@@ -1,8 +1,0 @@
-#pragma once
-
-// Whether the application runs as part of the maker's cleaner suite. This build is
-// never shipped inside the suite.
-class SuiteMamanger {
-public:
-    static bool isTidySuite() { return false; }
-};
