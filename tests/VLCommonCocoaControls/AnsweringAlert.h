@@ -38,19 +38,26 @@ public:
     QAbstractButton* suppressionButton() const override { return &m_checkbox; }
     void beginSheetModalForWindow(QWidget* window, CompletionHandler completionHandler) override
     {
-        m_script->windows.push_back(window);
-        m_checkbox.setChecked(m_script->tickSuppression);
+        const std::shared_ptr<Script> script = m_script.lock();
+        if (!script)
+            return;
+        script->windows.push_back(window);
+        m_checkbox.setChecked(script->tickSuppression);
         if (completionHandler)
-            completionHandler(m_script->response);
+            completionHandler(script->response);
     }
     int runModal() override
     {
-        ++m_script->modalRuns;
-        m_checkbox.setChecked(m_script->tickSuppression);
-        return m_script->response;
+        const std::shared_ptr<Script> script = m_script.lock();
+        if (!script)
+            return VLAlert::firstButtonReturn;
+        ++script->modalRuns;
+        m_checkbox.setChecked(script->tickSuppression);
+        return script->response;
     }
 
 private:
-    std::shared_ptr<Script> m_script;
+    // Held weakly: the script lists every alert it made, so a strong link would keep both alive.
+    std::weak_ptr<Script> m_script;
     mutable QCheckBox m_checkbox;
 };
