@@ -8,7 +8,7 @@ class QProcess;
 class RootHelperStarter;
 
 // The program's side of one root helper: a connected Unix socket pair whose other end becomes
-// the helper's standard input, and the process that runs it (pkexec, or a test's stand-in). A
+// the helper's standard input, and the process that runs it (pkexec, or a test's fake helper). A
 // socket, unlike a pipe, cannot be opened again through /proc, so no other process can write
 // requests into it; our end is close-on-exec, so no other child inherits it, and the helper ends
 // when it closes. The helper checks with SO_PEERCRED that the pair is ours.

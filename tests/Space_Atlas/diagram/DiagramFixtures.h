@@ -131,7 +131,7 @@ private:
 
 // The scan controller as the diagram sees it.
 // A scan controller that answers every call with nothing done; cases override what they watch.
-class StandInTreeController : public DiagramTreeController {
+class IdleTreeController : public DiagramTreeController {
 public:
     QString getProcessingVol() const override { return {}; }
     void doScanFolder(const QString&) override { }
@@ -145,7 +145,7 @@ public:
     void fileOperationDidSettle() override { }
 };
 
-class FakeTreeController final : public StandInTreeController {
+class FakeTreeController final : public IdleTreeController {
 public:
     QString processing;
     QStringList scannedFolders;

@@ -36,7 +36,7 @@ private:
 };
 
 // A collection that answers every call with nothing done; cases override what they watch.
-class StandInCollection : public DiagramCollection {
+class IdleCollection : public DiagramCollection {
 public:
     bool isReviewWindowVisible() const override { return false; }
     void setIsDragging(bool) override { }
@@ -47,7 +47,7 @@ public:
     void removeFromCollectionItems(const std::vector<ItemRef>&) override { }
 };
 
-class FakeCollection final : public StandInCollection {
+class FakeCollection final : public IdleCollection {
 public:
     bool reviewVisible = false;
     bool itemsToChange = false;

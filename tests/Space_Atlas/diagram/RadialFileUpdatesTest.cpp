@@ -10,7 +10,7 @@
 namespace {
 
 // The scan controller's side of a removal: the scanned tree cuts the removed items.
-class RemovingTreeController final : public StandInTreeController {
+class RemovingTreeController final : public IdleTreeController {
 public:
     FolderSystemItem* top = nullptr;
     int removals = 0;

@@ -146,7 +146,7 @@ TEST(RadialPointer, ClickingTheCentreOfAVolumeTogglesItsFreeSpaceUnlessItIsFull)
 
 TEST(RadialPointer, ClicksOnUnscannedSpaceScanAgainWhenNoScanRuns)
 {
-    struct RescanRecorder final : StandInTreeController {
+    struct RescanRecorder final : IdleTreeController {
         QString processing;
         QStringList calls;
         QString getProcessingVol() const override { return processing; }

@@ -163,7 +163,7 @@ TEST(RadialSelection, WhatMayBeCollectedFromTheDiagram)
     EXPECT_TRUE(harness.controller->collecting().canObjectBeCollected(onVolume));
 }
 
-class CollectingCollection final : public StandInCollection {
+class CollectingCollection final : public IdleCollection {
 public:
     std::vector<ItemRef> listSelection;
     std::vector<std::vector<ItemRef>> added;
