@@ -13,13 +13,13 @@
 RateDialogView::RateDialogView(Environment environment, QWidget* parent)
     : QWidget(parent)
     , m_environment(std::move(environment))
-    , m_pDeservesLabel(
+    , m_deservesLabel(
           new QLabel(tr("Does %1 #version# deserve five stars?").arg(m_environment.appName), this))
 {
     auto* column = new QVBoxLayout(this);
-    m_pDeservesLabel->setAlignment(Qt::AlignCenter);
-    m_pDeservesLabel->setWordWrap(true);
-    column->addWidget(m_pDeservesLabel);
+    m_deservesLabel->setAlignment(Qt::AlignCenter);
+    m_deservesLabel->setWordWrap(true);
+    column->addWidget(m_deservesLabel);
     auto* row = new QHBoxLayout();
     row->addStretch();
     for (std::size_t index = 0; index < m_stars.size(); ++index) {
@@ -40,9 +40,9 @@ void RateDialogView::awakeFromNib()
     if (const std::optional<QString> version = m_environment.bundle.bundleVersion()) {
         if (QWidget* top = window(); top != this)
             top->setWindowTitle(replaceVersionTag(top->windowTitle(), *version));
-        m_pDeservesLabel->setText(replaceVersionTag(m_pDeservesLabel->text(), *version));
+        m_deservesLabel->setText(replaceVersionTag(m_deservesLabel->text(), *version));
     }
-    m_nMouseEnterID = 0;
+    m_mouseEnterID = 0;
 }
 
 QString RateDialogView::replaceVersionTag(const QString& text, const QString& version)
@@ -82,16 +82,16 @@ bool RateDialogView::isGold(int index) const
 
 void RateDialogView::onMouseEnteredButton(RateStarButton* button)
 {
-    m_nMouseEnterID += 1;
+    m_mouseEnterID += 1;
     fillStars(getCountStarsFromButton(button));
 }
 
 void RateDialogView::onMouseExitButton(RateStarButton*)
 {
-    const float enterID = m_nMouseEnterID;
+    const float enterID = m_mouseEnterID;
     Scheduler& scheduler = m_environment.scheduler ? *m_environment.scheduler : Scheduler::mainQueue();
     scheduler.after(100, [self = QPointer<RateDialogView>(this), enterID] {
-        if (self && self->m_nMouseEnterID == enterID)
+        if (self && self->m_mouseEnterID == enterID)
             self->fillStars(0);
     });
 }

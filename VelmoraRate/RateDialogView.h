@@ -48,15 +48,15 @@ public:
     QUrl badRatingMailLink() const;
     static QString replaceVersionTag(const QString& text, const QString& version);
 
-    QLabel* deservesLabel() const { return m_pDeservesLabel; }
+    QLabel* deservesLabel() const { return m_deservesLabel; }
     RateStarButton* star(int index) const { return m_stars[std::size_t(index)]; }
     // Whether the star shows gold.
     bool isGold(int index) const;
 
 private:
     Environment m_environment;
-    QLabel* m_pDeservesLabel;
+    QLabel* m_deservesLabel;
     std::array<RateStarButton*, 5> m_stars {};
     std::array<bool, 5> m_gold {};
-    float m_nMouseEnterID = 0;
+    float m_mouseEnterID = 0;
 };

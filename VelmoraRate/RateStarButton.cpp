@@ -13,13 +13,13 @@ RateStarButton::RateStarButton(QWidget* parent)
 void RateStarButton::enterEvent(QEnterEvent* event)
 {
     QToolButton::enterEvent(event);
-    if (m_pRateDialog)
-        m_pRateDialog->onMouseEnteredButton(this);
+    if (m_rateDialog)
+        m_rateDialog->onMouseEnteredButton(this);
 }
 
 void RateStarButton::leaveEvent(QEvent* event)
 {
     QToolButton::leaveEvent(event);
-    if (m_pRateDialog)
-        m_pRateDialog->onMouseExitButton(this);
+    if (m_rateDialog)
+        m_rateDialog->onMouseExitButton(this);
 }

@@ -10,12 +10,12 @@ class RateStarButton : public QToolButton {
 public:
     explicit RateStarButton(QWidget* parent = nullptr);
 
-    void setRateDialog(RateDialogView* dialog) { m_pRateDialog = dialog; }
+    void setRateDialog(RateDialogView* dialog) { m_rateDialog = dialog; }
 
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
-    QPointer<RateDialogView> m_pRateDialog;
+    QPointer<RateDialogView> m_rateDialog;
 };

@@ -200,33 +200,33 @@ void BiggestFilesController::scanningStateChanged(ScanningStateObserver&)
 
 void BiggestFilesController::cleanDisplayList()
 {
-    if (m_pDisplayFiles && !(m_pScanningRoot && m_pDisplayRoot == m_pScanningRoot))
-        m_pDisplayFiles->clear();
-    m_pDisplayFiles.reset();
-    m_pDisplayRoot.reset();
+    if (m_displayFiles && !(m_scanningRoot && m_displayRoot == m_scanningRoot))
+        m_displayFiles->clear();
+    m_displayFiles.reset();
+    m_displayRoot.reset();
 }
 
 void BiggestFilesController::cleanScanningList()
 {
-    if (m_pScanningFiles && !(m_pDisplayRoot && m_pDisplayRoot == m_pScanningRoot))
-        m_pScanningFiles->clear();
-    m_pScanningFiles.reset();
-    m_pScanningRoot.reset();
+    if (m_scanningFiles && !(m_displayRoot && m_displayRoot == m_scanningRoot))
+        m_scanningFiles->clear();
+    m_scanningFiles.reset();
+    m_scanningRoot.reset();
 }
 
 bool BiggestFilesController::isDisplayScanning() const
 {
-    return m_pDisplayRoot && m_pDisplayRoot == m_pScanningRoot;
+    return m_displayRoot && m_displayRoot == m_scanningRoot;
 }
 
 bool BiggestFilesController::isInList(int row) const
 {
-    return m_pDisplayFiles && row >= 0 && std::size_t(row) < m_pDisplayFiles->size();
+    return m_displayFiles && row >= 0 && std::size_t(row) < m_displayFiles->size();
 }
 
 ItemRef BiggestFilesController::itemAt(int row) const
 {
-    return isInList(row) ? (*m_pDisplayFiles)[std::size_t(row)] : nullptr;
+    return isInList(row) ? (*m_displayFiles)[std::size_t(row)] : nullptr;
 }
 
 // MARK: the walk's feed
@@ -234,35 +234,35 @@ ItemRef BiggestFilesController::itemAt(int row) const
 void BiggestFilesController::InitScanning(const std::shared_ptr<FolderSystemItem>& root)
 {
     cleanScanningList();
-    m_pScanningRoot = root;
-    m_pScanningFiles = std::make_shared<BiggestFilesArray>();
+    m_scanningRoot = root;
+    m_scanningFiles = std::make_shared<BiggestFilesArray>();
 }
 
 std::int64_t BiggestFilesController::getThresholdforScan()
 {
-    if (!m_pScanningFiles || m_pScanningFiles->size() < maxBiggestFiles)
+    if (!m_scanningFiles || m_scanningFiles->size() < maxBiggestFiles)
         return 0;
-    return m_pScanningFiles->empty() ? 0 : m_pScanningFiles->back()->gettotalsize();
+    return m_scanningFiles->empty() ? 0 : m_scanningFiles->back()->gettotalsize();
 }
 
 bool BiggestFilesController::tryAddtoScanArray(FileSystemItem* item, std::int64_t, bool bCheckforExist)
 {
-    if (!item || !m_pScanningFiles)
+    if (!item || !m_scanningFiles)
         return false;
     if (!m_mpselBeforeUpdate) {
         const QList<int> rows = selectedRows();
         if (!rows.isEmpty() && isInList(rows.first()))
             m_mpselBeforeUpdate = itemAt(rows.first());
     }
-    return bCheckforExist ? item->insert2BiggestFilesArrayWithCheck_Added(*m_pScanningFiles)
-                          : item->insert2BiggestFilesArray(*m_pScanningFiles);
+    return bCheckforExist ? item->insert2BiggestFilesArrayWithCheck_Added(*m_scanningFiles)
+                          : item->insert2BiggestFilesArray(*m_scanningFiles);
 }
 
 void BiggestFilesController::tryUpdateTableByScanning()
 {
-    if (!m_view || !m_view->parentWidget() || m_bWaitUpdate)
+    if (!m_view || !m_view->parentWidget() || m_waitUpdate)
         return;
-    m_bWaitUpdate = true;
+    m_waitUpdate = true;
     const QPointer<BiggestFilesController> guard = this;
     scheduler().async([guard] {
         if (guard)
@@ -272,9 +272,9 @@ void BiggestFilesController::tryUpdateTableByScanning()
 
 void BiggestFilesController::doUpdateTableByScanning()
 {
-    if (m_pScanningRoot && m_pScanningRoot == m_pDisplayRoot)
+    if (m_scanningRoot && m_scanningRoot == m_displayRoot)
         reloadTableWithSaveSelection(true);
-    m_bWaitUpdate = false;
+    m_waitUpdate = false;
 }
 
 void BiggestFilesController::StopScanning()
@@ -288,30 +288,30 @@ void BiggestFilesController::StopScanning()
 
 void BiggestFilesController::updateWithItem(FolderSystemItem* item)
 {
-    if (item == m_pDisplayRoot.get()) {
-        if (!item || m_pDisplayRoot == m_pScanningRoot)
+    if (item == m_displayRoot.get()) {
+        if (!item || m_displayRoot == m_scanningRoot)
             return;
-        if (!m_pDisplayFiles)
-            m_pDisplayFiles = std::make_shared<BiggestFilesArray>();
-        m_pDisplayFiles->clear();
-        item->fillBiggestFilesArray(*m_pDisplayFiles);
+        if (!m_displayFiles)
+            m_displayFiles = std::make_shared<BiggestFilesArray>();
+        m_displayFiles->clear();
+        item->fillBiggestFilesArray(*m_displayFiles);
         // The model keeps reading the same list object, and so keeps the selected rows.
-        if (m_model->files() != m_pDisplayFiles)
-            m_model->setFiles(m_pDisplayFiles);
+        if (m_model->files() != m_displayFiles)
+            m_model->setFiles(m_displayFiles);
         reloadTableWithSaveSelection(true);
         return;
     }
     cleanDisplayList();
     if (item) {
-        m_pDisplayRoot = folderRef(item);
-        if (m_pDisplayRoot == m_pScanningRoot) {
-            m_pDisplayFiles = m_pScanningFiles;
+        m_displayRoot = folderRef(item);
+        if (m_displayRoot == m_scanningRoot) {
+            m_displayFiles = m_scanningFiles;
         } else {
-            m_pDisplayFiles = std::make_shared<BiggestFilesArray>();
-            item->fillBiggestFilesArray(*m_pDisplayFiles);
+            m_displayFiles = std::make_shared<BiggestFilesArray>();
+            item->fillBiggestFilesArray(*m_displayFiles);
         }
     }
-    m_model->setFiles(m_pDisplayFiles);
+    m_model->setFiles(m_displayFiles);
     reloadTableWithSaveSelection(false);
 }
 
@@ -359,11 +359,11 @@ void BiggestFilesController::reloadTableWithSaveSelection(bool keep)
     const int after = m_model->rowCount();
 
     if (m_mpselBeforeUpdate) {
-        const auto found = m_pDisplayFiles
-            ? std::find(m_pDisplayFiles->begin(), m_pDisplayFiles->end(), m_mpselBeforeUpdate)
+        const auto found = m_displayFiles
+            ? std::find(m_displayFiles->begin(), m_displayFiles->end(), m_mpselBeforeUpdate)
             : BiggestFilesArray::iterator();
-        if (m_pDisplayFiles && found != m_pDisplayFiles->end())
-            selectRows({ int(found - m_pDisplayFiles->begin()) });
+        if (m_displayFiles && found != m_displayFiles->end())
+            selectRows({ int(found - m_displayFiles->begin()) });
     } else if (keep && !m_saveSelectedIndexes.isEmpty() && after >= 1) {
         QList<int> kept;
         for (const int row : std::as_const(m_saveSelectedIndexes)) {
@@ -579,8 +579,8 @@ void BiggestFilesController::fileCellViewDidChangeSelection(FileCellView& cell, 
 {
     // The cell names its item: the row it was painted for may have moved since.
     const ItemRef item = cell.item();
-    if (!item || !m_pDisplayFiles
-        || std::find(m_pDisplayFiles->begin(), m_pDisplayFiles->end(), item) == m_pDisplayFiles->end())
+    if (!item || !m_displayFiles
+        || std::find(m_displayFiles->begin(), m_displayFiles->end(), item) == m_displayFiles->end())
         return;
     const std::shared_ptr<ListsCollectionActions> target = collection();
     if (!target)

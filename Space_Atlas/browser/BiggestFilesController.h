@@ -102,15 +102,15 @@ public:
     // `shown`: the list takes the keyboard focus and a selection.
     void didBecomeVisible(bool shown);
     bool isFirstResponder() const;
-    bool hasItems() const { return m_pDisplayFiles && !m_pDisplayFiles->empty(); }
+    bool hasItems() const { return m_displayFiles && !m_displayFiles->empty(); }
     bool hasSelectedItems() const;
     // The selected rows' items the collection may take (none hidden, in a hidden folder or
     // under a collected folder).
     std::vector<ItemRef> getSelectedItemsToCollection() const;
     // The selected rows' items that are not hidden, in row order.
     std::vector<ItemRef> getSelectedItems() const;
-    const BiggestFilesArray* displayFiles() const { return m_pDisplayFiles.get(); }
-    FolderSystemItem* displayRoot() const { return m_pDisplayRoot.get(); }
+    const BiggestFilesArray* displayFiles() const { return m_displayFiles.get(); }
+    FolderSystemItem* displayRoot() const { return m_displayRoot.get(); }
     QList<int> selectedRows() const;
     void selectRows(const QList<int>& rows);
     ItemRef itemAt(int row) const;
@@ -183,11 +183,11 @@ private:
     int clickedRow() const { return m_clickedRow; }
 
     Scheduler* m_scheduler;
-    std::shared_ptr<BiggestFilesArray> m_pDisplayFiles;
-    std::shared_ptr<FolderSystemItem> m_pDisplayRoot;
-    std::shared_ptr<BiggestFilesArray> m_pScanningFiles;
-    std::shared_ptr<FolderSystemItem> m_pScanningRoot;
-    bool m_bWaitUpdate = false;
+    std::shared_ptr<BiggestFilesArray> m_displayFiles;
+    std::shared_ptr<FolderSystemItem> m_displayRoot;
+    std::shared_ptr<BiggestFilesArray> m_scanningFiles;
+    std::shared_ptr<FolderSystemItem> m_scanningRoot;
+    bool m_waitUpdate = false;
     ItemRef m_mpselBeforeUpdate;
     QList<int> m_saveSelectedIndexes;
     ItemRef m_hilitedItem;

@@ -75,17 +75,17 @@ void RadialDrillAnimator::startDrillInAnimation(FolderSystemItem* folder, int su
     if (!folder || !root)
         return;
     startRDAnimation();
-    m_drill.m_nDrillAnimating = RadialDrillState::drillIn;
-    m_drill.m_fDrillAnimation = 0.0;
-    m_drill.m_pDrillingRoot = folder->ref();
-    m_drill.m_lDrTotalSize = std::max<std::int64_t>(folder->getTheSize(), 1);
+    m_drill.m_drillAnimating = RadialDrillState::drillIn;
+    m_drill.m_drillAnimation = 0.0;
+    m_drill.m_drillingRoot = folder->ref();
+    m_drill.m_drTotalSize = std::max<std::int64_t>(folder->getTheSize(), 1);
     const RadialGeometry current = m_controller.scene().geometry();
-    m_drill.m_nDrSubLevels = RadialDrillPainter::ringCountOfFolder(*folder, current, m_drill.m_lDrTotalSize);
-    m_drill.m_nDrRootSubLevel = std::max(subLevel, 1);
-    m_drill.m_dDrRootSkAngle = skAngle;
+    m_drill.m_drSubLevels = RadialDrillPainter::ringCountOfFolder(*folder, current, m_drill.m_drTotalSize);
+    m_drill.m_drRootSubLevel = std::max(subLevel, 1);
+    m_drill.m_drRootSkAngle = skAngle;
     const double position = current.fractionOf(RadialLevels::getPrevSizesOfItem(*folder, root))
         + current.fractionOf(folder->getOccSize()) * 0.5;
-    m_drill.m_fDrRootHueColor = RadialColors::mapHue(float(position));
+    m_drill.m_drRootHueColor = RadialColors::mapHue(float(position));
     m_controller.selection().cleanSector();
     m_controller.selection().cleanSelectedItems();
     m_RDAnimation->start();
@@ -108,21 +108,21 @@ void RadialDrillAnimator::startDrillOutAnimation(FolderSystemItem* target)
         return;
     }
     startRDAnimation();
-    m_drill.m_nDrillAnimating = RadialDrillState::drillOut;
-    m_drill.m_pDrillingRoot = old->ref();
+    m_drill.m_drillAnimating = RadialDrillState::drillOut;
+    m_drill.m_drillingRoot = old->ref();
     {
         // The folder left is the unit of its own diagram: never a zero share.
-        m_drill.m_lDrTotalSize = std::max<std::int64_t>(old->getTheSize(), 1);
-        m_drill.m_nDrSubLevels = m_controller.scene().subLevels();
-        m_drill.m_nDrRootSubLevel = levels;
+        m_drill.m_drTotalSize = std::max<std::int64_t>(old->getTheSize(), 1);
+        m_drill.m_drSubLevels = m_controller.scene().subLevels();
+        m_drill.m_drRootSubLevel = levels;
         const double before = double(RadialLevels::getPrevSizesOfItem(*old, target));
-        m_drill.m_dDrRootSkAngle = before / double(targetSize);
-        m_drill.m_fDrRootHueColor = RadialColors::mapHue(
-            float(m_drill.m_dDrRootSkAngle + double(m_drill.m_lDrTotalSize) * 0.5 / double(targetSize)));
+        m_drill.m_drRootSkAngle = before / double(targetSize);
+        m_drill.m_drRootHueColor = RadialColors::mapHue(
+            float(m_drill.m_drRootSkAngle + double(m_drill.m_drTotalSize) * 0.5 / double(targetSize)));
     }
     // The outer diagram is the new root's from the first frame on.
     m_controller.setRoot(RadialController::makeRoot(target), false, false);
-    m_drill.m_fDrillAnimation = 0.0;
+    m_drill.m_drillAnimation = 0.0;
     if (RadialView* view = m_controller.view())
         view->setNeedsDisplay();
     // The new root may have ended the drill (a listener set another root meanwhile).
@@ -136,7 +136,7 @@ void RadialDrillAnimator::updateDrillAnimationValue(double value)
 {
     if (!isDrillAnimating())
         return;
-    m_drill.m_fDrillAnimation = std::clamp(value, 0.0, 1.0);
+    m_drill.m_drillAnimation = std::clamp(value, 0.0, 1.0);
     // A frame redraws the moving part over the cached outer diagram; the rings stay cached.
     if (RadialView* view = m_controller.view())
         view->update();
@@ -144,12 +144,12 @@ void RadialDrillAnimator::updateDrillAnimationValue(double value)
 
 void RadialDrillAnimator::stopDrillAnimation()
 {
-    const int kind = m_drill.m_nDrillAnimating;
+    const int kind = m_drill.m_drillAnimating;
     if (kind == RadialDrillState::none)
         return;
-    m_drill.m_nDrillAnimating = RadialDrillState::none;
-    ItemRef drilled = std::move(m_drill.m_pDrillingRoot);
-    m_drill.m_pDrillingRoot.reset();
+    m_drill.m_drillAnimating = RadialDrillState::none;
+    ItemRef drilled = std::move(m_drill.m_drillingRoot);
+    m_drill.m_drillingRoot.reset();
     if (kind == RadialDrillState::drillIn && drilled && drilled->asFolder())
         m_controller.setRoot(RadialController::makeRoot(drilled->asFolder()));
     else
@@ -159,17 +159,17 @@ void RadialDrillAnimator::stopDrillAnimation()
 
 double RadialDrillAnimator::drillOuterAlpha() const
 {
-    const double t = std::clamp(m_drill.m_fDrillAnimation, 0.0, 1.0);
-    return m_drill.m_nDrillAnimating == RadialDrillState::drillOut ? t : 1.0 - t;
+    const double t = std::clamp(m_drill.m_drillAnimation, 0.0, 1.0);
+    return m_drill.m_drillAnimating == RadialDrillState::drillOut ? t : 1.0 - t;
 }
 
 void RadialDrillAnimator::drawDrillAnimation(QPainter& painter)
 {
-    if (!isDrillAnimating() || !m_drill.m_pDrillingRoot)
+    if (!isDrillAnimating() || !m_drill.m_drillingRoot)
         return;
     const RadialGeometry current = m_controller.scene().geometry();
     const RadialPalette palette = RadialPalette::current();
-    const RadialRootLook folderLook = lookOf(*m_drill.m_pDrillingRoot);
+    const RadialRootLook folderLook = lookOf(*m_drill.m_drillingRoot);
     RadialDrillPainter(current, m_drill, m_controller.scene().colorTables(), palette, folderLook)
         .paint(painter);
 }

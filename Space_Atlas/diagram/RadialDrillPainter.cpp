@@ -34,11 +34,11 @@ RadialDrillPainter::RadialDrillPainter(const RadialGeometry& outer, const Radial
     , m_tables(tables)
     , m_palette(palette)
     , m_folderLook(folderLook)
-    , m_t(std::clamp(drill.m_fDrillAnimation, 0.0, 1.0))
-    , m_share(double(std::max<std::int64_t>(drill.m_lDrTotalSize, 1)) / double(outer.divisor()))
+    , m_t(std::clamp(drill.m_drillAnimation, 0.0, 1.0))
+    , m_share(double(std::max<std::int64_t>(drill.m_drTotalSize, 1)) / double(outer.divisor()))
 {
-    m_folder.subLevels = drill.m_nDrSubLevels;
-    m_folder.totalSize = std::max<std::int64_t>(drill.m_lDrTotalSize, 1);
+    m_folder.subLevels = drill.m_drSubLevels;
+    m_folder.totalSize = std::max<std::int64_t>(drill.m_drTotalSize, 1);
 }
 
 int RadialDrillPainter::ringCountOfFolder(
@@ -64,16 +64,16 @@ double RadialDrillPainter::endWidth(std::int64_t size) const
 std::optional<RadialMovingSector> RadialDrillPainter::movingSector(
     int L, double s, double d, RadialColorFlag flag) const
 {
-    if (m_outer.totalSize < 1 || L < 0 || L > m_drill.m_nDrSubLevels)
+    if (m_outer.totalSize < 1 || L < 0 || L > m_drill.m_drSubLevels)
         return std::nullopt;
     const int n = m_outer.subLevels;
-    const int folderRows = m_drill.m_nDrSubLevels;
+    const int folderRows = m_drill.m_drSubLevels;
     const float radius = m_outer.fullRadius;
     // The ring's radii in the folder's diagram and in the outer one, where the folder sits
-    // m_nDrRootSubLevel rings out; rings beyond the outer diagram lie on its outer edge.
+    // m_drRootSubLevel rings out; rings beyond the outer diagram lie on its outer edge.
     const float folderInner = L == 0 ? 0.0f : radius * RadialRingTable::fraction(folderRows, L - 1);
     const float folderOuter = radius * RadialRingTable::fraction(folderRows, L);
-    const int outerRing = m_drill.m_nDrRootSubLevel + L;
+    const int outerRing = m_drill.m_drRootSubLevel + L;
     float outerInner = radius * RadialRingTable::fraction(n, n);
     float outerOuter = outerInner;
     if (outerRing <= n) {
@@ -82,7 +82,7 @@ std::optional<RadialMovingSector> RadialDrillPainter::movingSector(
     }
     const double t = m_t;
     const double k = m_share;
-    const double S = m_drill.m_dDrRootSkAngle;
+    const double S = m_drill.m_drRootSkAngle;
     RadialMovingSector sector;
     if (isDrillIn()) {
         sector.inner = lerp(outerInner, folderInner, t);
@@ -132,7 +132,7 @@ QPainterPath RadialDrillPainter::movingPath(const RadialMovingSector& sector) co
 RadialDrillPainter::Colour RadialDrillPainter::ringColour(
     int L, double s, double d0, double e, double d1) const
 {
-    const int outerRing = m_drill.m_nDrRootSubLevel + L;
+    const int outerRing = m_drill.m_drRootSubLevel + L;
     const float outerSaturation = m_tables.saturationAt(outerRing);
     const float outerBrightness = m_tables.brightnessAt(outerRing);
     const float ownSaturation = m_tables.saturationAt(L);
@@ -167,7 +167,7 @@ bool RadialDrillPainter::paintItem(
 
 void RadialDrillPainter::paint(QPainter& painter) const
 {
-    const FileSystemItem* item = m_drill.m_pDrillingRoot.get();
+    const FileSystemItem* item = m_drill.m_drillingRoot.get();
     const FolderSystemItem* folder = item ? item->asFolder() : nullptr;
     if (!folder || !m_drill.isAnimating())
         return;
@@ -175,7 +175,7 @@ void RadialDrillPainter::paint(QPainter& painter) const
     painter.setRenderHint(QPainter::Antialiasing);
     const RadialInheritedFlags flags { folder->isTopCollected(), folder->isTopHiddenFlag(),
         folder->isTopTrashFlag() };
-    const double S = m_drill.m_dDrRootSkAngle;
+    const double S = m_drill.m_drRootSkAngle;
     if (isDrillIn())
         paintChildren(painter, *folder, 1, S, 0.0, flags);
     else
@@ -187,7 +187,7 @@ void RadialDrillPainter::paint(QPainter& painter) const
 void RadialDrillPainter::paintChildren(QPainter& painter, const FolderSystemItem& folder, int L, double s,
     double e, RadialInheritedFlags inherited) const
 {
-    if (L < 1 || L > m_drill.m_nDrSubLevels || m_outer.totalSize < 1)
+    if (L < 1 || L > m_drill.m_drSubLevels || m_outer.totalSize < 1)
         return;
     std::int64_t drawn = 0;
     for (FileSystemItem* child : folder.childrenArray()) {
@@ -244,7 +244,7 @@ void RadialDrillPainter::paintSpecialChildren(
 void RadialDrillPainter::paintRoot(QPainter& painter) const
 {
     const std::optional<RadialMovingSector> sector = isDrillIn()
-        ? movingSector(0, m_drill.m_dDrRootSkAngle, m_share, RadialColorFlag::Ordinary)
+        ? movingSector(0, m_drill.m_drRootSkAngle, m_share, RadialColorFlag::Ordinary)
         : movingSector(0, 0.0, 1.0, RadialColorFlag::Ordinary);
     if (!sector)
         return;
@@ -257,10 +257,10 @@ void RadialDrillPainter::paintRoot(QPainter& painter) const
         fill = m_palette.cHiddenColor;
     } else {
         // Between the sector's colour in the outer diagram and the centre disc's colour.
-        const int ring = m_drill.m_nDrRootSubLevel;
+        const int ring = m_drill.m_drRootSubLevel;
         const QColor root = m_palette.cRootColor1;
         const float sectorValues[3]
-            = { m_drill.m_fDrRootHueColor, m_tables.saturationAt(ring), m_tables.brightnessAt(ring) };
+            = { m_drill.m_drRootHueColor, m_tables.saturationAt(ring), m_tables.brightnessAt(ring) };
         const float rootValues[3] = { std::max(root.hsvHueF(), 0.0f), root.hsvSaturationF(), root.valueF() };
         const float* from = isDrillIn() ? sectorValues : rootValues;
         const float* to = isDrillIn() ? rootValues : sectorValues;

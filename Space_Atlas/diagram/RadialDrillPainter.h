@@ -59,7 +59,7 @@ private:
     void paintRoot(QPainter& painter) const;
     Colour ringColour(int L, double s, double d0, double e, double d1) const;
     QPainterPath movingPath(const RadialMovingSector& sector) const;
-    bool isDrillIn() const { return m_drill.m_nDrillAnimating == RadialDrillState::drillIn; }
+    bool isDrillIn() const { return m_drill.m_drillAnimating == RadialDrillState::drillIn; }
     // The widths a size has at the drill's start and end.
     double startWidth(std::int64_t size) const;
     double endWidth(std::int64_t size) const;

@@ -36,7 +36,7 @@ bool RadialPointerInput::LMouseDown(QPointF point)
 {
     m_overDiagram = true;
     mPrevMouse = point;
-    m_bWasDragging = false;
+    m_wasDragging = false;
     return true;
 }
 
@@ -44,8 +44,8 @@ bool RadialPointerInput::LMouseDragged(QPointF point)
 {
     if (m_controller.isRDAnimating())
         return false;
-    if (!m_bWasDragging && dragFromDiagramByPoint(point)) {
-        m_bWasDragging = true;
+    if (!m_wasDragging && dragFromDiagramByPoint(point)) {
+        m_wasDragging = true;
         return true;
     }
     if (point != mPrevMouse) {
@@ -56,7 +56,7 @@ bool RadialPointerInput::LMouseDragged(QPointF point)
         const double before = std::atan2(centre.y() - mPrevMouse.y(), mPrevMouse.x() - centre.x());
         scene.setRotation(scene.rotationRadians() + now - before);
         mPrevMouse = point;
-        m_bWasDragging = true;
+        m_wasDragging = true;
         // The layout does not depend on the rotation: only the picture is painted again.
         if (RadialView* view = m_controller.view())
             view->setNeedsDisplay();
@@ -77,8 +77,8 @@ bool RadialPointerInput::LMouseClick(QPointF point, Qt::KeyboardModifiers modifi
     const bool processing = m_controller.isProcessingVolume();
     if (m_controller.isSelectedScanningRoot())
         return false;
-    if (m_bWasDragging) {
-        m_bWasDragging = false;
+    if (m_wasDragging) {
+        m_wasDragging = false;
         return false;
     }
     if (m_controller.isRDAnimating())

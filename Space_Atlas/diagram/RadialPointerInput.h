@@ -55,6 +55,6 @@ private:
 
     RadialController& m_controller;
     QPointF mPrevMouse;
-    bool m_bWasDragging = false;
+    bool m_wasDragging = false;
     bool m_overDiagram = false;
 };

@@ -21,29 +21,29 @@ public:
 
     void cleanSector()
     {
-        m_pItem.reset();
-        m_pRow.reset();
+        m_item.reset();
+        m_row.reset();
         m_marker = SectorMarker::None;
-        m_nSubLevel = 0;
-        m_dSkAngle = 0.0;
+        m_subLevel = 0;
+        m_skAngle = 0.0;
     }
 
-    const ItemRef& item() const { return m_pItem; }
+    const ItemRef& item() const { return m_item; }
     void setItem(ItemRef item)
     {
-        m_pItem = std::move(item);
-        if (m_pItem) {
-            m_pRow.reset();
+        m_item = std::move(item);
+        if (m_item) {
+            m_row.reset();
             m_marker = SectorMarker::None;
         }
     }
     // The root's object when it is a row without tree (a volume or folder not scanned).
-    const std::shared_ptr<VolumeFolderProtocol>& row() const { return m_pRow; }
+    const std::shared_ptr<VolumeFolderProtocol>& row() const { return m_row; }
     void setRow(std::shared_ptr<VolumeFolderProtocol> row)
     {
-        m_pRow = std::move(row);
-        if (m_pRow) {
-            m_pItem.reset();
+        m_row = std::move(row);
+        if (m_row) {
+            m_item.reset();
             m_marker = SectorMarker::None;
         }
     }
@@ -52,30 +52,30 @@ public:
     {
         m_marker = marker;
         if (marker != SectorMarker::None) {
-            m_pItem.reset();
-            m_pRow.reset();
+            m_item.reset();
+            m_row.reset();
         }
     }
-    int subLevel() const { return m_nSubLevel; }
-    void setSubLevel(int subLevel) { m_nSubLevel = subLevel; }
-    double skAngle() const { return m_dSkAngle; }
-    void setSkAngle(double start) { m_dSkAngle = start; }
+    int subLevel() const { return m_subLevel; }
+    void setSubLevel(int subLevel) { m_subLevel = subLevel; }
+    double skAngle() const { return m_skAngle; }
+    void setSkAngle(double start) { m_skAngle = start; }
     // The start fraction, writable in place while a layout moves it up.
-    double* skAngleStorage() { return &m_dSkAngle; }
+    double* skAngleStorage() { return &m_skAngle; }
 
     // Names nothing: no item, no row, no marker.
-    bool isEmpty() const { return !m_pItem && !m_pRow && m_marker == SectorMarker::None; }
+    bool isEmpty() const { return !m_item && !m_row && m_marker == SectorMarker::None; }
     // Names the same object (item, row or marker), wherever its arc lies.
     bool hasSameObject(const SectorItem& other) const
     {
-        return m_pItem.get() == other.m_pItem.get() && m_pRow.get() == other.m_pRow.get()
+        return m_item.get() == other.m_item.get() && m_row.get() == other.m_row.get()
             && m_marker == other.m_marker;
     }
 
 private:
-    ItemRef m_pItem;
-    std::shared_ptr<VolumeFolderProtocol> m_pRow;
+    ItemRef m_item;
+    std::shared_ptr<VolumeFolderProtocol> m_row;
     SectorMarker m_marker = SectorMarker::None;
-    int m_nSubLevel = 0;
-    double m_dSkAngle = 0.0;
+    int m_subLevel = 0;
+    double m_skAngle = 0.0;
 };

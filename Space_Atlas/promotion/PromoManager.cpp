@@ -57,7 +57,7 @@ PromoManager::PromoManager()
         platform::UserDefaults::standard(), BundleSubIDManager::subIdForNewsUsage().value_or(QString())))
     , m_delegates(std::make_shared<PromoManagerDelegates>(*this))
 {
-    m_pGearloftDownloader = createGearloftDownloader();
+    m_gearloftDownloader = createGearloftDownloader();
     auto news = std::make_shared<VLNewsManager>(QStringLiteral("group.com.velmora.Quenby-PRO-SIII"),
         PromoLink::getNewsLink(), getSuiteNewsType(),
         BundleSubIDManager::subIdForNewsUsage().value_or(QString()), blockSuperNews());
@@ -84,8 +84,8 @@ void PromoManager::setNewsEnvironment(NewsEnvironment environment)
     }
     // The catalogue is read only through the environment's reader: a downloader without one
     // never fetches, and so never marks the catalogue as checked either.
-    m_pGearloftDownloader = createGearloftDownloader();
-    m_pGearloftDownloader->refresh();
+    m_gearloftDownloader = createGearloftDownloader();
+    m_gearloftDownloader->refresh();
 }
 
 HTMLDownloaderInitData PromoManager::toolsDownloaderInitData(
@@ -126,7 +126,7 @@ std::shared_ptr<HTMLDownloader> PromoManager::createGearloftDownloader()
 void PromoManager::setGearloftDownloader(std::shared_ptr<HTMLDownloader> downloader)
 {
     if (downloader)
-        m_pGearloftDownloader = std::move(downloader);
+        m_gearloftDownloader = std::move(downloader);
 }
 
 bool PromoManager::isHasFreshNews() const
@@ -136,14 +136,14 @@ bool PromoManager::isHasFreshNews() const
 
 bool PromoManager::hasFreshCleanUpToolsForProVersion(bool proVersion) const
 {
-    const std::optional<HTMLDownloader::Content> content = m_pGearloftDownloader->buildContentData();
+    const std::optional<HTMLDownloader::Content> content = m_gearloftDownloader->buildContentData();
     return m_promotionDefaults->hasFreshCleanUpToolsBaseOnCurrentVersion(
         content ? content->majorVersion : 0, proVersion);
 }
 
 void PromoManager::markCleanUpToolsAsReaded()
 {
-    if (const std::optional<HTMLDownloader::Content> content = m_pGearloftDownloader->buildContentData())
+    if (const std::optional<HTMLDownloader::Content> content = m_gearloftDownloader->buildContentData())
         m_promotionDefaults->setReadedCleanUpToolsVersion(content->majorVersion);
 }
 

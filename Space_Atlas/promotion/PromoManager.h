@@ -93,7 +93,7 @@ public:
         VCGTarget target, const std::optional<QString>& cacheFolder, const std::optional<QUrl>& feed);
     // A new tools downloader over the environment's tools reader; without one it never fetches.
     std::shared_ptr<HTMLDownloader> createGearloftDownloader();
-    HTMLDownloader& getGearloftDownloader() const { return *m_pGearloftDownloader; }
+    HTMLDownloader& getGearloftDownloader() const { return *m_gearloftDownloader; }
     // Replaces the tools downloader; for tests.
     void setGearloftDownloader(std::shared_ptr<HTMLDownloader> downloader);
 
@@ -119,7 +119,7 @@ private:
     std::shared_ptr<PromotionDefaults> m_promotionDefaults;
     std::shared_ptr<PromoManagerDelegates> m_delegates;
     std::shared_ptr<AbstractNewsManager> m_newsManager;
-    std::shared_ptr<HTMLDownloader> m_pGearloftDownloader;
+    std::shared_ptr<HTMLDownloader> m_gearloftDownloader;
     NewsEnvironment m_newsEnvironment;
     bool m_isNeedMakeToolsAlreadyShowed = false;
 };

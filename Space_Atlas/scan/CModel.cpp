@@ -46,9 +46,9 @@ QStringList CModel::mountedVolumePaths() const
 
 bool CModel::enumerateVolumes()
 {
-    m_arrVolumes.clear();
+    m_volumeItems.clear();
     for (const QString& path : mountedVolumePaths())
-        addVolumeAtPath(path, &m_arrVolumes);
+        addVolumeAtPath(path, &m_volumeItems);
     return true;
 }
 
@@ -57,11 +57,11 @@ bool CModel::updateVolumesInfo()
     VolumeList fresh;
     for (const QString& path : mountedVolumePaths())
         addVolumeAtPath(path, &fresh);
-    if (fresh.size() != m_arrVolumes.size())
+    if (fresh.size() != m_volumeItems.size())
         return false;
     bool changed = false;
     for (std::size_t index = 0; index < fresh.size(); ++index) {
-        const std::shared_ptr<VolumeItem>& old = m_arrVolumes[index];
+        const std::shared_ptr<VolumeItem>& old = m_volumeItems[index];
         if (!old || !fresh[index])
             return false;
         if (!old->isEqual(*fresh[index])) {
@@ -81,21 +81,21 @@ std::shared_ptr<VolumeItem> CModel::addVolumeAtPath(const QString& path, VolumeL
     if (!row->DAVolumeKind())
         row->setDAVolumeKind(volume->fsType);
     row->reinitFilesList();
-    (array ? *array : m_arrVolumes).push_back(row);
+    (array ? *array : m_volumeItems).push_back(row);
     return row;
 }
 
 void CModel::removeVolFromList(const QString& path)
 {
-    const auto found = std::find_if(m_arrVolumes.begin(), m_arrVolumes.end(),
+    const auto found = std::find_if(m_volumeItems.begin(), m_volumeItems.end(),
         [&](const auto& row) { return row && row->getPath() == path; });
-    if (found != m_arrVolumes.end())
-        m_arrVolumes.erase(found);
+    if (found != m_volumeItems.end())
+        m_volumeItems.erase(found);
 }
 
 std::shared_ptr<VolumeItem> CModel::getVolumeItemWithPath(const QString& path) const
 {
-    for (const std::shared_ptr<VolumeItem>& row : m_arrVolumes) {
+    for (const std::shared_ptr<VolumeItem>& row : m_volumeItems) {
         if (row && row->getPath() == path)
             return row;
     }

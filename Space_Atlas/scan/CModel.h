@@ -62,7 +62,7 @@ public:
     // is no volume to list.
     std::shared_ptr<VolumeItem> addVolumeAtPath(const QString& path, VolumeList* array = nullptr);
     void removeVolFromList(const QString& path);
-    const VolumeList& getVolumesInfo() const { return m_arrVolumes; }
+    const VolumeList& getVolumesInfo() const { return m_volumeItems; }
     std::shared_ptr<VolumeItem> getVolumeItemWithPath(const QString& path) const;
 
     // Walks.
@@ -98,7 +98,7 @@ private:
     void initRootItem();
     void forgetEnded(CSWalkOperation& operation);
 
-    VolumeList m_arrVolumes;
+    VolumeList m_volumeItems;
     std::shared_ptr<FolderSystemItem> m_mresultroot;
     std::vector<std::shared_ptr<CSWalkOperation>> m_asyncQueue; // walks not yet ended
     std::shared_ptr<CSWalkOperation> m_currentOperation;

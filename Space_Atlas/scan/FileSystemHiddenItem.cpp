@@ -18,5 +18,5 @@ FileSystemHiddenItem* FileSystemHiddenItem::initWithPathSizeNoParent(QByteArrayV
 void FileSystemHiddenItem::addHiddenItem(std::int64_t size)
 {
     ++m_mnhiddencount;
-    m_nAddSize += size;
+    m_addSize += size;
 }

@@ -11,10 +11,10 @@ public:
         std::int64_t itemsize, std::uint8_t timeCode, bool hidden, bool cloud);
 
     std::uint64_t hiddenCount() const { return m_mnhiddencount; }
-    std::int64_t nAddSize() const { return m_nAddSize; }
+    std::int64_t nAddSize() const { return m_addSize; }
     // One more hidden item of `size` bytes.
     void addHiddenItem(std::int64_t size);
-    void addSize(std::int64_t size) { m_nAddSize += size; }
+    void addSize(std::int64_t size) { m_addSize += size; }
     void setHiddenName() { clearName(); }
 
 private:
@@ -22,5 +22,5 @@ private:
         FolderSystemItem* parent, std::int64_t size, std::uint8_t timeCode, bool hidden, bool cloud);
 
     std::uint64_t m_mnhiddencount = 0;
-    std::int64_t m_nAddSize = 0;
+    std::int64_t m_addSize = 0;
 };

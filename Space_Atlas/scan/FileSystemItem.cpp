@@ -181,7 +181,7 @@ QString FileSystemItem::name() const
 QByteArray FileSystemItem::fullPath() const
 {
     if (kind() == FileSystemItemKind::Orphan)
-        return static_cast<const FileSystemItemOrphan*>(this)->sirotaFullPath();
+        return static_cast<const FileSystemItemOrphan*>(this)->orphanFullPath();
     std::array<const FileSystemItem*, 64> shortChain;
     std::vector<const FileSystemItem*> longChain;
     std::size_t depth = 0;
@@ -312,7 +312,7 @@ bool FileSystemItem::isDir() const
     case FileSystemItemKind::FolderCut:
         return true;
     case FileSystemItemKind::Orphan:
-        return static_cast<const FileSystemItemOrphan*>(this)->sirotaIsDir();
+        return static_cast<const FileSystemItemOrphan*>(this)->orphanIsDir();
     default:
         return false;
     }
@@ -516,7 +516,7 @@ void FileSystemItem::addFileSizeForAll(std::int64_t size)
             qWarning("ERROR! called function not for package");
             return;
         }
-        folder->m_nAddSize += size;
+        folder->m_addSize += size;
         return;
     }
     if (kind() == FileSystemItemKind::Hidden) {

@@ -9,7 +9,7 @@ FileSystemItemOrphan::FileSystemItemOrphan(
     std::int64_t size, bool hidden, std::string_view fullpath, bool bDIR)
     : FileSystemItem(FileSystemItemKind::Orphan, nullptr, size, 0, hidden, false)
     , m_fullpath(fullpath)
-    , m_bDIR(bDIR)
+    , m_isDir(bDIR)
 {
 }
 
@@ -22,7 +22,7 @@ FileSystemItemOrphan* FileSystemItemOrphan::initWithFullPath(
     return allocateNode<FileSystemItemOrphan>(arena, name, itemsize, name.startsWith('.'), path, bDIR);
 }
 
-QByteArray FileSystemItemOrphan::sirotaFullPath() const
+QByteArray FileSystemItemOrphan::orphanFullPath() const
 {
     return QByteArray(m_fullpath.data(), qsizetype(m_fullpath.size()));
 }

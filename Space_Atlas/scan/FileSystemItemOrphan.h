@@ -12,12 +12,12 @@ public:
     static FileSystemItemOrphan* initWithFullPath(
         FileSystemTree& tree, const QByteArray& fullpath, bool bDIR, std::int64_t itemsize);
 
-    QByteArray sirotaFullPath() const;
-    bool sirotaIsDir() const { return m_bDIR; }
+    QByteArray orphanFullPath() const;
+    bool orphanIsDir() const { return m_isDir; }
 
 private:
     FileSystemItemOrphan(std::int64_t size, bool hidden, std::string_view fullpath, bool bDIR);
 
     std::string_view m_fullpath;
-    bool m_bDIR;
+    bool m_isDir;
 };

@@ -348,7 +348,7 @@ std::int64_t FolderSystemItem::recomputeChildren()
 {
     std::int64_t total = 0;
     if (m_children == leafMarker()) {
-        total = m_nAddSize;
+        total = m_addSize;
     } else {
         FileSystemItem* const* children = m_children;
         const std::uint32_t count = m_count;

@@ -67,8 +67,8 @@ public:
     void insertChildSorting(FileSystemItem* child);
 
     // Sizes.
-    std::int64_t nAddSize() const { return m_nAddSize; }
-    void setNAddSize(std::int64_t size) { m_nAddSize = size; }
+    std::int64_t nAddSize() const { return m_addSize; }
+    void setNAddSize(std::int64_t size) { m_addSize = size; }
     void increaseTotalSize(std::int64_t size);
     void decreaseTotalSize(std::int64_t size);
     void initSizesByLevels();
@@ -153,5 +153,5 @@ private:
     FileSystemItem** m_children = nullptr;
     std::uint32_t m_count = 0;
     std::uint32_t m_capacity = 0;
-    std::int64_t m_nAddSize = 0;
+    std::int64_t m_addSize = 0;
 };

@@ -32,22 +32,22 @@ const MacOSVersion& MacOSVersion::GetInstance()
 }
 
 MacOSVersion::MacOSVersion(const QString& versionFile)
-    : m_sMacOSVersion(readVersion(versionFile))
-    , m_bIs_10_9_orHigher(isMacOSHasVersion(QStringLiteral("10.9"), false, true))
-    , m_bIs_10_10_orHigher(isMacOSHasVersion(QStringLiteral("10.10"), false, true))
-    , m_bIs_10_11_orHigher(isMacOSHasVersion(QStringLiteral("10.11"), false, true))
-    , m_bIs_10_12_orHigher(isMacOSHasVersion(QStringLiteral("10.12"), false, true))
-    , m_bIs_10_13_orHigher(isMacOSHasVersion(QStringLiteral("10.13"), false, true))
-    , m_bIs_10_14_orHigher(isMacOSHasVersion(QStringLiteral("10.14"), false, true))
+    : m_macOSVersion(readVersion(versionFile))
+    , m_is10_9OrHigher(isMacOSHasVersion(QStringLiteral("10.9"), false, true))
+    , m_is10_10OrHigher(isMacOSHasVersion(QStringLiteral("10.10"), false, true))
+    , m_is10_11OrHigher(isMacOSHasVersion(QStringLiteral("10.11"), false, true))
+    , m_is10_12OrHigher(isMacOSHasVersion(QStringLiteral("10.12"), false, true))
+    , m_is10_13OrHigher(isMacOSHasVersion(QStringLiteral("10.13"), false, true))
+    , m_is10_14OrHigher(isMacOSHasVersion(QStringLiteral("10.14"), false, true))
 {
 }
 
 bool MacOSVersion::isMacOSHasVersion(const std::optional<QString>& version, bool orLower, bool orHigher) const
 {
-    if (!m_sMacOSVersion || !version || (orLower && orHigher))
+    if (!m_macOSVersion || !version || (orLower && orHigher))
         return true;
     const int order
-        = ItemOrdering::compareNamesNumeric(version->toStdString(), m_sMacOSVersion->toStdString());
+        = ItemOrdering::compareNamesNumeric(version->toStdString(), m_macOSVersion->toStdString());
     if (orHigher)
         return order <= 0;
     if (orLower)

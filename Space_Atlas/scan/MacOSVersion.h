@@ -15,24 +15,24 @@ public:
     // Reads the version from an XML property list at `versionFile`.
     explicit MacOSVersion(const QString& versionFile);
 
-    const std::optional<QString>& version() const { return m_sMacOSVersion; }
-    bool is_10_9_orHigher() const { return m_bIs_10_9_orHigher; }
-    bool is_10_10_orHigher() const { return m_bIs_10_10_orHigher; }
-    bool is_10_11_orHigher() const { return m_bIs_10_11_orHigher; }
-    bool is_10_12_orHigher() const { return m_bIs_10_12_orHigher; }
-    bool is_10_13_orHigher() const { return m_bIs_10_13_orHigher; }
-    bool is_10_14_orHigher() const { return m_bIs_10_14_orHigher; }
+    const std::optional<QString>& version() const { return m_macOSVersion; }
+    bool is_10_9_orHigher() const { return m_is10_9OrHigher; }
+    bool is_10_10_orHigher() const { return m_is10_10OrHigher; }
+    bool is_10_11_orHigher() const { return m_is10_11OrHigher; }
+    bool is_10_12_orHigher() const { return m_is10_12OrHigher; }
+    bool is_10_13_orHigher() const { return m_is10_13OrHigher; }
+    bool is_10_14_orHigher() const { return m_is10_14OrHigher; }
 
     // Whether the system has `version` (numeric order of digit runs): with `orHigher` that
     // version or newer, with `orLower` only that version or older, with neither exactly it.
     bool isMacOSHasVersion(const std::optional<QString>& version, bool orLower, bool orHigher) const;
 
 private:
-    std::optional<QString> m_sMacOSVersion;
-    bool m_bIs_10_9_orHigher;
-    bool m_bIs_10_10_orHigher;
-    bool m_bIs_10_11_orHigher;
-    bool m_bIs_10_12_orHigher;
-    bool m_bIs_10_13_orHigher;
-    bool m_bIs_10_14_orHigher;
+    std::optional<QString> m_macOSVersion;
+    bool m_is10_9OrHigher;
+    bool m_is10_10OrHigher;
+    bool m_is10_11OrHigher;
+    bool m_is10_12OrHigher;
+    bool m_is10_13OrHigher;
+    bool m_is10_14OrHigher;
 };

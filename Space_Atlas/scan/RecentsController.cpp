@@ -14,7 +14,7 @@ const QString recentKey = QStringLiteral("Recent");
 RecentsController::RecentsController(
     platform::UserDefaults& defaults, std::int64_t maximumRecentDocumentCount)
     : FolderItemsController(defaults)
-    , m_nRecentsLimit(std::clamp<std::int64_t>(maximumRecentDocumentCount, 0, recentsLimitCap))
+    , m_recentsLimit(std::clamp<std::int64_t>(maximumRecentDocumentCount, 0, recentsLimitCap))
 {
 }
 
@@ -34,13 +34,13 @@ RecentsController::FolderItemPtr RecentsController::addFolderToList(const QStrin
         return FolderItemsController::addFolderToList(path, false);
     removeFolderFromList(path);
     // With a limit of 0 the list stays empty.
-    if (m_nRecentsLimit <= 0)
+    if (m_recentsLimit <= 0)
         return nullptr;
     FolderItemPtr item = createFolderItemByPath(path);
     if (!item)
         return nullptr;
     std::vector<FolderItemPtr>& list = foldersList();
-    while (std::int64_t(list.size()) >= m_nRecentsLimit)
+    while (std::int64_t(list.size()) >= m_recentsLimit)
         list.pop_back();
     list.insert(list.begin(), item);
     return item;

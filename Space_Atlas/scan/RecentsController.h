@@ -3,7 +3,7 @@
 #include "Space_Atlas/scan/FolderItemsController.h"
 
 // The recent folders ("Recents"): folders scanned that are neither a volume nor a
-// favourite, newest first, at most `m_nRecentsLimit` of them.
+// favourite, newest first, at most `m_recentsLimit` of them.
 class RecentsController : public FolderItemsController {
 public:
     // The system keeps no count of recent documents on Linux: this many.
@@ -13,7 +13,7 @@ public:
     explicit RecentsController(platform::UserDefaults& defaults,
         std::int64_t maximumRecentDocumentCount = systemMaximumRecentDocumentCount);
 
-    std::int64_t recentsLimit() const { return m_nRecentsLimit; }
+    std::int64_t recentsLimit() const { return m_recentsLimit; }
 
     bool initFromPreferences();
     bool saveToPreferences() override;
@@ -22,5 +22,5 @@ public:
     FolderItemPtr addFolderToList(const QString& path, bool check) override;
 
 private:
-    std::int64_t m_nRecentsLimit;
+    std::int64_t m_recentsLimit;
 };

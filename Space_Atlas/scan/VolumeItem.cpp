@@ -22,15 +22,15 @@ bool sameText(const std::optional<QString>& mine, const std::optional<QString>& 
 VolumeItem::VolumeItem(
     const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize, std::int64_t nodes)
     : TopLevelItem(path, name, size, nfreesize, nodes)
-    , m_nAvailableSize(nfreesize)
+    , m_availableSize(nfreesize)
 {
     getDeepInfo();
 }
 
 VolumeItem::VolumeItem(const VolumeDescription& volume)
     : TopLevelItem(volume.path, volume.name, volume.size, volume.freeSize, volume.nodes)
-    , m_bNetwork(volume.network)
-    , m_nAvailableSize(volume.availableSize)
+    , m_network(volume.network)
+    , m_availableSize(volume.availableSize)
     , m_removable(volume.removable)
     , m_writable(volume.writable)
     , m_unmountable(volume.unmountable)
@@ -44,7 +44,7 @@ bool VolumeItem::getDeepInfo()
     const std::optional<VolumeDescription> volume = MountedVolumes().describe(getPath());
     applyDevice(volume ? volume->device : std::nullopt);
     // A path the mount table does not describe counts as a network volume.
-    m_bNetwork = !volume || volume->network;
+    m_network = !volume || volume->network;
     setDAVolumeKind(std::nullopt);
     m_bootable = getPath() == QLatin1String("/");
     return volume && volume->device;
@@ -57,8 +57,8 @@ void VolumeItem::applyDevice(const std::optional<BlockDeviceInfo>& device)
     m_DADeviceModel.reset();
     m_DAMediaWritable.reset();
     m_mpBSDName.reset();
-    m_bInternal = -1;
-    m_mMediaClass = 0;
+    m_internal = -1;
+    m_mediaClass = 0;
     if (!device)
         return;
     m_mpBSDName = device->name;
@@ -66,8 +66,8 @@ void VolumeItem::applyDevice(const std::optional<BlockDeviceInfo>& device)
     if (!device->model.isEmpty())
         m_DADeviceModel = device->model;
     m_DAMediaWritable = device->readOnly ? QStringLiteral("0") : QStringLiteral("1");
-    m_bInternal = device->removable ? 0 : 1;
-    m_mMediaClass = device->mediaClass;
+    m_internal = device->removable ? 0 : 1;
+    m_mediaClass = device->mediaClass;
 }
 
 bool VolumeItem::isEqual(const TopLevelItem& other) const
@@ -75,8 +75,8 @@ bool VolumeItem::isEqual(const TopLevelItem& other) const
     const auto* volume = dynamic_cast<const VolumeItem*>(&other);
     if (!volume || !TopLevelItem::isEqual(other) || !ifHavetheSameChars(*volume))
         return false;
-    return m_bootable == volume->isBootable() && volume->isInternal() == m_bInternal
-        && volume->getMediaClass() == m_mMediaClass
+    return m_bootable == volume->isBootable() && volume->isInternal() == m_internal
+        && volume->getMediaClass() == m_mediaClass
         && sameText(DADeviceProtocol(), volume->DADeviceProtocol())
         && sameText(DADeviceModel(), volume->DADeviceModel())
         && sameText(DAMediaWritable(), volume->DAMediaWritable())
@@ -89,18 +89,18 @@ void VolumeItem::setPropsFrom(const TopLevelItem& other)
     const auto* volume = dynamic_cast<const VolumeItem*>(&other);
     if (!volume)
         return;
-    m_bNetwork = volume->m_bNetwork;
-    m_nAvailableSize = volume->m_nAvailableSize;
+    m_network = volume->m_network;
+    m_availableSize = volume->m_availableSize;
     m_removable = volume->m_removable;
     m_writable = volume->m_writable;
     m_unmountable = volume->m_unmountable;
-    m_bEjectable = volume->m_bEjectable;
-    m_bAutomounted = volume->m_bAutomounted;
+    m_ejectable = volume->m_ejectable;
+    m_automounted = volume->m_automounted;
     m_bootable = volume->m_bootable;
-    m_nFiles = volume->m_nFiles;
-    m_nFolders = volume->m_nFolders;
-    m_bInternal = volume->m_bInternal;
-    m_mMediaClass = volume->m_mMediaClass;
+    m_files = volume->m_files;
+    m_folders = volume->m_folders;
+    m_internal = volume->m_internal;
+    m_mediaClass = volume->m_mediaClass;
     setDADeviceProtocol(volume->DADeviceProtocol());
     setDADeviceModel(volume->DADeviceModel());
     setDAMediaWritable(volume->DAMediaWritable());
@@ -112,20 +112,20 @@ void VolumeItem::setPropsFrom(const TopLevelItem& other)
 
 bool VolumeItem::ifHavetheSameChars(const VolumeItem& other) const
 {
-    if (m_bNetwork != other.m_bNetwork)
+    if (m_network != other.m_network)
         return false;
     const std::optional<QString> mine = DADeviceProtocol();
     const std::optional<QString> theirs = other.DADeviceProtocol();
     if (!mine && !theirs)
         return true;
-    return mine && theirs && *mine == *theirs && m_mMediaClass == other.m_mMediaClass;
+    return mine && theirs && *mine == *theirs && m_mediaClass == other.m_mediaClass;
 }
 
 VolumeSection VolumeItem::sectionFor(const VolumeItem* row)
 {
     if (!row)
         return VolumeSection::storages;
-    if (row->m_bNetwork)
+    if (row->m_network)
         return VolumeSection::networkDisks;
     const std::optional<QString> protocol = row->DADeviceProtocol();
     if (!protocol)
@@ -135,10 +135,10 @@ VolumeSection VolumeItem::sectionFor(const VolumeItem* row)
     if (*protocol == QLatin1String(BlockDeviceInfo::kUsb))
         return VolumeSection::externalDisks;
     if (*protocol == QLatin1String(BlockDeviceInfo::kSata)
-        && (row->m_mMediaClass == 1 || row->m_mMediaClass == 2))
+        && (row->m_mediaClass == 1 || row->m_mediaClass == 2))
         return VolumeSection::opticalDisks;
     // Linux: removable media on another bus (a card reader) are external disks too.
-    if (row->m_bInternal == 0)
+    if (row->m_internal == 0)
         return VolumeSection::externalDisks;
     return VolumeSection::storages;
 }

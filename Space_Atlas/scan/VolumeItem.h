@@ -41,17 +41,17 @@ public:
     void setWriteble(bool writable) { m_writable = writable; }
     bool unmountable() const { return m_unmountable; }
     void setUnmountable(bool unmountable) { m_unmountable = unmountable; }
-    bool bEjectable() const { return m_bEjectable; }
-    bool bAutomounted() const { return m_bAutomounted; }
+    bool bEjectable() const { return m_ejectable; }
+    bool bAutomounted() const { return m_automounted; }
     bool bootable() const { return m_bootable; }
     bool isBootable() const { return m_bootable; }
     // -1 unknown (no local device), 0 external or removable, 1 internal.
-    std::int64_t isInternal() const { return m_bInternal; }
-    int getMediaClass() const { return m_mMediaClass; }
+    std::int64_t isInternal() const { return m_internal; }
+    int getMediaClass() const { return m_mediaClass; }
     // Bytes the user can write; the free size (getfsize) also counts the blocks kept for root.
-    std::int64_t getAvailableSize() const { return m_nAvailableSize; }
-    std::int64_t getFilesCount() const { return m_nFiles; }
-    std::int64_t getFoldersCount() const { return m_nFolders; }
+    std::int64_t getAvailableSize() const { return m_availableSize; }
+    std::int64_t getFilesCount() const { return m_files; }
+    std::int64_t getFoldersCount() const { return m_folders; }
     std::optional<QString> mpBSDName() const;
     std::optional<QString> DADeviceProtocol() const;
     void setDADeviceProtocol(std::optional<QString> text);
@@ -62,30 +62,30 @@ public:
     std::optional<QString> DAVolumeKind() const;
     void setDAVolumeKind(std::optional<QString> text);
 
-    bool isNetworkVol() const override { return m_bNetwork; }
+    bool isNetworkVol() const override { return m_network; }
     QIcon provideIconWithActive(bool active) const override;
     QIcon icon() const override { return provideIconWithActive(false); }
-    bool getUseFreeSector() const override { return m_bUseFreeSector; }
-    void setUseFreeSector(bool use) override { m_bUseFreeSector = use; }
+    bool getUseFreeSector() const override { return m_useFreeSector; }
+    void setUseFreeSector(bool use) override { m_useFreeSector = use; }
     bool isVol() const override { return true; }
     bool isNotScannedVolume() const override { return true; }
 
 private:
     void applyDevice(const std::optional<BlockDeviceInfo>& device);
 
-    bool m_bUseFreeSector = false;
-    bool m_bNetwork = true; // until a description says otherwise
-    std::int64_t m_nAvailableSize = 0;
+    bool m_useFreeSector = false;
+    bool m_network = true; // until a description says otherwise
+    std::int64_t m_availableSize = 0;
     bool m_removable = false;
     bool m_writable = true;
     bool m_unmountable = false;
-    bool m_bEjectable = false;
-    bool m_bAutomounted = false;
-    std::int64_t m_nFiles = 0;
-    std::int64_t m_nFolders = 0;
+    bool m_ejectable = false;
+    bool m_automounted = false;
+    std::int64_t m_files = 0;
+    std::int64_t m_folders = 0;
     bool m_bootable = false;
-    std::int64_t m_bInternal = -1;
-    int m_mMediaClass = 0;
+    std::int64_t m_internal = -1;
+    int m_mediaClass = 0;
     std::optional<QString> m_mpBSDName;
     std::optional<QString> m_DADeviceProtocol;
     std::optional<QString> m_DADeviceModel;

@@ -6,9 +6,9 @@
 
 VolumeSystemItem::VolumeSystemItem(std::int64_t diskSize, std::int64_t diskFreeSize)
     : FolderSystemItem(FileSystemItemKind::Volume, nullptr, 0, false, 0, false, false)
-    , m_nVolSize(diskSize)
-    , m_nVolFreeSize(diskFreeSize)
-    , m_nVolAvailableSize(diskFreeSize)
+    , m_volSize(diskSize)
+    , m_volFreeSize(diskFreeSize)
+    , m_volAvailableSize(diskFreeSize)
 {
 }
 

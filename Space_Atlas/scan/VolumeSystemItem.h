@@ -16,17 +16,17 @@ public:
     static VolumeSystemItem* initWithPath(
         FileSystemTree& tree, const QString& path, std::int64_t diskSize, std::int64_t diskFreeSize);
 
-    std::int64_t getVolSize() const { return m_nVolSize; }
-    std::int64_t getVolFreeSize() const { return m_nVolFreeSize; }
-    void setVolSize(std::int64_t size) { m_nVolSize = size; }
-    void setVolFreeSize(std::int64_t size) { m_nVolFreeSize = size; }
+    std::int64_t getVolSize() const { return m_volSize; }
+    std::int64_t getVolFreeSize() const { return m_volFreeSize; }
+    void setVolSize(std::int64_t size) { m_volSize = size; }
+    void setVolFreeSize(std::int64_t size) { m_volFreeSize = size; }
     // What the user could write at the start of the scan (the free size counts the blocks
     // kept for root too, so that capacity minus free is what the files take); the free
     // size until set.
-    std::int64_t getVolAvailableSize() const { return m_nVolAvailableSize; }
-    void setVolAvailableSize(std::int64_t size) { m_nVolAvailableSize = size; }
-    bool useFreeSector() const { return m_bUseFreeSector; }
-    void storeUseFreeSector(bool use) { m_bUseFreeSector = use; }
+    std::int64_t getVolAvailableSize() const { return m_volAvailableSize; }
+    void setVolAvailableSize(std::int64_t size) { m_volAvailableSize = size; }
+    bool useFreeSector() const { return m_useFreeSector; }
+    void storeUseFreeSector(bool use) { m_useFreeSector = use; }
     FileSystemItem* purgeableSpaceItem() const { return m_purgeableSpaceItem; }
     void setPurgeableSpaceItem(FileSystemItem* item) { m_purgeableSpaceItem = item; }
     std::array<std::int64_t, levelCount>& maxSizesByLevels() { return m_maxSizesByLevels; }
@@ -35,10 +35,10 @@ public:
 private:
     VolumeSystemItem(std::int64_t diskSize, std::int64_t diskFreeSize);
 
-    std::int64_t m_nVolSize;
-    std::int64_t m_nVolFreeSize;
-    std::int64_t m_nVolAvailableSize;
-    bool m_bUseFreeSector = false;
+    std::int64_t m_volSize;
+    std::int64_t m_volFreeSize;
+    std::int64_t m_volAvailableSize;
+    bool m_useFreeSector = false;
     std::array<std::int64_t, levelCount> m_maxSizesByLevels {};
     FileSystemItem* m_purgeableSpaceItem = nullptr;
 };

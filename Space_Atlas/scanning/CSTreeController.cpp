@@ -128,7 +128,7 @@ Scheduler& CSTreeController::scheduler() const
 
 void CSTreeController::setVolumesController(VolumesTableController* controller)
 {
-    m_mVolsController = controller;
+    m_volsController = controller;
     if (controller)
         controller->setScanController(WeakReference<VolumesTableScanController>(m_volumeListSide));
 }
@@ -140,12 +140,12 @@ void CSTreeController::setNoScannedStateController(std::shared_ptr<ScanOverview>
 
 VolumesTableController* CSTreeController::volumesController() const
 {
-    return m_mVolsController;
+    return m_volsController;
 }
 
 std::shared_ptr<TopLevelItem> CSTreeController::selectedRow() const
 {
-    return m_mVolsController ? m_mVolsController->getObjectForSelectedRow() : nullptr;
+    return m_volsController ? m_volsController->getObjectForSelectedRow() : nullptr;
 }
 
 // MARK: start-up
@@ -222,7 +222,7 @@ void CSTreeController::onScanBegin()
 
 void CSTreeController::performStartAction()
 {
-    startWalkOfPath(m_mVolsController ? m_mVolsController->getSelectedVolume() : QString());
+    startWalkOfPath(m_volsController ? m_volsController->getSelectedVolume() : QString());
 }
 
 void CSTreeController::startWalkOfPath(const QString& path)
@@ -246,8 +246,8 @@ void CSTreeController::startWalkOfPath(const QString& path)
 
     // A stopped walk whose end never came (a newer walk supersedes it): its row is cancelled.
     if (const std::shared_ptr<FolderSystemItem> replaced = m_walkFollower.unendedWalkRoot();
-        replaced && m_mVolsController)
-        m_mVolsController->setScannedRootInfo(replaced, TopLevelItemScanningState::cancelled);
+        replaced && m_volsController)
+        m_volsController->setScannedRootInfo(replaced, TopLevelItemScanningState::cancelled);
 
     m_walkFollower.prepare(path);
     const std::shared_ptr<FolderSystemItem> root = m_dirwalker->StartWalkWithPath(path,
@@ -259,12 +259,12 @@ void CSTreeController::startWalkOfPath(const QString& path)
         biggest->InitScanning(root);
     if (radial)
         radial->setRoot(asRoot(root), true, true);
-    if (m_mVolsController)
-        m_mVolsController->setScannedRootInfo(root, TopLevelItemScanningState::scanning);
+    if (m_volsController)
+        m_volsController->setScannedRootInfo(root, TopLevelItemScanningState::scanning);
     if (radial)
         radial->StartAnimation();
-    if (m_mVolsController)
-        m_mVolsController->reloadData(true);
+    if (m_volsController)
+        m_volsController->reloadData(true);
     if (m_noScannedStateController) {
         if (shownRootWasScanned)
             m_noScannedStateController->updateWithItem(root.get(), true);
@@ -295,15 +295,15 @@ void CSTreeController::leftPanelScanSelectedItem()
 
 void CSTreeController::startScanRootVolume()
 {
-    if (m_mVolsController)
-        m_mVolsController->selectVolumeByNameOrAny(QStringLiteral("/"));
+    if (m_volsController)
+        m_volsController->selectVolumeByNameOrAny(QStringLiteral("/"));
     startAction();
 }
 
 void CSTreeController::startHomeFolder()
 {
-    if (m_mVolsController)
-        m_mVolsController->selectHomeFolder();
+    if (m_volsController)
+        m_volsController->selectHomeFolder();
     startAction();
 }
 
@@ -314,7 +314,7 @@ void CSTreeController::softStartHomeFolder(bool soft)
         return;
     }
     const std::shared_ptr<TopLevelItem> home
-        = m_mVolsController ? m_mVolsController->selectHomeFolder() : nullptr;
+        = m_volsController ? m_volsController->selectHomeFolder() : nullptr;
     if (home && !home->isScanned())
         startAction();
 }
@@ -334,7 +334,7 @@ bool CSTreeController::outlineListControllerWantsToShowGrantAccessDialogueFor(
 
 void CSTreeController::moveFocusToMenu()
 {
-    if (VolumesTableView* table = m_mVolsController ? m_mVolsController->getTableView() : nullptr)
+    if (VolumesTableView* table = m_volsController ? m_volsController->getTableView() : nullptr)
         table->setFocus(Qt::TabFocusReason);
 }
 
@@ -342,7 +342,7 @@ void CSTreeController::moveFocusToMenu()
 
 void CSTreeController::doScanFolder(const QString& path, bool start)
 {
-    if (!m_dirwalker || !m_mVolsController)
+    if (!m_dirwalker || !m_volsController)
         return;
     QString rowPath;
     if (const std::shared_ptr<VolumeItem> volume = m_dirwalker->getVolumeItemWithPath(path)) {
@@ -359,7 +359,7 @@ void CSTreeController::doScanFolder(const QString& path, bool start)
         rowPath = row->getPath();
     }
     // The list shows the path's row as the chosen one; the walk takes the path itself.
-    m_mVolsController->selectVolumeByNameOrAny(rowPath);
+    m_volsController->selectVolumeByNameOrAny(rowPath);
     if (start)
         startWalkOfPath(rowPath);
 }
@@ -390,8 +390,8 @@ void CSTreeController::actionScanFolder()
 
 void CSTreeController::selectVolumeByName(const QString& path)
 {
-    if (m_mVolsController)
-        m_mVolsController->selectVolumeByName(path);
+    if (m_volsController)
+        m_volsController->selectVolumeByName(path);
 }
 
 bool CSTreeController::validateMenuItem(MenuCommand command, QAction* item) const

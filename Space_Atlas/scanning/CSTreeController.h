@@ -103,8 +103,8 @@ public:
 
     // Outlets, set before awakeFromNib.
     void setVolumesController(VolumesTableController* controller);
-    void setRadialController(std::weak_ptr<ScanDiagram> diagram) { m_mRadialController = std::move(diagram); }
-    void setCollection(std::weak_ptr<ScanCollection> collection) { m_mCollection = std::move(collection); }
+    void setRadialController(std::weak_ptr<ScanDiagram> diagram) { m_radialController = std::move(diagram); }
+    void setCollection(std::weak_ptr<ScanCollection> collection) { m_collection = std::move(collection); }
     void setBiggestFilesList(std::weak_ptr<BiggestFilesScanList> list) { m_biggestVC = std::move(list); }
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
     void setContentContainer(QWidget* container) { m_contentContainer = container; }
@@ -185,9 +185,9 @@ public:
     const Environment& environment() const { return m_environment; }
     Scheduler& scheduler() const;
     QWidget* mainWindow() const { return m_mainWindow; }
-    std::shared_ptr<ScanDiagram> diagram() const { return m_mRadialController.lock(); }
+    std::shared_ptr<ScanDiagram> diagram() const { return m_radialController.lock(); }
     std::shared_ptr<TopLevelItem> selectedRow() const;
-    std::shared_ptr<ScanCollection> collection() const { return m_mCollection.lock(); }
+    std::shared_ptr<ScanCollection> collection() const { return m_collection.lock(); }
     std::shared_ptr<BiggestFilesScanList> biggestFilesList() const { return m_biggestVC.lock(); }
     CModel* dirwalker() const { return m_dirwalker.get(); }
     const std::shared_ptr<ScanningStateObserver>& scanningStateObserver() const
@@ -207,9 +207,9 @@ private:
 
     Environment m_environment;
     std::unique_ptr<CModel> m_dirwalker;
-    QPointer<VolumesTableController> m_mVolsController;
-    std::weak_ptr<ScanDiagram> m_mRadialController;
-    std::weak_ptr<ScanCollection> m_mCollection;
+    QPointer<VolumesTableController> m_volsController;
+    std::weak_ptr<ScanDiagram> m_radialController;
+    std::weak_ptr<ScanCollection> m_collection;
     std::weak_ptr<BiggestFilesScanList> m_biggestVC;
     QPointer<QWidget> m_mainWindow;
     QPointer<QWidget> m_contentContainer;

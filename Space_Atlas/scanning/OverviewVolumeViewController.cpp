@@ -68,11 +68,11 @@ void OverviewVolumeViewController::viewDidLoad()
 
 void OverviewVolumeViewController::makeLabelLists()
 {
-    if (!m_pLabels.isEmpty() || !m_vLabels.isEmpty())
+    if (!m_paramLabelList.isEmpty() || !m_valueLabelList.isEmpty())
         return;
     for (int index = 0; index < maxRows; ++index) {
-        m_pLabels.append(m_paramLabels[index]);
-        m_vLabels.append(m_valueLabels[index]);
+        m_paramLabelList.append(m_paramLabels[index]);
+        m_valueLabelList.append(m_valueLabels[index]);
     }
 }
 
@@ -94,10 +94,10 @@ void OverviewVolumeViewController::updateWithItem(const TopLevelItem& row)
     makeLabelLists();
     const std::vector<ItemParameter> rows
         = m_parametersSource ? m_parametersSource(row) : std::vector<ItemParameter>();
-    const qsizetype count = std::max(m_pLabels.size(), m_vLabels.size());
+    const qsizetype count = std::max(m_paramLabelList.size(), m_valueLabelList.size());
     for (qsizetype index = 0; index < count; ++index) {
-        AttributedTextField* name = index < m_pLabels.size() ? m_pLabels[index] : nullptr;
-        AttributedTextField* value = index < m_vLabels.size() ? m_vLabels[index] : nullptr;
+        AttributedTextField* name = index < m_paramLabelList.size() ? m_paramLabelList[index] : nullptr;
+        AttributedTextField* value = index < m_valueLabelList.size() ? m_valueLabelList[index] : nullptr;
         if (!name || !value)
             continue;
         if (std::size_t(index) >= rows.size()) {

@@ -41,8 +41,8 @@ public:
     AttributedTextField* topItemNameLabel() const { return m_topItemNameLabel; }
     AttributedTextField* infoLabel() const { return m_infoLabel; }
     // The name and value fields of the four rows, made at the first update and kept.
-    const QList<AttributedTextField*>& pLabels() const { return m_pLabels; }
-    const QList<AttributedTextField*>& vLabels() const { return m_vLabels; }
+    const QList<AttributedTextField*>& pLabels() const { return m_paramLabelList; }
+    const QList<AttributedTextField*>& vLabels() const { return m_valueLabelList; }
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -59,7 +59,7 @@ private:
     AttributedTextField* m_valueLabels[maxRows] {};
     AttributedTextField* m_infoLabel;
     std::function<void()> m_scanAction;
-    QList<AttributedTextField*> m_pLabels;
-    QList<AttributedTextField*> m_vLabels;
+    QList<AttributedTextField*> m_paramLabelList;
+    QList<AttributedTextField*> m_valueLabelList;
     ParametersSource m_parametersSource;
 };

@@ -30,8 +30,8 @@ VolumesTableController::VolumesTableController(VolumesTableView* table,
     platform::UserDefaults& defaults, QObject* parent)
     : QAbstractTableModel(parent)
     , m_disksTableList(table)
-    , m_mFFoldersController(std::move(favourites))
-    , m_mRecentsController(std::move(recents))
+    , m_favouriteFoldersController(std::move(favourites))
+    , m_recentsController(std::move(recents))
     , m_defaults(defaults)
 {
     FolderIconsManager::installForFolderRows();
@@ -40,14 +40,14 @@ VolumesTableController::VolumesTableController(VolumesTableView* table,
     table->setModel(this);
     table->setSelectionDelegate(WeakReference<TableViewWithAnimateSelectionDelegate>(this));
     table->setListener(WeakReference<HighlightedRowChangesListener>(this));
-    m_bSelectionChanging = false;
+    m_selectionChanging = false;
     connect(table, &QAbstractItemView::doubleClicked, this,
         [this](const QModelIndex& index) { doubleTabAction(index.row()); });
-    connect(table, &VolumesTableView::selectionIsChanging, this, [this] { m_bSelectionChanging = true; });
-    connect(table, &VolumesTableView::selectionDidChange, this, [this] { m_bSelectionChanging = false; });
+    connect(table, &VolumesTableView::selectionIsChanging, this, [this] { m_selectionChanging = true; });
+    connect(table, &VolumesTableView::selectionDidChange, this, [this] { m_selectionChanging = false; });
     // A click on the row already selected shows its result again.
     connect(table, &VolumesTableView::selectedRowPressed, this, [this](int row) {
-        if (!m_bSelectionChanging)
+        if (!m_selectionChanging)
             resetRadialRootToCurrVolume(row);
     });
 }
@@ -432,10 +432,10 @@ void VolumesTableController::setScannedRootInfo(
         }
     }
     // Favourites before recents: a folder in both marks the favourite's row.
-    if (!row && m_mFFoldersController)
-        row = m_mFFoldersController->getFolderItemByPath(QFile::decodeName(path));
-    if (!row && m_mRecentsController)
-        row = m_mRecentsController->getFolderItemByPath(QFile::decodeName(path));
+    if (!row && m_favouriteFoldersController)
+        row = m_favouriteFoldersController->getFolderItemByPath(QFile::decodeName(path));
+    if (!row && m_recentsController)
+        row = m_recentsController->getFolderItemByPath(QFile::decodeName(path));
     if (!row)
         return;
     setScannedRoot(root, *row);

@@ -96,7 +96,7 @@ public:
     void resetRadialRootToCurrVolume(int row);
     std::optional<QString> cachedSelectedVolumeName() const;
     void setCachedSelectedVolumeName(const std::optional<QString>& path);
-    bool isSelectionChanging() const { return m_bSelectionChanging; }
+    bool isSelectionChanging() const { return m_selectionChanging; }
 
     // Scans.
     void startAction();
@@ -138,10 +138,10 @@ private:
 
     QPointer<VolumesTableView> m_disksTableList;
     std::optional<WeakReference<VolumesTableScanController>> m_pcontr;
-    std::shared_ptr<FFoldersController> m_mFFoldersController;
-    std::shared_ptr<RecentsController> m_mRecentsController;
+    std::shared_ptr<FFoldersController> m_favouriteFoldersController;
+    std::shared_ptr<RecentsController> m_recentsController;
     platform::UserDefaults& m_defaults;
     std::vector<Entry> m_volumesArray;
-    bool m_bSelectionChanging = false;
+    bool m_selectionChanging = false;
     QPointer<QAbstractButton> m_logoBtn;
 };

@@ -159,7 +159,7 @@ TEST(DiagramContextMenu, CommandsActOnTheItemTheMenuOpenedOn)
     EXPECT_EQ(scene.harness.commands->items.front().item().get(), scene.docs);
     menu.actionFor(Command::goToFolder)->trigger();
     ASSERT_TRUE(scene.controller().drill().isDrillAnimating());
-    EXPECT_EQ(scene.controller().drill().state().m_pDrillingRoot.get(), scene.docs);
+    EXPECT_EQ(scene.controller().drill().state().m_drillingRoot.get(), scene.docs);
 }
 
 TEST(DiagramContextMenu, CollectedItemIsReleased)

@@ -34,16 +34,16 @@ struct DrillFrame {
         outer.fullRadius = radius;
         outer.subLevels = 3;
         outer.totalSize = 1000;
-        drill.m_nDrillAnimating = kind;
-        drill.m_lDrTotalSize = 250;
-        drill.m_nDrSubLevels = 2;
-        drill.m_nDrRootSubLevel = folderRing;
-        drill.m_dDrRootSkAngle = 0.5;
+        drill.m_drillAnimating = kind;
+        drill.m_drTotalSize = 250;
+        drill.m_drSubLevels = 2;
+        drill.m_drRootSubLevel = folderRing;
+        drill.m_drRootSkAngle = 0.5;
     }
 
     std::optional<RadialMovingSector> at(double t, int L, double s, double d)
     {
-        drill.m_fDrillAnimation = t;
+        drill.m_drillAnimation = t;
         return RadialDrillPainter(outer, drill, tables, palette, look)
             .movingSector(L, s, d, RadialColorFlag::Ordinary);
     }
@@ -94,7 +94,7 @@ TEST(RadialDrill, SectorsTooSmallForThreePointsAreNotDrawnButARemainderIs)
     // 0.001 of the turn is 1.6 points long at the start (ring 2 of 3) and 5.7 at the end.
     EXPECT_FALSE(frame.at(0.0, 1, 0.5, 0.001));
     EXPECT_TRUE(frame.at(1.0, 1, 0.5, 0.001));
-    frame.drill.m_fDrillAnimation = 0.0;
+    frame.drill.m_drillAnimation = 0.0;
     EXPECT_TRUE(RadialDrillPainter(frame.outer, frame.drill, frame.tables, frame.palette, frame.look)
                     .movingSector(1, 0.5, 0.001, RadialColorFlag::Remainder));
 }
@@ -128,9 +128,9 @@ TEST(RadialDrill, ANonAncestorOrAnEmptyTargetChangesTheRootAtOnce)
     controller.startDrillOutAnimation(tree.root);
     EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(tree.root));
     EXPECT_TRUE(controller.drill().isDrillAnimating());
-    EXPECT_EQ(controller.drill().state().m_nDrRootSubLevel, 2);
-    EXPECT_EQ(controller.drill().state().m_pDrillingRoot.get(), inner);
-    EXPECT_NEAR(controller.drill().state().m_dDrRootSkAngle, 0.0, 1e-12);
+    EXPECT_EQ(controller.drill().state().m_drRootSubLevel, 2);
+    EXPECT_EQ(controller.drill().state().m_drillingRoot.get(), inner);
+    EXPECT_NEAR(controller.drill().state().m_drRootSkAngle, 0.0, 1e-12);
     controller.drill().rdAnimation()->setCurrentProgress(1.0);
     EXPECT_FALSE(controller.drill().isDrillAnimating());
     EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(tree.root));
@@ -151,7 +151,7 @@ TEST(RadialDrill, DrillingOutOfAnEmptyFolderDividesByNoZero)
 
     harness.controller->startDrillOutAnimation(tree.root);
     ASSERT_TRUE(harness.controller->drill().isDrillAnimating());
-    EXPECT_EQ(harness.controller->drill().state().m_lDrTotalSize, 1);
+    EXPECT_EQ(harness.controller->drill().state().m_drTotalSize, 1);
     harness.controller->drill().rdAnimation()->setCurrentProgress(0.5);
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -190,7 +190,7 @@ TEST(RadialDrill, FramesFadeTheOldDiagramAndGrowTheFolderIntoTheCentre)
     RDAnimation* animation = harness.controller->drill().rdAnimation();
     ASSERT_TRUE(animation);
     animation->setCurrentProgress(0.5);
-    EXPECT_NEAR(harness.controller->drill().state().m_fDrillAnimation, 0.5, 1e-6);
+    EXPECT_NEAR(harness.controller->drill().state().m_drillAnimation, 0.5, 1e-6);
     const QImage halfway = grab();
     // The movie, outside the folder, has faded to half.
     EXPECT_NEAR(halfway.pixelColor(moviePoint).alpha(), 128, 3);
@@ -219,7 +219,7 @@ TEST(RadialDrill, ANewDrillOrAForcedRootEndsTheRunningOne)
     // The first ends at once (its target becomes the root), then the second starts.
     controller.startDrillInAnimation(inner, 1, 0.0);
     EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(docs));
-    EXPECT_EQ(controller.drill().state().m_pDrillingRoot.get(), inner);
+    EXPECT_EQ(controller.drill().state().m_drillingRoot.get(), inner);
 
     // A forced root replaces the drill's target.
     controller.setRoot(RadialController::makeRoot(music), true, true);

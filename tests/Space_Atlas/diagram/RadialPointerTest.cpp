@@ -181,9 +181,9 @@ TEST(RadialPointer, AFolderDrillsInAndItsCentreDrillsOut)
     RadialController& controller = scene.controller();
     EXPECT_FALSE(scene.click(FolderScene::onDocs()));
     ASSERT_TRUE(controller.drill().isDrillAnimating());
-    EXPECT_EQ(controller.drill().state().m_pDrillingRoot.get(), scene.docs);
-    EXPECT_EQ(controller.drill().state().m_nDrRootSubLevel, 1);
-    EXPECT_EQ(controller.drill().state().m_dDrRootSkAngle, 0.0);
+    EXPECT_EQ(controller.drill().state().m_drillingRoot.get(), scene.docs);
+    EXPECT_EQ(controller.drill().state().m_drRootSubLevel, 1);
+    EXPECT_EQ(controller.drill().state().m_drRootSkAngle, 0.0);
     // Clicks during the second of the animation do nothing.
     EXPECT_FALSE(scene.click(FolderScene::onMovie(), Qt::ControlModifier));
     EXPECT_TRUE(scene.harness.commands->calls.isEmpty());
@@ -195,7 +195,7 @@ TEST(RadialPointer, AFolderDrillsInAndItsCentreDrillsOut)
     // The centre disc of the drilled-in folder drills out to its parent.
     EXPECT_TRUE(scene.click(QPointF(400, 300)));
     EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(scene.tree.root));
-    EXPECT_EQ(controller.drill().state().m_nDrillAnimating, int(RadialDrillState::drillOut));
+    EXPECT_EQ(controller.drill().state().m_drillAnimating, int(RadialDrillState::drillOut));
 }
 
 TEST(RadialPointer, DraggingTurnsTheRingsAndStaysWithinOneTurn)
@@ -308,7 +308,7 @@ TEST(RadialPointer, TheViewForwardsPressesDragsAndReleases)
     sendMouse(view, QEvent::MouseButtonPress, docs, Qt::LeftButton);
     sendMouse(view, QEvent::MouseButtonRelease, docs, Qt::NoButton);
     EXPECT_TRUE(controller.drill().isDrillAnimating());
-    EXPECT_EQ(controller.drill().state().m_pDrillingRoot.get(), scene.docs);
+    EXPECT_EQ(controller.drill().state().m_drillingRoot.get(), scene.docs);
 
     // Leaving the view hides the hint.
     const int hidden = scene.harness.hints->hidden;

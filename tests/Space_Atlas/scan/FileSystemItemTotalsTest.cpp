@@ -289,10 +289,10 @@ TEST(FileSystemItemTotals, PathsJoinNamesBelowTheRootPath)
     EXPECT_EQ(folder->fullPathBytes().size(), std::size_t(300 * 2));
     EXPECT_EQ(folder->getLevel(), 300);
 
-    auto sirota = FileSystemItemOrphan::initWithFullPath(*slash.tree, "/var/.cache", true, 3);
-    EXPECT_EQ(sirota->getFullPath(), "/var/.cache");
-    EXPECT_TRUE(sirota->isDir());
-    EXPECT_TRUE(sirota->isHiddenFlag());
+    auto orphan = FileSystemItemOrphan::initWithFullPath(*slash.tree, "/var/.cache", true, 3);
+    EXPECT_EQ(orphan->getFullPath(), "/var/.cache");
+    EXPECT_TRUE(orphan->isDir());
+    EXPECT_TRUE(orphan->isHiddenFlag());
 }
 
 TEST(FileSystemItemTotals, LevelsToParentAnswersOnlyForAncestors)
