@@ -25,7 +25,7 @@ VLCustomAlertWindowConfig::VLCustomAlertWindowConfig(ImagePtr iconImage, Generat
     , m_informativeTextStyle(std::move(informativeTextStyle))
     , m_mainButtonStyle(std::move(mainButtonStyle))
     , m_standardButtonStyle(std::move(standardButtonStyle))
-    , m_backgroundViewCreater(std::move(backgroundViewCreater))
+    , m_backgroundViewCreator(std::move(backgroundViewCreater))
     , m_backgroundConfigBlock(std::move(backgroundConfigBlock))
     , m_suppressionButtonConfig(std::move(suppressionButtonConfig))
     , m_linkButtonConfig(std::move(linkButtonConfig))

@@ -39,7 +39,7 @@ public:
     const GeneratorPtr& informativeTextStyle() const { return m_informativeTextStyle; }
     const VLCustomAlertButtonConfig& mainButtonStyle() const { return m_mainButtonStyle; }
     const VLCustomAlertButtonConfig& standardButtonStyle() const { return m_standardButtonStyle; }
-    const BackgroundViewCreater& backgroundViewCreater() const { return m_backgroundViewCreater; }
+    const BackgroundViewCreater& backgroundViewCreater() const { return m_backgroundViewCreator; }
     const BackgroundConfigBlock& backgroundConfigBlock() const { return m_backgroundConfigBlock; }
     void setBackgroundConfigBlock(BackgroundConfigBlock block) { m_backgroundConfigBlock = std::move(block); }
     const std::optional<AlertWindowSuppressionButtonConfig>& suppressionButtonConfig() const
@@ -54,7 +54,7 @@ private:
     GeneratorPtr m_informativeTextStyle;
     VLCustomAlertButtonConfig m_mainButtonStyle;
     VLCustomAlertButtonConfig m_standardButtonStyle;
-    BackgroundViewCreater m_backgroundViewCreater;
+    BackgroundViewCreater m_backgroundViewCreator;
     BackgroundConfigBlock m_backgroundConfigBlock;
     std::optional<AlertWindowSuppressionButtonConfig> m_suppressionButtonConfig;
     std::optional<AlertWindowLinkButtonConfig> m_linkButtonConfig;

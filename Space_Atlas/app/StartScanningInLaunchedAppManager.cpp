@@ -77,8 +77,8 @@ void StartScanningInLaunchedAppManager::startScanning(const QVariantMap& options
 {
     m_scanRequests.submit([self = std::weak_ptr<StartScanningInLaunchedAppManager*>(m_self), options] {
         auto alive = self.lock();
-        if (alive && (*alive)->m_startScaningBlock)
-            (*alive)->m_startScaningBlock(options);
+        if (alive && (*alive)->m_startScanningBlock)
+            (*alive)->m_startScanningBlock(options);
     });
 }
 
@@ -90,7 +90,7 @@ void StartScanningInLaunchedAppManager::appWithTypeDidFinishLaunching(int type)
     if (m_pathToScan && !launchOptions)
         m_pathToScan.reset(); // no longer a folder: as if none was given
     if (m_pathToScan) {
-        if (m_startScaningBlock) {
+        if (m_startScanningBlock) {
             startScanning(*launchOptions);
             m_pathToScan.reset();
         }
@@ -137,7 +137,7 @@ void StartScanningInLaunchedAppManager::startScanningNotificationHandler(
         m_center.removeObserver(*m_startScanningToken);
         m_startScanningToken.reset();
     }
-    if (!m_startScaningBlock)
+    if (!m_startScanningBlock)
         return;
     if (const auto options = checkedScanOptions(notification.userInfo))
         startScanning(*options);
@@ -147,7 +147,7 @@ void StartScanningInLaunchedAppManager::scanPathCommandFromExternalAppEvent(
     const DistributedNotification& notification)
 {
     const auto path = notification.userInfo.constFind(kPathToScanKey);
-    if (path == notification.userInfo.constEnd() || !isText(*path) || !m_startScaningBlock)
+    if (path == notification.userInfo.constEnd() || !isText(*path) || !m_startScanningBlock)
         return;
     if (const auto options = checkedScanOptions(notification.userInfo))
         startScanning(*options);

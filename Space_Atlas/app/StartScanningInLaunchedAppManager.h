@@ -52,7 +52,7 @@ public:
     StartScanningInLaunchedAppManager(const StartScanningInLaunchedAppManager&) = delete;
     StartScanningInLaunchedAppManager& operator=(const StartScanningInLaunchedAppManager&) = delete;
 
-    void setStartScaningBlock(OptionsBlock block) { m_startScaningBlock = std::move(block); }
+    void setStartScaningBlock(OptionsBlock block) { m_startScanningBlock = std::move(block); }
     void setSelectSegmentBlock(OptionsBlock block) { m_selectSegmentBlock = std::move(block); }
 
     void setStartScanPath(const QString& path) { m_pathToScan = path; }
@@ -89,7 +89,7 @@ private:
     Scheduler& m_scheduler;
     RequestCoalescer m_scanRequests;
     int m_launchedAppType = 0;
-    OptionsBlock m_startScaningBlock;
+    OptionsBlock m_startScanningBlock;
     OptionsBlock m_selectSegmentBlock;
     std::optional<QString> m_pathToScan;
     std::optional<QString> m_selectSegmentCommand;

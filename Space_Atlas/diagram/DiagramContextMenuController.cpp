@@ -40,7 +40,7 @@ DiagramContextMenuController::DiagramContextMenuController(
     std::weak_ptr<PurgeableSpaceCleaner> cleaner, QObject* parent)
     : QObject(parent)
     , m_menu(std::make_unique<QMenu>())
-    , m_pergeableSC(std::move(cleaner))
+    , m_purgeableCleaner(std::move(cleaner))
 {
     connect(m_menu.get(), &QMenu::aboutToShow, this, &DiagramContextMenuController::menuNeedsUpdate);
     connect(m_menu.get(), &QMenu::aboutToHide, this, &DiagramContextMenuController::menuDidClose);
@@ -239,7 +239,7 @@ void DiagramContextMenuController::perform(Command command)
     auto listener = m_listener.lock();
     switch (command) {
     case Command::freeUpPurgeableSpace:
-        if (auto cleaner = m_pergeableSC.lock(); cleaner && item && item->isPurgeable())
+        if (auto cleaner = m_purgeableCleaner.lock(); cleaner && item && item->isPurgeable())
             cleaner->freeUpPurgeableSpaceFor(static_cast<SpecialSystemItem*>(item.get()));
         return;
     case Command::selectDeselect:

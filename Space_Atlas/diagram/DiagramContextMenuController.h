@@ -76,7 +76,7 @@ private:
     bool mayBecomeFavorite() const;
 
     std::unique_ptr<QMenu> m_menu;
-    std::weak_ptr<PurgeableSpaceCleaner> m_pergeableSC;
+    std::weak_ptr<PurgeableSpaceCleaner> m_purgeableCleaner;
     std::weak_ptr<DiagramCollectionActions> m_collection;
     std::weak_ptr<DiagramFavorites> m_favorites;
     std::weak_ptr<DiagramContextMenuListener> m_listener;

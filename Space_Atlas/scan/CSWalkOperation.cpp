@@ -205,7 +205,7 @@ void CSWalkOperation::addSpecialItems(std::optional<std::uint64_t> purgeable)
 void CSWalkOperation::tryUpdateProgress2(TWalker*)
 {
     // Linking keeps every total equal to a full recomputation, so no recomputation is needed.
-    m_nprogress = m_resultroot->gettotalsize();
+    m_progress = m_resultroot->gettotalsize();
     if (m_mparent)
         m_mparent->updateprogress(*this);
 }

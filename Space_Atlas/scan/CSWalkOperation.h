@@ -65,7 +65,7 @@ public:
     bool isEnded() const { return m_ended; }
 
     // The root total at the last announcement.
-    std::int64_t getcountedsize() const { return m_nprogress; }
+    std::int64_t getcountedsize() const { return m_progress; }
     // Main thread, after each linking pass (walker null at the end): announces the total.
     void tryUpdateProgress2(TWalker* walker);
     const QStringList& foldersWithDenied() const { return m_foldersWithDenied; }
@@ -93,7 +93,7 @@ private:
     const std::uint64_t m_walk;
     std::string m_startPath;
     std::uint64_t m_ocSize = 0;
-    std::int64_t m_nprogress = 0;
+    std::int64_t m_progress = 0;
     WeakReference<BiggestFilesScanFeed> m_bigController;
     std::shared_ptr<const TWalkerSkipList> m_skipList;
     std::shared_ptr<const MountedVolumes> m_volumes;

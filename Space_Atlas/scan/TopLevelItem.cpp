@@ -33,11 +33,11 @@ bool sameDate(const QDateTime& mine, const QDateTime& other)
 
 TopLevelItem::TopLevelItem(
     const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize, std::int64_t nodes)
-    : m_pname(name)
-    , m_ppath(path)
-    , m_nsize(size)
-    , m_nfreesize(nfreesize)
-    , m_nnodes(nodes)
+    : m_name(name)
+    , m_path(path)
+    , m_size(size)
+    , m_freeSize(nfreesize)
+    , m_nodeCount(nodes)
 {
     initDates();
 }
@@ -46,30 +46,30 @@ TopLevelItem::~TopLevelItem() = default;
 
 void TopLevelItem::initDates()
 {
-    const QFileInfo info(m_ppath);
-    const bool exists = !m_ppath.isEmpty() && info.exists();
+    const QFileInfo info(m_path);
+    const bool exists = !m_path.isEmpty() && info.exists();
     std::lock_guard lock(m_propertiesLock);
-    m_pcreatedDate = exists ? info.birthTime() : QDateTime();
-    m_pmodDate = exists ? info.lastModified() : QDateTime();
-    m_paccDate = exists ? info.lastRead() : QDateTime();
+    m_createdDate = exists ? info.birthTime() : QDateTime();
+    m_modifiedDate = exists ? info.lastModified() : QDateTime();
+    m_accessDate = exists ? info.lastRead() : QDateTime();
 }
 
 bool TopLevelItem::isEqual(const TopLevelItem& other) const
 {
-    return withinOneTenThousandth(m_nsize, other.m_nsize)
-        && withinOneTenThousandth(m_nfreesize, other.m_nfreesize) && m_nnodes == other.m_nnodes
-        && m_pname == other.m_pname && m_ppath == other.m_ppath
+    return withinOneTenThousandth(m_size, other.m_size)
+        && withinOneTenThousandth(m_freeSize, other.m_freeSize) && m_nodeCount == other.m_nodeCount
+        && m_name == other.m_name && m_path == other.m_path
         && sameDate(pcreatedDate(), other.pcreatedDate()) && sameDate(paccDate(), other.paccDate())
         && sameDate(pmodDate(), other.pmodDate());
 }
 
 void TopLevelItem::setPropsFrom(const TopLevelItem& other)
 {
-    m_nsize = other.m_nsize;
-    m_nfreesize = other.m_nfreesize;
-    m_nnodes = other.m_nnodes;
-    m_pname = other.m_pname;
-    m_ppath = other.m_ppath;
+    m_size = other.m_size;
+    m_freeSize = other.m_freeSize;
+    m_nodeCount = other.m_nodeCount;
+    m_name = other.m_name;
+    m_path = other.m_path;
     if (const std::shared_ptr<FolderSystemItem> root = scannedRoot())
         root->updatePath(other.getFullPath());
     m_mnValence = other.m_mnValence;
@@ -93,37 +93,37 @@ void TopLevelItem::setScannedRoot(std::shared_ptr<FolderSystemItem> root)
 QDateTime TopLevelItem::pcreatedDate() const
 {
     std::lock_guard lock(m_propertiesLock);
-    return m_pcreatedDate;
+    return m_createdDate;
 }
 
 void TopLevelItem::setPcreatedDate(QDateTime date)
 {
     std::lock_guard lock(m_propertiesLock);
-    m_pcreatedDate = std::move(date);
+    m_createdDate = std::move(date);
 }
 
 QDateTime TopLevelItem::pmodDate() const
 {
     std::lock_guard lock(m_propertiesLock);
-    return m_pmodDate;
+    return m_modifiedDate;
 }
 
 void TopLevelItem::setPmodDate(QDateTime date)
 {
     std::lock_guard lock(m_propertiesLock);
-    m_pmodDate = std::move(date);
+    m_modifiedDate = std::move(date);
 }
 
 QDateTime TopLevelItem::paccDate() const
 {
     std::lock_guard lock(m_propertiesLock);
-    return m_paccDate;
+    return m_accessDate;
 }
 
 void TopLevelItem::setPaccDate(QDateTime date)
 {
     std::lock_guard lock(m_propertiesLock);
-    m_paccDate = std::move(date);
+    m_accessDate = std::move(date);
 }
 
 QString TopLevelItem::getDisplayName() const
@@ -141,7 +141,7 @@ double TopLevelItem::getFullRatio() const
 
 std::int64_t TopLevelItem::getTheSize() const
 {
-    return getUseFreeSector() ? m_nsize : m_nsize - m_nfreesize;
+    return getUseFreeSector() ? m_size : m_size - m_freeSize;
 }
 
 std::int64_t TopLevelItem::calculateTotalSize() const

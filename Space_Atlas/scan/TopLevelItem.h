@@ -45,12 +45,12 @@ public:
     // Copies the other row's values; the scan state and the scanned root stay.
     virtual void setPropsFrom(const TopLevelItem& other);
 
-    std::int64_t getsize() const { return m_nsize; }
-    std::int64_t getfsize() const { return m_nfreesize; }
-    std::int64_t getnodescount() const { return m_nnodes; }
+    std::int64_t getsize() const { return m_size; }
+    std::int64_t getfsize() const { return m_freeSize; }
+    std::int64_t getnodescount() const { return m_nodeCount; }
     std::int64_t getValence() const { return m_mnValence; }
-    QString getName() const { return m_pname; }
-    QString getPath() const { return m_ppath; }
+    QString getName() const { return m_name; }
+    QString getPath() const { return m_path; }
     TopLevelItemScanningState scanningState() const { return m_scanningState; }
     void setScanningState(TopLevelItemScanningState state) { m_scanningState = state; }
     std::shared_ptr<FolderSystemItem> scannedRoot() const;
@@ -88,9 +88,9 @@ public:
     // The row's stored path (text the user picked or the mount table gave) becomes bytes here, once.
     QByteArray getFullPath() const override { return QFile::encodeName(getPath()); }
     QString getDisplayName() const override;
-    std::int64_t getOccSize() const override { return m_nsize - m_nfreesize; }
+    std::int64_t getOccSize() const override { return m_size - m_freeSize; }
     std::int64_t getChildrenCountedSize() const override { return getOccSize(); }
-    std::int64_t getWholeItemSize() const override { return m_nsize; }
+    std::int64_t getWholeItemSize() const override { return m_size; }
     double getFullRatio() const override;
     std::int64_t getTheSize() const override;
     bool getUseFreeSector() const override { return false; }
@@ -132,14 +132,14 @@ protected:
 private:
     mutable std::mutex m_propertiesLock;
     std::optional<std::vector<ItemRef>> m_aFiles;
-    QString m_pname;
-    QString m_ppath;
-    QDateTime m_pcreatedDate;
-    QDateTime m_pmodDate;
-    QDateTime m_paccDate;
-    std::int64_t m_nsize;
-    std::int64_t m_nfreesize;
-    std::int64_t m_nnodes;
+    QString m_name;
+    QString m_path;
+    QDateTime m_createdDate;
+    QDateTime m_modifiedDate;
+    QDateTime m_accessDate;
+    std::int64_t m_size;
+    std::int64_t m_freeSize;
+    std::int64_t m_nodeCount;
     std::int64_t m_mnValence = 0;
     TopLevelItemScanningState m_scanningState = TopLevelItemScanningState::notScanned;
     std::shared_ptr<FolderSystemItem> m_scannedRoot;

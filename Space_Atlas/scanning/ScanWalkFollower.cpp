@@ -55,7 +55,7 @@ void ScanWalkFollower::prepare(const QString& path)
     // A folder keeps the occupied size of the last volume scanned (0 before any).
     for (const std::shared_ptr<VolumeItem>& volume : model.getVolumesInfo()) {
         if (volume && volume->getPath() == path) {
-            m_nvoloc = volume->getsize() - volume->getfsize();
+            m_volumeOccupied = volume->getsize() - volume->getfsize();
             return;
         }
     }
@@ -90,7 +90,7 @@ void ScanWalkFollower::updateProgress(const platform::Notification& notification
     const std::uint64_t walk = report.walk;
     if (!isCurrentWalk(walk))
         return;
-    m_controller.progressDisplay().step(double(report.countedSize), m_nvoloc);
+    m_controller.progressDisplay().step(double(report.countedSize), m_volumeOccupied);
     const std::shared_ptr<FolderSystemItem> root = m_controller.dirwalker()->getRootItem();
     // The diagram grows on a later turn of the main queue, not inside the notification.
     const QPointer<CSTreeController> guard = &m_controller;

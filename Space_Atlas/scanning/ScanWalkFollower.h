@@ -30,7 +30,7 @@ public:
     // A walk of `path` is about to start: the display starts and the size to expect is
     // known (a folder keeps the occupied size of the last volume scanned, 0 before any).
     void prepare(const QString& path);
-    std::int64_t nvoloc() const { return m_nvoloc; }
+    std::int64_t nvoloc() const { return m_volumeOccupied; }
     // The walk has started with `root`; it replaces a walk whose end never came.
     void started(std::uint64_t walk, std::shared_ptr<FolderSystemItem> root);
     // The root of a stopped walk whose end never came, or none.
@@ -49,7 +49,7 @@ private:
     void walkEnd(bool finished, std::uint64_t walk);
 
     CSTreeController& m_controller;
-    std::int64_t m_nvoloc = 0;
+    std::int64_t m_volumeOccupied = 0;
     // The walk whose end has not been handled yet.
     std::optional<std::uint64_t> m_unendedWalk;
     std::shared_ptr<FolderSystemItem> m_walkRoot;

@@ -59,7 +59,7 @@ VolumesTableController::~VolumesTableController()
 
 std::shared_ptr<VolumesTableScanController> VolumesTableController::scanController() const
 {
-    return m_pcontr ? m_pcontr->lock() : nullptr;
+    return m_scanController ? m_scanController->lock() : nullptr;
 }
 
 void VolumesTableController::setLogoBtn(QAbstractButton* button)

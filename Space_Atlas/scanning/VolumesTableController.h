@@ -59,7 +59,7 @@ public:
 
     void setScanController(std::optional<WeakReference<VolumesTableScanController>> controller)
     {
-        m_pcontr = std::move(controller);
+        m_scanController = std::move(controller);
     }
     // The logo button under the list opens the maker's home page.
     void setLogoBtn(QAbstractButton* button);
@@ -137,7 +137,7 @@ private:
     std::shared_ptr<VolumeItemGroup> makeGroup(const QString& name) const;
 
     QPointer<VolumesTableView> m_disksTableList;
-    std::optional<WeakReference<VolumesTableScanController>> m_pcontr;
+    std::optional<WeakReference<VolumesTableScanController>> m_scanController;
     std::shared_ptr<FFoldersController> m_favouriteFoldersController;
     std::shared_ptr<RecentsController> m_recentsController;
     platform::UserDefaults& m_defaults;
