@@ -31,7 +31,6 @@
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPointer>
 
 #include <vector>
@@ -119,10 +118,7 @@ int main(int argc, char** argv)
     delegate.setRadialController(mainWindow.scanCommands());
     delegate.observeApplication(&app);
     window.show();
-    QStringList openedPaths;
-    for (const QByteArray& path : arguments.openedPaths)
-        openedPaths << QFile::decodeName(path);
-    delegate.launch(openedPaths);
+    delegate.launch(arguments.openedPaths);
     const int status = app.exec();
     // A run stopped at quit ends the item it is on, out of sight; the rest stay where they are.
     if (!PerformerQueues::startsItems()) {

@@ -31,6 +31,54 @@ QString displayText(const QByteArray& path)
     return QString::fromUtf8(path);
 }
 
+bool isText(const QByteArray& path)
+{
+    return QString::fromUtf8(path).toUtf8() == path;
+}
+
+QString storedText(const QByteArray& path)
+{
+    if (isText(path))
+        return QString::fromUtf8(path);
+    return QString::fromLatin1(url(path).toEncoded());
+}
+
+std::optional<QByteArray> fromStoredText(const QString& text)
+{
+    QByteArray path;
+    if (text.startsWith(u'/')) {
+        path = text.toUtf8();
+    } else if (text.startsWith(QLatin1String("file:"))) {
+        const QUrl stored = QUrl::fromEncoded(text.toLatin1(), QUrl::StrictMode);
+        if (stored.isValid() && stored.host().isEmpty())
+            path = fromUrl(stored);
+    }
+    if (!path.startsWith('/') || path.contains('\0'))
+        return std::nullopt;
+    return path;
+}
+
+QByteArray cleaned(const QByteArray& path)
+{
+    const bool absolute = path.startsWith('/');
+    QList<QByteArray> kept;
+    for (const QByteArray& component : path.split('/')) {
+        if (component.isEmpty() || component == ".")
+            continue;
+        if (component == ".." && !kept.isEmpty() && kept.last() != "..") {
+            kept.removeLast();
+            continue;
+        }
+        if (component == ".." && absolute)
+            continue; // nothing is above "/"
+        kept.append(component);
+    }
+    const QByteArray joinedComponents = kept.join('/');
+    if (absolute)
+        return '/' + joinedComponents;
+    return joinedComponents.isEmpty() ? QByteArray(".") : joinedComponents;
+}
+
 QUrl url(const QByteArray& path)
 {
     // QUrl keeps a percent-encoded byte that is not UTF-8 as it is, so the encoded form

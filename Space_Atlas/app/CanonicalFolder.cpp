@@ -1,7 +1,9 @@
 #include "Space_Atlas/app/CanonicalFolder.h"
 
+#include "platform/LocalPath.h"
+
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 
 #include <sys/stat.h>
 
@@ -10,18 +12,7 @@
 
 namespace CanonicalFolder {
 
-std::optional<QString> fromPath(const QString& path)
-{
-    if (path.isEmpty() || path.contains(QChar(u'\0')))
-        return std::nullopt;
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty() || !QFileInfo(canonical).isDir())
-        return std::nullopt;
-    return canonical;
-}
-
-std::optional<QByteArray> fromPathBytes(const QByteArray& path)
+std::optional<QByteArray> fromPath(const QByteArray& path)
 {
     if (path.isEmpty() || path.contains('\0'))
         return std::nullopt;
@@ -36,10 +27,11 @@ std::optional<QByteArray> fromPathBytes(const QByteArray& path)
     return canonical;
 }
 
-QString home()
+QByteArray home()
 {
-    const QString home = QDir::homePath();
-    return fromPath(home).value_or(QDir::cleanPath(home));
+    // The system names the home folder as text; it becomes bytes here, once.
+    const QByteArray home = QFile::encodeName(QDir::homePath());
+    return fromPath(home).value_or(LocalPath::cleaned(home));
 }
 
 } // namespace CanonicalFolder

@@ -24,6 +24,7 @@
 #include "VLCommonCocoaControls/VLAlert.h"
 #include "foundation/Scheduler.h"
 #include "platform/MountWatcher.h"
+#include "platform/LocalPath.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 
@@ -32,6 +33,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -45,8 +48,8 @@ public:
         : m_controller(controller)
     {
     }
-    QString getProcessingVol() const override { return m_controller.getProcessingVol().value_or(QString()); }
-    void doScanFolder(const QString& path) override { m_controller.doScanFolder(path); }
+    QByteArray getProcessingVol() const override { return m_controller.getProcessingVol().value_or(QByteArray()); }
+    void doScanFolder(const QByteArray& path) override { m_controller.doScanFolder(path); }
     // A click on the unscanned sector rescans through the same road as the row's buttons.
     void stopAction() override { m_controller.stopAction(); }
     void startAction() override { m_controller.startAction(); }
@@ -222,10 +225,10 @@ void CSTreeController::onScanBegin()
 
 void CSTreeController::performStartAction()
 {
-    startWalkOfPath(m_volsController ? m_volsController->getSelectedVolume() : QString());
+    startWalkOfPath(m_volsController ? m_volsController->getSelectedVolume() : QByteArray());
 }
 
-void CSTreeController::startWalkOfPath(const QString& path)
+void CSTreeController::startWalkOfPath(const QByteArray& path)
 {
     onScanBegin();
     if (isProcessing() || !m_dirwalker)
@@ -239,8 +242,8 @@ void CSTreeController::startWalkOfPath(const QString& path)
 
     if (path.isEmpty())
         return;
-    if (!QFileInfo::exists(path)) {
-        m_accessQuestions.askToRemoveMissingFolder(path);
+    if (struct stat info { }; ::stat(path.constData(), &info) != 0) {
+        m_accessQuestions.askToRemoveMissingFolder(LocalPath::displayText(path));
         return;
     }
 
@@ -296,7 +299,7 @@ void CSTreeController::leftPanelScanSelectedItem()
 void CSTreeController::startScanRootVolume()
 {
     if (m_volsController)
-        m_volsController->selectVolumeByNameOrAny(QStringLiteral("/"));
+        m_volsController->selectVolumeByNameOrAny(QByteArrayLiteral("/"));
     startAction();
 }
 
@@ -319,7 +322,7 @@ void CSTreeController::softStartHomeFolder(bool soft)
         startAction();
 }
 
-std::optional<QString> CSTreeController::getProcessingVol() const
+std::optional<QByteArray> CSTreeController::getProcessingVol() const
 {
     return m_dirwalker ? m_dirwalker->startPath() : std::nullopt;
 }
@@ -340,11 +343,11 @@ void CSTreeController::moveFocusToMenu()
 
 // MARK: folder commands
 
-void CSTreeController::doScanFolder(const QString& path, bool start)
+void CSTreeController::doScanFolder(const QByteArray& path, bool start)
 {
     if (!m_dirwalker || !m_volsController)
         return;
-    QString rowPath;
+    QByteArray rowPath;
     if (const std::shared_ptr<VolumeItem> volume = m_dirwalker->getVolumeItemWithPath(path)) {
         rowPath = volume->getPath();
     } else if (m_folderLists.isFolderAtPathInFavorite(path)) {
@@ -364,7 +367,7 @@ void CSTreeController::doScanFolder(const QString& path, bool start)
         startWalkOfPath(rowPath);
 }
 
-void CSTreeController::addFoldersAndScanFirst(const QStringList& paths)
+void CSTreeController::addFoldersAndScanFirst(const QByteArrayList& paths)
 {
     if (paths.isEmpty())
         return;
@@ -376,19 +379,22 @@ void CSTreeController::addFoldersAndScanFirst(const QStringList& paths)
 
 void CSTreeController::filesDraggableView(FilesDraggableView&, const QList<QUrl>& folders)
 {
-    QStringList paths;
-    for (const QUrl& url : folders)
-        paths.append(url.toLocalFile());
+    QByteArrayList paths;
+    for (const QUrl& url : folders) {
+        if (const QByteArray path = LocalPath::fromUrl(url); !path.isEmpty())
+            paths.append(path);
+    }
     addFoldersAndScanFirst(paths);
 }
 
 void CSTreeController::actionScanFolder()
 {
+    // The picked folder's text becomes bytes here, once.
     if (const std::optional<QString> folder = m_environment.chooseFolder(m_mainWindow))
-        doScanFolder(*folder);
+        doScanFolder(QFile::encodeName(*folder));
 }
 
-void CSTreeController::selectVolumeByName(const QString& path)
+void CSTreeController::selectVolumeByName(const QByteArray& path)
 {
     if (m_volsController)
         m_volsController->selectVolumeByName(path);
@@ -412,7 +418,7 @@ bool CSTreeController::validateMenuItem(MenuCommand command, QAction* item) cons
         const bool recent = folderRow && m_folderLists.isRecentFolder(row->getPath());
         if (item) {
             // The home folder stays among the favourites.
-            item->setVisible(folderRow && (recent || row->getPath() != QDir::homePath()));
+            item->setVisible(folderRow && (recent || row->getPath() != QFile::encodeName(QDir::homePath())));
             item->setText(recent ? QStringLiteral("Remove Folder from Recents")
                                  : QStringLiteral("Remove Folder from Favorites"));
         }
@@ -438,7 +444,7 @@ void CSTreeController::didSelectionChange(const std::shared_ptr<TopLevelItem>& r
 {
     if (m_scanningStateObserver)
         m_scanningStateObserver->setSelectedVolumePath(
-            row ? std::optional<QString>(row->getPath()) : std::nullopt);
+            row ? std::optional<QByteArray>(row->getPath()) : std::nullopt);
     const std::shared_ptr<VolumeFolderProtocol> root
         = m_stateSaverManager ? m_stateSaverManager->restoreRootForTopLevelItem(row) : row;
     setRootForRadial(root, row);

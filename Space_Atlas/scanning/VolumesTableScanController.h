@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include <memory>
 #include <optional>
@@ -18,7 +18,7 @@ public:
     virtual ~VolumesTableScanController() = default;
 
     // The start path of the walk in progress; none while no walk runs.
-    virtual std::optional<QString> getProcessingVol() const = 0;
+    virtual std::optional<QByteArray> getProcessingVol() const = 0;
     // Scans the list's selected path (VolumesTableController::getSelectedVolume).
     virtual void startAction() = 0;
     virtual void stopAction() = 0;

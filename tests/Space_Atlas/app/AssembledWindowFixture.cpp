@@ -104,7 +104,7 @@ void AssembledWindowFixture::settle(qint64 milliseconds)
 
 void AssembledWindowFixture::startScanOfWork()
 {
-    m_assembly->scanCommands()->startScanFolder(m_work);
+    m_assembly->scanCommands()->startScanFolder(QFile::encodeName(m_work));
     QApplication::processEvents();
 }
 

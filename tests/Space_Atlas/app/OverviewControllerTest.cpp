@@ -70,7 +70,7 @@ struct OverviewControllerTest : ::testing::Test {
 
 TEST_F(OverviewControllerTest, ARowNotScannedShowsTheOverviewAndAResultTheListsWithTheRootsPath)
 {
-    const auto row = std::make_shared<FolderItem>(QStringLiteral("/scan"), QStringLiteral("scan"));
+    const auto row = std::make_shared<FolderItem>(QByteArrayLiteral("/scan"), QStringLiteral("scan"));
     overview->updateWithItem(row.get(), false);
     EXPECT_FALSE(overview->showsResults());
     EXPECT_TRUE(overview->overviewStateView()->isVisible());
@@ -103,7 +103,7 @@ TEST_F(OverviewControllerTest, ARowNotScannedShowsTheOverviewAndAResultTheListsW
 
 TEST_F(OverviewControllerTest, TheFirstScanSwitchesWithAnAnimationThatEndsOnTheResults)
 {
-    const auto row = std::make_shared<FolderItem>(QStringLiteral("/scan"), QStringLiteral("scan"));
+    const auto row = std::make_shared<FolderItem>(QByteArrayLiteral("/scan"), QStringLiteral("scan"));
     overview->updateWithItem(row.get(), false);
     overview->animateSwitchToScannedStateWithItem(root);
     EXPECT_TRUE(overview->isAnimating());
@@ -151,7 +151,7 @@ TEST_F(OverviewControllerTest, TheSwitchShowsTheChosenListAndTellsTheProxy)
 
 TEST_F(OverviewControllerTest, TheArrowHintShowsWhileTheShownListHasItemsAndNoneIsSelected)
 {
-    const auto row = std::make_shared<FolderItem>(QStringLiteral("/scan"), QStringLiteral("scan"));
+    const auto row = std::make_shared<FolderItem>(QByteArrayLiteral("/scan"), QStringLiteral("scan"));
     overview->updateWithItem(row.get(), false);
     EXPECT_EQ(overview->arrowAlpha(), 0.0);
 

@@ -91,7 +91,7 @@ struct SysfsFixture {
     MountedVolumes volumes()
     {
         return MountedVolumes([] { return QByteArray(kMountInfo); },
-            [](const QString& path) -> std::optional<MountedVolumes::Sizes> {
+            [](const QByteArray& path) -> std::optional<MountedVolumes::Sizes> {
                 if (path == "/mnt/empty")
                     return MountedVolumes::Sizes { 0, 0, 0 };
                 if (path == "/mnt/full")
@@ -125,7 +125,7 @@ TEST(MountTable, parsesFieldsOptionalTagsAndEscapes)
 TEST(MountedVolumes, listsWhatAPersonSeesAndNoPseudoFileSystems)
 {
     SysfsFixture fixture;
-    const QStringList expected = { "/", "/home", "/run/media/me/USB STICK", "/media/cdrom", "/mnt/image",
+    const QByteArrayList expected = { "/", "/home", "/run/media/me/USB STICK", "/media/cdrom", "/mnt/image",
         "/mnt/share", "/mnt/music", "/data", "/home2", "/mnt/old", "/mnt/empty", "/mnt/full" };
     EXPECT_EQ(fixture.volumes().mountedVolumePaths(), expected);
 }
