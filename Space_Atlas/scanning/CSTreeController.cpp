@@ -103,12 +103,13 @@ CSTreeController::CSTreeController(Environment environment, QObject* parent)
     if (!env.alertFactory)
         env.alertFactory = [] { return VLAlert::create(); };
     if (!env.chooseFolder) {
-        env.chooseFolder = [](QWidget* window) -> std::optional<QString> {
+        env.chooseFolder = [](QWidget* window) -> std::optional<QByteArray> {
             const QString folder
                 = QFileDialog::getExistingDirectory(window, QStringLiteral("Select folder to scan"));
             if (folder.isEmpty())
                 return std::nullopt;
-            return folder;
+            // The dialog names folders as text; the picked one becomes bytes here, once.
+            return QFile::encodeName(folder);
         };
     }
 }
@@ -389,9 +390,8 @@ void CSTreeController::filesDraggableView(FilesDraggableView&, const QList<QUrl>
 
 void CSTreeController::actionScanFolder()
 {
-    // The picked folder's text becomes bytes here, once.
-    if (const std::optional<QString> folder = m_environment.chooseFolder(m_mainWindow))
-        doScanFolder(QFile::encodeName(*folder));
+    if (const std::optional<QByteArray> folder = m_environment.chooseFolder(m_mainWindow))
+        doScanFolder(*folder);
 }
 
 void CSTreeController::selectVolumeByName(const QByteArray& path)

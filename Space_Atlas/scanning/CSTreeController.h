@@ -91,8 +91,9 @@ public:
         PurgeableSpaceEstimate purgeableEstimate;
         // Opens the Disk Access preferences.
         std::function<void()> showGrantFullDiskAccess;
-        // The folder-choosing panel: a folder path, or nothing when cancelled.
-        std::function<std::optional<QString>(QWidget* window)> chooseFolder;
+        // The folder-choosing panel: a folder path (the file system's bytes), or nothing when
+        // cancelled.
+        std::function<std::optional<QByteArray>(QWidget* window)> chooseFolder;
         // Shows the support e-mail dialog (the extra-tools panel's contact button).
         std::function<void()> showSupportDialog;
     };
