@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -251,6 +253,30 @@ TEST_F(FolderListRemovalTest, EveryRowCutsEachRemovedItemOnce)
     cut.sort();
     EXPECT_EQ(
         cut, (QStringList { folder + QStringLiteral("/big.bin"), folder + QStringLiteral("/small.bin") }));
+}
+
+TEST_F(FavouriteFoldersTest, NamesThatAreNotUtf8RoundTripWhileUtf8PathsAreStoredAsBefore)
+{
+    const QByteArray root = bytes(tree.root());
+    const QByteArray latin1 = root + "/caf\xe9";
+    const QByteArray replacement = root + "/caf\xef\xbf\xbd";
+    ASSERT_EQ(::mkdir(latin1.constData(), 0755), 0);
+    ASSERT_EQ(::mkdir(replacement.constData(), 0755), 0);
+    FFoldersController favourites(defaults);
+    ASSERT_TRUE(favourites.addFolderToList(latin1, true));
+    ASSERT_TRUE(favourites.addFolderToList(replacement, true));
+    EXPECT_EQ(favourites.getFoldersArray().size(), 2u) << "the sibling is another folder";
+    favourites.saveToPreferences();
+    const QStringList stored = defaults.stringListForKey(QStringLiteral("FFolders")).value_or(QStringList());
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_TRUE(stored[0].startsWith(QStringLiteral("file:///"))) << stored[0].toStdString();
+    EXPECT_EQ(stored[1], QString::fromUtf8(replacement));
+
+    FFoldersController again(defaults);
+    ASSERT_TRUE(again.initFromPreferences());
+    ASSERT_GE(again.getFoldersArray().size(), 2u);
+    EXPECT_EQ(again.getFoldersArray()[0]->getPath(), latin1);
+    EXPECT_EQ(again.getFoldersArray()[1]->getPath(), replacement);
 }
 
 } // namespace

@@ -120,6 +120,11 @@ TEST(MountTable, parsesFieldsOptionalTagsAndEscapes)
     EXPECT_TRUE(entries[11].isReadOnly());
     EXPECT_FALSE(home.isReadOnly());
     EXPECT_EQ(MountTable::unescape("a\\134b\\011c\\12"), "a\\b\tc\\12");
+    // A name that is not UTF-8 comes back as its bytes.
+    const std::vector<MountEntry> latin1
+        = MountTable::parse("50 28 0:60 / /media/caf\\351\\040\\377 rw - tmpfs tmpfs rw\n");
+    ASSERT_EQ(latin1.size(), 1u);
+    EXPECT_EQ(latin1[0].mountPoint, QByteArray("/media/caf\xe9 \xff"));
 }
 
 TEST(MountedVolumes, listsWhatAPersonSeesAndNoPseudoFileSystems)
