@@ -26,6 +26,7 @@
 #include "VelmoraRate/StarRateWindowController.h"
 #include "foundation/FinderReveal.h"
 #include "foundation/Scheduler.h"
+#include "platform/LocalPath.h"
 #include "platform/ProcessLimits.h"
 #include "platform/Sound.h"
 #include "platform/UserDefaults.h"
@@ -105,7 +106,7 @@ int main(int argc, char** argv)
     const SingleInstance singleInstance(&window, DistributedNotificationCenter::defaultCenter());
     // Get Info without a file manager on the bus shows the program's own information window.
     FinderReveal::setItemPropertiesFallback([target = QPointer<QWidget>(&window)](const QUrl& item) {
-        ItemInformationWindow::shared().showItem(item.toLocalFile(), target);
+        ItemInformationWindow::shared().showItem(LocalPath::fromUrl(item), target);
     });
     // Closing the window quits: it asks as Quit does.
     new MainWindowCloseGuard(&window, [collection = std::weak_ptr<DoCollectionController>(mainWindow.collection())] {

@@ -1,5 +1,6 @@
 #include "platform/LocalPath.h"
 
+#include <QDir>
 #include <QSet>
 
 #include <fcntl.h>
@@ -13,6 +14,14 @@ QByteArray joined(const QByteArray& folder, const QByteArray& name)
     if (folder.isEmpty())
         return name;
     return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+QByteArray home()
+{
+    const QByteArray fromEnvironment = qgetenv("HOME");
+    if (fromEnvironment.startsWith('/'))
+        return cleaned(fromEnvironment);
+    return QFile::encodeName(QDir::homePath());
 }
 
 QByteArray fileName(const QByteArray& path)

@@ -15,6 +15,10 @@ namespace LocalPath {
 
 // The path with "/" and `name` between them (no second "/" after a folder ending in one).
 QByteArray joined(const QByteArray& folder, const QByteArray& name);
+// The home folder as the environment names it ($HOME's bytes), cleaned; Qt's answer when $HOME
+// is no absolute path.
+QByteArray home();
+
 // The last component ("" for "/").
 QByteArray fileName(const QByteArray& path);
 // The folder that holds the path ("/" for a top-level item and for "/" itself).

@@ -2,9 +2,6 @@
 
 #include "platform/LocalPath.h"
 
-#include <QDir>
-#include <QFile>
-
 #include <sys/stat.h>
 
 #include <climits>
@@ -29,8 +26,7 @@ std::optional<QByteArray> fromPath(const QByteArray& path)
 
 QByteArray home()
 {
-    // The system names the home folder as text; it becomes bytes here, once.
-    const QByteArray home = QFile::encodeName(QDir::homePath());
+    const QByteArray home = LocalPath::home();
     return fromPath(home).value_or(LocalPath::cleaned(home));
 }
 

@@ -1,5 +1,7 @@
 #include "Space_Atlas/scan/FFoldersController.h"
 
+#include "platform/LocalPath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,16 +25,16 @@ bool FFoldersController::initFromPreferences()
 {
     const bool loaded = initListFromPreferences(QString(), favouritesKey, favouriteKey);
     if (loaded)
-        addFolderToList(QFile::encodeName(QDir::homePath()), true);
+        addFolderToList(LocalPath::home(), true);
     return loaded;
 }
 
 QByteArrayList FFoldersController::defaultFolderPaths()
 {
     // Where installed programs live, the home folder, the XDG downloads folder, and
-    // "Dropbox" in the home folder only when it is a folder. The system hands these over as
-    // text; they become bytes here, once.
-    const QByteArray home = QFile::encodeName(QDir::homePath());
+    // "Dropbox" in the home folder only when it is a folder. The downloads folder comes as text
+    // from the XDG settings; it becomes bytes here, once.
+    const QByteArray home = LocalPath::home();
     QByteArrayList paths { QByteArrayLiteral("/usr"), home };
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (!downloads.isEmpty())

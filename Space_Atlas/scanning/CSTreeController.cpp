@@ -418,7 +418,7 @@ bool CSTreeController::validateMenuItem(MenuCommand command, QAction* item) cons
         const bool recent = folderRow && m_folderLists.isRecentFolder(row->getPath());
         if (item) {
             // The home folder stays among the favourites.
-            item->setVisible(folderRow && (recent || row->getPath() != QFile::encodeName(QDir::homePath())));
+            item->setVisible(folderRow && (recent || row->getPath() != LocalPath::home()));
             item->setText(recent ? QStringLiteral("Remove Folder from Recents")
                                  : QStringLiteral("Remove Folder from Favorites"));
         }

@@ -136,7 +136,7 @@ void VolumesTableController::addFFolders(const std::vector<std::shared_ptr<Folde
     if (!favourites.empty()) {
         const auto header = makeGroup(VolumesTableLocalizable::favoriteFoldersSectionTitle());
         m_volumesArray.emplace_back(header);
-        const QByteArray home = QFile::encodeName(QDir::homePath());
+        const QByteArray home = LocalPath::home();
         for (const std::shared_ptr<FolderItem>& folder : favourites) {
             if (folder->getPath() != home) {
                 m_volumesArray.emplace_back(std::shared_ptr<TopLevelItem>(folder));
@@ -300,7 +300,7 @@ QByteArray VolumesTableController::getSelectedVolume() const
         return item->getPath();
     if (const std::optional<QByteArray> remembered = cachedSelectedVolumeName())
         return *remembered;
-    return QFile::encodeName(QDir::homePath());
+    return LocalPath::home();
 }
 
 bool VolumesTableController::selectVolumeByName(const QByteArray& path)
@@ -318,7 +318,7 @@ bool VolumesTableController::selectVolumeByName(const QByteArray& path)
 
 std::shared_ptr<TopLevelItem> VolumesTableController::selectHomeFolder()
 {
-    if (!selectVolumeByName(QFile::encodeName(QDir::homePath())))
+    if (!selectVolumeByName(LocalPath::home()))
         return nullptr;
     return getObjectForSelectedRow();
 }
