@@ -299,16 +299,32 @@ void CSTreeController::leftPanelScanSelectedItem()
 
 void CSTreeController::startScanRootVolume()
 {
-    if (m_volsController)
-        m_volsController->selectVolumeByNameOrAny(QByteArrayLiteral("/"));
-    startAction();
+    if (!m_volsController || !m_dirwalker)
+        return;
+    // The volume at "/", else the first volume the model lists; the list shows its row.
+    QByteArray path = QByteArrayLiteral("/");
+    if (!m_dirwalker->getVolumeItemWithPath(path)) {
+        const CModel::VolumeList& volumes = m_dirwalker->getVolumesInfo();
+        const auto first = std::find_if(volumes.begin(), volumes.end(), [](const auto& row) { return row != nullptr; });
+        if (first == volumes.end()) {
+            // No volume at all: whatever row the list offers.
+            m_volsController->selectVolumeByNameOrAny(path);
+            startAction();
+            return;
+        }
+        path = (*first)->getPath();
+    }
+    m_volsController->selectVolumeByNameOrAny(path);
+    startWalkOfPath(path);
 }
 
 void CSTreeController::startHomeFolder()
 {
-    if (m_volsController)
-        m_volsController->selectHomeFolder();
-    startAction();
+    const std::shared_ptr<TopLevelItem> home = m_volsController ? m_volsController->selectHomeFolder() : nullptr;
+    if (home)
+        startWalkOfPath(home->getPath());
+    else
+        doScanFolder(LocalPath::home()); // no home row: the home folder gets one
 }
 
 void CSTreeController::softStartHomeFolder(bool soft)
@@ -320,7 +336,7 @@ void CSTreeController::softStartHomeFolder(bool soft)
     const std::shared_ptr<TopLevelItem> home
         = m_volsController ? m_volsController->selectHomeFolder() : nullptr;
     if (home && !home->isScanned())
-        startAction();
+        startWalkOfPath(home->getPath());
 }
 
 std::optional<QByteArray> CSTreeController::getProcessingVol() const

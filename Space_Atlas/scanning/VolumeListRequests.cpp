@@ -26,6 +26,11 @@ void VolumeListRequests::startAction()
     m_controller.startAction();
 }
 
+void VolumeListRequests::startWalkOfPath(const QByteArray& path)
+{
+    m_controller.startWalkOfPath(path);
+}
+
 void VolumeListRequests::stopAction()
 {
     m_controller.stopAction();

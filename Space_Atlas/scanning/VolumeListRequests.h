@@ -15,6 +15,7 @@ public:
 
     std::optional<QByteArray> getProcessingVol() const override;
     void startAction() override;
+    void startWalkOfPath(const QByteArray& path) override;
     void stopAction() override;
     void simpleUpdateVolumesInfo(VolumesTableController& sender) override;
     void actionScanFolder() override;

@@ -462,11 +462,14 @@ void VolumesTableController::doubleTabAction(int row)
 void VolumesTableController::startScanItem(TopLevelItem& item)
 {
     const std::optional<int> row = rowOfItem(item);
-    if (!row)
+    const auto controller = scanController();
+    if (!row || !controller)
         return;
     if (m_disksTableList)
         m_disksTableList->selectRow(*row, false);
-    startAction();
+    // The row's own path: a selection still sliding to another row changes nothing.
+    controller->simpleUpdateVolumesInfo(*this);
+    controller->startWalkOfPath(item.getPath());
 }
 
 void VolumesTableController::stopScanItem(TopLevelItem& item)

@@ -21,6 +21,8 @@ public:
     virtual std::optional<QByteArray> getProcessingVol() const = 0;
     // Scans the list's selected path (VolumesTableController::getSelectedVolume).
     virtual void startAction() = 0;
+    // Scans `path` (a row's path, the file system's bytes) whichever row the list shows selected.
+    virtual void startWalkOfPath(const QByteArray& path) = 0;
     virtual void stopAction() = 0;
     // Re-reads the volumes' sizes and refills the list when they changed.
     virtual void simpleUpdateVolumesInfo(VolumesTableController& sender) = 0;

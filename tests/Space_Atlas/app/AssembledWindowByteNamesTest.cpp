@@ -193,6 +193,39 @@ TEST_F(AssembledWindowByteNames, AChosenFolderIsScannedAndComesBackFromTheRecent
     }
 }
 
+TEST_F(AssembledWindowByteNames, EveryStartHandsItsOwnPathToTheWalk)
+{
+    scan().doScanFolder(latin1);
+    finishScan(0);
+    scan().doScanFolder(replacement);
+    finishScan(1);
+
+    // A row's scan button while the selection still slides to another row scans the button's row.
+    const int latin1Row = volumeRowOfBytes(latin1);
+    const int replacementRow = volumeRowOfBytes(replacement);
+    ASSERT_GE(latin1Row, 0);
+    ASSERT_GE(replacementRow, 0);
+    clickRow(volumeList(), latin1Row);
+    std::uint64_t before = walks();
+    VolumesTableController& volumes = *assembly().volumesController();
+    volumes.startScanItem(*volumes.getItemByRow(replacementRow));
+    finishScan(before);
+    EXPECT_EQ(scan().dirwalker()->getRootItem()->getFullPath(), replacement);
+    waitForTheSelectionSlide();
+
+    // The home folder, asked for by another program, whatever row is selected.
+    DistributedNotificationCenter offline(QDBusConnection(QStringLiteral("not-connected")));
+    StartScanningInLaunchedAppManager requests(offline, m_clock);
+    p1AppDelegate delegate({}, requests, m_clock, m_defaults, {});
+    delegate.setRadialController(assembly().scanCommands());
+    scan().volumesController()->selectVolumeByName(latin1);
+    before = walks();
+    delegate.applyScanOptions(ScanOptions { std::nullopt, true });
+    finishScan(before);
+    EXPECT_EQ(scan().dirwalker()->getRootItem()->getFullPath(), QFile::encodeName(m_home.home()));
+    EXPECT_EQ(volumes.getObjectForSelectedRow()->getPath(), QFile::encodeName(m_home.home()));
+}
+
 // A tmpfs mounted on a folder whose name is not UTF-8. tmpfs is no volume a person looks for,
 // so the window's table names it a disk; the mount point comes from the kernel's own table,
 // with its escapes.

@@ -44,6 +44,11 @@ struct FakeScanController : VolumesTableScanController {
         if (selectedPath)
             startedPaths.append(QString::fromUtf8(selectedPath()));
     }
+    void startWalkOfPath(const QByteArray& path) override
+    {
+        ++starts;
+        startedPaths.append(QString::fromUtf8(path));
+    }
     void stopAction() override { ++stops; }
     void simpleUpdateVolumesInfo(VolumesTableController&) override { ++sizeRefreshes; }
     void actionScanFolder() override { ++folderChoices; }
