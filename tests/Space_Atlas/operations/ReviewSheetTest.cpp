@@ -33,7 +33,7 @@ protected:
     {
         host.resize(900, 700);
         host.show();
-        collection->setReviewSheetFactory(
+        collection->commands().setReviewSheetFactory(
             [this, make = RemoveListPresenter::factoryFor(&host)](
                 const std::shared_ptr<OperationsManager>& manager, ActionTypeContextMenuController& menu,
                 const std::shared_ptr<SelectionInfoState>& selectionInfo) {
@@ -47,7 +47,7 @@ protected:
     {
         std::vector<std::shared_ptr<OperationItem>> items;
         for (const ItemRef& ref : refs)
-            items.push_back(std::make_shared<OperationItem>(ref, collection));
+            items.push_back(std::make_shared<OperationItem>(ref, collection->commands().shared_from_this()));
         return items;
     }
     // The item rows in the order shown.
@@ -216,7 +216,7 @@ TEST_F(ReviewSheetTest, SuccessLineByActionAndFolder)
 TEST_F(ReviewSheetTest, MixedRunOutlineGroupsFoldingAndProcessing)
 {
     const std::vector<ItemRef> refs { realFile("a.txt"), realFile("b.txt"), realFile("c.txt") };
-    ASSERT_TRUE(collection->addItemsToCollection(refs));
+    ASSERT_TRUE(collection->model().addItemsToCollection(refs));
     const auto items = operationItems(refs);
     items[0]->updateState(OperationResult::success());
     items[1]->updateState(OperationResult::failed(permissionError()));
@@ -352,7 +352,7 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     const QString lockedPath = files.path("locked.txt");
     if (!testsupport::chattr("+i", lockedPath))
         GTEST_SKIP() << "chattr +i is not supported on the file system of the test folder";
-    ASSERT_TRUE(collection->addItemsToCollection({ plain, locked }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ plain, locked }));
     diagram->rootScanned = true;
     collection->actionTypeMenuController().setAction(CollectionAction::remove);
 
@@ -413,10 +413,10 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     EXPECT_FALSE(view->successInfoTextContainer()->isHidden());
     EXPECT_EQ(view->successInfoTextField()->text(), SheetTexts::removedItemsCountInfoWithCount(2));
 
-    const std::weak_ptr<OperationsManager> manager = collection->operationsManager();
+    const std::weak_ptr<OperationsManager> manager = collection->commands().operationsManager();
     view->removeButton()->click();
-    EXPECT_FALSE(collection->operationsManager());
-    EXPECT_FALSE(collection->isReviewWindowVisible());
+    EXPECT_FALSE(collection->commands().operationsManager());
+    EXPECT_FALSE(collection->commands().isReviewWindowVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(manager.expired());
 }
@@ -428,7 +428,7 @@ TEST_F(ReviewSheetTest, BottomBarFooterFollowsTheCollection)
     useRealSheets();
     const ItemRef a = realFile("a.txt", 1'000'000);
     const ItemRef b = realFile("b.txt", 500'000);
-    ASSERT_TRUE(collection->addItemsToCollection({ a, b }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ a, b }));
     diagram->rootScanned = true;
     collection->actionTypeMenuController().setAction(CollectionAction::remove);
     RemoveListPresenter* sheet = presenter();
@@ -448,7 +448,7 @@ TEST_F(ReviewSheetTest, BottomBarFooterFollowsTheCollection)
     EXPECT_EQ(value(footer.countPresenter()), "2");
     EXPECT_EQ(word(footer.countPresenter()), "Items");
 
-    collection->removeFromCollectionItem(b);
+    collection->model().removeFromCollectionItem(b);
     QTRY_COMPARE(value(footer.countPresenter()), QStringLiteral("1"));
     EXPECT_EQ(word(footer.countPresenter()), "Item");
     EXPECT_EQ(value(footer.sizePresenter()), "1");
@@ -466,7 +466,7 @@ TEST_F(ReviewSheetTest, ItemCommandsFollowClickedOrSelectedRow)
     useRealSheets();
     const ItemRef a = realFile("a.txt");
     const ItemRef b = realFile("b.txt");
-    ASSERT_TRUE(collection->addItemsToCollection({ a, b }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ a, b }));
     diagram->rootScanned = true;
     collection->actionTypeMenuController().setAction(CollectionAction::remove);
     RemoveListPresenter* sheet = presenter();
@@ -495,7 +495,7 @@ TEST_F(ReviewSheetTest, ItemCommandsFollowClickedOrSelectedRow)
     ASSERT_TRUE(driveToFinish());
     // A run without failures closes with its main button.
     view->removeButton()->click();
-    EXPECT_FALSE(collection->operationsManager());
+    EXPECT_FALSE(collection->commands().operationsManager());
 }
 
 // While the result scene plays over the sheet, the pointer still reaches the sheet's own
@@ -503,7 +503,7 @@ TEST_F(ReviewSheetTest, ItemCommandsFollowClickedOrSelectedRow)
 TEST_F(ReviewSheetTest, TheResultScenesButtonsTakeTheirClicks)
 {
     useRealSheets();
-    ASSERT_TRUE(collection->addItemsToCollection({ realFile("plain.txt") }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ realFile("plain.txt") }));
     diagram->rootScanned = true;
     collection->actionTypeMenuController().setAction(CollectionAction::remove);
     RemoveListPresenter* sheet = presenter();
@@ -524,8 +524,8 @@ TEST_F(ReviewSheetTest, TheResultScenesButtonsTakeTheirClicks)
 
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centreOf(view->removeButton()));
     QCoreApplication::processEvents();
-    EXPECT_FALSE(collection->isReviewWindowVisible());
-    EXPECT_FALSE(collection->operationsManager());
+    EXPECT_FALSE(collection->commands().isReviewWindowVisible());
+    EXPECT_FALSE(collection->commands().operationsManager());
 }
 
 // The sheet blocks the main window, yet Ctrl+Q in it reaches the window's Quit (the action
@@ -541,9 +541,9 @@ TEST_F(ReviewSheetTest, QuitsKeyWorksInTheSheet)
     host.addAction(quit);
     QObject::connect(quit, &QAction::triggered, [&] {
         ++quits;
-        EXPECT_TRUE(collection->applicationShouldTerminate());
+        EXPECT_TRUE(collection->commands().applicationShouldTerminate());
     });
-    ASSERT_TRUE(collection->addItemsToCollection({ realFile("a.txt") }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ realFile("a.txt") }));
     diagram->rootScanned = true;
     collection->actionTypeMenuController().setAction(CollectionAction::remove);
     RemoveListPresenter* sheet = presenter();
@@ -552,8 +552,8 @@ TEST_F(ReviewSheetTest, QuitsKeyWorksInTheSheet)
     QApplication::setActiveWindow(sheet->sheet());
     QTest::keyClick(sheet->sheet(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(quits, 1);
-    EXPECT_FALSE(collection->isReviewWindowVisible());
-    EXPECT_FALSE(collection->operationsManager());
+    EXPECT_FALSE(collection->commands().isReviewWindowVisible());
+    EXPECT_FALSE(collection->commands().operationsManager());
 }
 
 } // namespace
