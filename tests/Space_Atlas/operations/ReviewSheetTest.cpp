@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ protected:
     static std::vector<QModelIndex> itemRows(RemoveListViewController& sheet)
     {
         std::vector<QModelIndex> rows;
-        OperationsOutlineModel* model = sheet.outlineModel();
+        OperationsOutlineModel* model = sheet.outline().model();
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex top = model->index(row, 0);
             if (model->rowCount(top) == 0) {
@@ -68,13 +69,13 @@ protected:
     }
     static std::shared_ptr<OperationItem> itemOf(RemoveListViewController& sheet, const QModelIndex& row)
     {
-        return std::dynamic_pointer_cast<OperationItem>(sheet.itemForRow(row));
+        return std::dynamic_pointer_cast<OperationItem>(sheet.outline().itemForRow(row));
     }
     // A click at a point of a row, as the pointer gives it.
     static void clickIn(RemoveListViewController& sheet, const QModelIndex& row,
         QRect (*part)(const QRect&))
     {
-        QTreeView* outline = sheet.outlineView();
+        QTreeView* outline = sheet.outline().view();
         outline->scrollTo(row);
         const QRect place = part(outline->visualRect(row));
         QTest::mouseClick(outline->viewport(), Qt::LeftButton, {}, place.center());
@@ -82,7 +83,7 @@ protected:
     // Whether anything is painted in `place` of the outline (against the pixel left of it).
     static bool paintedIn(RemoveListViewController& sheet, const QRect& place)
     {
-        const QImage shown = sheet.outlineView()->viewport()->grab().toImage();
+        const QImage shown = sheet.outline().view()->viewport()->grab().toImage();
         const QColor beside = shown.pixelColor(place.topLeft() - QPoint(3, 0));
         for (int y = place.top(); y <= place.bottom(); ++y)
             for (int x = place.left(); x <= place.right(); ++x)
@@ -228,8 +229,8 @@ TEST_F(ReviewSheetTest, MixedRunOutlineGroupsFoldingAndProcessing)
     sheet.setModelViewRepresentation(model);
     model->update(OperationsManagerState::completed(2, 20, 1), items, std::nullopt);
 
-    QTreeView* outline = sheet.outlineView();
-    OperationsOutlineModel* rows = sheet.outlineModel();
+    QTreeView* outline = sheet.outline().view();
+    OperationsOutlineModel* rows = sheet.outline().model();
     ASSERT_EQ(rows->rowCount(), 2);
     const QModelIndex notRemoved = rows->index(0, 0);
     const QModelIndex removed = rows->index(1, 0);
@@ -243,7 +244,7 @@ TEST_F(ReviewSheetTest, MixedRunOutlineGroupsFoldingAndProcessing)
     // Rows by result: a success hides its checkbox, a review shows no status at all.
     const auto shown = itemRows(sheet);
     ASSERT_EQ(shown.size(), 3u);
-    OperationItemDelegate* rowPainter = sheet.outlineDelegate();
+    OperationItemDelegate* rowPainter = sheet.outline().delegate();
     EXPECT_EQ(itemOf(sheet, shown[0]), items[1]);
     EXPECT_EQ(OperationItemDelegate::statusImageName(items[1]->state()), "error_state");
     EXPECT_TRUE(rowPainter->checkboxShown(*items[1]));
@@ -320,7 +321,7 @@ TEST_F(ReviewSheetTest, StatusButtonOpensOnePopover)
     model->update(OperationsManagerState::completed(1, 10, 1), items, std::nullopt);
     const auto rows = itemRows(sheet);
     ASSERT_EQ(rows.size(), 2u);
-    OperationItemDelegate* rowPainter = sheet.outlineDelegate();
+    OperationItemDelegate* rowPainter = sheet.outline().delegate();
 
     clickIn(sheet, rows[0], &OperationItemDelegate::statusRect);
     QPointer<Popover> first = rowPainter->popover();
@@ -367,7 +368,7 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     view->removeButton()->click();
     QCoreApplication::processEvents();
     EXPECT_FALSE(view->removeButton()->isEnabled());
-    EXPECT_TRUE(view->outlineDelegate()->isProcessing());
+    EXPECT_TRUE(view->outline().delegate()->isProcessing());
     ASSERT_TRUE(driveToFinish());
     testsupport::chattr("-i", lockedPath);
     EXPECT_FALSE(QFileInfo::exists(files.path("plain.txt")));
@@ -388,7 +389,7 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     EXPECT_EQ(failedItem->path(), lockedPath);
     EXPECT_EQ(OperationItemDelegate::statusImageName(failedItem->state()), "error_state");
     clickIn(*view, rows[0], &OperationItemDelegate::statusRect);
-    Popover* popover = view->outlineDelegate()->popover();
+    Popover* popover = view->outline().delegate()->popover();
     ASSERT_TRUE(popover);
     auto* content = qobject_cast<RemoveErrorController*>(popover->contentView());
     ASSERT_TRUE(content);
@@ -459,6 +460,46 @@ TEST_F(ReviewSheetTest, BottomBarFooterFollowsTheCollection)
     EXPECT_TRUE(lone.selectionInfoPresenter()->view()->isHidden());
 }
 
+// A right click marks its row and opens the row menu, whose items act on that row; on no
+// row the menu's items are off.
+TEST_F(ReviewSheetTest, TheRowMenuOpensOnTheRightClickedRowAndActsOnIt)
+{
+    useRealSheets();
+    const ItemRef a = realFile("a.txt");
+    const ItemRef b = realFile("b.txt");
+    ASSERT_TRUE(collection->model().addItemsToCollection({ a, b }));
+    diagram->rootScanned = true;
+    collection->actionTypeMenuController().setAction(CollectionAction::remove);
+    RemoveListPresenter* sheet = presenter();
+    ASSERT_TRUE(sheet);
+    QStringList previewed;
+    sheet->setQuickLookHandler([&](const QString& path) { previewed << path; });
+    RemoveListOutline& outline = sheet->viewController()->outline();
+    QMenu* menu = outline.contextMenu();
+    ASSERT_EQ(menu->actions().size(), 3);
+    const auto enabledItems = [menu] {
+        std::vector<bool> enabled;
+        for (const QAction* item : menu->actions())
+            enabled.push_back(item->isEnabled());
+        return enabled;
+    };
+
+    const QRect secondRow = outline.view()->visualRect(outline.model()->index(1, 0));
+    ASSERT_TRUE(secondRow.isValid());
+    Q_EMIT outline.view()->customContextMenuRequested(secondRow.center());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(enabledItems(), std::vector<bool>({ true, true, true }));
+    menu->actions()[2]->trigger(); // Quick Look
+    EXPECT_EQ(previewed, QStringList { files.path("b.txt") });
+    menu->hide();
+
+    const QPoint belowRows(secondRow.center().x(), outline.view()->viewport()->height() - 2);
+    Q_EMIT outline.view()->customContextMenuRequested(belowRows);
+    EXPECT_EQ(enabledItems(), std::vector<bool>({ false, false, false }));
+    EXPECT_FALSE(outline.itemUrl(RemoveListOutline::SelectionType::clicked));
+    menu->hide();
+}
+
 // The context menu acts on the right-clicked row, the main menu on the selected one; a
 // group row has no location, so neither acts on it.
 TEST_F(ReviewSheetTest, ItemCommandsFollowClickedOrSelectedRow)
@@ -474,23 +515,23 @@ TEST_F(ReviewSheetTest, ItemCommandsFollowClickedOrSelectedRow)
     QStringList previewed;
     sheet->setQuickLookHandler([&](const QString& path) { previewed << path; });
     RemoveListViewController* view = sheet->viewController();
-    QTreeView* outline = view->outlineView();
-    ASSERT_EQ(view->outlineModel()->rowCount(), 2);
+    QTreeView* outline = view->outline().view();
+    ASSERT_EQ(view->outline().model()->rowCount(), 2);
 
     QAction quickLook;
     quickLook.setData(1);
     EXPECT_FALSE(sheet->canPerformMainMenuAction(&quickLook));
-    outline->setCurrentIndex(view->outlineModel()->index(0, 0));
-    view->setClickedRow(view->outlineModel()->index(1, 0));
+    outline->setCurrentIndex(view->outline().model()->index(0, 0));
+    view->outline().setClickedRow(view->outline().model()->index(1, 0));
     EXPECT_TRUE(sheet->canPerformMainMenuAction(&quickLook));
     sheet->performMainMenuAction(&quickLook);
     view->performContextAction(
-        RemoveListViewController::ContextMenuType::quickLook, RemoveListViewController::SelectionType::clicked);
+        RemoveListOutline::ContextMenuType::quickLook, RemoveListOutline::SelectionType::clicked);
     sheet->performMainMenuAction(3);
     EXPECT_EQ(previewed, (QStringList { files.path("a.txt"), files.path("b.txt") }));
 
-    view->setClickedRow(QModelIndex());
-    EXPECT_FALSE(view->itemUrl(RemoveListViewController::SelectionType::clicked));
+    view->outline().setClickedRow(QModelIndex());
+    EXPECT_FALSE(view->outline().itemUrl(RemoveListOutline::SelectionType::clicked));
     view->removeButton()->click();
     ASSERT_TRUE(driveToFinish());
     // A run without failures closes with its main button.
