@@ -242,7 +242,7 @@ void RemoveListViewController::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
-    VCGDrawer::drawImageWithBorder(&painter, QStringLiteral("reviewAndRemoveBakground"), bounds);
+    VCGDrawer::drawImageWithBorder(&painter, QStringLiteral("reviewAndRemoveBackground"), bounds);
     if (m_bottomBarView)
         painter.fillRect(m_bottomBarView->geometry(),
             FigmaColor::colorForFigmaColor(bottomBarColor).value_or(QColor(0xff, 0xff, 0xff, 0x3d)));

@@ -187,6 +187,20 @@ TEST_F(ReviewSheetTest, TheButtonsHaveTheProgramsKinds)
     EXPECT_TRUE(cancelFill.alpha() < 128 || cancelFill.lightness() < 130) << "not the opaque light default";
 }
 
+// The sheet stands on its own dark picture, under the outline's transparent rows as well.
+TEST_F(ReviewSheetTest, TheSheetDrawsItsDarkBackground)
+{
+    RemoveListViewController sheet;
+    auto model = std::make_shared<OperationsListViewRepresentation>(operationItems({}));
+    sheet.setModelViewRepresentation(model);
+    model->setState(OperationsManagerState::review());
+    sheet.resize(720, 520);
+    const QImage shown = sheet.grab().toImage();
+    const QPoint middle = sheet.outline().view()->geometry().center();
+    const QColor behindRows(shown.pixel(middle));
+    EXPECT_LT(behindRows.lightness(), 80) << behindRows.name().toStdString();
+}
+
 // After a run without failures the success line names the count and the folder; with
 // failures, or without a named folder, there is none.
 TEST_F(ReviewSheetTest, SuccessLineByActionAndFolder)
