@@ -71,7 +71,8 @@ void CollectionCommands::doCopyFilesToFolderForItems(const std::vector<ItemRef>&
     performAction(CollectionAction::copy, items, false);
 }
 
-void CollectionCommands::appMenuExecuteOperationWith(const std::vector<ItemRef>& items, CollectionAction action)
+void CollectionCommands::appMenuExecuteOperationWith(
+    const std::vector<ItemRef>& items, CollectionAction action)
 {
     if (isReviewWindowVisible()) {
         // Keep the presenter alive through a start that may end the command.
@@ -83,7 +84,8 @@ void CollectionCommands::appMenuExecuteOperationWith(const std::vector<ItemRef>&
     performAction(action, items, true);
 }
 
-void CollectionCommands::performAction(CollectionAction action, const std::vector<ItemRef>& items, bool withUI)
+void CollectionCommands::performAction(
+    CollectionAction action, const std::vector<ItemRef>& items, bool withUI)
 {
     if (m_operationsManager)
         return;
@@ -92,7 +94,8 @@ void CollectionCommands::performAction(CollectionAction action, const std::vecto
         services.alertFactory = m_alerts->factory();
     m_operationsManager = OperationsManager::create(
         items, action, std::weak_ptr<CollectionAccessProtocol>(shared_from_this()), std::move(services));
-    m_actionMenu->addWithListener(std::weak_ptr<ActionTypeContextMenuControllerListener>(m_operationsManager));
+    m_actionMenu->addWithListener(
+        std::weak_ptr<ActionTypeContextMenuControllerListener>(m_operationsManager));
     // The manager may finish, and be let go, before this returns.
     const std::shared_ptr<OperationsManager> manager = m_operationsManager;
     manager->performOperationsWithUI(withUI);
@@ -165,8 +168,9 @@ std::optional<QUrl> CollectionCommands::askFolderToOperation(CollectionAction ac
 {
     if (!m_folderChooser)
         m_folderChooser = std::make_shared<FileDialogFolderChooser>();
-    const QString message = action == CollectionAction::copy ? DoCollectionControllerLocalizable::selectFolderToCopyFiles()
-                                                             : DoCollectionControllerLocalizable::selectFolderToMoveFiles();
+    const QString message = action == CollectionAction::copy
+        ? DoCollectionControllerLocalizable::selectFolderToCopyFiles()
+        : DoCollectionControllerLocalizable::selectFolderToMoveFiles();
     for (;;) {
         const std::optional<QUrl> chosen
             = m_folderChooser->chooseFolder(message, DoCollectionControllerLocalizable::selectButtonTitle());

@@ -35,8 +35,9 @@ public:
         const std::shared_ptr<OperationsManager>& manager, ActionTypeContextMenuController& actionMenu,
         const std::shared_ptr<SelectionInfoState>& selectionInfo)>;
 
-    CollectionCommands(std::shared_ptr<CollectionModel> model, std::shared_ptr<CollectionFooterController> footer,
-        std::shared_ptr<CollectionAlerts> alerts, std::shared_ptr<ActionTypeContextMenuController> actionMenu);
+    CollectionCommands(std::shared_ptr<CollectionModel> model,
+        std::shared_ptr<CollectionFooterController> footer, std::shared_ptr<CollectionAlerts> alerts,
+        std::shared_ptr<ActionTypeContextMenuController> actionMenu);
     ~CollectionCommands() override;
     CollectionCommands(const CollectionCommands&) = delete;
     CollectionCommands& operator=(const CollectionCommands&) = delete;
@@ -50,7 +51,10 @@ public:
     {
         return m_currentOperationListener.lock();
     }
-    void setScanControl(std::weak_ptr<DoCollectionScanControl> control) { m_scanControl = std::move(control); }
+    void setScanControl(std::weak_ptr<DoCollectionScanControl> control)
+    {
+        m_scanControl = std::move(control);
+    }
     void setReviewSheetFactory(ReviewSheetFactory factory) { m_reviewSheetFactory = std::move(factory); }
     // The destination question of move and copy; the desktop's folder dialog when none is set.
     void setFolderChooser(std::shared_ptr<DestinationFolderChooser> chooser)

@@ -26,7 +26,8 @@ class CollectionModel : public std::enable_shared_from_this<CollectionModel> {
 
 public:
     // Posted by the settings after the hidden-files setting was stored.
-    static constexpr const char* allowRemovingHiddenFilesChangedNotification = "allowRemovingHiddenFilesChanged";
+    static constexpr const char* allowRemovingHiddenFilesChangedNotification
+        = "allowRemovingHiddenFilesChanged";
 
     // A list that follows the hidden-files setting; its refusals go to `alerts`.
     static std::shared_ptr<CollectionModel> create(std::shared_ptr<CollectionAlerts> alerts);

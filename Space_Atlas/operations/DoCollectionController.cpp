@@ -30,7 +30,8 @@ DoCollectionController::DoCollectionController(
     , m_actionTypeMenuController(std::make_shared<ActionTypeContextMenuController>(defaults))
     , m_model(CollectionModel::create(m_alerts))
     , m_footer(std::make_shared<CollectionFooterController>(m_model, m_actionTypeMenuController, scheduler))
-    , m_commands(std::make_shared<CollectionCommands>(m_model, m_footer, m_alerts, m_actionTypeMenuController))
+    , m_commands(
+          std::make_shared<CollectionCommands>(m_model, m_footer, m_alerts, m_actionTypeMenuController))
     , m_menus(std::make_shared<CollectionMenus>(m_model, m_commands, m_alerts))
     , m_pasteboard(std::make_shared<CollectionPasteboard>(m_model))
     , m_dropTarget(std::make_shared<CollectionDropTarget>(m_pasteboard))
@@ -41,7 +42,8 @@ DoCollectionController::~DoCollectionController() = default;
 
 void DoCollectionController::load()
 {
-    m_actionTypeMenuController->addWithListener(std::weak_ptr<ActionTypeContextMenuControllerListener>(m_commands));
+    m_actionTypeMenuController->addWithListener(
+        std::weak_ptr<ActionTypeContextMenuControllerListener>(m_commands));
     m_model->setListener(std::weak_ptr<CollectionModelListener>(shared_from_this()));
     m_footer->setIsDragging(false);
     m_footer->updatePreviewsInCollection();

@@ -49,8 +49,10 @@ void RemoveListOutline::setUpView()
     m_view->viewport()->setAutoFillBackground(false);
     m_view->setAttribute(Qt::WA_Hover, false);
     m_view->setFocusPolicy(Qt::NoFocus);
-    connect(m_view, &QTreeView::expanded, this, [this](const QModelIndex& row) { onItemExpansionChanged(row, true); });
-    connect(m_view, &QTreeView::collapsed, this, [this](const QModelIndex& row) { onItemExpansionChanged(row, false); });
+    connect(m_view, &QTreeView::expanded, this,
+        [this](const QModelIndex& row) { onItemExpansionChanged(row, true); });
+    connect(m_view, &QTreeView::collapsed, this,
+        [this](const QModelIndex& row) { onItemExpansionChanged(row, false); });
     connect(m_view, &QTreeView::customContextMenuRequested, this,
         [this](const QPoint& position) { showContextMenu(position); });
 }
@@ -66,8 +68,10 @@ void RemoveListOutline::setUpContextMenu()
     };
     addMenuItem(QCoreApplication::translate("RemoveListViewController", "Show in File Manager"),
         ContextMenuType::showInFinder);
-    addMenuItem(QCoreApplication::translate("RemoveListViewController", "Get Information"), ContextMenuType::getInfo);
-    addMenuItem(QCoreApplication::translate("RemoveListViewController", "Quick Look"), ContextMenuType::quickLook);
+    addMenuItem(
+        QCoreApplication::translate("RemoveListViewController", "Get Information"), ContextMenuType::getInfo);
+    addMenuItem(
+        QCoreApplication::translate("RemoveListViewController", "Quick Look"), ContextMenuType::quickLook);
 }
 
 void RemoveListOutline::reload(const std::shared_ptr<OperationsListViewRepresentation>& representation)
@@ -113,7 +117,8 @@ void RemoveListOutline::onItemExpansionChanged(const QModelIndex& row, bool expa
 
 std::optional<QUrl> RemoveListOutline::itemUrl(SelectionType selection) const
 {
-    QModelIndex row = selection == SelectionType::clicked ? QModelIndex(m_clickedRow) : m_view->currentIndex();
+    QModelIndex row
+        = selection == SelectionType::clicked ? QModelIndex(m_clickedRow) : m_view->currentIndex();
     if (selection == SelectionType::selected && row.isValid() && !m_view->selectionModel()->isSelected(row))
         row = QModelIndex();
     const auto item = std::dynamic_pointer_cast<OperationItem>(itemForRow(row));

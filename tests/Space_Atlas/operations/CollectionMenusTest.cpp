@@ -14,8 +14,10 @@ TEST_F(CollectionMenusTest, MenuItemsByListScanAndCommand)
     using Menu = CollectionMenus::MenuCommand;
     const auto commands = [&] {
         return std::vector<bool> { collection->menus().validateMenuItem(Menu::removeFiles),
-            collection->menus().validateMenuItem(Menu::moveFiles), collection->menus().validateMenuItem(Menu::copyFiles),
-            collection->menus().validateMenuItem(Menu::eraseCollection), collection->menus().validateMenuItem(Menu::other) };
+            collection->menus().validateMenuItem(Menu::moveFiles),
+            collection->menus().validateMenuItem(Menu::copyFiles),
+            collection->menus().validateMenuItem(Menu::eraseCollection),
+            collection->menus().validateMenuItem(Menu::other) };
     };
     EXPECT_EQ(commands(), (std::vector<bool> { false, false, false, false, false }));
 

@@ -3,10 +3,10 @@
 #include "Space_Atlas/texts/DoCollectionControllerLocalizable.h"
 #include "platform/NotificationCenter.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <map>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -28,18 +28,32 @@ TEST(CollectionModel, AddSequencesKeepTheListFreeOfDuplicatesAndNestingWithTheir
     const Case cases[] = {
         { "two files", { { "x", "b" } }, { d + "/a/x", d + "/b" }, [] { return QStringList(); } },
         { "same item twice in one call", { { "b", "b" } }, { d + "/b" },
-            [] { return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListItemIForItemPath("b") }; } },
+            [] {
+                return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListItemIForItemPath(
+                    "b") };
+            } },
         { "same path, other object", { { "b" }, { "b'" } }, { d + "/b" },
-            [] { return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListItemIForItemPath("b") }; } },
+            [] {
+                return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListItemIForItemPath(
+                    "b") };
+            } },
         { "file inside a collected folder", { { "a" }, { "x" } }, { d + "/a" },
-            [] { return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListParentIFor("a", "x") }; } },
+            [] {
+                return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListParentIFor("a", "x") };
+            } },
         { "deep file inside a collected folder", { { "a", "z" } }, { d + "/a" },
-            [] { return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListParentIFor("a", "z") }; } },
+            [] {
+                return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListParentIFor("a", "z") };
+            } },
         { "folder replaces two collected files, one alert", { { "x", "y", "b" }, { "a" } },
             { d + "/b", d + "/a" },
-            [] { return QStringList { CollectionTexts::avoidDuplicationInTheSelectedListIForItemPath("a") }; } },
+            [] {
+                return QStringList { CollectionTexts::avoidDuplicationInTheSelectedListIForItemPath("a") };
+            } },
         { "folder replaces a deep file", { { "z" }, { "a" } }, { d + "/a" },
-            [] { return QStringList { CollectionTexts::avoidDuplicationInTheSelectedListIForItemPath("a") }; } },
+            [] {
+                return QStringList { CollectionTexts::avoidDuplicationInTheSelectedListIForItemPath("a") };
+            } },
         { "a name that only begins like a folder is no child", { { "a", "ab" } }, { d + "/a", d + "/ab" },
             [] { return QStringList(); } },
         { "three refusals in one call, in order", { { "a" }, { "a", "x", "sub" } }, { d + "/a" },
@@ -52,12 +66,18 @@ TEST(CollectionModel, AddSequencesKeepTheListFreeOfDuplicatesAndNestingWithTheir
             [] { return QStringList(); } },
         // The same folders in another scan of the volume count by their paths.
         { "a folder of another scan above the item", { { "a'" }, { "x", "b" } }, { d + "/a", d + "/b" },
-            [] { return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListParentIFor("a", "x") }; } },
+            [] {
+                return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListParentIFor("a", "x") };
+            } },
         { "a folder of another scan replaces this scan's files", { { "x", "z", "b" }, { "a'" } },
             { d + "/b", d + "/a" },
-            [] { return QStringList { CollectionTexts::avoidDuplicationInTheSelectedListIForItemPath("a") }; } },
+            [] {
+                return QStringList { CollectionTexts::avoidDuplicationInTheSelectedListIForItemPath("a") };
+            } },
         { "a file of another scan inside a collected folder", { { "a" }, { "x'" } }, { d + "/a" },
-            [] { return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListParentIFor("a", "x") }; } },
+            [] {
+                return QStringList { CollectionTexts::cannotAddTheItemToTheSelectedListParentIFor("a", "x") };
+            } },
         { "released through another scan's item", { { "b", "x" }, { "-b'" } }, { d + "/a/x" },
             [] { return QStringList(); } },
     };
@@ -68,11 +88,12 @@ TEST(CollectionModel, AddSequencesKeepTheListFreeOfDuplicatesAndNestingWithTheir
         auto otherTree = FileSystemTree::create();
         VolumeSystemItem* otherRoot = VolumeSystemItem::initWithPath(*otherTree, "/mnt/disk", 1, 1);
         FileSystemItem* otherB = FileSystemItem::initWithPathSize("b", otherRoot, 160, 0, false, false);
-        FolderSystemItem* otherA = FolderSystemItem::initWithPathSize("a", otherRoot, 0, false, 0, false, false);
+        FolderSystemItem* otherA
+            = FolderSystemItem::initWithPathSize("a", otherRoot, 0, false, 0, false, false);
         FileSystemItem* otherX = FileSystemItem::initWithPathSize("x", otherA, 10, 0, false, false);
         const std::map<std::string, FileSystemItem*> byName = { { "a", fixture.a }, { "x", fixture.x },
-            { "y", fixture.y }, { "sub", fixture.sub }, { "z", fixture.z }, { "ab", fixture.ab }, { "b", fixture.b },
-            { "b'", otherB }, { "a'", otherA }, { "x'", otherX } };
+            { "y", fixture.y }, { "sub", fixture.sub }, { "z", fixture.z }, { "ab", fixture.ab },
+            { "b", fixture.b }, { "b'", otherB }, { "a'", otherA }, { "x'", otherX } };
         for (const auto& step : test.steps) {
             if (std::string(step.front()).starts_with('-')) {
                 fixture.collection->model().removeFromCollectionItem(byName.at(step.front() + 1)->ref());
@@ -95,7 +116,8 @@ TEST(CollectionModel, AddSequencesKeepTheListFreeOfDuplicatesAndNestingWithTheir
 TEST(CollectionModel, AnAddTellsTheDiagramListsAndViews)
 {
     CollectionFixture fixture;
-    EXPECT_TRUE(fixture.collection->model().addItemsToCollection({ fixture.ref(fixture.x), fixture.ref(fixture.b) }));
+    EXPECT_TRUE(
+        fixture.collection->model().addItemsToCollection({ fixture.ref(fixture.x), fixture.ref(fixture.b) }));
     EXPECT_EQ(fixture.diagram->added, QList<QStringList>({ { "/mnt/disk/a/x", "/mnt/disk/b" } }));
     EXPECT_EQ(fixture.diagram->radialUpdates, 1);
     EXPECT_EQ(fixture.lists->reloads, 1);
@@ -123,8 +145,7 @@ TEST(CollectionModel, ATickedSuppressionBoxSilencesThatAlertOnly)
             CollectionTexts::cannotAddTheItemToTheSelectedListParentIFor("a", "x") }));
     EXPECT_EQ(fixture.defaults->boolForKey(CollectionAlerts::suppressFileIsInCollectionKey), true);
     EXPECT_EQ(fixture.defaults->boolForKey(CollectionAlerts::suppressParentIsInCollectionKey), true);
-    EXPECT_FALSE(
-        fixture.defaults->boolForKey(CollectionAlerts::suppressRemovedChildrenKey).has_value());
+    EXPECT_FALSE(fixture.defaults->boolForKey(CollectionAlerts::suppressRemovedChildrenKey).has_value());
     EXPECT_EQ(fixture.alerts->modalRuns, 2);
 }
 
@@ -133,13 +154,15 @@ TEST(CollectionModel, ATickedSuppressionBoxSilencesThatAlertOnly)
 TEST(CollectionModel, AFolderTakesThePlaceOfAnEntryCutFromItsChildren)
 {
     CollectionFixture fixture;
-    ASSERT_TRUE(fixture.collection->model().addItemsToCollection({ fixture.ref(fixture.x), fixture.ref(fixture.z) }));
+    ASSERT_TRUE(
+        fixture.collection->model().addItemsToCollection({ fixture.ref(fixture.x), fixture.ref(fixture.z) }));
     fixture.a->removeChild(fixture.x);
     ASSERT_TRUE(fixture.collection->model().addItemsToCollection({ fixture.ref(fixture.a) }));
     EXPECT_EQ(fixture.entryPaths(), QStringList { "/mnt/disk/a" });
     EXPECT_FALSE(fixture.x->isCollected());
     EXPECT_FALSE(fixture.z->isCollected());
-    EXPECT_EQ(fixture.alertTexts(), QStringList { CollectionTexts::avoidDuplicationInTheSelectedListIForItemPath("a") });
+    EXPECT_EQ(fixture.alertTexts(),
+        QStringList { CollectionTexts::avoidDuplicationInTheSelectedListIForItemPath("a") });
 }
 
 TEST(CollectionModel, RemovingFindsEntriesByObjectOrPathAndClearsTheirFlags)

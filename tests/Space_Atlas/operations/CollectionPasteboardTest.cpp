@@ -3,7 +3,6 @@
 #include "Space_Atlas/scan/ItemPathsPasteboard.h"
 
 #include <QMimeData>
-
 #include <gtest/gtest.h>
 
 // Pasted or dropped paths go through the tree and the selection rule again: volume roots,
