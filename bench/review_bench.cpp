@@ -74,14 +74,14 @@ int main(int argc, char** argv)
     window.resize(1200, 800);
     window.show();
     std::weak_ptr<ReviewSheetPresenter> shown;
-    collection->commands().setReviewSheetFactory([&, make = RemoveListPresenter::factoryFor(&window)](
-                                          const std::shared_ptr<OperationsManager>& manager,
-                                          ActionTypeContextMenuController& menu,
-                                          const std::shared_ptr<SelectionInfoState>& selectionInfo) {
-        auto presenter = make(manager, menu, selectionInfo);
-        shown = presenter;
-        return presenter;
-    });
+    collection->commands().setReviewSheetFactory(
+        [&, make = RemoveListPresenter::factoryFor(&window)](
+            const std::shared_ptr<OperationsManager>& manager, ActionTypeContextMenuController& menu,
+            const std::shared_ptr<SelectionInfoState>& selectionInfo) {
+            auto presenter = make(manager, menu, selectionInfo);
+            shown = presenter;
+            return presenter;
+        });
 
     // 1,000 folders of files under one volume.
     std::shared_ptr<FileSystemTree> tree = FileSystemTree::create();

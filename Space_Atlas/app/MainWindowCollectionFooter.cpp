@@ -1,9 +1,9 @@
 #include "Space_Atlas/app/MainWindowCollectionFooter.h"
 
 #include "Space_Atlas/controls/RemoveAndReviewButton.h"
-#include "Space_Atlas/operations/CollectionDropView.h"
 #include "Space_Atlas/operations/CollectionCommands.h"
 #include "Space_Atlas/operations/CollectionDropTarget.h"
+#include "Space_Atlas/operations/CollectionDropView.h"
 #include "Space_Atlas/operations/CollectionFooterController.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/SelectionInfoState.h"

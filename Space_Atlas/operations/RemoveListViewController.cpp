@@ -151,10 +151,9 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
 
     // The processing flag enables and disables every checkbox.
     m_isProcessing->addWithListener(WeakReference<ObservableBooleanListener>(this));
-    m_outline->setContextActionHandler(
-        [this](RemoveListOutline::ContextMenuType type) {
-            performContextAction(type, RemoveListOutline::SelectionType::clicked);
-        });
+    m_outline->setContextActionHandler([this](RemoveListOutline::ContextMenuType type) {
+        performContextAction(type, RemoveListOutline::SelectionType::clicked);
+    });
 
     m_optionsBox->setObjectName(QStringLiteral("optionsBox"));
     m_optionsBox->setAutoFillBackground(true);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Space_Atlas/scan/CollectionAction.h"
 #include "Space_Atlas/operations/OperationsManagerState.h"
 #include "Space_Atlas/operations/RemoveAnimationContainer.h"
 #include "Space_Atlas/operations/RemoveListOutline.h"
+#include "Space_Atlas/scan/CollectionAction.h"
 
 #include "foundation/ObservableBooleanListener.h"
 
@@ -33,7 +33,6 @@ class SimpleObservableBoolean;
 class RemoveListViewController : public QWidget, public ObservableBooleanListener {
     Q_OBJECT
 public:
-
     explicit RemoveListViewController(QWidget* parent = nullptr);
     ~RemoveListViewController() override;
 
@@ -69,7 +68,8 @@ public:
     RemoveAnimationContainer* animationContainer() const { return m_animationContainer; }
 
     // A row menu item on the item of the selected or the right-clicked row.
-    void performContextAction(RemoveListOutline::ContextMenuType type, RemoveListOutline::SelectionType selection);
+    void performContextAction(
+        RemoveListOutline::ContextMenuType type, RemoveListOutline::SelectionType selection);
     // Opens the command's destination in the file manager.
     void onShowInFinderPressed();
     void onMainButtonPressed();

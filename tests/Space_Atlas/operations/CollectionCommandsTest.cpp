@@ -302,7 +302,8 @@ TEST_F(CollectionCommandsTest, DestinationInsideACollectedFolderIsRefusedThrough
     // "Choose another folder" shows the panel again; a folder outside is taken.
     const QString dest = files.mkdir("dest");
     chooser->answers = { files.path("to-inner/deeper"), dest };
-    EXPECT_EQ(collection->commands().askDestinationFolderForAction(CollectionAction::copy), QUrl::fromLocalFile(dest));
+    EXPECT_EQ(collection->commands().askDestinationFolderForAction(CollectionAction::copy),
+        QUrl::fromLocalFile(dest));
     ASSERT_EQ(alerts->shown.size(), 1u);
     EXPECT_EQ(
         alerts->shown[0]->messageText(), DoCollectionControllerLocalizable::cannotCopyToTheChosenFolder());
@@ -329,7 +330,8 @@ TEST_F(CollectionCommandsTest, DestinationInsideACollectedFolderIsRefusedThrough
 
 TEST_F(CollectionCommandsTest, RemoveGoesToTheTrashWithoutAsking)
 {
-    const std::optional<QUrl> trash = collection->commands().askDestinationFolderForAction(CollectionAction::remove);
+    const std::optional<QUrl> trash
+        = collection->commands().askDestinationFolderForAction(CollectionAction::remove);
     ASSERT_TRUE(trash);
     EXPECT_TRUE(trash->toLocalFile().endsWith("/Trash"));
     EXPECT_TRUE(chooser->messages.isEmpty());

@@ -136,7 +136,8 @@ struct CommandFixture : CollectionFixture {
     CommandFixture()
     {
         collection->commands().setFolderChooser(chooser);
-        chooser->whileShown = [this] { busyWhilePanelShown.push_back(collection->commands().isProcessingFiles()); };
+        chooser->whileShown
+            = [this] { busyWhilePanelShown.push_back(collection->commands().isProcessingFiles()); };
         collection->commands().setCurrentOperationListener(operationState);
         collection->commands().setScanControl(scanControl);
         collection->commands().setReviewSheetFactory(

@@ -117,7 +117,8 @@ TEST_F(HostileNamesTest, ItemsThatReadAlikeAreTwoItems)
     realRoot->updateAddedItemsToCollection({ chosen->fullPath() });
     EXPECT_TRUE(chosen->isCollected());
     EXPECT_FALSE(lookAlike->isCollected());
-    EXPECT_TRUE(collection->model().addItemsToCollection({ lookAlike })) << "not taken for an entry already listed";
+    EXPECT_TRUE(collection->model().addItemsToCollection({ lookAlike }))
+        << "not taken for an entry already listed";
     EXPECT_EQ(collection->model().getFileItemByPath(lookAlike->fullPath()), lookAlike);
 
     realRoot->updateRemovedItemsInCollection({ chosen->fullPath() });
