@@ -3,9 +3,12 @@
 #include "Space_Atlas/browser/ActiveListProxy.h"
 #include "Space_Atlas/browser/FolderOutlineView.h"
 #include "Space_Atlas/browser/ListsDiagram.h"
+#include "Space_Atlas/browser/OutlineListCommands.h"
 #include "Space_Atlas/browser/OutlineListController.h"
+#include "Space_Atlas/browser/OutlineListInput.h"
+#include "Space_Atlas/browser/OutlineListRows.h"
+#include "Space_Atlas/browser/OutlineListSelection.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
-#include "Space_Atlas/scan/PathComponents.h"
 #include "Space_Atlas/viewstate/VolumeStateObject.h"
 
 #include <QApplication>
@@ -14,24 +17,6 @@
 #include <QScrollBar>
 
 #include <deque>
-
-namespace {
-
-// Whether `folder` is `path` or one of its ancestors, by whole path components: "/home/al"
-// is no ancestor of "/home/alice".
-bool isSameOrAncestor(const FileSystemItem& folder, const FileSystemItem& item)
-{
-    if (&folder == &item)
-        return true;
-    const std::string folderPath = folder.fullPathBytes();
-    const std::string itemPath = item.fullPathBytes();
-    if (folderPath == itemPath)
-        return true;
-    return PathComponents::isFolderParent(
-        folderPath, PathComponents::split(folderPath), itemPath, PathComponents::split(itemPath));
-}
-
-} // namespace
 
 OutlineColumnsController::OutlineColumnsController(Scheduler& scheduler, QWidget* parent)
     : QWidget(parent)
@@ -56,12 +41,8 @@ OutlineColumnsController::OutlineColumnsController(Scheduler& scheduler, QWidget
     // Set after setWidget, which turns the fill on: the panel behind shows through the columns.
     m_documentView->setAutoFillBackground(false);
 
-    m_previewView = new QWidget(m_documentView);
-    m_previewView->setObjectName(QStringLiteral("previewColumn"));
-    m_previewView->setFixedWidth(previewFixedWidth);
-    m_stackView->addWidget(m_previewView);
-    m_stackView->addStretch(1);
-    m_previewView->hide();
+    m_preview = std::make_unique<OutlineColumnsPreview>(*m_stackView, *m_scrollView);
+    m_links.setListener(WeakReference<OutlineListControllerListener>(this));
 
     m_rootVC = makeColumn();
     m_columns.append(m_rootVC);
@@ -90,25 +71,25 @@ OutlineColumnsController::~OutlineColumnsController()
 void OutlineColumnsController::setDelegate(
     std::optional<WeakReference<OutlineListControllerDelegate>> delegate)
 {
-    m_delegate = delegate;
+    m_links.setDelegate(delegate);
     m_rootVC->setDelegate(std::move(delegate));
 }
 
 void OutlineColumnsController::setRadialController(std::optional<WeakReference<ListsDiagram>> diagram)
 {
-    m_radialController = diagram;
+    m_links.setRadialController(diagram);
     m_rootVC->setRadialController(std::move(diagram));
 }
 
 void OutlineColumnsController::setCollection(std::optional<WeakReference<ListsCollectionActions>> collection)
 {
-    m_collection = collection;
+    m_links.setCollection(collection);
     m_rootVC->setCollection(std::move(collection));
 }
 
 void OutlineColumnsController::setSelectionRules(std::optional<WeakReference<ListsCollection>> rules)
 {
-    m_selectionRules = rules;
+    m_links.setSelectionRules(rules);
     for (const auto& column : m_columns) {
         if (column)
             column->setSelectionRules(rules);
@@ -117,68 +98,37 @@ void OutlineColumnsController::setSelectionRules(std::optional<WeakReference<Lis
 
 void OutlineColumnsController::setListProxyController(std::optional<WeakReference<ActiveListProxy>> proxy)
 {
-    m_listProxyController = proxy;
+    m_links.setListProxyController(proxy);
     m_rootVC->setListProxyController(std::move(proxy));
 }
 
 void OutlineColumnsController::setScanningState(std::shared_ptr<ScanningInfoObserver> state)
 {
-    m_scanningState = state;
+    m_links.setScanningState(state);
     m_rootVC->setScanningState(std::move(state));
 }
 
 void OutlineColumnsController::setContextMenuPresenter(ContextMenuPresenter presenter)
 {
-    m_contextMenuPresenter = std::move(presenter);
+    m_links.setContextMenuPresenter(std::move(presenter));
     for (const auto& column : m_columns) {
         if (column)
-            handOnContextMenuPresenter(*column);
+            m_links.handOnContextMenuPresenter(*column);
     }
 }
 
 void OutlineColumnsController::setShowGeneralPreferences(std::function<void()> showGeneralPreferences)
 {
-    m_showGeneralPreferences = std::move(showGeneralPreferences);
+    m_links.setShowGeneralPreferences(std::move(showGeneralPreferences));
     for (const auto& column : m_columns) {
         if (column)
-            column->setShowGeneralPreferences(m_showGeneralPreferences);
+            m_links.handOnShowGeneralPreferences(*column);
     }
-}
-
-void OutlineColumnsController::handOnContextMenuPresenter(OutlineListController& column)
-{
-    if (!m_contextMenuPresenter) {
-        column.setContextMenuPresenter({});
-        return;
-    }
-    QPointer<OutlineListController> target(&column);
-    column.setContextMenuPresenter([this, target](int clickedRow, QPoint globalPosition) {
-        if (target && m_contextMenuPresenter)
-            m_contextMenuPresenter(*target, clickedRow, globalPosition);
-    });
 }
 
 void OutlineColumnsController::setPreviewView(QWidget* view, PreviewConfigurator configure)
 {
-    if (!view)
-        return;
-    const bool shown = isPreviewShown();
-    const int index = m_stackView->indexOf(m_previewView);
-    if (m_previewView) {
-        m_stackView->removeWidget(m_previewView);
-        m_previewView->deleteLater();
-    }
-    m_previewView = view;
-    view->setParent(m_documentView);
-    m_stackView->insertWidget(index, view);
-    m_configurePreview = std::move(configure);
-    view->setVisible(shown);
-    updatePreviewWidth();
-}
-
-bool OutlineColumnsController::isPreviewShown() const
-{
-    return m_previewView && !m_previewView->isHidden();
+    m_preview->setPreviewView(view, std::move(configure));
 }
 
 OutlineListController* OutlineColumnsController::columnAt(int index) const
@@ -197,22 +147,16 @@ FolderSystemItem* OutlineColumnsController::rootFolder() const
 OutlineListController* OutlineColumnsController::makeColumn()
 {
     auto* column = new OutlineListController(m_scheduler, m_documentView);
-    column->setSelectionRules(m_selectionRules);
-    column->setScanningState(m_scanningState);
+    m_links.prepareColumn(*column);
     column->setHorizontalScrollTarget(m_scrollView->viewport());
     return column;
 }
 
 void OutlineColumnsController::addColumn(OutlineListController& column)
 {
-    column.setListener(WeakReference<OutlineListControllerListener>(this));
-    column.setRadialController(m_radialController);
-    column.setCollection(m_collection);
-    column.setDelegate(m_delegate);
-    handOnContextMenuPresenter(column);
-    column.setShowGeneralPreferences(m_showGeneralPreferences);
+    m_links.joinColumn(column);
     // Just before the preview column.
-    m_stackView->insertWidget(std::max(0, m_stackView->indexOf(m_previewView)), &column);
+    m_stackView->insertWidget(std::max(0, m_stackView->indexOf(m_preview->previewView())), &column);
     column.setFixedWidth(OutlineListController::columnWidth);
     column.setVisible(true);
 }
@@ -236,7 +180,7 @@ void OutlineColumnsController::dropColumnsFrom(int index)
 void OutlineColumnsController::removeAllColumns()
 {
     dropColumnsFrom(0);
-    hidePreview();
+    m_preview->hidePreview();
 }
 
 void OutlineColumnsController::rebuildColumns(const std::vector<ItemRef>& items, bool restoring)
@@ -283,22 +227,22 @@ void OutlineColumnsController::rebuildColumns(const std::vector<ItemRef>& items,
         std::vector<ItemRef> toSelect;
         if (i + 1 < int(chain.size()))
             toSelect.push_back(chain[i + 1]->ref());
-        else if (m_stateObject)
-            toSelect = m_stateObject->selectedFiles();
+        else
+            toSelect = m_browsingState.selectedFiles();
 
-        if (column->item() != chain[i]) {
+        if (column->rows().item() != chain[i]) {
             column->show(chain[i], availability, false);
             if (selectFlag)
-                column->select(toSelect);
+                column->selection().select(toSelect);
         } else {
             column->updateAvailability(availability);
-            if (selectFlag && !column->hasSelection())
-                column->select(toSelect);
+            if (selectFlag && !column->selection().hasSelection())
+                column->selection().select(toSelect);
         }
     }
 
     if (restoring)
-        showPreview(m_stateObject ? m_stateObject->selectedFiles() : std::vector<ItemRef> {});
+        showPreview(m_browsingState.selectedFiles());
 
     // The keyboard focus follows the root from the column that lists it to its own column.
     if (rootIndex && *rootIndex >= 1) {
@@ -320,22 +264,18 @@ void OutlineColumnsController::setWithRoot(
     const ItemRef current = m_rootItem.lock();
     const bool sameRoot = root.get() == current.get();
     m_rootItem = root;
-    m_stateObject = stateObject;
+    m_browsingState.setStateObject(stateObject);
     if (sameRoot) {
         reloadAllColumns();
         return;
     }
-    if (folder && m_stateObject) {
-        if (const auto longestPath = m_stateObject->longestPath()) {
-            if (FolderSystemItem* deepest = folder->getFolderItemByFolderPath(*longestPath)) {
-                rebuildColumns({ deepest->ref() }, true);
-                return;
-            }
-        }
+    if (FolderSystemItem* deepest = m_browsingState.deepestFolder(folder)) {
+        rebuildColumns({ deepest->ref() }, true);
+        return;
     }
     if (folder) {
         rebuildColumns({ root }, false);
-        hidePreview();
+        m_preview->hidePreview();
         return;
     }
     removeAllColumns();
@@ -346,18 +286,18 @@ void OutlineColumnsController::reloadAllColumns()
     FolderSystemItem* root = rootFolder();
     std::optional<int> rootIndex;
     for (int i = 0; root && i < m_columns.size(); ++i) {
-        if (m_columns[i] && m_columns[i]->item() == root) {
+        if (m_columns[i] && m_columns[i]->rows().item() == root) {
             rootIndex = i;
             break;
         }
     }
     for (int i = 0; i < m_columns.size(); ++i) {
         OutlineListController* column = m_columns[i];
-        FileSystemItem* folder = column ? column->item() : nullptr;
+        FileSystemItem* folder = column ? column->rows().item() : nullptr;
         FolderSystemItem* parent = folder ? folder->getParent() : nullptr;
         if (!folder || !folder->asFolder() || (parent && !parent->containsObject(folder))) {
             dropColumnsFrom(i);
-            hidePreview();
+            m_preview->hidePreview();
             return;
         }
         column->show(folder, ColumnAvailability::forColumn(i, rootIndex, root), true);
@@ -367,13 +307,10 @@ void OutlineColumnsController::reloadAllColumns()
 void OutlineColumnsController::restoreActiveColumnWithMakeActive(bool makeActive)
 {
     bool found = false;
-    if (const ItemRef active = m_stateObject ? m_stateObject->activeItem() : nullptr) {
-        FolderSystemItem* root = rootFolder();
-        FileSystemItem* target = root && isSameOrAncestor(*active, *root) ? root : active.get();
+    if (FileSystemItem* target = m_browsingState.activeFolder(rootFolder())) {
         for (int i = 0; i < m_columns.size(); ++i) {
-            if (m_columns[i] && m_columns[i]->item() == target) {
-                m_activeColumnIndex = i;
-                saveActiveItem();
+            if (m_columns[i] && m_columns[i]->rows().item() == target) {
+                m_browsingState.setActiveColumn(i, columnAt(i));
                 if (makeActive)
                     m_columns[i]->activate(true);
                 found = true;
@@ -382,21 +319,21 @@ void OutlineColumnsController::restoreActiveColumnWithMakeActive(bool makeActive
         }
     }
     if (!found) {
-        m_activeColumnIndex = 0;
-        saveActiveItem();
+        m_browsingState.setActiveColumn(0, columnAt(0));
         if (makeActive)
             m_rootVC->activate(false);
     }
-    scrollToColumn(m_activeColumnIndex);
+    scrollToColumn(m_browsingState.activeColumnIndex());
 }
 
 void OutlineColumnsController::updateDuringTheScanWithItem(FileSystemItem* item)
 {
-    if (!isInContainer() || item != m_rootItem.lock().get())
+    // Outside a container the browser is not shown.
+    if (!parentWidget() || item != m_rootItem.lock().get())
         return;
     for (const auto& column : m_columns) {
-        if (column && column->item())
-            column->updateDuringTheScanWithItem(column->item());
+        if (column && column->rows().item())
+            column->updateDuringTheScanWithItem(column->rows().item());
     }
 }
 
@@ -411,19 +348,19 @@ void OutlineColumnsController::reload(bool keepSelection)
 std::optional<std::vector<ItemRef>> OutlineColumnsController::activeColumnSelectedItemsForCollection() const
 {
     const OutlineListController* column = activeColumn();
-    if (!column || !column->hasSelection())
+    if (!column || !column->selection().hasSelection())
         return std::nullopt;
-    return column->selectedItems(true);
+    return column->selection().selectedItems(true);
 }
 
 bool OutlineColumnsController::rootHasRows() const
 {
-    return m_rootVC->hasRows();
+    return m_rootVC->rows().hasRows();
 }
 
 bool OutlineColumnsController::firstColumnHasSelection() const
 {
-    return m_rootVC->hasSelection();
+    return m_rootVC->selection().hasSelection();
 }
 
 OutlineListController* OutlineColumnsController::activeColumn() const
@@ -433,16 +370,6 @@ OutlineListController* OutlineColumnsController::activeColumn() const
             return column;
     }
     return nullptr;
-}
-
-std::int64_t OutlineColumnsController::countOfUnscannedFolders() const
-{
-    return m_rootVC->countOfUnscannedFolders();
-}
-
-std::int64_t OutlineColumnsController::countOfUnscannedFiles() const
-{
-    return m_rootVC->countOfUnscannedFiles();
 }
 
 void OutlineColumnsController::addTo(QWidget* container)
@@ -468,13 +395,13 @@ void OutlineColumnsController::removeFromContainer()
 bool OutlineColumnsController::canPerformMainMenuAction(int action) const
 {
     const OutlineListController* column = activeColumn();
-    return column && column->canPerformMainMenuAction(action);
+    return column && column->commands().canPerformMainMenuAction(action);
 }
 
 void OutlineColumnsController::performMainMenuAction(int action)
 {
     if (OutlineListController* column = activeColumn())
-        column->performMainMenuAction(action);
+        column->commands().performMainMenuAction(action);
 }
 
 // Callbacks of the columns
@@ -482,11 +409,11 @@ void OutlineColumnsController::performMainMenuAction(int action)
 void OutlineColumnsController::outlineListControllerDidSelect(
     OutlineListController& column, const std::vector<ItemRef>& items)
 {
-    if (const auto diagram = m_radialController ? m_radialController->lock() : nullptr)
+    if (const auto diagram = m_links.diagram())
         diagram->selectItems(items);
     QPointer<OutlineListController> reporting(&column);
     if (items.empty()) {
-        hidePreview();
+        m_preview->hidePreview();
     } else {
         rebuildColumns(items, false);
         if (!reporting)
@@ -498,10 +425,10 @@ void OutlineColumnsController::outlineListControllerDidSelect(
 
 void OutlineColumnsController::outlineListControllerDidBecomeFirstResponder(OutlineListController& column)
 {
-    const std::vector<ItemRef> selection = column.selectedItems(false);
-    if (const auto diagram = m_radialController ? m_radialController->lock() : nullptr)
+    const std::vector<ItemRef> selection = column.selection().selectedItems(false);
+    if (const auto diagram = m_links.diagram())
         diagram->selectItems(selection);
-    if (column.column() < m_activeColumnIndex) {
+    if (column.column() < m_browsingState.activeColumnIndex()) {
         // Focus moved left: what lay right of the column goes blank but keeps its place.
         m_scrollView->ensureWidgetVisible(&column, 0, 0);
         for (int i = column.column() + 1; i < m_columns.size(); ++i) {
@@ -509,46 +436,37 @@ void OutlineColumnsController::outlineListControllerDidBecomeFirstResponder(Outl
             if (!right)
                 continue;
             if (i == column.column() + 1) {
-                right->clearSelection();
+                right->selection().clear();
             } else {
                 right->setAlphaValue(0.0);
                 right->show(nullptr, ColumnAvailability::available(), false);
             }
         }
-        hidePreview();
+        m_preview->hidePreview();
         saveState(column);
         return;
     }
     if (!selection.empty())
         updatePreviewAfterSelection(column);
     else
-        hidePreview();
+        m_preview->hidePreview();
     saveState(column);
 }
 
 void OutlineColumnsController::outlineListControllerDidPressDisabled(OutlineListController& column)
 {
     if (m_proposeRootBlock)
-        m_proposeRootBlock(column.item());
+        m_proposeRootBlock(column.rows().item());
 }
 
 // Preview
-
-std::vector<ItemRef> OutlineColumnsController::previewItems(OutlineListController& lastColumn) const
-{
-    std::vector<ItemRef> items = lastColumn.selectedItems();
-    // A folder gets a column of its own, not a preview.
-    if (items.size() == 1 && items.front()->isDir() && !items.front()->isPack())
-        return {};
-    return items;
-}
 
 void OutlineColumnsController::updatePreviewAfterSelection(OutlineListController& column)
 {
     OutlineListController* last = m_columns.isEmpty() ? m_rootVC : m_columns.back().data();
     if (!last)
         last = m_rootVC;
-    const std::vector<ItemRef> items = previewItems(*last);
+    const std::vector<ItemRef> items = OutlineColumnsPreview::previewItems(*last);
     if (last == &column || items.empty())
         showPreview(items);
     scrollToColumn(column.column());
@@ -556,63 +474,21 @@ void OutlineColumnsController::updatePreviewAfterSelection(OutlineListController
 
 void OutlineColumnsController::showPreview(const std::vector<ItemRef>& items)
 {
-    if (items.empty() || !m_previewView) {
-        hidePreview();
-        return;
-    }
-    m_previewFillsRest = m_columns.size() == 1;
-    updatePreviewWidth();
-    m_previewView->show();
-    if (m_configurePreview)
-        m_configurePreview(items);
-}
-
-void OutlineColumnsController::hidePreview()
-{
-    if (m_previewView)
-        m_previewView->hide();
-}
-
-void OutlineColumnsController::updatePreviewWidth()
-{
-    if (!m_previewView)
-        return;
-    // Beside the first column alone the preview takes the rest of the pane.
-    const int width = m_previewFillsRest
-        ? std::max(previewFixedWidth, m_scrollView->viewport()->width() - previewFixedWidth)
-        : previewFixedWidth;
-    m_previewView->setFixedWidth(width);
+    m_preview->showPreview(items, m_columns.size() == 1);
 }
 
 void OutlineColumnsController::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    updatePreviewWidth();
+    m_preview->updatePreviewWidth();
 }
 
 // State
 
 void OutlineColumnsController::saveState(OutlineListController& column)
 {
-    m_activeColumnIndex = column.column();
-    saveActiveItem();
-    OutlineListController* target = column.nextColumn() ? column.nextColumn() : &column;
-    if (m_stateObject) {
-        FileSystemItem* folder = target->item();
-        m_stateObject->saveWithLongestPath(
-            folder ? std::optional<QByteArray>(folder->getFullPath()) : std::nullopt, target->selectedItems());
-    }
-}
-
-void OutlineColumnsController::saveActiveItem()
-{
-    if (m_stateObject) {
-        OutlineListController* column = columnAt(m_activeColumnIndex);
-        FileSystemItem* folder = column ? column->item() : nullptr;
-        m_stateObject->setActiveItem(folder && folder->asFolder() ? folder->ref() : nullptr);
-    }
-    if (const auto proxy = m_listProxyController ? m_listProxyController->lock() : nullptr)
-        proxy->tableViewSelectionDidChange();
+    m_browsingState.setActiveColumn(column.column(), columnAt(column.column()));
+    m_browsingState.save(column);
 }
 
 void OutlineColumnsController::scrollToColumn(int index)
@@ -626,8 +502,8 @@ void OutlineColumnsController::scrollToColumn(int index)
     QEvent layoutRequest(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(m_scrollView, &layoutRequest);
     OutlineListController* last = m_columns.back() ? m_columns.back().data() : m_rootVC;
-    if (isPreviewShown() && column == last) {
-        m_scrollView->ensureWidgetVisible(m_previewView, 0, 0);
+    if (m_preview->isPreviewShown() && column == last) {
+        m_scrollView->ensureWidgetVisible(m_preview->previewView(), 0, 0);
         return;
     }
     QRect frame = column->geometry();
@@ -647,7 +523,7 @@ void OutlineColumnsController::onFocusChanged(QWidget* now)
         return;
     for (const auto& column : m_columns) {
         if (column && &column->outlineView() == list) {
-            column->outlineBecomeFirstResponderOnMouseDownEvent();
+            column->input().outlineBecomeFirstResponderOnMouseDownEvent();
             return;
         }
     }

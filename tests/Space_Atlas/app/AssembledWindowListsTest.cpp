@@ -8,6 +8,8 @@
 #include "Space_Atlas/browser/FileContextMenuController.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
 #include "Space_Atlas/browser/OutlineListController.h"
+#include "Space_Atlas/browser/OutlineListRows.h"
+#include "Space_Atlas/browser/OutlineListSelection.h"
 #include "Space_Atlas/browser/PreviewViewController.h"
 #include "Space_Atlas/browser/QuickLookController.h"
 #include "Space_Atlas/browser/QuickLookWindow.h"
@@ -38,7 +40,10 @@ public:
     QStringList calls;
 
 public Q_SLOTS:
-    Q_SCRIPTABLE void ShowItems(const QStringList& uris, const QString&) { calls << "ShowItems " + uris.join(u' '); }
+    Q_SCRIPTABLE void ShowItems(const QStringList& uris, const QString&)
+    {
+        calls << "ShowItems " + uris.join(u' ');
+    }
     Q_SCRIPTABLE void ShowFolders(const QStringList& uris, const QString&)
     {
         calls << "ShowFolders " + uris.join(u' ');
@@ -140,7 +145,8 @@ TEST_F(AssembledWindowLists, SpaceInAColumnTogglesThePreviewWhichFollowsTheSelec
     pressKey(Qt::Key_Space, {}, &preview);
     EXPECT_FALSE(QuickLookController::isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
-    ASSERT_EQ(assembly().radialController()->selection().selectedSectors().size(), 1u) << "the diagram keeps the selection";
+    ASSERT_EQ(assembly().radialController()->selection().selectedSectors().size(), 1u)
+        << "the diagram keeps the selection";
     clickRow(column(0), rowOf(0, "big.bin"));
     EXPECT_FALSE(QuickLookController::isVisible()) << "a closed preview stays closed";
 }
@@ -201,15 +207,17 @@ TEST_F(AssembledWindowLists, AColumnSelectionDrawsASelectedSectorAndTheHiddenLis
     biggestFiles().selectRows({ 1 });
     settle();
     ASSERT_EQ(assembly().radialController()->selection().selectedSectors().size(), 1u);
-    EXPECT_EQ(assembly().radialController()->selection().selectedSectors().front()->item()->name(), "big.bin");
+    EXPECT_EQ(
+        assembly().radialController()->selection().selectedSectors().front()->item()->name(), "big.bin");
 }
 
 TEST_F(AssembledWindowLists, ARightClickOnAnUnselectedRowActsOnItAloneAndKeepsTheSelection)
 {
     FileManagerOnTheBus fileManager;
-    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("lists-fm"));
-    ASSERT_TRUE(bus.registerObject(
-        QStringLiteral("/org/freedesktop/FileManager1"), &fileManager, QDBusConnection::ExportScriptableSlots));
+    QDBusConnection bus
+        = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("lists-fm"));
+    ASSERT_TRUE(bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &fileManager,
+        QDBusConnection::ExportScriptableSlots));
     ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
     const auto trigger = [](QMenu& menu, FileContextMenuController::Command command) {
         for (QAction* action : menu.actions()) {
@@ -229,7 +237,7 @@ TEST_F(AssembledWindowLists, ARightClickOnAnUnselectedRowActsOnItAloneAndKeepsTh
     clickRow(column(0), rowOf(0, "big.bin"));
     rightClickRow(column(0), rowOf(0, "docs"),
         [&](QMenu& menu) { trigger(menu, FileContextMenuController::Command::quickLook); });
-    EXPECT_EQ(namesOf(columnController(0).selectedItems()), QStringList { "big.bin" });
+    EXPECT_EQ(namesOf(columnController(0).selection().selectedItems()), QStringList { "big.bin" });
     EXPECT_TRUE(QuickLookController::isVisible());
     EXPECT_EQ(previewTitle(), "docs");
     QuickLookController::sharedQuickLookController().closePreviewPanel();
@@ -286,11 +294,11 @@ TEST_F(AssembledWindowNarrowLists, ANewColumnIsScrolledIntoViewAndTheColumnsFoll
     VolumeFolderProtocol* root = assembly().radialController()->rootItem()->getObject();
     auto* rootFolder = dynamic_cast<FolderSystemItem*>(root);
     ASSERT_NE(rootFolder, nullptr);
-    const int rowsBefore = columnController(0).rowCount();
+    const int rowsBefore = columnController(0).rows().rowCount();
     FolderSystemItem::initWithPathSize("arrived", rootFolder, 0, false, 1, false, false);
     settle(800);
     assembly().radialController()->scanDisplay().UpdateRadialStructureDuringProcessByRoot(root);
-    EXPECT_EQ(columnController(0).rowCount(), rowsBefore + 1);
+    EXPECT_EQ(columnController(0).rows().rowCount(), rowsBefore + 1);
     EXPECT_GE(rowOf(0, "arrived"), 0);
 }
 
