@@ -3,6 +3,7 @@
 #include "Space_Atlas/browser/ActiveListProxy.h"
 #include "Space_Atlas/browser/FolderOutlineView.h"
 #include "Space_Atlas/browser/ListsDiagram.h"
+#include "Space_Atlas/browser/OutlineColumnStrip.h"
 #include "Space_Atlas/browser/OutlineListCommands.h"
 #include "Space_Atlas/browser/OutlineListController.h"
 #include "Space_Atlas/browser/OutlineListInput.h"
@@ -20,33 +21,9 @@
 
 OutlineColumnsController::OutlineColumnsController(Scheduler& scheduler, QWidget* parent)
     : QWidget(parent)
-    , m_scheduler(scheduler)
 {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_scrollView = new QScrollArea(this);
-    m_scrollView->setFrameShape(QFrame::NoFrame);
-    m_scrollView->setWidgetResizable(true);
-    m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_scrollView->viewport()->setAutoFillBackground(false);
-    layout->addWidget(m_scrollView);
-
-    // The document view takes the scroll view's height, so the browser scrolls only sideways.
-    m_documentView = new QWidget;
-    m_stackView = new QHBoxLayout(m_documentView);
-    m_stackView->setContentsMargins(0, 0, 0, 0);
-    m_stackView->setSpacing(0);
-    m_scrollView->setWidget(m_documentView);
-    // Set after setWidget, which turns the fill on: the panel behind shows through the columns.
-    m_documentView->setAutoFillBackground(false);
-
-    m_preview = std::make_unique<OutlineColumnsPreview>(*m_stackView, *m_scrollView);
     m_links.setListener(WeakReference<OutlineListControllerListener>(this));
-
-    m_rootVC = makeColumn();
-    m_columns.append(m_rootVC);
-    addColumn(*m_rootVC);
+    m_strip = std::make_unique<OutlineColumnStrip>(*this, scheduler, m_links);
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
 }
@@ -72,25 +49,25 @@ void OutlineColumnsController::setDelegate(
     std::optional<WeakReference<OutlineListControllerDelegate>> delegate)
 {
     m_links.setDelegate(delegate);
-    m_rootVC->setDelegate(std::move(delegate));
+    m_strip->rootColumn()->setDelegate(std::move(delegate));
 }
 
 void OutlineColumnsController::setRadialController(std::optional<WeakReference<ListsDiagram>> diagram)
 {
     m_links.setRadialController(diagram);
-    m_rootVC->setRadialController(std::move(diagram));
+    m_strip->rootColumn()->setRadialController(std::move(diagram));
 }
 
 void OutlineColumnsController::setCollection(std::optional<WeakReference<ListsCollectionActions>> collection)
 {
     m_links.setCollection(collection);
-    m_rootVC->setCollection(std::move(collection));
+    m_strip->rootColumn()->setCollection(std::move(collection));
 }
 
 void OutlineColumnsController::setSelectionRules(std::optional<WeakReference<ListsCollection>> rules)
 {
     m_links.setSelectionRules(rules);
-    for (const auto& column : m_columns) {
+    for (const auto& column : m_strip->columns()) {
         if (column)
             column->setSelectionRules(rules);
     }
@@ -99,19 +76,19 @@ void OutlineColumnsController::setSelectionRules(std::optional<WeakReference<Lis
 void OutlineColumnsController::setListProxyController(std::optional<WeakReference<ActiveListProxy>> proxy)
 {
     m_links.setListProxyController(proxy);
-    m_rootVC->setListProxyController(std::move(proxy));
+    m_strip->rootColumn()->setListProxyController(std::move(proxy));
 }
 
 void OutlineColumnsController::setScanningState(std::shared_ptr<ScanningInfoObserver> state)
 {
     m_links.setScanningState(state);
-    m_rootVC->setScanningState(std::move(state));
+    m_strip->rootColumn()->setScanningState(std::move(state));
 }
 
 void OutlineColumnsController::setContextMenuPresenter(ContextMenuPresenter presenter)
 {
     m_links.setContextMenuPresenter(std::move(presenter));
-    for (const auto& column : m_columns) {
+    for (const auto& column : m_strip->columns()) {
         if (column)
             m_links.handOnContextMenuPresenter(*column);
     }
@@ -120,7 +97,7 @@ void OutlineColumnsController::setContextMenuPresenter(ContextMenuPresenter pres
 void OutlineColumnsController::setShowGeneralPreferences(std::function<void()> showGeneralPreferences)
 {
     m_links.setShowGeneralPreferences(std::move(showGeneralPreferences));
-    for (const auto& column : m_columns) {
+    for (const auto& column : m_strip->columns()) {
         if (column)
             m_links.handOnShowGeneralPreferences(*column);
     }
@@ -128,12 +105,7 @@ void OutlineColumnsController::setShowGeneralPreferences(std::function<void()> s
 
 void OutlineColumnsController::setPreviewView(QWidget* view, PreviewConfigurator configure)
 {
-    m_preview->setPreviewView(view, std::move(configure));
-}
-
-OutlineListController* OutlineColumnsController::columnAt(int index) const
-{
-    return index >= 0 && index < m_columns.size() ? m_columns[index].data() : nullptr;
+    m_strip->preview().setPreviewView(view, std::move(configure));
 }
 
 FolderSystemItem* OutlineColumnsController::rootFolder() const
@@ -144,43 +116,10 @@ FolderSystemItem* OutlineColumnsController::rootFolder() const
 
 // Columns
 
-OutlineListController* OutlineColumnsController::makeColumn()
-{
-    auto* column = new OutlineListController(m_scheduler, m_documentView);
-    m_links.prepareColumn(*column);
-    column->setHorizontalScrollTarget(m_scrollView->viewport());
-    return column;
-}
-
-void OutlineColumnsController::addColumn(OutlineListController& column)
-{
-    m_links.joinColumn(column);
-    // Just before the preview column.
-    m_stackView->insertWidget(std::max(0, m_stackView->indexOf(m_preview->previewView())), &column);
-    column.setFixedWidth(OutlineListController::columnWidth);
-    column.setVisible(true);
-}
-
-void OutlineColumnsController::dropColumnsFrom(int index)
-{
-    while (m_columns.size() > std::max(0, index)) {
-        QPointer<OutlineListController> column = m_columns.takeLast();
-        if (!column)
-            continue;
-        m_stackView->removeWidget(column);
-        column->hide();
-        // The first column lives as long as the browser.
-        if (column != m_rootVC)
-            column->deleteLater();
-    }
-    if (!m_columns.isEmpty() && m_columns.back())
-        m_columns.back()->setNextColumn(nullptr);
-}
-
 void OutlineColumnsController::removeAllColumns()
 {
-    dropColumnsFrom(0);
-    m_preview->hidePreview();
+    m_strip->dropColumnsFrom(0);
+    m_strip->preview().hidePreview();
 }
 
 void OutlineColumnsController::rebuildColumns(const std::vector<ItemRef>& items, bool restoring)
@@ -210,12 +149,7 @@ void OutlineColumnsController::rebuildColumns(const std::vector<ItemRef>& items,
 
     OutlineListController* previous = nullptr;
     for (int i = 0; i < int(chain.size()); ++i) {
-        OutlineListController* column = columnAt(i);
-        if (!column) {
-            column = i == 0 ? m_rootVC : makeColumn();
-            m_columns.append(column);
-            addColumn(*column);
-        }
+        OutlineListController* column = &m_strip->ensureColumn(i);
         column->setAlphaValue(1.0);
         column->setColumn(i);
         if (previous)
@@ -246,13 +180,13 @@ void OutlineColumnsController::rebuildColumns(const std::vector<ItemRef>& items,
 
     // The keyboard focus follows the root from the column that lists it to its own column.
     if (rootIndex && *rootIndex >= 1) {
-        OutlineListController* holder = columnAt(*rootIndex - 1);
-        OutlineListController* rootColumn = columnAt(*rootIndex);
+        OutlineListController* holder = m_strip->columnAt(*rootIndex - 1);
+        OutlineListController* rootColumn = m_strip->columnAt(*rootIndex);
         if (holder && rootColumn && holder->isFirstResponder())
             rootColumn->activate(true);
     }
 
-    dropColumnsFrom(int(chain.size()));
+    m_strip->dropColumnsFrom(int(chain.size()));
 }
 
 // Restoring
@@ -275,7 +209,7 @@ void OutlineColumnsController::setWithRoot(
     }
     if (folder) {
         rebuildColumns({ root }, false);
-        m_preview->hidePreview();
+        m_strip->preview().hidePreview();
         return;
     }
     removeAllColumns();
@@ -285,19 +219,19 @@ void OutlineColumnsController::reloadAllColumns()
 {
     FolderSystemItem* root = rootFolder();
     std::optional<int> rootIndex;
-    for (int i = 0; root && i < m_columns.size(); ++i) {
-        if (m_columns[i] && m_columns[i]->rows().item() == root) {
+    for (int i = 0; root && i < m_strip->count(); ++i) {
+        if (m_strip->columnAt(i) && m_strip->columnAt(i)->rows().item() == root) {
             rootIndex = i;
             break;
         }
     }
-    for (int i = 0; i < m_columns.size(); ++i) {
-        OutlineListController* column = m_columns[i];
+    for (int i = 0; i < m_strip->count(); ++i) {
+        OutlineListController* column = m_strip->columnAt(i);
         FileSystemItem* folder = column ? column->rows().item() : nullptr;
         FolderSystemItem* parent = folder ? folder->getParent() : nullptr;
         if (!folder || !folder->asFolder() || (parent && !parent->containsObject(folder))) {
-            dropColumnsFrom(i);
-            m_preview->hidePreview();
+            m_strip->dropColumnsFrom(i);
+            m_strip->preview().hidePreview();
             return;
         }
         column->show(folder, ColumnAvailability::forColumn(i, rootIndex, root), true);
@@ -308,22 +242,22 @@ void OutlineColumnsController::restoreActiveColumnWithMakeActive(bool makeActive
 {
     bool found = false;
     if (FileSystemItem* target = m_browsingState.activeFolder(rootFolder())) {
-        for (int i = 0; i < m_columns.size(); ++i) {
-            if (m_columns[i] && m_columns[i]->rows().item() == target) {
-                m_browsingState.setActiveColumn(i, columnAt(i));
+        for (int i = 0; i < m_strip->count(); ++i) {
+            if (m_strip->columnAt(i) && m_strip->columnAt(i)->rows().item() == target) {
+                m_browsingState.setActiveColumn(i, m_strip->columnAt(i));
                 if (makeActive)
-                    m_columns[i]->activate(true);
+                    m_strip->columnAt(i)->activate(true);
                 found = true;
                 break;
             }
         }
     }
     if (!found) {
-        m_browsingState.setActiveColumn(0, columnAt(0));
+        m_browsingState.setActiveColumn(0, m_strip->columnAt(0));
         if (makeActive)
-            m_rootVC->activate(false);
+            m_strip->rootColumn()->activate(false);
     }
-    scrollToColumn(m_browsingState.activeColumnIndex());
+    m_strip->scrollToColumn(m_browsingState.activeColumnIndex());
 }
 
 void OutlineColumnsController::updateDuringTheScanWithItem(FileSystemItem* item)
@@ -331,7 +265,7 @@ void OutlineColumnsController::updateDuringTheScanWithItem(FileSystemItem* item)
     // Outside a container the browser is not shown.
     if (!parentWidget() || item != m_rootItem.lock().get())
         return;
-    for (const auto& column : m_columns) {
+    for (const auto& column : m_strip->columns()) {
         if (column && column->rows().item())
             column->updateDuringTheScanWithItem(column->rows().item());
     }
@@ -339,7 +273,7 @@ void OutlineColumnsController::updateDuringTheScanWithItem(FileSystemItem* item)
 
 void OutlineColumnsController::reload(bool keepSelection)
 {
-    for (const auto& column : m_columns) {
+    for (const auto& column : m_strip->columns()) {
         if (column)
             column->reload(keepSelection);
     }
@@ -347,7 +281,7 @@ void OutlineColumnsController::reload(bool keepSelection)
 
 std::optional<std::vector<ItemRef>> OutlineColumnsController::activeColumnSelectedItemsForCollection() const
 {
-    const OutlineListController* column = activeColumn();
+    const OutlineListController* column = m_strip->activeColumn();
     if (!column || !column->selection().hasSelection())
         return std::nullopt;
     return column->selection().selectedItems(true);
@@ -355,21 +289,12 @@ std::optional<std::vector<ItemRef>> OutlineColumnsController::activeColumnSelect
 
 bool OutlineColumnsController::rootHasRows() const
 {
-    return m_rootVC->rows().hasRows();
+    return m_strip->rootColumn()->rows().hasRows();
 }
 
 bool OutlineColumnsController::firstColumnHasSelection() const
 {
-    return m_rootVC->selection().hasSelection();
-}
-
-OutlineListController* OutlineColumnsController::activeColumn() const
-{
-    for (const auto& column : m_columns) {
-        if (column && column->isFirstResponder())
-            return column;
-    }
-    return nullptr;
+    return m_strip->rootColumn()->selection().hasSelection();
 }
 
 void OutlineColumnsController::addTo(QWidget* container)
@@ -394,13 +319,13 @@ void OutlineColumnsController::removeFromContainer()
 
 bool OutlineColumnsController::canPerformMainMenuAction(int action) const
 {
-    const OutlineListController* column = activeColumn();
+    const OutlineListController* column = m_strip->activeColumn();
     return column && column->commands().canPerformMainMenuAction(action);
 }
 
 void OutlineColumnsController::performMainMenuAction(int action)
 {
-    if (OutlineListController* column = activeColumn())
+    if (OutlineListController* column = m_strip->activeColumn())
         column->commands().performMainMenuAction(action);
 }
 
@@ -413,7 +338,7 @@ void OutlineColumnsController::outlineListControllerDidSelect(
         diagram->selectItems(items);
     QPointer<OutlineListController> reporting(&column);
     if (items.empty()) {
-        m_preview->hidePreview();
+        m_strip->preview().hidePreview();
     } else {
         rebuildColumns(items, false);
         if (!reporting)
@@ -430,9 +355,9 @@ void OutlineColumnsController::outlineListControllerDidBecomeFirstResponder(Outl
         diagram->selectItems(selection);
     if (column.column() < m_browsingState.activeColumnIndex()) {
         // Focus moved left: what lay right of the column goes blank but keeps its place.
-        m_scrollView->ensureWidgetVisible(&column, 0, 0);
-        for (int i = column.column() + 1; i < m_columns.size(); ++i) {
-            OutlineListController* right = m_columns[i];
+        m_strip->scrollView().ensureWidgetVisible(&column, 0, 0);
+        for (int i = column.column() + 1; i < m_strip->count(); ++i) {
+            OutlineListController* right = m_strip->columnAt(i);
             if (!right)
                 continue;
             if (i == column.column() + 1) {
@@ -442,14 +367,14 @@ void OutlineColumnsController::outlineListControllerDidBecomeFirstResponder(Outl
                 right->show(nullptr, ColumnAvailability::available(), false);
             }
         }
-        m_preview->hidePreview();
+        m_strip->preview().hidePreview();
         saveState(column);
         return;
     }
     if (!selection.empty())
         updatePreviewAfterSelection(column);
     else
-        m_preview->hidePreview();
+        m_strip->preview().hidePreview();
     saveState(column);
 }
 
@@ -463,57 +388,30 @@ void OutlineColumnsController::outlineListControllerDidPressDisabled(OutlineList
 
 void OutlineColumnsController::updatePreviewAfterSelection(OutlineListController& column)
 {
-    OutlineListController* last = m_columns.isEmpty() ? m_rootVC : m_columns.back().data();
-    if (!last)
-        last = m_rootVC;
+    OutlineListController* last = m_strip->lastColumn();
     const std::vector<ItemRef> items = OutlineColumnsPreview::previewItems(*last);
     if (last == &column || items.empty())
         showPreview(items);
-    scrollToColumn(column.column());
+    m_strip->scrollToColumn(column.column());
 }
 
 void OutlineColumnsController::showPreview(const std::vector<ItemRef>& items)
 {
-    m_preview->showPreview(items, m_columns.size() == 1);
+    m_strip->preview().showPreview(items, m_strip->count() == 1);
 }
 
 void OutlineColumnsController::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_preview->updatePreviewWidth();
+    m_strip->preview().updatePreviewWidth();
 }
 
 // State
 
 void OutlineColumnsController::saveState(OutlineListController& column)
 {
-    m_browsingState.setActiveColumn(column.column(), columnAt(column.column()));
+    m_browsingState.setActiveColumn(column.column(), m_strip->columnAt(column.column()));
     m_browsingState.save(column);
-}
-
-void OutlineColumnsController::scrollToColumn(int index)
-{
-    OutlineListController* column = columnAt(index);
-    if (!column)
-        return;
-    // The new columns and the preview lay out now, and the scroll area takes the document's
-    // new width at once: its own update would come in a later turn, after this scroll.
-    m_documentView->layout()->activate();
-    QEvent layoutRequest(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(m_scrollView, &layoutRequest);
-    OutlineListController* last = m_columns.back() ? m_columns.back().data() : m_rootVC;
-    if (m_preview->isPreviewShown() && column == last) {
-        m_scrollView->ensureWidgetVisible(m_preview->previewView(), 0, 0);
-        return;
-    }
-    QRect frame = column->geometry();
-    // With several columns the slot right of the column (its next column) comes into view.
-    if (m_columns.size() >= 2)
-        frame.translate(frame.width(), 0);
-    const QRect visible(
-        QPoint(m_scrollView->horizontalScrollBar()->value(), 0), m_scrollView->viewport()->size());
-    if (!visible.contains(QRect(frame.left(), 0, frame.width(), 1)))
-        m_scrollView->ensureVisible(frame.center().x(), visible.height() / 2, frame.width() / 2, 0);
 }
 
 void OutlineColumnsController::onFocusChanged(QWidget* now)
@@ -521,10 +419,6 @@ void OutlineColumnsController::onFocusChanged(QWidget* now)
     auto* list = qobject_cast<FolderOutlineView*>(now);
     if (!list || !isAncestorOf(list))
         return;
-    for (const auto& column : m_columns) {
-        if (column && &column->outlineView() == list) {
-            column->input().outlineBecomeFirstResponderOnMouseDownEvent();
-            return;
-        }
-    }
+    if (OutlineListController* column = m_strip->columnOfList(list))
+        column->input().outlineBecomeFirstResponderOnMouseDownEvent();
 }

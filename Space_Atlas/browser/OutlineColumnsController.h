@@ -4,6 +4,7 @@
 #include "Space_Atlas/browser/ListProxyController.h"
 #include "Space_Atlas/browser/ListProxyOutline.h"
 #include "Space_Atlas/browser/OutlineColumnLinks.h"
+#include "Space_Atlas/browser/OutlineColumnStrip.h"
 #include "Space_Atlas/browser/OutlineColumnsBrowsingState.h"
 #include "Space_Atlas/browser/OutlineColumnsPreview.h"
 #include "Space_Atlas/browser/OutlineListControllerListener.h"
@@ -27,8 +28,6 @@ class ListsCollectionActions;
 class ListsDiagram;
 class OutlineListController;
 class OutlineListControllerDelegate;
-class QHBoxLayout;
-class QScrollArea;
 class Scheduler;
 class ScanningInfoObserver;
 class VolumeStateObject;
@@ -82,7 +81,6 @@ public:
     void setShowGeneralPreferences(std::function<void()> showGeneralPreferences);
     // The preview column's widget (the browser takes it over) and what shows items in it.
     void setPreviewView(QWidget* view, PreviewConfigurator configure);
-    const OutlineColumnsPreview& preview() const { return *m_preview; }
 
     QWidget* view() override { return this; }
     // Shows the browser for the diagram's root (null: none) with the root's saved browsing
@@ -99,12 +97,10 @@ public:
     // go, with every column right of them.
     void reloadAllColumns() override;
 
-    int numberOfColumns() const override { return int(m_columns.size()); }
-    OutlineListController* columnAt(int index) const;
-    OutlineListController* rootVC() const { return m_rootVC; }
-    // The first column from the left whose list has the keyboard focus.
-    OutlineListController* activeColumn() const;
-    bool isFirstResponder() const override { return activeColumn() != nullptr; }
+    // The row of columns and the preview slot at its end.
+    const OutlineColumnStrip& strip() const { return *m_strip; }
+    int numberOfColumns() const override { return m_strip->count(); }
+    bool isFirstResponder() const override { return m_strip->activeColumn() != nullptr; }
     // For the active-list proxy: the focused column's selection as the collection takes it
     // (none without a focused column or a selection), and the state of the first column.
     std::optional<std::vector<ItemRef>> activeColumnSelectedItemsForCollection() const override;
@@ -120,8 +116,6 @@ public:
     bool canPerformMainMenuAction(int action) const;
     void performMainMenuAction(int action);
 
-    QScrollArea& scrollView() const { return *m_scrollView; }
-
     void outlineListControllerDidSelect(
         OutlineListController& column, const std::vector<ItemRef>& items) override;
     void outlineListControllerDidBecomeFirstResponder(OutlineListController& column) override;
@@ -132,26 +126,16 @@ protected:
 
 private:
     FolderSystemItem* rootFolder() const;
-    void addColumn(OutlineListController& column);
-    OutlineListController* makeColumn();
     void rebuildColumns(const std::vector<ItemRef>& items, bool restoring);
-    void dropColumnsFrom(int index);
     void removeAllColumns();
     void showPreview(const std::vector<ItemRef>& items);
     void updatePreviewAfterSelection(OutlineListController& column);
     void saveState(OutlineListController& column);
-    void scrollToColumn(int index);
     void onFocusChanged(QWidget* now);
 
-    Scheduler& m_scheduler;
-    QScrollArea* m_scrollView = nullptr;
-    QWidget* m_documentView = nullptr;
-    QHBoxLayout* m_stackView = nullptr;
-    std::unique_ptr<OutlineColumnsPreview> m_preview;
-    OutlineListController* m_rootVC = nullptr;
     ProposeRootBlock m_proposeRootBlock;
     OutlineColumnLinks m_links;
-    QList<QPointer<OutlineListController>> m_columns;
+    std::unique_ptr<OutlineColumnStrip> m_strip;
     std::weak_ptr<FileSystemItem> m_rootItem;
     OutlineColumnsBrowsingState m_browsingState { m_links };
 };

@@ -89,7 +89,7 @@ protected:
 
     double panelWidth = 560.0;
 
-    OutlineListController& columnController(int index) { return *columnBrowser().columnAt(index); }
+    OutlineListController& columnController(int index) { return *columnBrowser().strip().columnAt(index); }
     int rowOf(int columnIndex, const QString& name) { return rowNamed(column(columnIndex), name); }
 
     static QString previewTitle()
@@ -282,7 +282,7 @@ protected:
 
 TEST_F(AssembledWindowNarrowLists, ANewColumnIsScrolledIntoViewAndTheColumnsFollowTheScan)
 {
-    QScrollArea& scroll = columnBrowser().scrollView();
+    QScrollArea& scroll = columnBrowser().strip().scrollView();
     ASSERT_LT(scroll.viewport()->width(), 2 * OutlineListController::columnWidth) << "a narrow panel";
     clickRow(column(0), rowOf(0, "docs"));
     ASSERT_EQ(columnBrowser().numberOfColumns(), 2);

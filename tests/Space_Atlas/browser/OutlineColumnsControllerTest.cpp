@@ -61,7 +61,7 @@ protected:
     {
         QStringList names;
         for (int i = 0; i < browser.numberOfColumns(); ++i) {
-            FileSystemItem* folder = browser.columnAt(i)->rows().item();
+            FileSystemItem* folder = browser.strip().columnAt(i)->rows().item();
             names.append(folder ? folder->name() : QString());
         }
         return names;
@@ -71,7 +71,7 @@ protected:
     {
         std::vector<Kind> result;
         for (int i = 0; i < browser.numberOfColumns(); ++i)
-            result.push_back(browser.columnAt(i)->rows().columnAvailability().kind());
+            result.push_back(browser.strip().columnAt(i)->rows().columnAvailability().kind());
         return result;
     }
 
@@ -87,7 +87,7 @@ protected:
     // The user clicks rows of a column; the report comes on the next turn.
     void userSelects(int columnIndex, const std::vector<const FileSystemItem*>& items)
     {
-        OutlineListController& column = *browser.columnAt(columnIndex);
+        OutlineListController& column = *browser.strip().columnAt(columnIndex);
         QItemSelection selection;
         for (const FileSystemItem* item : items) {
             const QModelIndex index = column.outlineView().model()->index(rowOf(column, item), 0);
@@ -133,16 +133,16 @@ TEST_F(OutlineColumnsControllerTest, ColumnsLeftOfTheRootAreDisabledAndTheOneLis
         SCOPED_TRACE(root->name().toStdString());
         EXPECT_EQ(columnFolders(), (QStringList { "data", "a", "b", "c" }));
         EXPECT_EQ(kinds(), test.expected);
-        const int rootIndex = browser.columnAt(0)->rows().columnAvailability().kind() == Kind::containsRoot
-            ? 1
-            : browser.columnAt(1)->rows().columnAvailability().kind() == Kind::containsRoot ? 2
-                                                                                            : 3;
-        EXPECT_EQ(browser.columnAt(rootIndex - 1)->rows().columnAvailability().root(), root);
-        EXPECT_TRUE(browser.columnAt(rootIndex - 1)->outlineView().ignoreMouseEvents());
-        EXPECT_FALSE(browser.columnAt(rootIndex)->outlineView().ignoreMouseEvents());
+        const int rootIndex
+            = browser.strip().columnAt(0)->rows().columnAvailability().kind() == Kind::containsRoot ? 1
+            : browser.strip().columnAt(1)->rows().columnAvailability().kind() == Kind::containsRoot ? 2
+                                                                                                    : 3;
+        EXPECT_EQ(browser.strip().columnAt(rootIndex - 1)->rows().columnAvailability().root(), root);
+        EXPECT_TRUE(browser.strip().columnAt(rootIndex - 1)->outlineView().ignoreMouseEvents());
+        EXPECT_FALSE(browser.strip().columnAt(rootIndex)->outlineView().ignoreMouseEvents());
         // Each column's selection leads to the next column's folder.
-        EXPECT_EQ(namesOf(browser.columnAt(0)->selection().selectedItems()), QStringList { "a" });
-        EXPECT_EQ(namesOf(browser.columnAt(2)->selection().selectedItems()), QStringList { "c" });
+        EXPECT_EQ(namesOf(browser.strip().columnAt(0)->selection().selectedItems()), QStringList { "a" });
+        EXPECT_EQ(namesOf(browser.strip().columnAt(2)->selection().selectedItems()), QStringList { "c" });
     }
 }
 
@@ -151,8 +151,8 @@ TEST_F(OutlineColumnsControllerTest, WithTheTopFolderAsRootEveryColumnIsAvailabl
     browser.setWithRoot(tree.root, stateFor(tree.root));
     EXPECT_EQ(columnFolders(), QStringList { "data" });
     EXPECT_EQ(kinds(), std::vector<Kind> { Kind::available });
-    EXPECT_FALSE(browser.columnAt(0)->selection().hasSelection());
-    EXPECT_FALSE(browser.preview().isPreviewShown());
+    EXPECT_FALSE(browser.strip().columnAt(0)->selection().hasSelection());
+    EXPECT_FALSE(browser.strip().preview().isPreviewShown());
 }
 
 TEST_F(OutlineColumnsControllerTest, SelectingAFolderAddsAColumnAndAFileShowsThePreview)
@@ -160,7 +160,7 @@ TEST_F(OutlineColumnsControllerTest, SelectingAFolderAddsAColumnAndAFileShowsThe
     browser.setWithRoot(tree.root, stateFor(tree.root));
     userSelects(0, { a });
     EXPECT_EQ(columnFolders(), (QStringList { "data", "a" }));
-    EXPECT_FALSE(browser.preview().isPreviewShown()) << "a folder gets a column, not a preview";
+    EXPECT_FALSE(browser.strip().preview().isPreviewShown()) << "a folder gets a column, not a preview";
     ASSERT_FALSE(diagram->selections.empty());
     EXPECT_EQ(namesOf(diagram->selections.back()), QStringList { "a" });
 
@@ -172,16 +172,16 @@ TEST_F(OutlineColumnsControllerTest, SelectingAFolderAddsAColumnAndAFileShowsThe
     userSelects(1, { b });
     userSelects(2, { bFile });
     EXPECT_EQ(columnFolders(), (QStringList { "data", "a", "b" }));
-    EXPECT_TRUE(browser.preview().isPreviewShown());
+    EXPECT_TRUE(browser.strip().preview().isPreviewShown());
     EXPECT_EQ(namesOf(previewed), QStringList { "b.txt" });
-    EXPECT_EQ(browser.preview().previewView()->width(), OutlineColumnsPreview::previewFixedWidth);
+    EXPECT_EQ(browser.strip().preview().previewView()->width(), OutlineColumnsPreview::previewFixedWidth);
 
     // Several items in the first column alone: the preview takes the rest of the pane.
     userSelects(0, { topFile, a });
     EXPECT_EQ(columnFolders(), QStringList { "data" });
-    EXPECT_TRUE(browser.preview().isPreviewShown());
-    EXPECT_EQ(browser.preview().previewView()->width(),
-        browser.scrollView().viewport()->width() - OutlineColumnsPreview::previewFixedWidth);
+    EXPECT_TRUE(browser.strip().preview().isPreviewShown());
+    EXPECT_EQ(browser.strip().preview().previewView()->width(),
+        browser.strip().scrollView().viewport()->width() - OutlineColumnsPreview::previewFixedWidth);
 }
 
 TEST_F(OutlineColumnsControllerTest, BrowsingStateComesBackAfterSwitchingRoots)
@@ -203,12 +203,12 @@ TEST_F(OutlineColumnsControllerTest, BrowsingStateComesBackAfterSwitchingRoots)
 
     browser.setWithRoot(other.root, otherState);
     EXPECT_EQ(columnFolders(), QStringList { "other" });
-    EXPECT_FALSE(browser.preview().isPreviewShown());
+    EXPECT_FALSE(browser.strip().preview().isPreviewShown());
 
     browser.setWithRoot(tree.root, state);
     EXPECT_EQ(columnFolders(), (QStringList { "data", "a", "b" }));
-    EXPECT_EQ(namesOf(browser.columnAt(2)->selection().selectedItems()), QStringList { "b.txt" });
-    EXPECT_TRUE(browser.preview().isPreviewShown());
+    EXPECT_EQ(namesOf(browser.strip().columnAt(2)->selection().selectedItems()), QStringList { "b.txt" });
+    EXPECT_TRUE(browser.strip().preview().isPreviewShown());
     EXPECT_EQ(namesOf(previewed), QStringList { "b.txt" });
 
     browser.restoreActiveColumnWithMakeActive(false);
@@ -219,7 +219,7 @@ TEST_F(OutlineColumnsControllerTest, BrowsingStateComesBackAfterSwitchingRoots)
     browser.setWithRoot(other.root, otherState);
     browser.setWithRoot(tree.root, state);
     EXPECT_EQ(columnFolders(), QStringList { "data" });
-    EXPECT_FALSE(browser.preview().isPreviewShown());
+    EXPECT_FALSE(browser.strip().preview().isPreviewShown());
 }
 
 TEST_F(OutlineColumnsControllerTest, TheSameRootAgainOnlyRechecksTheColumns)
@@ -228,10 +228,10 @@ TEST_F(OutlineColumnsControllerTest, TheSameRootAgainOnlyRechecksTheColumns)
     browser.setWithRoot(tree.root, state);
     userSelects(0, { a });
     userSelects(1, { b });
-    OutlineListController* second = browser.columnAt(1);
+    OutlineListController* second = browser.strip().columnAt(1);
     browser.setWithRoot(tree.root, state);
     EXPECT_EQ(columnFolders(), (QStringList { "data", "a", "b" }));
-    EXPECT_EQ(browser.columnAt(1), second);
+    EXPECT_EQ(browser.strip().columnAt(1), second);
     EXPECT_EQ(namesOf(second->selection().selectedItems()), QStringList { "b" });
 
     // A folder that left the tree goes with every column right of it.
@@ -271,13 +271,13 @@ TEST_F(OutlineColumnsControllerTest, FocusMovingLeftBlanksTheColumnsBeyondTheNex
     ASSERT_EQ(browser.numberOfColumns(), 4);
     ASSERT_EQ(browser.browsingState().activeColumnIndex(), 3);
 
-    browser.outlineListControllerDidBecomeFirstResponder(*browser.columnAt(1));
+    browser.outlineListControllerDidBecomeFirstResponder(*browser.strip().columnAt(1));
     EXPECT_EQ(browser.numberOfColumns(), 4) << "blanked columns stay in place";
-    EXPECT_FALSE(browser.columnAt(2)->selection().hasSelection());
-    EXPECT_EQ(browser.columnAt(2)->alphaValue(), 1.0);
-    EXPECT_EQ(browser.columnAt(3)->alphaValue(), 0.0);
-    EXPECT_EQ(browser.columnAt(3)->rows().item(), nullptr);
-    EXPECT_FALSE(browser.preview().isPreviewShown());
+    EXPECT_FALSE(browser.strip().columnAt(2)->selection().hasSelection());
+    EXPECT_EQ(browser.strip().columnAt(2)->alphaValue(), 1.0);
+    EXPECT_EQ(browser.strip().columnAt(3)->alphaValue(), 0.0);
+    EXPECT_EQ(browser.strip().columnAt(3)->rows().item(), nullptr);
+    EXPECT_FALSE(browser.strip().preview().isPreviewShown());
     EXPECT_EQ(browser.browsingState().activeColumnIndex(), 1);
 }
 
@@ -288,9 +288,9 @@ TEST_F(OutlineColumnsControllerTest, ScanProgressRefreshesTheColumnsOfTheRootOnl
     BrowserTree::folder(a, "new");
     scheduler.advance(710);
     browser.updateDuringTheScanWithItem(a);
-    EXPECT_EQ(browser.columnAt(1)->rows().rowCount(), 1) << "progress of another root";
+    EXPECT_EQ(browser.strip().columnAt(1)->rows().rowCount(), 1) << "progress of another root";
     browser.updateDuringTheScanWithItem(tree.root);
-    EXPECT_EQ(browser.columnAt(1)->rows().rowCount(), 2);
+    EXPECT_EQ(browser.strip().columnAt(1)->rows().rowCount(), 2);
 }
 
 TEST_F(OutlineColumnsControllerTest, PressingADisabledColumnProposesItsFolderAsRoot)
@@ -300,14 +300,14 @@ TEST_F(OutlineColumnsControllerTest, PressingADisabledColumnProposesItsFolderAsR
     auto state = stateFor(tree.root);
     state->setLongestPath(c->getFullPath());
     browser.setWithRoot(c, state);
-    browser.columnAt(0)->input().onDisabledOutlinePressed();
+    browser.strip().columnAt(0)->input().onDisabledOutlinePressed();
     EXPECT_EQ(proposed, tree.root);
 }
 
 TEST_F(OutlineColumnsControllerTest, MainMenuCommandsAreRefusedWithNoColumnFocused)
 {
     browser.setWithRoot(tree.root, stateFor(tree.root));
-    EXPECT_EQ(browser.activeColumn(), nullptr);
+    EXPECT_EQ(browser.strip().activeColumn(), nullptr);
     EXPECT_FALSE(browser.canPerformMainMenuAction(OutlineListCommands::revealInFileManager));
     browser.performMainMenuAction(OutlineListCommands::revealInFileManager);
     EXPECT_TRUE(diagram->revealed.isEmpty());
@@ -345,7 +345,7 @@ TEST_F(OutlineColumnsControllerTest, GrabbedBrowserShowsColumnsSideBySideThenThe
     EXPECT_FALSE(isPreviewRed(width * 4 + 10)) << "the preview is 257 points wide";
     // Each column's selected row is drawn: the row of "a" in column 0 differs from the
     // unselected row under it.
-    OutlineListController& first = *browser.columnAt(0);
+    OutlineListController& first = *browser.strip().columnAt(0);
     const QRect selectedRow
         = first.outlineView().visualRect(first.outlineView().model()->index(rowOf(first, a), 0));
     const QPoint inRow = first.outlineView().viewport()->mapTo(&window, selectedRow.center());
@@ -361,25 +361,25 @@ TEST_F(OutlineColumnsControllerTest, ArrowKeysMoveTheKeyboardFocusBetweenColumns
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000));
     browser.setWithRoot(tree.root, stateFor(tree.root));
     userSelects(0, { a });
-    browser.columnAt(0)->activate(false);
+    browser.strip().columnAt(0)->activate(false);
     QApplication::processEvents();
-    ASSERT_EQ(browser.activeColumn(), browser.columnAt(0));
+    ASSERT_EQ(browser.strip().activeColumn(), browser.strip().columnAt(0));
     EXPECT_TRUE(browser.canPerformMainMenuAction(OutlineListCommands::revealInFileManager));
 
-    QTest::keyClick(&browser.columnAt(0)->outlineView(), Qt::Key_Right);
+    QTest::keyClick(&browser.strip().columnAt(0)->outlineView(), Qt::Key_Right);
     scheduler.runDue();
-    EXPECT_EQ(browser.activeColumn(), browser.columnAt(1));
+    EXPECT_EQ(browser.strip().activeColumn(), browser.strip().columnAt(1));
     EXPECT_EQ(browser.browsingState().activeColumnIndex(), 1);
-    EXPECT_EQ(namesOf(browser.columnAt(1)->selection().selectedItems()), QStringList { "b" })
+    EXPECT_EQ(namesOf(browser.strip().columnAt(1)->selection().selectedItems()), QStringList { "b" })
         << "the first row of the column is selected";
     EXPECT_EQ(columnFolders(), (QStringList { "data", "a", "b" }));
 
     // Back left: the column right of the focused one loses its selection, the ones beyond go blank.
-    QTest::keyClick(&browser.columnAt(1)->outlineView(), Qt::Key_Left);
+    QTest::keyClick(&browser.strip().columnAt(1)->outlineView(), Qt::Key_Left);
     scheduler.runDue();
-    EXPECT_EQ(browser.activeColumn(), browser.columnAt(0));
-    EXPECT_FALSE(browser.columnAt(1)->selection().hasSelection());
-    EXPECT_EQ(browser.columnAt(2)->alphaValue(), 0.0);
+    EXPECT_EQ(browser.strip().activeColumn(), browser.strip().columnAt(0));
+    EXPECT_FALSE(browser.strip().columnAt(1)->selection().hasSelection());
+    EXPECT_EQ(browser.strip().columnAt(2)->alphaValue(), 0.0);
 }
 
 TEST_F(OutlineColumnsControllerTest, ARightClickOpensTheMenuOfItsColumnForTheClickedRow)
@@ -389,7 +389,7 @@ TEST_F(OutlineColumnsControllerTest, ARightClickOpensTheMenuOfItsColumnForTheCli
         [&](OutlineListController& column, int row, QPoint) { opened.emplace_back(&column, row); });
     browser.setWithRoot(tree.root, stateFor(tree.root));
     userSelects(0, { a });
-    OutlineListController& second = *browser.columnAt(1);
+    OutlineListController& second = *browser.strip().columnAt(1);
     const QRect row = second.outlineView().visualRect(second.outlineView().model()->index(0, 0));
     second.menuSource().openContextMenu(row.center());
     second.menuSource().openContextMenu(QPoint(10, 280));
