@@ -13,9 +13,7 @@
 #include "Space_Atlas/viewstate/VolumeStateObject.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QScrollArea>
-#include <QScrollBar>
 
 #include <deque>
 
