@@ -8,13 +8,13 @@
 #include "Space_Atlas/browser/FileContextMenuController.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
 #include "Space_Atlas/browser/OutlineListController.h"
-#include "Space_Atlas/browser/OutlineListRows.h"
-#include "Space_Atlas/browser/OutlineListSelection.h"
 #include "Space_Atlas/browser/PreviewViewController.h"
 #include "Space_Atlas/browser/QuickLookController.h"
 #include "Space_Atlas/browser/QuickLookWindow.h"
 #include "Space_Atlas/browser/SegmentButton.h"
 #include "Space_Atlas/browser/SegmentController.h"
+#include "Space_Atlas/browser/OutlineListRows.h"
+#include "Space_Atlas/browser/OutlineListSelection.h"
 #include "Space_Atlas/controls/Popover.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
@@ -40,10 +40,7 @@ public:
     QStringList calls;
 
 public Q_SLOTS:
-    Q_SCRIPTABLE void ShowItems(const QStringList& uris, const QString&)
-    {
-        calls << "ShowItems " + uris.join(u' ');
-    }
+    Q_SCRIPTABLE void ShowItems(const QStringList& uris, const QString&) { calls << "ShowItems " + uris.join(u' '); }
     Q_SCRIPTABLE void ShowFolders(const QStringList& uris, const QString&)
     {
         calls << "ShowFolders " + uris.join(u' ');
@@ -145,8 +142,7 @@ TEST_F(AssembledWindowLists, SpaceInAColumnTogglesThePreviewWhichFollowsTheSelec
     pressKey(Qt::Key_Space, {}, &preview);
     EXPECT_FALSE(QuickLookController::isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
-    ASSERT_EQ(assembly().radialController()->selection().selectedSectors().size(), 1u)
-        << "the diagram keeps the selection";
+    ASSERT_EQ(assembly().radialController()->selection().selectedSectors().size(), 1u) << "the diagram keeps the selection";
     clickRow(column(0), rowOf(0, "big.bin"));
     EXPECT_FALSE(QuickLookController::isVisible()) << "a closed preview stays closed";
 }
@@ -207,17 +203,15 @@ TEST_F(AssembledWindowLists, AColumnSelectionDrawsASelectedSectorAndTheHiddenLis
     biggestFiles().selectRows({ 1 });
     settle();
     ASSERT_EQ(assembly().radialController()->selection().selectedSectors().size(), 1u);
-    EXPECT_EQ(
-        assembly().radialController()->selection().selectedSectors().front()->item()->name(), "big.bin");
+    EXPECT_EQ(assembly().radialController()->selection().selectedSectors().front()->item()->name(), "big.bin");
 }
 
 TEST_F(AssembledWindowLists, ARightClickOnAnUnselectedRowActsOnItAloneAndKeepsTheSelection)
 {
     FileManagerOnTheBus fileManager;
-    QDBusConnection bus
-        = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("lists-fm"));
-    ASSERT_TRUE(bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &fileManager,
-        QDBusConnection::ExportScriptableSlots));
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("lists-fm"));
+    ASSERT_TRUE(bus.registerObject(
+        QStringLiteral("/org/freedesktop/FileManager1"), &fileManager, QDBusConnection::ExportScriptableSlots));
     ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
     const auto trigger = [](QMenu& menu, FileContextMenuController::Command command) {
         for (QAction* action : menu.actions()) {
