@@ -107,8 +107,8 @@ void NoScannedVolumeViewController::setListProxyController(std::shared_ptr<ListP
         return;
     proxy->setListener(WeakReference<ListProxyControllerListener>(this));
     proxy->setBiggest(m_biggestVC.get());
-    proxy->updateActiveControllerType(
-        segmentView()->selectedSegment() == 0 ? ActiveControllerType::outline : ActiveControllerType::biggest);
+    proxy->updateActiveControllerType(segmentView()->selectedSegment() == 0 ? ActiveControllerType::outline
+                                                                            : ActiveControllerType::biggest);
     if (!m_isAnimating)
         applyArrowHintRule();
 }

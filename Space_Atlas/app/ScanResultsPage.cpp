@@ -50,7 +50,8 @@ ScanResultsPage::ScanResultsPage(QWidget* parent)
     // Every folder of the path in the caption colour.
     m_pathControl->setTextColor(FigmaColor(FigmaColor::text_caption2__78percents_).color());
     m_pathControl->setFont(FigmaTextStyle(FigmaTextStyle::style22).data().font());
-    resultsColumnLayout(m_pathContainer, QMargins(8, 1, 8, 0), 0)->addWidget(m_pathControl, 0, Qt::AlignVCenter);
+    resultsColumnLayout(m_pathContainer, QMargins(8, 1, 8, 0), 0)
+        ->addWidget(m_pathControl, 0, Qt::AlignVCenter);
     m_pathContainer->setFixedHeight(30);
     results->addWidget(m_pathContainer);
     results->addWidget(m_segmentController, 0, Qt::AlignHCenter);

@@ -7,7 +7,8 @@
 
 #include <QMenu>
 
-BiggestFilesContextMenu::BiggestFilesContextMenu(const BiggestFilesList& list, BiggestFilesPane& pane, QObject* parent)
+BiggestFilesContextMenu::BiggestFilesContextMenu(
+    const BiggestFilesList& list, BiggestFilesPane& pane, QObject* parent)
     : QObject(parent)
     , m_list(list)
     , m_pane(pane)

@@ -18,8 +18,7 @@ class Scheduler;
 // its owner is told at most once per turn of the event loop; any other item, and the walk's
 // root after the walk, is listed from the tree. Lists hold their items (and so the tree)
 // strongly. Main thread only; owned by a shared_ptr.
-class BiggestFilesList : public BiggestFilesScanList,
-                         public std::enable_shared_from_this<BiggestFilesList> {
+class BiggestFilesList : public BiggestFilesScanList, public std::enable_shared_from_this<BiggestFilesList> {
 public:
     // What showing an item did to the list shown.
     enum class Change { none, refilled, replaced };

@@ -104,7 +104,8 @@ void BiggestFilesPane::layOutPreview()
         return;
     }
     // Under the rows the preview keeps the height its parts need.
-    const int needed = std::max(stackedPreviewHeight, m_previewVC ? m_previewVC->minimumSizeHint().height() : 0);
+    const int needed
+        = std::max(stackedPreviewHeight, m_previewVC ? m_previewVC->minimumSizeHint().height() : 0);
     m_previewContainer->setFixedHeight(needed);
     m_previewFits = m_view->height() - needed >= rowsBesidePreview * rowHeight;
 }
@@ -117,8 +118,8 @@ void BiggestFilesPane::setSelectionRules(std::optional<WeakReference<ListsCollec
 
 void BiggestFilesPane::setShowGeneralPreferences(std::function<void()> showGeneralPreferences)
 {
-    m_cellDelegate->setInfoPopoverPresenter(
-        SelectionInfoPopoverPresenter::presenterFor(m_tableView->viewport(), std::move(showGeneralPreferences)));
+    m_cellDelegate->setInfoPopoverPresenter(SelectionInfoPopoverPresenter::presenterFor(
+        m_tableView->viewport(), std::move(showGeneralPreferences)));
 }
 
 QList<int> BiggestFilesPane::selectedRows() const

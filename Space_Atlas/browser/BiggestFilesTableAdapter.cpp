@@ -114,7 +114,8 @@ std::vector<ItemRef> BiggestFilesTableAdapter::itemsForRows(const QList<int>& ro
 
 std::unique_ptr<QMimeData> BiggestFilesTableAdapter::writeRowsToPasteboard(const QList<int>& rows)
 {
-    if (const std::shared_ptr<ListsDiagram> diagram = m_diagram.lock(); diagram && diagram->isSelectedScanningRoot())
+    if (const std::shared_ptr<ListsDiagram> diagram = m_diagram.lock();
+        diagram && diagram->isSelectedScanningRoot())
         return nullptr;
     QByteArrayList paths;
     for (const ItemRef& item : itemsForRows(rows)) {

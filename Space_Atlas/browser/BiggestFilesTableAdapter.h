@@ -27,7 +27,10 @@ public:
     BiggestFilesTableAdapter(const BiggestFilesList& list, BiggestFilesPane& pane, QObject* parent = nullptr);
 
     void setDiagram(std::weak_ptr<ListsDiagram> diagram) { m_diagram = std::move(diagram); }
-    void setCollection(std::weak_ptr<ListsCollectionActions> collection) { m_collection = std::move(collection); }
+    void setCollection(std::weak_ptr<ListsCollectionActions> collection)
+    {
+        m_collection = std::move(collection);
+    }
 
     ItemRef hilitedItem() const { return m_hilitedItem; }
     // Reads the hovered row again (after the rows changed under the pointer).

@@ -2,8 +2,8 @@
 
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
-#include "Space_Atlas/app/ScanResultsPage.h"
 #include "Space_Atlas/app/ResizePanelView.h"
+#include "Space_Atlas/app/ScanResultsPage.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
 #include "Space_Atlas/browser/BiggestFilesList.h"
 #include "Space_Atlas/browser/BiggestFilesPane.h"
@@ -162,7 +162,8 @@ TEST_F(AssembledWindowLists, ASwitchToBiggestFilesByMouseFocusesTheListWhoseSpac
     EXPECT_TRUE(biggest.pane().previewContainer()->isVisible());
     EXPECT_EQ(namesOf(biggest.pane().previewVC()->items()), QStringList { "big.bin" });
     QWidget& table = *biggest.pane().tableView();
-    EXPECT_LE(table.mapTo(assembly().overview()->resultsPage()->filesContainer(), QPoint(table.width(), 0)).x(),
+    EXPECT_LE(
+        table.mapTo(assembly().overview()->resultsPage()->filesContainer(), QPoint(table.width(), 0)).x(),
         ScanResultsPage::arrowLeft);
 
     pressKey(Qt::Key_Space);
@@ -250,7 +251,8 @@ TEST_F(AssembledWindowLists, ARightClickOnAnUnselectedRowActsOnItAloneAndKeepsTh
     EXPECT_EQ(biggestFiles().pane().selectedRows(), QList<int> { 0 });
     ASSERT_TRUE(QTest::qWaitFor([&] { return fileManager.calls.size() == 2; }, 5000));
     EXPECT_EQ(fileManager.calls[1],
-        "ShowItemProperties " + QUrl::fromLocalFile(biggestFiles().list()->itemAt(1)->getFullPath()).toString());
+        "ShowItemProperties "
+            + QUrl::fromLocalFile(biggestFiles().list()->itemAt(1)->getFullPath()).toString());
 
     bus.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
     bus.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));

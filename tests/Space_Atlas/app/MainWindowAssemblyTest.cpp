@@ -7,9 +7,9 @@
 #include "Space_Atlas/app/MainWindowAssembly.h"
 #include "Space_Atlas/app/MainWindowCollectionFooter.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
-#include "Space_Atlas/app/ScanResultsPage.h"
 #include "Space_Atlas/app/PanelWidthConstraint.h"
 #include "Space_Atlas/app/ResizePanelView.h"
+#include "Space_Atlas/app/ScanResultsPage.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
 #include "Space_Atlas/browser/BiggestFilesList.h"
@@ -331,7 +331,8 @@ TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)
     EXPECT_EQ(row->getPath(), fav);
     EXPECT_EQ(assembly->radialController()->rootItem(),
         static_cast<VolumeFolderProtocol*>(row->scannedRoot().get()));
-    EXPECT_EQ(assembly->overview()->resultsPage()->header()->itemNameLabel()->stringValue(), QStringLiteral("fav"));
+    EXPECT_EQ(
+        assembly->overview()->resultsPage()->header()->itemNameLabel()->stringValue(), QStringLiteral("fav"));
 
     // The first ring holds the bigger file, in colour, where the background is dark and grey.
     RadialController& diagram = *assembly->radialController();

@@ -1,9 +1,9 @@
 #include "support/FakeScheduler.h"
 
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
+#include "Space_Atlas/app/NoScannedVolumeViewControllerListener.h"
 #include "Space_Atlas/app/ScanResultsPage.h"
 #include "Space_Atlas/app/VolumeOverviewPage.h"
-#include "Space_Atlas/app/NoScannedVolumeViewControllerListener.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
 #include "Space_Atlas/browser/BiggestFilesList.h"
 #include "Space_Atlas/browser/BiggestFilesPane.h"
@@ -119,8 +119,10 @@ TEST_F(OverviewControllerTest, TheFirstScanSwitchesWithAnAnimationThatEndsOnTheR
     bool nested = false;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            const auto* page = qobject_cast<QGraphicsOpacityEffect*>(overview->resultsPage()->graphicsEffect());
-            const auto* arrow = qobject_cast<QGraphicsOpacityEffect*>(overview->resultsPage()->arrowView()->graphicsEffect());
+            const auto* page
+                = qobject_cast<QGraphicsOpacityEffect*>(overview->resultsPage()->graphicsEffect());
+            const auto* arrow = qobject_cast<QGraphicsOpacityEffect*>(
+                overview->resultsPage()->arrowView()->graphicsEffect());
             nested = nested || (page && page->opacity() >= 1.0 && arrow && arrow->opacity() < 1.0);
             return !overview->isAnimating();
         },
@@ -136,7 +138,8 @@ TEST_F(OverviewControllerTest, TheSwitchShowsTheChosenListAndTellsTheProxy)
 {
     overview->updateWithItem(root, false);
     overview->setRoot(root, nullptr);
-    EXPECT_EQ(overview->biggestVC()->list()->displayRoot(), nullptr) << "the list takes the root on the next turn";
+    EXPECT_EQ(overview->biggestVC()->list()->displayRoot(), nullptr)
+        << "the list takes the root on the next turn";
     queue.runDue();
     EXPECT_EQ(overview->biggestVC()->list()->displayRoot(), root);
     ASSERT_NE(overview->biggestVC()->list()->displayFiles(), nullptr);
@@ -162,7 +165,8 @@ TEST_F(OverviewControllerTest, TheArrowHintShowsWhileTheShownListHasItemsAndNone
     overview->updateWithItem(root, false);
     overview->setRoot(root, nullptr);
     queue.runDue();
-    EXPECT_EQ(overview->resultsPage()->arrowAlpha(), 1.0) << "the folder column lists the root's two children";
+    EXPECT_EQ(overview->resultsPage()->arrowAlpha(), 1.0)
+        << "the folder column lists the root's two children";
     EXPECT_TRUE(overview->resultsPage()->arrowView()->animated());
 
     overview->segmentView()->setSelectedSegment(1);

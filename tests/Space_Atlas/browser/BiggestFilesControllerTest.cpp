@@ -88,8 +88,7 @@ protected:
         window.resize(420, 600);
         window.show();
         QApplication::processEvents();
-        QObject::connect(
-            pane.tableView()->model(), &QAbstractItemModel::modelReset, [this] { ++reloads; });
+        QObject::connect(pane.tableView()->model(), &QAbstractItemModel::modelReset, [this] { ++reloads; });
     }
 
     ~BiggestFilesControllerTest() override { controller.reset(); }
