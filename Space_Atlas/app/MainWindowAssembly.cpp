@@ -22,6 +22,7 @@
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/BiggestFilesList.h"
 #include "Space_Atlas/browser/FileContextMenuController.h"
 #include "Space_Atlas/browser/ListProxyController.h"
 #include "Space_Atlas/browser/OutlineColumnContextMenu.h"
@@ -348,7 +349,7 @@ void MainWindowAssembly::awakeFromNib()
     tree.setContentContainer(m_sidePanelContent);
     tree.setSupportBtnsContainer(m_supportBtnsContainer);
     tree.setNoScannedStateController(m_overview);
-    tree.setBiggestFilesList(m_overview->biggestVC());
+    tree.setBiggestFilesList(m_overview->biggestVC()->list());
     m_dropView->setDelegate(m_treeController);
     tree.awakeFromNib();
     // A right click on a row: scan it, list or unlist its folder, show it.
