@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSet>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,6 +44,31 @@ QString displayText(const QByteArray& path)
 bool isText(const QByteArray& path)
 {
     return QString::fromUtf8(path).toUtf8() == path;
+}
+
+QByteArray fromShownText(const QString& text)
+{
+    if (!text.startsWith(u'/') || !text.contains(QChar::ReplacementCharacter))
+        return QFile::encodeName(text);
+    QByteArray resolved("/");
+    for (const QString& component : text.split(u'/', Qt::SkipEmptyParts)) {
+        QByteArray chosen = component.toUtf8();
+        if (component.contains(QChar::ReplacementCharacter)) {
+            QByteArrayList matches;
+            if (DIR* folder = ::opendir(resolved.constData())) {
+                while (const dirent* entry = ::readdir(folder)) {
+                    const QByteArray name(entry->d_name);
+                    if (displayText(name) == component)
+                        matches.append(name);
+                }
+                ::closedir(folder);
+            }
+            if (matches.size() == 1)
+                chosen = matches.first();
+        }
+        resolved = joined(resolved, chosen);
+    }
+    return resolved;
 }
 
 QString storedText(const QByteArray& path)

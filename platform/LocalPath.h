@@ -29,6 +29,11 @@ QString displayText(const QByteArray& path);
 // Whether the bytes are UTF-8 that text keeps exactly.
 bool isText(const QByteArray& path);
 
+// The path a dialog shows as `text` (an absolute path): its UTF-8, except that a component
+// shown with U+FFFD takes the bytes of the one entry of its folder that shows so. When several
+// do (a name that is not UTF-8 beside the one named with U+FFFD itself), the text's own bytes.
+QByteArray fromShownText(const QString& text);
+
 // The path as settings keep it: UTF-8 text as it is (as settings always kept paths), other
 // bytes as the path's file URL, which a reader of plain paths skips (it is not absolute).
 QString storedText(const QByteArray& path);

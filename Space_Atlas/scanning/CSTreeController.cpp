@@ -109,7 +109,7 @@ CSTreeController::CSTreeController(Environment environment, QObject* parent)
             if (folder.isEmpty())
                 return std::nullopt;
             // The dialog names folders as text; the picked one becomes bytes here, once.
-            return QFile::encodeName(folder);
+            return LocalPath::fromShownText(folder);
         };
     }
 }

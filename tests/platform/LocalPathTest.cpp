@@ -1,6 +1,11 @@
 #include "platform/LocalPath.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,6 +46,24 @@ TEST(LocalPath, CleanedPathsKeepEveryOtherByte)
     };
     for (const auto& [path, clean] : table)
         EXPECT_EQ(LocalPath::cleaned(path), clean) << path.toPercentEncoding().toStdString();
+}
+
+TEST(LocalPath, AShownFolderTakesTheBytesOfTheOneEntryThatShowsSo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray root = QFile::encodeName(dir.path());
+    const QByteArray latin1 = root + "/caf\xe9";
+    ASSERT_EQ(::mkdir(latin1.constData(), 0755), 0);
+    ASSERT_EQ(::mkdir((latin1 + "/sub\xff").constData(), 0755), 0);
+    const QString shown = LocalPath::displayText(latin1 + "/sub\xff");
+    EXPECT_EQ(LocalPath::fromShownText(shown), latin1 + "/sub\xff");
+    EXPECT_EQ(LocalPath::fromShownText(dir.path() + QStringLiteral("/plain")), root + "/plain");
+
+    // Beside the folder named with U+FFFD itself, the text means that folder.
+    const QByteArray replacement = root + "/caf\xef\xbf\xbd";
+    ASSERT_EQ(::mkdir(replacement.constData(), 0755), 0);
+    EXPECT_EQ(LocalPath::fromShownText(LocalPath::displayText(latin1)), replacement);
 }
 
 } // namespace
