@@ -19,8 +19,6 @@
 
 #include <QAbstractButton>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 
 const QString VolumesTableController::chooseFolderEntry = QStringLiteral("ChooseFolderItem");
@@ -467,7 +465,6 @@ void VolumesTableController::startScanItem(TopLevelItem& item)
         return;
     if (m_disksTableList)
         m_disksTableList->selectRow(*row, false);
-    // The row's own path: a selection still sliding to another row changes nothing.
     controller->simpleUpdateVolumesInfo(*this);
     controller->startWalkOfPath(item.getPath());
 }

@@ -119,6 +119,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // Listeners.
+    // Scans the row's own path: a selection still sliding to another row changes nothing.
     void startScanItem(TopLevelItem& item) override;
     void stopScanItem(TopLevelItem& item) override;
     bool hasProcessingVolume() override;
