@@ -268,7 +268,7 @@ RadialRootLook RadialController::rootLook() const
     look.hidden = root->isTopHiddenFlag();
     look.scanningVolume = root->isVol() && isSelectedScanningRoot();
     look.notScannedFolder = root->isNotScannedFolder();
-    look.name = DisplayNameCacher::fileManagerDisplayName(QFile::decodeName(root->getFullPath()));
+    look.name = DisplayNameCacher::fileManagerDisplayName(LocalPath::displayText(root->getFullPath()));
     return look;
 }
 
