@@ -110,11 +110,11 @@ TEST_F(AlertTest, AClickOnAButtonGivesItsCode)
 {
     auto alert = alertWith({ "Remove", "Cancel", "Later" });
     EXPECT_EQ(alerttest::runModal(
-                  alert, [&](QDialog*) { QTest::mouseClick(windowOf(alert).thirdButton(), Qt::LeftButton); }),
+                  alert, [&](QDialog*) { QTest::mouseClick(windowOf(alert).responseButton(VLAlertButtonType::Response::third), Qt::LeftButton); }),
         1002);
     auto other = alertWith({ "Remove", "Cancel" });
     EXPECT_EQ(alerttest::runModal(
-                  other, [&](QDialog*) { QTest::mouseClick(windowOf(other).firstButton(), Qt::LeftButton); }),
+                  other, [&](QDialog*) { QTest::mouseClick(windowOf(other).responseButton(VLAlertButtonType::Response::first), Qt::LeftButton); }),
         1000);
 }
 

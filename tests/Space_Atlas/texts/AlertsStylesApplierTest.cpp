@@ -147,8 +147,8 @@ TEST_F(AlertsStylesApplierTest, AlertsMadeAfterInstallingShowTheLookAndEarlierOn
         FigmaTextStyle(FigmaTextStyle::style26).attributes().font().pointSizeF());
     EXPECT_EQ(window.informativeTextLabel()->attributedStringValue().formatAt(0).foreground().color(),
         colour(FigmaColor::text_caption2__78percents_));
-    EXPECT_EQ(imageName(window.firstButton()->image()), "alert_window_b1_button_active");
-    EXPECT_EQ(imageName(window.secondButton()->image()), "alert_window_e1_button_active");
+    EXPECT_EQ(imageName(window.responseButton(VLAlertButtonType::Response::first)->image()), "alert_window_b1_button_active");
+    EXPECT_EQ(imageName(window.responseButton(VLAlertButtonType::Response::second)->image()), "alert_window_e1_button_active");
     EXPECT_NE(window.iconImageView()->image(), nullptr);
 
     auto& earlyWindow = dynamic_cast<VLCustomAlertWindowImpl&>(*early->customAlertWindow());
