@@ -20,14 +20,14 @@ void CustomButton::awakeFromNib()
 {
     m_isLoaded = true;
     CustomButtonStyle& style = *m_style;
-    style.setFont(font());
-    style.setAlignment(m_alignment);
+    style.text().setFont(font());
+    style.text().setAlignment(m_alignment);
     style.setImage(m_image);
     style.setAlternateImage(m_alternateImage);
-    style.setLineBreakMode(m_lineBreakMode);
+    style.text().setLineBreakMode(m_lineBreakMode);
     if (const CustomButtonStyleModifierPtr modifier = styleModifier())
         modifier->apply(style);
-    style.configureGenerators(*m_normalMarkup, *m_alternateMarkup);
+    style.text().configureGenerators(*m_normalMarkup, *m_alternateMarkup);
     updateAppearance();
 }
 
@@ -46,7 +46,7 @@ void CustomButton::setAlternateMarkup(CustomButtonAttributedStringGeneratorPtr m
 void CustomButton::applyStyleModifier(const CustomButtonStyleModifier& modifier)
 {
     modifier.apply(*m_style);
-    m_style->configureGenerators(*m_normalMarkup, *m_alternateMarkup);
+    m_style->text().configureGenerators(*m_normalMarkup, *m_alternateMarkup);
     updateAppearance();
 }
 
@@ -83,7 +83,7 @@ AttributedString CustomButton::makeAttributedAlternateTitle(const QString& text)
 QSize CustomButton::contentSizeForAttributedTitle(const AttributedString& title) const
 {
     const QSizeF drawn = title.isEmpty() ? QSizeF(0, 0) : AttributedTextDrawing::size(title);
-    const qreal titleWidth = drawn.width() + 4.0 + m_style->headIndent() + m_style->tailIndent();
+    const qreal titleWidth = drawn.width() + 4.0 + m_style->text().headIndent() + m_style->text().tailIndent();
     const qreal titleHeight = drawn.height();
 
     qreal width = titleWidth;

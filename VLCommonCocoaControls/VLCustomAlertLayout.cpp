@@ -95,7 +95,7 @@ void VLCustomAlertLayout::apply(const Views& views) const
     if (views.link) {
         const qreal top = views.informative ? views.informative->geometry().bottom() + 1 : informativeTop;
         // Its text, not its margin, lines up with the texts above.
-        const qreal left = textLeft - views.link->buttonStyle().headIndent();
+        const qreal left = textLeft - views.link->buttonStyle().text().headIndent();
         views.link->setGeometry(int(left), int(top), link.width(), link.height());
     }
 }

@@ -88,9 +88,9 @@ TEST_F(CustomAlertWindowTest, TwoTitlesGetTheMainAndTheStandardLook)
     EXPECT_TRUE(window.responseButton(Response::third)->isHidden());
     EXPECT_EQ(window.responseButton(Response::third)->title(), "");
     EXPECT_EQ(window.buttonRow().widthConstraint(Response::third), 2);
-    EXPECT_EQ(window.responseButton(Response::third)->buttonStyle().headIndent(), 1.0)
+    EXPECT_EQ(window.responseButton(Response::third)->buttonStyle().text().headIndent(), 1.0)
         << "an unused button shrinks its margins";
-    EXPECT_EQ(window.responseButton(Response::first)->buttonStyle().headIndent(), 25.0);
+    EXPECT_EQ(window.responseButton(Response::first)->buttonStyle().text().headIndent(), 25.0);
 
     record();
     alerttest::press(window.window(), Qt::Key_Return);
@@ -234,7 +234,7 @@ TEST_F(CustomAlertWindowTest, ApplyingALookHidesTheSupportButtonsAndStylesThem)
     EXPECT_EQ(window.suppressionButton()->attributedTitle().string(), " Do not show");
     EXPECT_EQ(window.suppressionButton()->image(), box);
     EXPECT_EQ(window.suppressionButton()->alternateImage(), check);
-    EXPECT_EQ(window.readMoreButton()->buttonStyle().textColor(), QColor(Qt::cyan));
+    EXPECT_EQ(window.readMoreButton()->buttonStyle().text().textColor(), QColor(Qt::cyan));
     ASSERT_TRUE(window.readMoreButton()->useCursor().has_value());
     EXPECT_EQ(window.readMoreButton()->useCursor()->shape(), Qt::PointingHandCursor);
     EXPECT_EQ(window.window()->windowTitle(), "prepared");
