@@ -83,7 +83,8 @@ AttributedString CustomButton::makeAttributedAlternateTitle(const QString& text)
 QSize CustomButton::contentSizeForAttributedTitle(const AttributedString& title) const
 {
     const QSizeF drawn = title.isEmpty() ? QSizeF(0, 0) : AttributedTextDrawing::size(title);
-    const qreal titleWidth = drawn.width() + 4.0 + m_style->text().headIndent() + m_style->text().tailIndent();
+    const qreal titleWidth
+        = drawn.width() + 4.0 + m_style->text().headIndent() + m_style->text().tailIndent();
     const qreal titleHeight = drawn.height();
 
     qreal width = titleWidth;

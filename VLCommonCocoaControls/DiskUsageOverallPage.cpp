@@ -17,12 +17,13 @@ constexpr int pageBarHeight = 10;
 constexpr int pageRowHeight = 26;
 constexpr int pageRowSpacing = 3;
 
-constexpr PinnedSubviewLayout::Attributes pagePinnedEdges = PinnedSubviewLayout::Left | PinnedSubviewLayout::Top
-    | PinnedSubviewLayout::Width | PinnedSubviewLayout::Height;
+constexpr PinnedSubviewLayout::Attributes pagePinnedEdges = PinnedSubviewLayout::Left
+    | PinnedSubviewLayout::Top | PinnedSubviewLayout::Width | PinnedSubviewLayout::Height;
 
 } // namespace
 
-DiskUsageOverallPage::DiskUsageOverallPage(QWidget* section, WeakReference<DiskUsageCategoryDelegate> delegate)
+DiskUsageOverallPage::DiskUsageOverallPage(
+    QWidget* section, WeakReference<DiskUsageCategoryDelegate> delegate)
 {
     m_view = new CustomSectionView(section);
     m_header = new DiskUsageSectionHeader(m_view);
@@ -74,7 +75,8 @@ void DiskUsageOverallPage::layout(int x, int width, int height)
     const int inner = std::max(0, width - 2 * pageMargin);
     m_diagramContainer->setGeometry(pageMargin, 0, inner, pageBarHeight);
     const int rowsTop = pageBarHeight + 6;
-    m_categoriesContainer->setGeometry(pageMargin - 4, rowsTop, inner + 8, 4 * pageRowHeight + 3 * pageRowSpacing);
+    m_categoriesContainer->setGeometry(
+        pageMargin - 4, rowsTop, inner + 8, 4 * pageRowHeight + 3 * pageRowSpacing);
     int y = 0;
     for (const DiskUsageCategoryType category : DiskUsageCategory::allCases()) {
         m_rowContainers.at(category)->setGeometry(0, y, inner + 8, pageRowHeight);

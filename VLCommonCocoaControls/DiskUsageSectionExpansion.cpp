@@ -43,8 +43,8 @@ void DiskUsageSectionExpansion::setHeight(double height)
 
 void DiskUsageSectionExpansion::animateTo(double target, double duration, std::function<void()> completion)
 {
-    AnimationGroup::run(m_section, duration, { { m_height, target, [this](double value) { setHeight(value); } } },
-        std::move(completion), m_clock);
+    AnimationGroup::run(m_section, duration,
+        { { m_height, target, [this](double value) { setHeight(value); } } }, std::move(completion), m_clock);
 }
 
 void DiskUsageSectionExpansion::expand()

@@ -42,8 +42,9 @@ DiskUsageSectionHeader::DiskUsageSectionHeader(QWidget* parent)
 
 void DiskUsageSectionHeader::applyStyle(const DiskUsageSectionStyle& style)
 {
-    m_disclosureButton->setImagesWithColapsed(style.disclosureBtnCollapsedImage, style.disclosureBtnActiveCollapsedImg,
-        style.disclosureBtnExpandedImage, style.disclosureBtnActiveExpandedImg);
+    m_disclosureButton->setImagesWithColapsed(style.disclosureBtnCollapsedImage,
+        style.disclosureBtnActiveCollapsedImg, style.disclosureBtnExpandedImage,
+        style.disclosureBtnActiveExpandedImg);
     if (style.actionBtnStyle)
         m_overallDetailsButton->applyStyleModifier(*style.actionBtnStyle);
     m_overallDetailsButton->setImagesSet(style.actionBtnImageSet);
@@ -65,7 +66,8 @@ void DiskUsageSectionHeader::installSpinner(QWidget* spinner)
     if (!spinner)
         return;
     spinner->setParent(m_scanningSizeProgressIndicatorContainer);
-    PinnedSubviewLayout::addPinnedSubview(m_scanningSizeProgressIndicatorContainer, spinner, spinnerPinnedEdges);
+    PinnedSubviewLayout::addPinnedSubview(
+        m_scanningSizeProgressIndicatorContainer, spinner, spinnerPinnedEdges);
     spinner->lower();
     spinner->show();
 }

@@ -19,7 +19,10 @@ public:
 
     AttributedTextLabel* volumeLabel() const { return m_volumeLabel; }
     AttributedTextLabel* hddUsagePercentageLabel() const { return m_hddUsagePercentageLabel; }
-    QWidget* scanningSizeProgressIndicatorContainer() const { return m_scanningSizeProgressIndicatorContainer; }
+    QWidget* scanningSizeProgressIndicatorContainer() const
+    {
+        return m_scanningSizeProgressIndicatorContainer;
+    }
     HoverCustomButton* overallDetailsButton() const { return m_overallDetailsButton; }
     VLCustomDisclosureButton* disclosureButton() const { return m_disclosureButton; }
 

@@ -52,8 +52,10 @@ DiskUsageSectionVC::DiskUsageSectionVC(
     setMinimumWidth(sectionWidth);
     m_page = std::make_unique<DiskUsageOverallPage>(this, WeakReference<DiskUsageCategoryDelegate>(this));
     DiskUsageSectionHeader* header = m_page->header();
-    connect(header->overallDetailsButton(), &QAbstractButton::clicked, this, &DiskUsageSectionVC::detailsButtonPressed);
-    header->disclosureButton()->setAction([this](VLCustomDisclosureButton&) { disclosureDiskUsageSectionBtnPressed(); });
+    connect(header->overallDetailsButton(), &QAbstractButton::clicked, this,
+        &DiskUsageSectionVC::detailsButtonPressed);
+    header->disclosureButton()->setAction(
+        [this](VLCustomDisclosureButton&) { disclosureDiskUsageSectionBtnPressed(); });
     m_expansion = std::make_unique<DiskUsageSectionExpansion>(
         this, *m_page, std::move(sectionExpandedStateHandler), [this] { layoutOverallView(); });
     m_expansion->restore();
@@ -78,7 +80,8 @@ void DiskUsageSectionVC::setStyleConfigurator(std::optional<UIConfigurator> conf
     if (!configurator)
         return;
     m_page->applyStyle(*configurator);
-    m_diskUsageDetailedInfoNavigationVC->setStyleConfigurator(configurator->diskUsageDetailedInfoNavigationUIConfigurator);
+    m_diskUsageDetailedInfoNavigationVC->setStyleConfigurator(
+        configurator->diskUsageDetailedInfoNavigationUIConfigurator);
     loadInitialState();
 }
 

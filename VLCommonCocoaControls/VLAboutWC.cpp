@@ -15,17 +15,21 @@ void VLAboutWC::connectButtons()
 {
     const VLAboutWindowViews& v = m_views;
     VLAboutLinkActions* links = &m_links;
-    connect(v.aboutVelmoraProductsButton(), &QAbstractButton::clicked, this, [links] { links->openProductsPage(); });
+    connect(v.aboutVelmoraProductsButton(), &QAbstractButton::clicked, this,
+        [links] { links->openProductsPage(); });
     connect(v.aboutCreditsButton(), &QAbstractButton::clicked, this, [links] { links->openCreditsPage(); });
-    connect(v.aboutContactUsButton(), &QAbstractButton::clicked, this, [links] { links->performContactUs(); });
+    connect(
+        v.aboutContactUsButton(), &QAbstractButton::clicked, this, [links] { links->performContactUs(); });
     connect(v.velmoraIcon(), &QAbstractButton::clicked, this, [links] { links->openMainPage(); });
     connect(v.faceBookIcon(), &QAbstractButton::clicked, this, [links] { links->facebookButtonPressed(); });
     connect(v.youtubeIcon(), &QAbstractButton::clicked, this, [links] { links->youtubeButtonPressed(); });
     connect(v.twitterIcon(), &QAbstractButton::clicked, this, [links] { links->twitterButtonPressed(); });
     connect(v.termsConditionsButton(), &QAbstractButton::clicked, this,
         [links] { links->termsConditionsButtonPressed(); });
-    connect(v.privacyPolicyButton(), &QAbstractButton::clicked, this, [links] { links->privacyPolicyButtonPressed(); });
-    connect(v.howUninstallButton(), &QAbstractButton::clicked, this, [links] { links->openHowToUninstall(); });
+    connect(v.privacyPolicyButton(), &QAbstractButton::clicked, this,
+        [links] { links->privacyPolicyButtonPressed(); });
+    connect(
+        v.howUninstallButton(), &QAbstractButton::clicked, this, [links] { links->openHowToUninstall(); });
     v.window()->setTarget(
         this, [this] { closeWindow(); }, WindowWithCustomControls::WindowButton::Close);
 }

@@ -98,13 +98,15 @@ void VLAboutWindowViews::build()
     m_termsConditionsButton = new CustomButton(m_bottomStackView);
     m_privacyPolicyButton = new CustomButton(m_bottomStackView);
     m_howUninstallButton = new CustomButton(m_bottomStackView);
-    for (CustomButton* button : { m_termsConditionsButton, m_privacyPolicyButton, m_howUninstallButton.data() })
+    for (CustomButton* button :
+        { m_termsConditionsButton, m_privacyPolicyButton, m_howUninstallButton.data() })
         m_bottomStack->addWidget(button);
     column->addWidget(m_bottomStackView, 0, Qt::AlignHCenter);
 
-    for (CustomButton* button : std::initializer_list<CustomButton*> { m_velmoraIcon, m_faceBookIcon, m_youtubeIcon,
-             m_twitterIcon, m_aboutVelmoraProductsButton, m_aboutCreditsButton.data(), m_aboutContactUsButton,
-             m_termsConditionsButton, m_privacyPolicyButton, m_howUninstallButton.data() })
+    for (CustomButton* button :
+        std::initializer_list<CustomButton*> { m_velmoraIcon, m_faceBookIcon, m_youtubeIcon, m_twitterIcon,
+            m_aboutVelmoraProductsButton, m_aboutCreditsButton.data(), m_aboutContactUsButton,
+            m_termsConditionsButton, m_privacyPolicyButton, m_howUninstallButton.data() })
         button->awakeFromNib();
     IsMouseOver::addBackgroundToContainer(m_backgroundContainerView, content);
 }
@@ -151,7 +153,8 @@ void VLAboutWindowViews::applyLook(const VLAboutConfigurator& c, const QString& 
     m_window->adjustSize();
 }
 
-void VLAboutWindowViews::applySocialImages(HoverCustomButton* button, const VLAboutWCButtonImageContent& content)
+void VLAboutWindowViews::applySocialImages(
+    HoverCustomButton* button, const VLAboutWCButtonImageContent& content)
 {
     button->setUseCursor(QCursor(Qt::PointingHandCursor));
     if (const auto* set = std::get_if<HoverCustomButton::ImagesSet>(&content)) {
@@ -159,8 +162,9 @@ void VLAboutWindowViews::applySocialImages(HoverCustomButton* button, const VLAb
         return;
     }
     const ImagePtr image = std::get<ImagePtr>(content);
-    button->applyStyleModifier(CompoundCustomButtonStyleModifier(
-        { std::make_shared<CustomButtonStyleDefaultModifier>(CustomButtonStyleDefaultModifier::customImage(image)) }));
+    button->applyStyleModifier(
+        CompoundCustomButtonStyleModifier({ std::make_shared<CustomButtonStyleDefaultModifier>(
+            CustomButtonStyleDefaultModifier::customImage(image)) }));
 }
 
 void VLAboutWindowViews::applyButtonLooks(const VLAboutConfigurator& c)
@@ -172,14 +176,16 @@ void VLAboutWindowViews::applyButtonLooks(const VLAboutConfigurator& c)
     applySocialImages(m_faceBookIcon, c.faceBookIcon);
     applySocialImages(m_youtubeIcon, c.youtubeIcon);
     applySocialImages(m_twitterIcon, c.twitterIcon);
-    for (HoverCustomButton* button : { m_aboutVelmoraProductsButton, m_aboutCreditsButton.data(), m_aboutContactUsButton }) {
+    for (HoverCustomButton* button :
+        { m_aboutVelmoraProductsButton, m_aboutCreditsButton.data(), m_aboutContactUsButton }) {
         if (!button)
             continue;
         button->setImagesSet(c.buttonsImagesSet);
         if (c.button1Style)
             button->applyStyleModifier(*c.button1Style);
     }
-    for (CustomButton* button : { m_termsConditionsButton, m_privacyPolicyButton, m_howUninstallButton.data() }) {
+    for (CustomButton* button :
+        { m_termsConditionsButton, m_privacyPolicyButton, m_howUninstallButton.data() }) {
         if (!button)
             continue;
         if (c.button2Style)
@@ -203,12 +209,14 @@ void VLAboutWindowViews::applyRows(const VLAboutConfigurator& c)
         m_bottomButtonsStackRightWidth = 90;
         m_stackViewCentering = -2;
     }
-    if (c.shouldHideCreditsLink && m_aboutCreditsButton && m_informativeStack->indexOf(m_aboutCreditsButton) >= 0) {
+    if (c.shouldHideCreditsLink && m_aboutCreditsButton
+        && m_informativeStack->indexOf(m_aboutCreditsButton) >= 0) {
         m_aboutCreditsButton->setTitle(QString());
         m_informativeStack->removeWidget(m_aboutCreditsButton);
         delete m_aboutCreditsButton.data();
     }
-    if (c.isHiddenHowToUninstallLink && m_howUninstallButton && m_bottomStack->indexOf(m_howUninstallButton) >= 0) {
+    if (c.isHiddenHowToUninstallLink && m_howUninstallButton
+        && m_bottomStack->indexOf(m_howUninstallButton) >= 0) {
         m_bottomStack->removeWidget(m_howUninstallButton);
         delete m_howUninstallButton.data();
         m_bottomStack->setSpacing(aboutBottomSpacingWithoutUninstall);

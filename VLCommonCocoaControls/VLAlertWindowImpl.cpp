@@ -22,7 +22,8 @@ void VLAlertWindowImpl::connectControls()
     connect(m_views.firstButton(), &QAbstractButton::clicked, this, &VLAlertWindowImpl::okButtonPressed);
     connect(m_views.secondButton(), &QAbstractButton::clicked, this, &VLAlertWindowImpl::cancelButtonPressed);
     connect(m_views.thirdButton(), &QAbstractButton::clicked, this, &VLAlertWindowImpl::thirdButtonPressed);
-    connect(m_views.readMoreButton(), &QAbstractButton::clicked, this, &VLAlertWindowImpl::readMoreButtonSelector);
+    connect(m_views.readMoreButton(), &QAbstractButton::clicked, this,
+        &VLAlertWindowImpl::readMoreButtonSelector);
     m_views.window()->installEventFilter(this);
 }
 
@@ -69,8 +70,8 @@ void VLAlertWindowImpl::applyAlertConfig()
 void VLAlertWindowImpl::configureAlertButtons(
     const std::map<AlertWindowButtonType, AlertWindowButtonConfig>& buttons)
 {
-    for (QWidget* control : std::initializer_list<QWidget*> {
-             m_views.firstButton(), m_views.secondButton(), m_views.thirdButton(), m_views.checkboxButton(), m_views.readMoreButton() }) {
+    for (QWidget* control : std::initializer_list<QWidget*> { m_views.firstButton(), m_views.secondButton(),
+             m_views.thirdButton(), m_views.checkboxButton(), m_views.readMoreButton() }) {
         if (control)
             control->hide();
     }

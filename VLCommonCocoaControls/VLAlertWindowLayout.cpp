@@ -74,6 +74,7 @@ void VLAlertWindowLayout::apply(const VLAlertWindowViews& views) const
     const int checkboxHeight = 18;
     const int checkboxY = std::min(
         textY + subtitleHeight + qRound(m.checkboxTop), buttonY - qRound(m.checkboxBottom) - checkboxHeight);
-    views.checkboxButton()->setGeometry(textX, checkboxY, std::max(0, width - textX - olderAlertEdgeMargin), checkboxHeight);
+    views.checkboxButton()->setGeometry(
+        textX, checkboxY, std::max(0, width - textX - olderAlertEdgeMargin), checkboxHeight);
     views.readMoreButton()->setGeometry(textX, buttonY, std::max(0, right - textX), olderAlertButtonHeight);
 }

@@ -15,8 +15,8 @@ public:
 
     // The layout distances of one size (points).
     struct Metrics {
-        qreal iconLeft, iconTop, iconWidth, iconHeight, titleTop, textTop, textLeft, checkboxTop, checkboxBottom,
-            mostRightButtonWidth;
+        qreal iconLeft, iconTop, iconWidth, iconHeight, titleTop, textTop, textLeft, checkboxTop,
+            checkboxBottom, mostRightButtonWidth;
         bool checkboxEnabled;
         QSize window;
     };

@@ -120,8 +120,9 @@ void VLCustomAlertButtonRow::setTitles(
             const HoverCustomButton::ImagesSet& set = responses[position] == mainButton
                 ? config.mainButtonStyle().imagesSet
                 : config.standardButtonStyle().imagesSet;
-            button->setImagesSet({ alertButtonImageOfWidth(set.image, width),
-                alertButtonImageOfWidth(set.hoverImage, width), alertButtonImageOfWidth(set.alternativeImage, width) });
+            button->setImagesSet(
+                { alertButtonImageOfWidth(set.image, width), alertButtonImageOfWidth(set.hoverImage, width),
+                    alertButtonImageOfWidth(set.alternativeImage, width) });
         }
     }
 }

@@ -212,8 +212,8 @@ void VLCustomAlertWindowImpl::applyLayoutConstants()
 
 void VLCustomAlertWindowImpl::layoutContent()
 {
-    m_layout.apply({ m_window, m_backgroundContainerView, m_iconImageView, m_messageTextLabel, m_informativeTextLabel,
-        m_suppressionButton, m_readMoreButton, m_buttonRow.get() });
+    m_layout.apply({ m_window, m_backgroundContainerView, m_iconImageView, m_messageTextLabel,
+        m_informativeTextLabel, m_suppressionButton, m_readMoreButton, m_buttonRow.get() });
 }
 
 bool VLCustomAlertWindowImpl::eventFilter(QObject* watched, QEvent* event)

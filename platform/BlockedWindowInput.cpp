@@ -27,7 +27,8 @@ std::optional<xcb_atom_t> internedAtom(xcb_connection_t* connection, const char*
 quint8 inputExtensionOpcode(xcb_connection_t* connection)
 {
     constexpr char name[] = "XInputExtension";
-    const xcb_query_extension_cookie_t cookie = xcb_query_extension(connection, uint16_t(std::strlen(name)), name);
+    const xcb_query_extension_cookie_t cookie
+        = xcb_query_extension(connection, uint16_t(std::strlen(name)), name);
     xcb_query_extension_reply_t* reply = xcb_query_extension_reply(connection, cookie, nullptr);
     if (!reply)
         return 0;
@@ -103,8 +104,9 @@ QWindow* BlockedWindowInput::blockedPart(quint32 window) const
     if (!m_window)
         return nullptr;
     const QWindowList windows = QGuiApplication::allWindows();
-    const auto part = std::find_if(windows.begin(), windows.end(),
-        [window](QWindow* candidate) { return candidate->handle() && xcb_window_t(candidate->winId()) == window; });
+    const auto part = std::find_if(windows.begin(), windows.end(), [window](QWindow* candidate) {
+        return candidate->handle() && xcb_window_t(candidate->winId()) == window;
+    });
     if (part == windows.end())
         return nullptr;
     QWindow* top = *part;
@@ -138,7 +140,8 @@ bool BlockedWindowInput::nativeEventFilter(const QByteArray& eventType, void* me
     case XCB_GE_GENERIC: {
         const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
         if (m_codes->inputExtension == 0 || generic->extension != m_codes->inputExtension
-            || (generic->event_type != XCB_INPUT_BUTTON_PRESS && generic->event_type != XCB_INPUT_BUTTON_RELEASE))
+            || (generic->event_type != XCB_INPUT_BUTTON_PRESS
+                && generic->event_type != XCB_INPUT_BUTTON_RELEASE))
             break;
         const auto* button = static_cast<const xcb_input_button_press_event_t*>(message);
         if (QWindow* part = blockedPart(button->event))

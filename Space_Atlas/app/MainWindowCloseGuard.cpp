@@ -10,23 +10,24 @@
 #include <QWidget>
 #include <QWindow>
 
-MainWindowCloseGuard::MainWindowCloseGuard(QWidget* window, std::function<bool()> mayClose, std::optional<X11Codes> codes)
+MainWindowCloseGuard::MainWindowCloseGuard(
+    QWidget* window, std::function<bool()> mayClose, std::optional<X11Codes> codes)
     : QObject(window)
     , m_window(window)
     , m_mayClose(std::move(mayClose))
-    , m_blockedInput(
-          { [this] { closeOverTheSheet(); },
-              [this](QPointF pressed, QPointF released) {
-                  if (isOnCloseButton(pressed) && isOnCloseButton(released))
-                      closeOverTheSheet();
-              } },
+    , m_blockedInput({ [this] { closeOverTheSheet(); },
+                         [this](QPointF pressed, QPointF released) {
+                             if (isOnCloseButton(pressed) && isOnCloseButton(released))
+                                 closeOverTheSheet();
+                         } },
           codes)
 {
     window->installEventFilter(this);
     m_blockedInput.watch(window->windowHandle());
 }
 
-MainWindowCloseGuard* MainWindowCloseGuard::install(MainWindowAssembly& assembly, std::optional<X11Codes> codes)
+MainWindowCloseGuard* MainWindowCloseGuard::install(
+    MainWindowAssembly& assembly, std::optional<X11Codes> codes)
 {
     return new MainWindowCloseGuard(
         assembly.window(),
@@ -78,7 +79,8 @@ void MainWindowCloseGuard::closeOverTheSheet()
         return;
     // Out of the window system's event: the answer may take a question of its own.
     QMetaObject::invokeMethod(
-        m_window, [window = m_window] {
+        m_window,
+        [window = m_window] {
             if (window)
                 window->close();
         },

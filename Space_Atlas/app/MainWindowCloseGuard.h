@@ -24,8 +24,8 @@ public:
         std::optional<X11Codes> codes = platform::BlockedWindowInput::connectionCodes());
 
     // The guard of the program's window, asking its collection as Quit does.
-    static MainWindowCloseGuard* install(
-        MainWindowAssembly& assembly, std::optional<X11Codes> codes = platform::BlockedWindowInput::connectionCodes());
+    static MainWindowCloseGuard* install(MainWindowAssembly& assembly,
+        std::optional<X11Codes> codes = platform::BlockedWindowInput::connectionCodes());
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -155,7 +155,8 @@ TEST_F(DiskUsageSectionTest, SearchesUntilAllFourCategoriesHaveAResult)
 {
     makeSection(true);
     EXPECT_TRUE(search->fullSearches.empty()) << "nothing is searched before the style";
-    EXPECT_EQ(section->overallPage().categoriesVCsDict().at(Type::applications)->sizeLabel()->stringValue(), "");
+    EXPECT_EQ(
+        section->overallPage().categoriesVCsDict().at(Type::applications)->sizeLabel()->stringValue(), "");
     section->setStyleConfigurator(style());
     EXPECT_EQ(search->fullSearches, std::vector<bool> { true });
     EXPECT_EQ(readPaths, QStringList { "/" });
@@ -167,7 +168,8 @@ TEST_F(DiskUsageSectionTest, SearchesUntilAllFourCategoriesHaveAResult)
     EXPECT_EQ(spinner->parentWidget(), header().scanningSizeProgressIndicatorContainer());
     EXPECT_EQ(spinner->starts, 1);
     EXPECT_EQ(header().volumeLabel()->stringValue(), "Disk Usage");
-    EXPECT_EQ(section->overallPage().categoriesVCsDict().at(Type::applications)->sizeLabel()->stringValue(), "...");
+    EXPECT_EQ(
+        section->overallPage().categoriesVCsDict().at(Type::applications)->sizeLabel()->stringValue(), "...");
 
     search->deliver(0, 4096);
     search->deliver(1, 1024);
@@ -175,7 +177,8 @@ TEST_F(DiskUsageSectionTest, SearchesUntilAllFourCategoriesHaveAResult)
     search->deliver(2, 2048);
     EXPECT_TRUE(section->isScanning()) << "a repeated category counts once";
     EXPECT_EQ(actionTitle(), "Scanning...");
-    EXPECT_EQ(section->overallPage().categoriesVCsDict().at(Type::duplicateFiles)->sizeLabel()->stringValue(), "2.00 KB");
+    EXPECT_EQ(section->overallPage().categoriesVCsDict().at(Type::duplicateFiles)->sizeLabel()->stringValue(),
+        "2.00 KB");
     EXPECT_EQ(section->overallPage().diagramVC()->segments().at(Type::duplicateFiles)->size(), 2048);
     class OtherResult : public DiskUsageFileInfo {
     public:
@@ -198,12 +201,14 @@ TEST_F(DiskUsageSectionTest, SearchesUntilAllFourCategoriesHaveAResult)
     EXPECT_TRUE(section->isScanning());
     search->deliver(2, 512);
     EXPECT_FALSE(section->isScanning());
-    EXPECT_EQ(section->overallPage().categoriesVCsDict().at(Type::applications)->sizeLabel()->stringValue(), "512 bytes");
+    EXPECT_EQ(section->overallPage().categoriesVCsDict().at(Type::applications)->sizeLabel()->stringValue(),
+        "512 bytes");
 
     // A full rescan leaves the segments as they were until new results move them.
     section->rescan();
     EXPECT_EQ(section->overallPage().diagramVC()->segments().at(Type::junkFiles)->size(), 4096);
-    EXPECT_EQ(section->overallPage().categoriesVCsDict().at(Type::junkFiles)->sizeLabel()->stringValue(), "...");
+    EXPECT_EQ(
+        section->overallPage().categoriesVCsDict().at(Type::junkFiles)->sizeLabel()->stringValue(), "...");
     search->deliver(0, 1024);
     EXPECT_EQ(section->overallPage().diagramVC()->overallSize(), 1024 + 2048 + 512 + 1024);
 
@@ -253,7 +258,8 @@ TEST_F(DiskUsageSectionTest, TheHeaderReadsTheUsedShareOfTheRootVolume)
     const quint64 blocks = 1000;
     const quint64 freeBlocks = 600;
     const quint64 availableBlocks = 550;
-    EXPECT_EQ(DiskUsageVolumeSpace::usedPercentage(blocks - freeBlocks + availableBlocks, availableBlocks), 42);
+    EXPECT_EQ(
+        DiskUsageVolumeSpace::usedPercentage(blocks - freeBlocks + availableBlocks, availableBlocks), 42);
     EXPECT_FALSE(DiskUsageVolumeSpace::read(QDir::tempPath() + "/no such folder"));
 }
 

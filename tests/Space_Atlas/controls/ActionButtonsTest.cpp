@@ -59,8 +59,8 @@ protected:
         button->setEnabled(false);
         EXPECT_EQ(imageSize(button->buttonStyle().image()), size("_disable"));
         EXPECT_EQ(imageSize(button->buttonStyle().alternateImage()), size("_disable"));
-        EXPECT_EQ(
-            button->buttonStyle().text().textColor(), FigmaColor(FigmaColor::text_disable__40percents_).color());
+        EXPECT_EQ(button->buttonStyle().text().textColor(),
+            FigmaColor(FigmaColor::text_disable__40percents_).color());
         EXPECT_DOUBLE_EQ(button->alphaValue(), 1.0);
 
         button->setEnabled(true);
