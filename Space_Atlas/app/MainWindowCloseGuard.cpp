@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
+#include "Space_Atlas/operations/CollectionCommands.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "VLCocoaPackage/WindowWithCustomControls.h"
 
@@ -33,7 +34,7 @@ MainWindowCloseGuard* MainWindowCloseGuard::install(
         assembly.window(),
         [collection = std::weak_ptr<DoCollectionController>(assembly.collection())] {
             const auto alive = collection.lock();
-            return !alive || alive->applicationShouldTerminate();
+            return !alive || alive->commands().applicationShouldTerminate();
         },
         codes);
 }

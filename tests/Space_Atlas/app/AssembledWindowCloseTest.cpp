@@ -4,6 +4,8 @@
 #include "Space_Atlas/app/MainWindowCloseGuard.h"
 #include "Space_Atlas/app/MainWindowCollectionFooter.h"
 #include "Space_Atlas/controls/RemoveAndReviewButton.h"
+#include "Space_Atlas/operations/CollectionCommands.h"
+#include "Space_Atlas/operations/CollectionModel.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/PerformerQueues.h"
 #include "Space_Atlas/operations/RemoveListViewController.h"
@@ -103,10 +105,10 @@ protected:
     {
         scanWork();
         DoCollectionController& collection = *assembly().collection();
-        EXPECT_TRUE(collection.addItemsByFilePaths({ QFile::encodeName(pathIn(QStringLiteral("big.bin"))) }));
+        EXPECT_TRUE(collection.model().addItemsByFilePaths({ QFile::encodeName(pathIn(QStringLiteral("big.bin"))) }));
         settle();
         clickAt(*assembly().collectionFooter()->mainActionButton());
-        EXPECT_TRUE(collection.isReviewWindowVisible());
+        EXPECT_TRUE(collection.commands().isReviewWindowVisible());
         auto* sheet = window().findChild<QDialog*>(QStringLiteral("RemoveListSheet"));
         EXPECT_NE(sheet, nullptr);
         return *sheet;
@@ -129,7 +131,7 @@ protected:
 
         close();
         QTRY_VERIFY_WITH_TIMEOUT(!window().isVisible(), 3000);
-        EXPECT_FALSE(assembly().collection()->isReviewWindowVisible());
+        EXPECT_FALSE(assembly().collection()->commands().isReviewWindowVisible());
         EXPECT_TRUE(QFile::exists(pathIn(QStringLiteral("big.bin"))));
     }
 
@@ -184,7 +186,7 @@ TEST_F(AssembledWindowClose, CloseDuringARunAsksFirst)
     auto* review = sheet.findChild<RemoveListViewController*>();
     ASSERT_NE(review, nullptr);
     clickAt(*review->removeButton());
-    ASSERT_TRUE(assembly().collection()->isProcessingFiles());
+    ASSERT_TRUE(assembly().collection()->commands().isProcessingFiles());
 
     bool asked = false;
     answerAlertWith(DoCollectionControllerLocalizable::quitWhileProcessingContinueBtn(), asked);

@@ -3,7 +3,10 @@
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/ResizePanelView.h"
+#include "Space_Atlas/app/ScanResultsPage.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/BiggestFilesList.h"
+#include "Space_Atlas/browser/BiggestFilesPane.h"
 #include "Space_Atlas/browser/BiggestTableView.h"
 #include "Space_Atlas/browser/FileContextMenuController.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
@@ -13,6 +16,8 @@
 #include "Space_Atlas/browser/QuickLookWindow.h"
 #include "Space_Atlas/browser/SegmentButton.h"
 #include "Space_Atlas/browser/SegmentController.h"
+#include "Space_Atlas/browser/OutlineListRows.h"
+#include "Space_Atlas/browser/OutlineListSelection.h"
 #include "Space_Atlas/controls/Popover.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
@@ -84,7 +89,7 @@ protected:
 
     double panelWidth = 560.0;
 
-    OutlineListController& columnController(int index) { return *columnBrowser().columnAt(index); }
+    OutlineListController& columnController(int index) { return *columnBrowser().strip().columnAt(index); }
     int rowOf(int columnIndex, const QString& name) { return rowNamed(column(columnIndex), name); }
 
     static QString previewTitle()
@@ -150,25 +155,26 @@ TEST_F(AssembledWindowLists, ASwitchToBiggestFilesByMouseFocusesTheListWhoseSpac
     clickRow(column(0), rowOf(0, "docs"));
     switchListsByMouse(1);
     BiggestFilesController& biggest = biggestFiles();
-    EXPECT_TRUE(biggest.tableView()->hasFocus()) << "the list chosen takes the keys, not the switch";
-    ASSERT_EQ(biggest.selectedRows(), QList<int> { 0 });
-    EXPECT_EQ(biggest.itemAt(0)->name(), "big.bin");
+    EXPECT_TRUE(biggest.pane().tableView()->hasFocus()) << "the list chosen takes the keys, not the switch";
+    ASSERT_EQ(biggest.pane().selectedRows(), QList<int> { 0 });
+    EXPECT_EQ(biggest.list()->itemAt(0)->name(), "big.bin");
 
     // Its own preview, clear of the hint's place beside the rows.
-    ASSERT_NE(biggest.previewVC(), nullptr);
-    EXPECT_TRUE(biggest.previewContainer()->isVisible());
-    EXPECT_EQ(namesOf(biggest.previewVC()->items()), QStringList { "big.bin" });
-    QWidget& table = *biggest.tableView();
-    EXPECT_LE(table.mapTo(assembly().overview()->filesContainer(), QPoint(table.width(), 0)).x(),
-        NoScannedVolumeViewController::arrowLeft);
+    ASSERT_NE(biggest.pane().previewVC(), nullptr);
+    EXPECT_TRUE(biggest.pane().previewContainer()->isVisible());
+    EXPECT_EQ(namesOf(biggest.pane().previewVC()->items()), QStringList { "big.bin" });
+    QWidget& table = *biggest.pane().tableView();
+    EXPECT_LE(
+        table.mapTo(assembly().overview()->resultsPage()->filesContainer(), QPoint(table.width(), 0)).x(),
+        ScanResultsPage::arrowLeft);
 
     pressKey(Qt::Key_Space);
     ASSERT_TRUE(QuickLookController::isVisible());
     EXPECT_EQ(previewTitle(), "big.bin");
     pressKey(Qt::Key_Down);
-    const QString second = biggest.itemAt(1)->name();
+    const QString second = biggest.list()->itemAt(1)->name();
     EXPECT_EQ(previewTitle(), second);
-    EXPECT_EQ(namesOf(biggest.previewVC()->items()), QStringList { second });
+    EXPECT_EQ(namesOf(biggest.pane().previewVC()->items()), QStringList { second });
     pressKey(Qt::Key_Space);
     EXPECT_FALSE(QuickLookController::isVisible());
 }
@@ -198,7 +204,7 @@ TEST_F(AssembledWindowLists, AColumnSelectionDrawsASelectedSectorAndTheHiddenLis
     EXPECT_GT(changed, 50) << "the selected sector's frame is drawn";
 
     // The biggest-files list is not on view: its selection changes nothing in the diagram.
-    biggestFiles().selectRows({ 1 });
+    biggestFiles().pane().selectRows({ 1 });
     settle();
     ASSERT_EQ(assembly().radialController()->selection().selectedSectors().size(), 1u);
     EXPECT_EQ(assembly().radialController()->selection().selectedSectors().front()->item()->name(), "big.bin");
@@ -229,7 +235,7 @@ TEST_F(AssembledWindowLists, ARightClickOnAnUnselectedRowActsOnItAloneAndKeepsTh
     clickRow(column(0), rowOf(0, "big.bin"));
     rightClickRow(column(0), rowOf(0, "docs"),
         [&](QMenu& menu) { trigger(menu, FileContextMenuController::Command::quickLook); });
-    EXPECT_EQ(namesOf(columnController(0).selectedItems()), QStringList { "big.bin" });
+    EXPECT_EQ(namesOf(columnController(0).selection().selectedItems()), QStringList { "big.bin" });
     EXPECT_TRUE(QuickLookController::isVisible());
     EXPECT_EQ(previewTitle(), "docs");
     QuickLookController::sharedQuickLookController().closePreviewPanel();
@@ -241,13 +247,14 @@ TEST_F(AssembledWindowLists, ARightClickOnAnUnselectedRowActsOnItAloneAndKeepsTh
 
     // Biggest Files: the same for its rows.
     switchListsByMouse(1);
-    ASSERT_EQ(biggestFiles().selectedRows(), QList<int> { 0 });
+    ASSERT_EQ(biggestFiles().pane().selectedRows(), QList<int> { 0 });
     rightClickRow(biggestTable(), 1,
         [&](QMenu& menu) { trigger(menu, FileContextMenuController::Command::getInformation); });
-    EXPECT_EQ(biggestFiles().selectedRows(), QList<int> { 0 });
+    EXPECT_EQ(biggestFiles().pane().selectedRows(), QList<int> { 0 });
     ASSERT_TRUE(QTest::qWaitFor([&] { return fileManager.calls.size() == 2; }, 5000));
     EXPECT_EQ(fileManager.calls[1],
-        "ShowItemProperties " + QUrl::fromLocalFile(biggestFiles().itemAt(1)->getFullPath()).toString());
+        "ShowItemProperties "
+            + QUrl::fromLocalFile(biggestFiles().list()->itemAt(1)->getFullPath()).toString());
 
     bus.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
     bus.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
@@ -274,7 +281,7 @@ protected:
 
 TEST_F(AssembledWindowNarrowLists, ANewColumnIsScrolledIntoViewAndTheColumnsFollowTheScan)
 {
-    QScrollArea& scroll = columnBrowser().scrollView();
+    QScrollArea& scroll = columnBrowser().strip().scrollView();
     ASSERT_LT(scroll.viewport()->width(), 2 * OutlineListController::columnWidth) << "a narrow panel";
     clickRow(column(0), rowOf(0, "docs"));
     ASSERT_EQ(columnBrowser().numberOfColumns(), 2);
@@ -286,21 +293,21 @@ TEST_F(AssembledWindowNarrowLists, ANewColumnIsScrolledIntoViewAndTheColumnsFoll
     VolumeFolderProtocol* root = assembly().radialController()->rootItem()->getObject();
     auto* rootFolder = dynamic_cast<FolderSystemItem*>(root);
     ASSERT_NE(rootFolder, nullptr);
-    const int rowsBefore = columnController(0).rowCount();
+    const int rowsBefore = columnController(0).rows().rowCount();
     FolderSystemItem::initWithPathSize("arrived", rootFolder, 0, false, 1, false, false);
     settle(800);
     assembly().radialController()->scanDisplay().UpdateRadialStructureDuringProcessByRoot(root);
-    EXPECT_EQ(columnController(0).rowCount(), rowsBefore + 1);
+    EXPECT_EQ(columnController(0).rows().rowCount(), rowsBefore + 1);
     EXPECT_GE(rowOf(0, "arrived"), 0);
 }
 
 TEST_F(AssembledWindowNarrowLists, BiggestFilesKeepsItsRowsAtTheLeftClearOfTheHint)
 {
     switchListsByMouse(1);
-    QWidget& table = *biggestFiles().tableView();
-    QWidget* container = assembly().overview()->filesContainer();
+    QWidget& table = *biggestFiles().pane().tableView();
+    QWidget* container = assembly().overview()->resultsPage()->filesContainer();
     EXPECT_EQ(table.mapTo(container, QPoint(0, 0)).x(), 0);
-    EXPECT_LE(table.mapTo(container, QPoint(table.width(), 0)).x(), NoScannedVolumeViewController::arrowLeft);
+    EXPECT_LE(table.mapTo(container, QPoint(table.width(), 0)).x(), ScanResultsPage::arrowLeft);
 }
 
 } // namespace
