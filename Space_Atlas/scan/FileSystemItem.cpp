@@ -15,7 +15,6 @@
 #include "Space_Atlas/scan/SystemFilesChecker.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
 
-#include <QMimeDatabase>
 #include <QSet>
 #include <QtGlobal>
 
@@ -264,17 +263,6 @@ int FileSystemItem::calcLevelsToParent(const FolderSystemItem* folder) const
 QString FileSystemItem::displayNameAccordingToStorageType() const
 {
     return name();
-}
-
-QIcon FileSystemItem::getFileIconAccordingToStorageType() const
-{
-    // The type comes from the name alone, as for an item stored elsewhere: reading a file's
-    // content here would stall the lists on a slow or hung mount.
-    const QMimeDatabase types;
-    const QMimeType type = !isCloudStored() && isDir() && !isPack()
-        ? types.mimeTypeForName(QStringLiteral("inode/directory"))
-        : types.mimeTypeForFile(name(), QMimeDatabase::MatchExtension);
-    return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
 }
 
 // MARK: selection

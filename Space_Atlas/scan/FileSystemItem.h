@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QByteArrayView>
-#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -127,9 +126,6 @@ public:
     int calcLevelsToParent(const FolderSystemItem* folder) const;
     // The name shown to the user: the stored name (Linux has no localized names).
     QString displayNameAccordingToStorageType() const;
-    // The icon shown for the item: a folder's icon for a folder, else the icon of the file type
-    // its name gives (the file is never read, whether or not it is stored elsewhere).
-    QIcon getFileIconAccordingToStorageType() const;
 
     // Selection: whether the item may be collected (SelectionRule) and so take part in an
     // operation with `action`.

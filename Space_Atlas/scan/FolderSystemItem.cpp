@@ -25,12 +25,6 @@ struct FolderSystemItem::SortKey {
 
 namespace {
 
-FolderSystemItem::IconProvider& iconProviderStorage()
-{
-    static FolderSystemItem::IconProvider provider = [](const QByteArray&) { return QIcon(); };
-    return provider;
-}
-
 bool isTrashName(std::string_view name)
 {
     return name == ".Trashes" || name == ".Trash";
@@ -99,16 +93,6 @@ FolderSystemItem* FolderSystemItem::rootItem()
     static FolderSystemItem* const root
         = initWithPathSizeNoParent(tree->mainArena(), "/", nullptr, 0, false, 0, false, false);
     return root;
-}
-
-void FolderSystemItem::setFolderIconProvider(IconProvider provider)
-{
-    iconProviderStorage() = provider ? std::move(provider) : [](const QByteArray&) { return QIcon(); };
-}
-
-const FolderSystemItem::IconProvider& FolderSystemItem::folderIconProvider()
-{
-    return iconProviderStorage();
 }
 
 // MARK: children
@@ -548,11 +532,6 @@ QDateTime FolderSystemItem::getModificationDate() const
 QDateTime FolderSystemItem::getLastAccessDate() const
 {
     return attributes()->lastAccessDate();
-}
-
-QIcon FolderSystemItem::icon() const
-{
-    return tree().icon(this);
 }
 
 // MARK: tree updates after file operations

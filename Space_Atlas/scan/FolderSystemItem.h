@@ -43,12 +43,6 @@ public:
     // A shared parentless folder for "/", made on first use.
     static FolderSystemItem* rootItem();
 
-    // The folder-icon chooser of the browsing lists (the inactive icon of a folder path).
-    // Until one is installed, folders answer a null icon.
-    using IconProvider = std::function<QIcon(const QByteArray& path)>;
-    static void setFolderIconProvider(IconProvider provider);
-    static const IconProvider& folderIconProvider();
-
     // Children. The array of a package is the leaf marker and never changes.
     void addChild(FileSystemItem* child);
     // Removes every occurrence; sizes do not change.
@@ -130,7 +124,6 @@ public:
     QDateTime getCreationDate() const override;
     QDateTime getModificationDate() const override;
     QDateTime getLastAccessDate() const override;
-    QIcon icon() const override;
     std::int64_t specialItemsSize(std::size_t& index) const override;
 
 protected:

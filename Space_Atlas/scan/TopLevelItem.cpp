@@ -9,12 +9,6 @@
 
 namespace {
 
-TopLevelItem::FolderIconProvider& folderIconProviderStorage()
-{
-    static TopLevelItem::FolderIconProvider provider;
-    return provider;
-}
-
 // Bounds in double precision, truncated toward zero.
 bool withinOneTenThousandth(std::int64_t value, std::int64_t reference)
 {
@@ -153,16 +147,6 @@ std::int64_t TopLevelItem::calculateTotalSize() const
     return 0;
 }
 
-QIcon TopLevelItem::icon() const
-{
-    return QIcon::fromTheme(QStringLiteral("folder"));
-}
-
-QIcon TopLevelItem::provideIconWithActive(bool) const
-{
-    return icon();
-}
-
 FileSystemItem* TopLevelItem::getItemByFilePath(const QByteArray& path)
 {
     const std::shared_ptr<FolderSystemItem> root = scannedRoot();
@@ -198,16 +182,4 @@ void TopLevelItem::clearFilesList()
 {
     if (m_aFiles)
         m_aFiles->clear();
-}
-
-void TopLevelItem::setFolderIconProvider(FolderIconProvider provider)
-{
-    folderIconProviderStorage() = std::move(provider);
-}
-
-QIcon TopLevelItem::folderIcon(const QString& path, bool active)
-{
-    if (const FolderIconProvider& provider = folderIconProviderStorage())
-        return provider(path, active);
-    return QIcon::fromTheme(QStringLiteral("folder"));
 }

@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QIcon>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -27,9 +26,6 @@ class CopiedFileItem;
 // Made and changed on the main thread; dates and the scanned root may be read anywhere.
 class TopLevelItem : public VolumeFolderProtocol {
 public:
-    // The folder icon of a path (the browsing lists' chooser), active or not.
-    using FolderIconProvider = std::function<QIcon(const QString& path, bool active)>;
-
     TopLevelItem(const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize,
         std::int64_t nodes);
     virtual ~TopLevelItem();
@@ -65,8 +61,6 @@ public:
     std::int64_t gettotalsize() const { return getOccSize(); }
     virtual bool isFolder() const { return false; }
     virtual bool isNetworkVol() const { return false; }
-    // The row's icon: the volume or folder image; a generic folder icon for other rows.
-    virtual QIcon provideIconWithActive(bool active) const;
 
     // Tree updates after file operations, passed to the last scan's root.
     bool updateRemovingItemsByPaths(const QByteArrayList& paths, std::vector<ItemRef>& resItems);
@@ -77,9 +71,6 @@ public:
     // A row's child list: nothing fills it.
     void clearFilesList();
     void reinitFilesList() { }
-
-    static void setFolderIconProvider(FolderIconProvider provider);
-    static QIcon folderIcon(const QString& path, bool active);
 
     // VolumeFolderProtocol.
     FolderSystemItem* getParent() const override { return nullptr; }
@@ -121,7 +112,6 @@ public:
     QDateTime getCreationDate() const override { return pcreatedDate(); }
     QDateTime getModificationDate() const override { return pmodDate(); }
     QDateTime getLastAccessDate() const override { return paccDate(); }
-    QIcon icon() const override;
     std::int64_t specialItemsSize(std::size_t&) const override { return 0; }
 
 protected:

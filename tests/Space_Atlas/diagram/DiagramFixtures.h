@@ -114,7 +114,6 @@ public:
     QDateTime getCreationDate() const override { return {}; }
     QDateTime getModificationDate() const override { return {}; }
     QDateTime getLastAccessDate() const override { return {}; }
-    QIcon icon() const override { return {}; }
     std::int64_t specialItemsSize(std::size_t& index) const override
     {
         index = 0;
