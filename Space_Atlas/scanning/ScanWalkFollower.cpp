@@ -16,7 +16,6 @@
 #include "Space_Atlas/scanning/VolumesTableView.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
 #include "foundation/Scheduler.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Sound.h"
 
 #include <QFile>
@@ -84,9 +83,8 @@ void ScanWalkFollower::updateProgressDelay(std::uint64_t walk)
     refreshHeaderIfDue(root);
 }
 
-void ScanWalkFollower::updateProgress(const platform::Notification& notification)
+void ScanWalkFollower::updateProgress(const WalkReport& report)
 {
-    const WalkReport report = CModel::reportOf(notification);
     const std::uint64_t walk = report.walk;
     if (!isCurrentWalk(walk))
         return;
@@ -115,9 +113,9 @@ void ScanWalkFollower::refreshHeaderIfDue(const std::shared_ptr<FolderSystemItem
     m_lastGeneralInfoUpdateDate = now;
 }
 
-void ScanWalkFollower::walkfinished(const platform::Notification& notification)
+void ScanWalkFollower::walkfinished(const WalkReport& report)
 {
-    const std::uint64_t walk = CModel::reportOf(notification).walk;
+    const std::uint64_t walk = report.walk;
     ScanProgressDisplay& display = m_controller.progressDisplay();
     if (!isCurrentWalk(walk) || display.isFinishing())
         return;
@@ -125,9 +123,8 @@ void ScanWalkFollower::walkfinished(const platform::Notification& notification)
     display.finish(walk, [this, walk] { walkEnd(true, walk); });
 }
 
-void ScanWalkFollower::walkcanceled(const platform::Notification& notification)
+void ScanWalkFollower::walkcanceled(const WalkReport& report)
 {
-    const WalkReport report = CModel::reportOf(notification);
     const std::uint64_t walk = report.walk;
     if (!isCurrentWalk(walk))
         return;

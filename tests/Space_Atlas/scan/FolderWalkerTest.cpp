@@ -139,6 +139,11 @@ TEST(FolderWalker, totalsAreTheAllocatedSizesOfTheRegularFilesBelowTheRoot)
     ASSERT_GE(recorder.count(CModel::updateProgressNotification), 1);
     EXPECT_EQ(recorder.events.back().name, CModel::finishWalkingNotification);
     EXPECT_EQ(recorder.events[recorder.events.size() - 2].countedSize, expected.bytes);
+    // Each reported event is posted under its name too, in the same order.
+    QStringList reported;
+    for (const WalkRecorder::Event& event : recorder.events)
+        reported.append(event.name);
+    EXPECT_EQ(recorder.posted, reported);
 }
 
 // Names are kept as the kernel gives them: a name that is not UTF-8 and the sibling whose
