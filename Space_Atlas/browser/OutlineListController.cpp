@@ -194,6 +194,8 @@ void OutlineListController::show(FileSystemItem* newItem, ColumnAvailability ava
         m_selectionOrderSaver.reset();
     applyAvailability(availability);
     m_item = newItem ? std::weak_ptr<FileSystemItem>(newItem->ref()) : std::weak_ptr<FileSystemItem>();
+    if (!sameFolder)
+        updateEmptyLabel();
 
     const bool hadRows = hasRows();
     // The list still shows the old rows: what was selected is taken before they go.
@@ -256,7 +258,9 @@ void OutlineListController::scanningStateChanged(ScanningStateObserver&)
 
 void OutlineListController::updateEmptyLabel()
 {
+    const FileSystemItem* shown = item();
     const QString text = isScanningSelectedVolume() ? VolumeContentContainerLocalizable::scanningFolderLabel()
+        : shown && shown->accessDenied()            ? VolumeContentContainerLocalizable::inaccessibleFolderLabel()
                                                     : VolumeContentContainerLocalizable::emptyFolderLabel();
     const auto color = FigmaColor::fromRawValue(99).value_or(FigmaColor::text_caption2__78percents_);
     const auto styler = TextStyleApplierGenerator::generate(color, FigmaTextStyle::style24);

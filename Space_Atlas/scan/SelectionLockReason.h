@@ -9,7 +9,7 @@ struct SelectionLockReason {
         isTopHidden, // the item lies inside a hidden folder
         isSystem, // the item's path is a protected system path
         topSelected, // a folder above the item is already collected
-        specialSystemItem, // unscanned, inaccessible or purgeable space
+        specialSystemItem, // unscanned, inaccessible or purgeable space, or a folder that could not be read
         isCloudStored, // the content is not on this disk
     };
 
