@@ -1,6 +1,7 @@
 #include "Space_Atlas/browser/BiggestFilesController.h"
 
 #include "Space_Atlas/browser/BiggestFilesModel.h"
+#include "Space_Atlas/scan/BiggestFilesRanking.h"
 #include "Space_Atlas/browser/BiggestTableView.h"
 #include "Space_Atlas/browser/FileCellDelegate.h"
 #include "Space_Atlas/browser/FileContextMenuController.h"
@@ -254,8 +255,8 @@ bool BiggestFilesController::tryAddtoScanArray(FileSystemItem* item, std::int64_
         if (!rows.isEmpty() && isInList(rows.first()))
             m_mpselBeforeUpdate = itemAt(rows.first());
     }
-    return bCheckforExist ? item->insert2BiggestFilesArrayWithCheck_Added(*m_scanningFiles)
-                          : item->insert2BiggestFilesArray(*m_scanningFiles);
+    return bCheckforExist ? BiggestFilesRanking::insert2BiggestFilesArrayWithCheck_Added(*item, *m_scanningFiles)
+                          : BiggestFilesRanking::insert2BiggestFilesArray(*item, *m_scanningFiles);
 }
 
 void BiggestFilesController::tryUpdateTableByScanning()
@@ -294,7 +295,7 @@ void BiggestFilesController::updateWithItem(FolderSystemItem* item)
         if (!m_displayFiles)
             m_displayFiles = std::make_shared<BiggestFilesArray>();
         m_displayFiles->clear();
-        item->fillBiggestFilesArray(*m_displayFiles);
+        BiggestFilesRanking::fillBiggestFilesArray(*item, *m_displayFiles);
         // The model keeps reading the same list object, and so keeps the selected rows.
         if (m_model->files() != m_displayFiles)
             m_model->setFiles(m_displayFiles);
@@ -308,7 +309,7 @@ void BiggestFilesController::updateWithItem(FolderSystemItem* item)
             m_displayFiles = m_scanningFiles;
         } else {
             m_displayFiles = std::make_shared<BiggestFilesArray>();
-            item->fillBiggestFilesArray(*m_displayFiles);
+            BiggestFilesRanking::fillBiggestFilesArray(*item, *m_displayFiles);
         }
     }
     m_model->setFiles(m_displayFiles);

@@ -6,6 +6,7 @@
 #include "Space_Atlas/browser/OutlineListController.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/PathComponents.h"
+#include "Space_Atlas/scan/TreePathLookup.h"
 #include "Space_Atlas/viewstate/VolumeStateObject.h"
 
 #include <QApplication>
@@ -327,7 +328,7 @@ void OutlineColumnsController::setWithRoot(
     }
     if (folder && m_stateObject) {
         if (const auto longestPath = m_stateObject->longestPath()) {
-            if (FolderSystemItem* deepest = folder->getFolderItemByFolderPath(*longestPath)) {
+            if (FolderSystemItem* deepest = TreePathLookup::getFolderItemByFolderPath(*folder, *longestPath)) {
                 rebuildColumns({ deepest->ref() }, true);
                 return;
             }

@@ -12,6 +12,7 @@
 #include "Space_Atlas/operations/SelectionInfoState.h"
 
 #include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/ItemAncestry.h"
 #include "Space_Atlas/scan/ItemPathsPasteboard.h"
 #include "Space_Atlas/scan/PathComponents.h"
 #include "Space_Atlas/scan/PathsGenerator.h"
@@ -283,7 +284,7 @@ void DoCollectionController::removeChildrenOfFolderItem(const FolderSystemItem* 
         return;
     std::vector<std::size_t> below;
     for (std::size_t index = 0; index < m_items.size(); ++index) {
-        if (m_items[index]->isMyParent(folder))
+        if (ItemAncestry::isMyParent(*m_items[index], folder))
             below.push_back(index);
     }
     if (below.empty())

@@ -81,7 +81,6 @@ std::shared_ptr<VolumeItem> CModel::addVolumeAtPath(const QString& path, VolumeL
     auto row = std::make_shared<VolumeItem>(*volume);
     if (!row->DAVolumeKind())
         row->setDAVolumeKind(volume->fsType);
-    row->reinitFilesList();
     (array ? *array : m_volumeItems).push_back(row);
     return row;
 }

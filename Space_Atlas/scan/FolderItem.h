@@ -10,6 +10,6 @@ public:
         std::int64_t nodes = 0);
 
     bool isFolder() const override { return true; }
-    // The child list is never made.
-    bool isNotScannedFolder() const override { return !hasChildList(); }
+    // A row holds no children of its own: its scan result is the scanned root's.
+    bool isNotScannedFolder() const override { return true; }
 };

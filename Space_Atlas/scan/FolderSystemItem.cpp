@@ -1,11 +1,13 @@
 #include "Space_Atlas/scan/FolderSystemItem.h"
 
 #include "Space_Atlas/scan/CopiedFileItem.h"
+#include "Space_Atlas/scan/CutItems.h"
 #include "Space_Atlas/scan/FileSystemItemAttributes.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemCutItem.h"
 #include "Space_Atlas/scan/ItemOrdering.h"
 #include "Space_Atlas/scan/PathComponents.h"
+#include "Space_Atlas/scan/TreePathLookup.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
 #include "platform/LocalPath.h"
 
@@ -428,81 +430,9 @@ const std::int64_t* FolderSystemItem::getMaxSizesByLevels() const
 
 // MARK: lookup
 
-FileSystemItem* FolderSystemItem::getItemByFilePath(const QByteArray& pathBytes)
+FileSystemItem* FolderSystemItem::getItemByFilePath(const QByteArray& path)
 {
-    const std::string_view path(pathBytes.constData(), std::size_t(pathBytes.size()));
-    const QByteArray ownBytes = fullPath();
-    const std::string_view own(ownBytes.constData(), std::size_t(ownBytes.size()));
-    if (path == own)
-        return this;
-    const PathComponentList ownComponents = PathComponents::split(own);
-    const PathComponentList components = PathComponents::split(path);
-    if (!PathComponents::isFolderParent(own, ownComponents, path, components))
-        return nullptr;
-    FileSystemItem* result = nullptr;
-    for (FileSystemItem* child : childrenArray()) {
-        if (child->findItemByPathComponents(components, ownComponents.size(), result))
-            return result;
-    }
-    return nullptr;
-}
-
-FolderSystemItem* FolderSystemItem::getFolderItemByFolderPath(const QByteArray& pathBytes)
-{
-    const std::string_view path(pathBytes.constData(), std::size_t(pathBytes.size()));
-    const QByteArray ownBytes = fullPath();
-    const std::string_view own(ownBytes.constData(), std::size_t(ownBytes.size()));
-    if (path == own)
-        return this;
-    const PathComponentList ownComponents = PathComponents::split(own);
-    const PathComponentList components = PathComponents::split(path);
-    if (!PathComponents::isFolderParent(own, ownComponents, path, components) || isPack())
-        return nullptr;
-    FileSystemItem* result = nullptr;
-    for (FileSystemItem* child : childrenArray()) {
-        if (child->findFolderItemByPathComponents(components, ownComponents.size(), result))
-            return result ? result->asFolder() : nullptr;
-    }
-    return createFolderItemByComponents(components, ownComponents.size());
-}
-
-FolderSystemItem* FolderSystemItem::getDeepestFolderItemOnPath(const QByteArray& path)
-{
-    const std::string_view bytes(path.constData(), std::size_t(path.size()));
-    const QByteArray ownBytes = fullPath();
-    const std::string_view own(ownBytes.constData(), std::size_t(ownBytes.size()));
-    if (bytes == own)
-        return this;
-    const PathComponentList ownComponents = PathComponents::split(own);
-    const PathComponentList components = PathComponents::split(bytes);
-    if (!PathComponents::isFolderParent(own, ownComponents, bytes, components))
-        return nullptr;
-    FolderSystemItem* folder = this;
-    for (std::size_t index = ownComponents.size(); index < components.size() && !folder->isPack(); ++index) {
-        const std::span<FileSystemItem* const> children = folder->childrenArray();
-        const auto named = std::find_if(children.begin(), children.end(), [&](const FileSystemItem* child) {
-            return !child->isHidden() && child->nameBytes() == components[index];
-        });
-        FolderSystemItem* next = named == children.end() ? nullptr : (*named)->asFolder();
-        if (!next)
-            break;
-        folder = next;
-    }
-    return folder;
-}
-
-FolderSystemItem* FolderSystemItem::createFolderItemByComponents(
-    const PathComponentList& components, std::size_t offset)
-{
-    if (offset >= components.size() || isPack())
-        return nullptr;
-    FolderSystemItem* folder = this;
-    for (std::size_t index = offset; index < components.size(); ++index) {
-        std::string_view name = components[index];
-        folder = initWithPathSize(QByteArrayView(name.data(), qsizetype(name.size())), folder, 0, false, 1,
-            name.starts_with('.'), false);
-    }
-    return folder;
+    return TreePathLookup::getItemByFilePath(*this, path);
 }
 
 // MARK: details
@@ -543,12 +473,12 @@ bool FolderSystemItem::updateRemovingItemsByPaths(const QByteArrayList& paths, s
         FileSystemItem* item = getItemByFilePath(path);
         if (!item || !item->getParent())
             continue;
-        FileSystemItem* cut = item->createOrGetCutItem();
+        FileSystemItem* cut = CutItems::createOrGetCutItem(*item);
         if (!cut)
             continue;
         if (cut != item)
             item->getParent()->replaceChild(item, cut);
-        cut->setDrawCoefficient(1.0);
+        CutItems::setDrawCoefficient(*cut, 1.0);
         resItems.push_back(cut->ref());
         added = true;
     }
@@ -563,7 +493,7 @@ bool FolderSystemItem::addFileItems(
     QByteArray folderPath = LocalPath::fromUrl(toFolder);
     while (folderPath.size() > 1 && folderPath.endsWith('/'))
         folderPath.chop(1);
-    FolderSystemItem* folder = getFolderItemByFolderPath(folderPath);
+    FolderSystemItem* folder = TreePathLookup::getFolderItemByFolderPath(*this, folderPath);
     if (!folder)
         return false;
     return folder->addFileItems(items, resItems);
@@ -577,14 +507,14 @@ bool FolderSystemItem::addFileItems(const std::vector<CopiedFileItem>& items, st
         if (!source)
             continue;
         FileSystemItem* cut
-            = source->createDuplicatedCutItemForParent(this, record.getName());
+            = CutItems::createDuplicatedCutItemForParent(*source, this, record.getName());
         if (!cut)
             continue;
         if (isSorted())
             insertChildSorting(cut);
         else
             addChild(cut);
-        cut->setDrawCoefficient(0.0);
+        CutItems::setDrawCoefficient(*cut, 0.0);
         resItems.push_back(cut->ref());
         added = true;
     }

@@ -67,15 +67,8 @@ public:
     void decreaseTotalSize(std::int64_t size);
     void initSizesByLevels();
 
-    // Lookup by full path; null outside this folder and inside a package.
+    // Lookup by full path (TreePathLookup); null outside this folder and inside a package.
     FileSystemItem* getItemByFilePath(const QByteArray& path) override;
-    // The folder at `path`, creating missing folders (size 0, time code 1) below this one.
-    FolderSystemItem* getFolderItemByFolderPath(const QByteArray& path);
-    FolderSystemItem* createFolderItemByComponents(const PathComponentList& components, std::size_t offset);
-    // The deepest folder already in the tree on the way from this folder to `path`: this one
-    // when no child matches; null when `path` is neither this folder nor below it. Makes
-    // nothing; stops at a file or a package.
-    FolderSystemItem* getDeepestFolderItemOnPath(const QByteArray& path);
 
     // Details.
     void updatePath(QByteArrayView name);
@@ -148,3 +141,6 @@ private:
     std::uint32_t m_capacity = 0;
     std::int64_t m_addSize = 0;
 };
+
+// Every folder of a tree is one of these: the node must not grow.
+static_assert(sizeof(FolderSystemItem) == 56);

@@ -1,11 +1,11 @@
 #include "Space_Atlas/scan/TopLevelItem.h"
 
+#include "Space_Atlas/scan/CollectionMarks.h"
 #include "Space_Atlas/scan/CopiedFileItem.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "foundation/DisplayNameCacher.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -17,12 +17,6 @@ bool withinOneTenThousandth(std::int64_t value, std::int64_t reference)
     return value >= std::min(low, high) && value <= std::max(low, high);
 }
 
-// A date the other row lacks counts as a match.
-bool sameDate(const QDateTime& mine, const QDateTime& other)
-{
-    return !other.isValid() || mine == other;
-}
-
 } // namespace
 
 TopLevelItem::TopLevelItem(
@@ -32,29 +26,18 @@ TopLevelItem::TopLevelItem(
     , m_size(size)
     , m_freeSize(nfreesize)
     , m_nodeCount(nodes)
+    , m_dates(RowDates::read(path))
 {
-    initDates();
 }
 
 TopLevelItem::~TopLevelItem() = default;
-
-void TopLevelItem::initDates()
-{
-    const QFileInfo info(m_path);
-    const bool exists = !m_path.isEmpty() && info.exists();
-    std::lock_guard lock(m_propertiesLock);
-    m_createdDate = exists ? info.birthTime() : QDateTime();
-    m_modifiedDate = exists ? info.lastModified() : QDateTime();
-    m_accessDate = exists ? info.lastRead() : QDateTime();
-}
 
 bool TopLevelItem::isEqual(const TopLevelItem& other) const
 {
     return withinOneTenThousandth(m_size, other.m_size)
         && withinOneTenThousandth(m_freeSize, other.m_freeSize) && m_nodeCount == other.m_nodeCount
         && m_name == other.m_name && m_path == other.m_path
-        && sameDate(pcreatedDate(), other.pcreatedDate()) && sameDate(paccDate(), other.paccDate())
-        && sameDate(pmodDate(), other.pmodDate());
+        && dates().matches(other.dates());
 }
 
 void TopLevelItem::setPropsFrom(const TopLevelItem& other)
@@ -66,10 +49,7 @@ void TopLevelItem::setPropsFrom(const TopLevelItem& other)
     m_path = other.m_path;
     if (const std::shared_ptr<FolderSystemItem> root = scannedRoot())
         root->updatePath(other.getFullPath());
-    m_mnValence = other.m_mnValence;
-    setPcreatedDate(other.pcreatedDate());
-    setPmodDate(other.pmodDate());
-    setPaccDate(other.paccDate());
+    setDates(other.dates());
 }
 
 std::shared_ptr<FolderSystemItem> TopLevelItem::scannedRoot() const
@@ -84,40 +64,16 @@ void TopLevelItem::setScannedRoot(std::shared_ptr<FolderSystemItem> root)
     m_scannedRoot = std::move(root);
 }
 
-QDateTime TopLevelItem::pcreatedDate() const
+RowDates TopLevelItem::dates() const
 {
     std::lock_guard lock(m_propertiesLock);
-    return m_createdDate;
+    return m_dates;
 }
 
-void TopLevelItem::setPcreatedDate(QDateTime date)
+void TopLevelItem::setDates(RowDates dates)
 {
     std::lock_guard lock(m_propertiesLock);
-    m_createdDate = std::move(date);
-}
-
-QDateTime TopLevelItem::pmodDate() const
-{
-    std::lock_guard lock(m_propertiesLock);
-    return m_modifiedDate;
-}
-
-void TopLevelItem::setPmodDate(QDateTime date)
-{
-    std::lock_guard lock(m_propertiesLock);
-    m_modifiedDate = std::move(date);
-}
-
-QDateTime TopLevelItem::paccDate() const
-{
-    std::lock_guard lock(m_propertiesLock);
-    return m_accessDate;
-}
-
-void TopLevelItem::setPaccDate(QDateTime date)
-{
-    std::lock_guard lock(m_propertiesLock);
-    m_accessDate = std::move(date);
+    m_dates = std::move(dates);
 }
 
 QString TopLevelItem::getDisplayName() const
@@ -169,17 +125,11 @@ bool TopLevelItem::addFileItems(
 void TopLevelItem::updateAddedItemsToCollection(const QByteArrayList& paths)
 {
     if (const std::shared_ptr<FolderSystemItem> root = scannedRoot())
-        root->updateAddedItemsToCollection(paths);
+        CollectionMarks::updateAddedItemsToCollection(*root, paths);
 }
 
 void TopLevelItem::updateRemovedItemsInCollection(const QByteArrayList& paths)
 {
     if (const std::shared_ptr<FolderSystemItem> root = scannedRoot())
-        root->updateRemovedItemsInCollection(paths);
-}
-
-void TopLevelItem::clearFilesList()
-{
-    if (m_aFiles)
-        m_aFiles->clear();
+        CollectionMarks::updateRemovedItemsInCollection(*root, paths);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Space_Atlas/scan/FileSystemItem.h"
+#include "Space_Atlas/scan/RowDates.h"
 #include "Space_Atlas/scan/TopLevelItemScanningState.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
 
@@ -32,9 +33,6 @@ public:
     TopLevelItem(const TopLevelItem&) = delete;
     TopLevelItem& operator=(const TopLevelItem&) = delete;
 
-    // Reads the creation, content modification and content access dates of the path.
-    void initDates();
-
     // Same sizes within 0.01 %, same node count, name, path and dates (a date the other
     // row lacks matches).
     virtual bool isEqual(const TopLevelItem& other) const;
@@ -44,19 +42,15 @@ public:
     std::int64_t getsize() const { return m_size; }
     std::int64_t getfsize() const { return m_freeSize; }
     std::int64_t getnodescount() const { return m_nodeCount; }
-    std::int64_t getValence() const { return m_mnValence; }
     QString getName() const { return m_name; }
     QString getPath() const { return m_path; }
     TopLevelItemScanningState scanningState() const { return m_scanningState; }
     void setScanningState(TopLevelItemScanningState state) { m_scanningState = state; }
     std::shared_ptr<FolderSystemItem> scannedRoot() const;
     void setScannedRoot(std::shared_ptr<FolderSystemItem> root);
-    QDateTime pcreatedDate() const;
-    void setPcreatedDate(QDateTime date);
-    QDateTime pmodDate() const;
-    void setPmodDate(QDateTime date);
-    QDateTime paccDate() const;
-    void setPaccDate(QDateTime date);
+    // Read from the path when the row is made; any thread may read them.
+    RowDates dates() const;
+    void setDates(RowDates dates);
 
     std::int64_t gettotalsize() const { return getOccSize(); }
     virtual bool isFolder() const { return false; }
@@ -68,9 +62,6 @@ public:
         const std::vector<CopiedFileItem>& items, const QUrl& toFolder, std::vector<ItemRef>& resItems);
     void updateAddedItemsToCollection(const QByteArrayList& paths);
     void updateRemovedItemsInCollection(const QByteArrayList& paths);
-    // A row's child list: nothing fills it.
-    void clearFilesList();
-    void reinitFilesList() { }
 
     // VolumeFolderProtocol.
     FolderSystemItem* getParent() const override { return nullptr; }
@@ -109,28 +100,23 @@ public:
     bool isTopTrashFlag() const override { return false; }
     bool isTrashFlag() const { return false; }
     std::int64_t calculateTotalSize() const override;
-    QDateTime getCreationDate() const override { return pcreatedDate(); }
-    QDateTime getModificationDate() const override { return pmodDate(); }
-    QDateTime getLastAccessDate() const override { return paccDate(); }
+    QDateTime getCreationDate() const override { return dates().created; }
+    QDateTime getModificationDate() const override { return dates().modified; }
+    QDateTime getLastAccessDate() const override { return dates().accessed; }
     std::int64_t specialItemsSize(std::size_t&) const override { return 0; }
 
 protected:
     // Guards the values other threads may read: dates, the scanned root, description texts.
     std::mutex& propertiesLock() const { return m_propertiesLock; }
-    bool hasChildList() const { return m_aFiles.has_value(); }
 
 private:
     mutable std::mutex m_propertiesLock;
-    std::optional<std::vector<ItemRef>> m_aFiles;
     QString m_name;
     QString m_path;
-    QDateTime m_createdDate;
-    QDateTime m_modifiedDate;
-    QDateTime m_accessDate;
+    RowDates m_dates;
     std::int64_t m_size;
     std::int64_t m_freeSize;
     std::int64_t m_nodeCount;
-    std::int64_t m_mnValence = 0;
     TopLevelItemScanningState m_scanningState = TopLevelItemScanningState::notScanned;
     std::shared_ptr<FolderSystemItem> m_scannedRoot;
 };

@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/scan/BiggestFilesScanList.h"
 #include "Space_Atlas/scan/CModel.h"
+#include "Space_Atlas/scan/CollectionMarks.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/TopLevelItem.h"
 #include "Space_Atlas/scan/VolumeItem.h"
@@ -171,7 +172,7 @@ void ScanWalkFollower::walkEnd(bool finished, std::uint64_t walk)
     if (const std::shared_ptr<ScanCollection> selected = m_controller.collection(); selected && root) {
         QByteArrayList paths;
         if (selected->getPathsArray(paths))
-            root->updateAddedItemsToCollection(paths);
+            CollectionMarks::updateAddedItemsToCollection(*root, paths);
     }
     const std::shared_ptr<TopLevelItem> row = m_controller.selectedRow();
     if (row && root && row->getFullPath() == root->getFullPath())

@@ -1,4 +1,5 @@
 #include "Space_Atlas/scan/BiggestFilesCapacity.h"
+#include "Space_Atlas/scan/BiggestFilesRanking.h"
 #include "Space_Atlas/scan/BiggestFilesScanFeed.h"
 #include "Space_Atlas/scan/CModel.h"
 #include "Space_Atlas/scan/CSWalkOperation.h"
@@ -63,8 +64,8 @@ public:
     }
     bool tryAddtoScanArray(FileSystemItem* item, std::int64_t, bool bCheckforExist) override
     {
-        return bCheckforExist ? item->insert2BiggestFilesArrayWithCheck_Added(array)
-                              : item->insert2BiggestFilesArray(array);
+        return bCheckforExist ? BiggestFilesRanking::insert2BiggestFilesArrayWithCheck_Added(*item, array)
+                              : BiggestFilesRanking::insert2BiggestFilesArray(*item, array);
     }
     void tryUpdateTableByScanning() override { ++refreshes; }
 

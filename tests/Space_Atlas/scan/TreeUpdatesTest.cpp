@@ -1,6 +1,8 @@
 #include "TreeFixture.h"
 
+#include "Space_Atlas/scan/CollectionMarks.h"
 #include "Space_Atlas/scan/CopiedFileItem.h"
+#include "Space_Atlas/scan/CutItems.h"
 #include "Space_Atlas/scan/FileSystemHiddenItem.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
 
@@ -35,7 +37,7 @@ void animate(const std::vector<ItemRef>& items, double coefficient)
 {
     for (const ItemRef& item : items) {
         std::int64_t before = item->gettotalsize();
-        item->setDrawCoefficient(coefficient);
+        CutItems::setDrawCoefficient(*item, coefficient);
         item->getParent()->increaseTotalSize(item->gettotalsize() - before);
     }
 }
@@ -45,28 +47,28 @@ void animate(const std::vector<ItemRef>& items, double coefficient)
 TEST(TreeUpdates, CutItemsReportTheirSizeTimesTheCoefficient)
 {
     UpdateTree tree;
-    FileSystemItem* cut = tree.pic->createOrGetCutItem();
+    FileSystemItem* cut = CutItems::createOrGetCutItem(*tree.pic);
     ASSERT_NE(cut, tree.pic);
     EXPECT_TRUE(cut->isCutItem());
-    EXPECT_EQ(cut->createOrGetCutItem(), cut);
-    cut->setDrawCoefficient(0.37);
+    EXPECT_EQ(CutItems::createOrGetCutItem(*cut), cut);
+    CutItems::setDrawCoefficient(*cut, 0.37);
     EXPECT_EQ(cut->gettotalsize(), 370);
     EXPECT_EQ(cut->mnselfsize(), 1000);
     EXPECT_EQ(cut->calctotalsize(), 370);
     EXPECT_EQ(cut->getFullPath(), "/t/pic");
 
-    FileSystemItem* folderCut = tree.docs->createOrGetCutItem();
-    folderCut->setDrawCoefficient(0.5);
+    FileSystemItem* folderCut = CutItems::createOrGetCutItem(*tree.docs);
+    CutItems::setDrawCoefficient(*folderCut, 0.5);
     EXPECT_EQ(folderCut->gettotalsize(), 200);
     EXPECT_EQ(folderCut->calctotalsize(), 200);
     EXPECT_EQ(folderCut->mnselfsize(), 400);
 
     VolumeFixture volume(10, 0);
-    EXPECT_EQ(volume.root->createOrGetCutItem(), nullptr);
+    EXPECT_EQ(CutItems::createOrGetCutItem(*volume.root), nullptr);
     FileSystemItem* hidden
         = FileSystemHiddenItem::initWithPathSizeNoParent("h", tree.root, 1, 0, true, false);
-    EXPECT_EQ(hidden->createOrGetCutItem(), nullptr);
-    EXPECT_EQ(tree.pic->replaceToSuperItem(), false);
+    EXPECT_EQ(CutItems::createOrGetCutItem(*hidden), nullptr);
+    EXPECT_EQ(CutItems::replaceToSuperItem(*tree.pic), false);
 }
 
 TEST(TreeUpdates, RemovedFolderShrinksAwayAsOneCutItemHoldingItsChildren)
@@ -154,8 +156,8 @@ TEST(TreeUpdates, CopiesGrowInAtTheirRankAndBecomePlainItems)
     EXPECT_EQ(sorted->gettotalsize(), 5201 + 400 + 50 + 1000);
 
     for (const ItemRef& cut : cuts)
-        EXPECT_TRUE(cut->replaceToSuperItem());
-    EXPECT_FALSE(cuts[0]->replaceToSuperItem()); // no longer in its parent
+        EXPECT_TRUE(CutItems::replaceToSuperItem(*cut));
+    EXPECT_FALSE(CutItems::replaceToSuperItem(*cuts[0])); // no longer in its parent
     FileSystemItem* plainDocs = destination.root->getItemByFilePath("/dest/sorted/docs copy");
     ASSERT_NE(plainDocs, nullptr);
     EXPECT_EQ(plainDocs->kind(), FileSystemItemKind::Folder);
@@ -199,24 +201,24 @@ TEST(TreeUpdates, CollectedFlagsFollowTheCollection)
     FolderSystemItem* app = TreeFixture::package(fixture.root, "P.app", 1);
 
     inB->setCollected(true);
-    fixture.root->updateAddedItemsToCollection({ "/a/b" });
+    CollectionMarks::updateAddedItemsToCollection(*fixture.root, { "/a/b" });
     EXPECT_TRUE(b->isCollected());
     EXPECT_FALSE(inB->isCollected()); // a collected folder clears everything below
 
     // /a/bc/y starts with /a/b: the walk goes into b but marks nothing there.
-    fixture.root->updateAddedItemsToCollection({ "/a/bc/y", "/a/P.app" });
+    CollectionMarks::updateAddedItemsToCollection(*fixture.root, { "/a/bc/y", "/a/P.app" });
     EXPECT_TRUE(inBc->isCollected());
     EXPECT_TRUE(app->isCollected());
     EXPECT_FALSE(bc->isCollected());
     EXPECT_FALSE(inB->isCollected());
 
-    fixture.root->updateRemovedItemsInCollection({ "/a/b", "/a/bc/y" });
+    CollectionMarks::updateRemovedItemsInCollection(*fixture.root, { "/a/b", "/a/bc/y" });
     EXPECT_FALSE(b->isCollected());
     EXPECT_FALSE(inBc->isCollected());
     EXPECT_TRUE(app->isCollected());
 
     fixture.root->setCollected(true);
-    fixture.root->cleanCollected();
+    CollectionMarks::cleanCollected(*fixture.root);
     EXPECT_FALSE(fixture.root->isCollected());
     EXPECT_FALSE(app->isCollected());
 }
