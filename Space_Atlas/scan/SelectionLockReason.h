@@ -9,8 +9,9 @@ struct SelectionLockReason {
         isTopHidden, // the item lies inside a hidden folder
         isSystem, // the item's path is a protected system path
         topSelected, // a folder above the item is already collected
-        specialSystemItem, // unscanned, inaccessible or purgeable space, or a folder that could not be read
+        specialSystemItem, // unscanned, inaccessible or purgeable space
         isCloudStored, // the content is not on this disk
+        inaccessible, // a folder the walk could not read: its space was not counted
     };
 
     Kind kind;

@@ -21,10 +21,12 @@ SelectionAvailabilityType availability(const FileSystemItem& item)
     // A protected path is plain text; a name that only reads like one is protected too.
     if (SystemFilesChecker::isSystemFileAt(item.displayPath()))
         return SelectionAvailabilityType::locked({ Kind::isSystem, folder });
+    if (item.kind() == FileSystemItemKind::Special)
+        return SelectionAvailabilityType::locked({ Kind::specialSystemItem });
     // A folder the walk could not read stands for space it could not count, as the
     // inaccessible item of a volume does.
-    if (item.kind() == FileSystemItemKind::Special || (folder && item.accessDenied()))
-        return SelectionAvailabilityType::locked({ Kind::specialSystemItem });
+    if (folder && item.accessDenied())
+        return SelectionAvailabilityType::locked({ Kind::inaccessible, true });
     if (item.isCloudStored())
         return SelectionAvailabilityType::locked({ Kind::isCloudStored });
     if (item.isHiddenFlag()) {
