@@ -1,7 +1,5 @@
 #include "Space_Atlas/scan/FolderSystemItem.h"
 
-#include "Space_Atlas/scan/CopiedFileItem.h"
-#include "Space_Atlas/scan/CutItems.h"
 #include "Space_Atlas/scan/FileSystemItemAttributes.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemCutItem.h"
@@ -9,7 +7,6 @@
 #include "Space_Atlas/scan/PathComponents.h"
 #include "Space_Atlas/scan/TreePathLookup.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
-#include "platform/LocalPath.h"
 
 #include <QDir>
 #include <QFile>
@@ -462,61 +459,4 @@ QDateTime FolderSystemItem::getModificationDate() const
 QDateTime FolderSystemItem::getLastAccessDate() const
 {
     return attributes()->lastAccessDate();
-}
-
-// MARK: tree updates after file operations
-
-bool FolderSystemItem::updateRemovingItemsByPaths(const QByteArrayList& paths, std::vector<ItemRef>& resItems)
-{
-    bool added = false;
-    for (const QByteArray& path : paths) {
-        FileSystemItem* item = getItemByFilePath(path);
-        if (!item || !item->getParent())
-            continue;
-        FileSystemItem* cut = CutItems::createOrGetCutItem(*item);
-        if (!cut)
-            continue;
-        if (cut != item)
-            item->getParent()->replaceChild(item, cut);
-        CutItems::setDrawCoefficient(*cut, 1.0);
-        resItems.push_back(cut->ref());
-        added = true;
-    }
-    return added;
-}
-
-bool FolderSystemItem::addFileItems(
-    const std::vector<CopiedFileItem>& items, const QUrl& toFolder, std::vector<ItemRef>& resItems)
-{
-    if (!toFolder.isLocalFile())
-        return false;
-    QByteArray folderPath = LocalPath::fromUrl(toFolder);
-    while (folderPath.size() > 1 && folderPath.endsWith('/'))
-        folderPath.chop(1);
-    FolderSystemItem* folder = TreePathLookup::getFolderItemByFolderPath(*this, folderPath);
-    if (!folder)
-        return false;
-    return folder->addFileItems(items, resItems);
-}
-
-bool FolderSystemItem::addFileItems(const std::vector<CopiedFileItem>& items, std::vector<ItemRef>& resItems)
-{
-    bool added = false;
-    for (const CopiedFileItem& record : items) {
-        FileSystemItem* source = record.getSrcItem();
-        if (!source)
-            continue;
-        FileSystemItem* cut
-            = CutItems::createDuplicatedCutItemForParent(*source, this, record.getName());
-        if (!cut)
-            continue;
-        if (isSorted())
-            insertChildSorting(cut);
-        else
-            addChild(cut);
-        CutItems::setDrawCoefficient(*cut, 0.0);
-        resItems.push_back(cut->ref());
-        added = true;
-    }
-    return added;
 }

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-class CopiedFileItem;
 class FileSystemItemAttributes;
 
 // A folder or a package (a folder shown as one leaf whose size is the sum of its files).
@@ -73,12 +72,6 @@ public:
     // Details.
     void updatePath(QByteArrayView name);
     std::shared_ptr<const FileSystemItemAttributes> attributes() const;
-
-    // Tree updates after file operations; the result arrays receive the cut items.
-    bool updateRemovingItemsByPaths(const QByteArrayList& paths, std::vector<ItemRef>& resItems);
-    bool addFileItems(
-        const std::vector<CopiedFileItem>& items, const QUrl& toFolder, std::vector<ItemRef>& resItems);
-    bool addFileItems(const std::vector<CopiedFileItem>& items, std::vector<ItemRef>& resItems);
 
     // VolumeFolderProtocol.
     FolderSystemItem* getParent() const override { return FileSystemItem::getParent(); }

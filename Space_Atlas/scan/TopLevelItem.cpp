@@ -3,6 +3,7 @@
 #include "Space_Atlas/scan/CollectionMarks.h"
 #include "Space_Atlas/scan/CopiedFileItem.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/TreeFileUpdates.h"
 #include "foundation/DisplayNameCacher.h"
 
 #include <QFile>
@@ -112,14 +113,14 @@ FileSystemItem* TopLevelItem::getItemByFilePath(const QByteArray& path)
 bool TopLevelItem::updateRemovingItemsByPaths(const QByteArrayList& paths, std::vector<ItemRef>& resItems)
 {
     const std::shared_ptr<FolderSystemItem> root = scannedRoot();
-    return root && root->updateRemovingItemsByPaths(paths, resItems);
+    return root && TreeFileUpdates::updateRemovingItemsByPaths(*root, paths, resItems);
 }
 
 bool TopLevelItem::addFileItems(
     const std::vector<CopiedFileItem>& items, const QUrl& toFolder, std::vector<ItemRef>& resItems)
 {
     const std::shared_ptr<FolderSystemItem> root = scannedRoot();
-    return root && root->addFileItems(items, toFolder, resItems);
+    return root && TreeFileUpdates::addFileItems(*root, items, toFolder, resItems);
 }
 
 void TopLevelItem::updateAddedItemsToCollection(const QByteArrayList& paths)

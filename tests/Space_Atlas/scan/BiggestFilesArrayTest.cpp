@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/scan/BiggestFilesCapacity.h"
 #include "Space_Atlas/scan/CutItems.h"
+#include "Space_Atlas/scan/TreeFileUpdates.h"
 #include "Space_Atlas/scan/BiggestFilesRanking.h"
 #include "Space_Atlas/scan/FileSystemHiddenItem.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
@@ -117,7 +118,7 @@ TEST(BiggestFilesArray, FillOffersFilesAndPackagesOfTheWholeSubtree)
     TreeFixture::file(removed, "gone", 100);
     root->calctotalsize();
     std::vector<ItemRef> cuts;
-    ASSERT_TRUE(root->updateRemovingItemsByPaths({ "/mnt/disk/removed" }, cuts));
+    ASSERT_TRUE(TreeFileUpdates::updateRemovingItemsByPaths(*root, { "/mnt/disk/removed" }, cuts));
     CutItems::setDrawCoefficient(*cuts[0], 0.5);
 
     BiggestFilesArray array;

@@ -3,6 +3,7 @@
 #include "Space_Atlas/scan/CollectionMarks.h"
 #include "Space_Atlas/scan/CopiedFileItem.h"
 #include "Space_Atlas/scan/CutItems.h"
+#include "Space_Atlas/scan/TreeFileUpdates.h"
 #include "Space_Atlas/scan/FileSystemHiddenItem.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
 
@@ -75,7 +76,7 @@ TEST(TreeUpdates, RemovedFolderShrinksAwayAsOneCutItemHoldingItsChildren)
 {
     UpdateTree tree;
     std::vector<ItemRef> cuts;
-    ASSERT_TRUE(tree.root->updateRemovingItemsByPaths({ "/t/docs", "/t/missing", "/t" }, cuts));
+    ASSERT_TRUE(TreeFileUpdates::updateRemovingItemsByPaths(*tree.root, { "/t/docs", "/t/missing", "/t" }, cuts));
     ASSERT_EQ(cuts.size(), 1u);
     FileSystemItem* cut = cuts[0].get();
     EXPECT_EQ(cut->kind(), FileSystemItemKind::FolderCut);
@@ -99,7 +100,7 @@ TEST(TreeUpdates, RemovedFolderShrinksAwayAsOneCutItemHoldingItsChildren)
     EXPECT_EQ(tree.root->calctotalsize(), 1050);
 
     std::vector<ItemRef> none;
-    EXPECT_FALSE(tree.root->updateRemovingItemsByPaths({ "/t/docs" }, none));
+    EXPECT_FALSE(TreeFileUpdates::updateRemovingItemsByPaths(*tree.root, { "/t/docs" }, none));
     EXPECT_TRUE(none.empty());
 }
 
@@ -119,7 +120,7 @@ TEST(TreeUpdates, CopiesGrowInAtTheirRankAndBecomePlainItems)
     std::vector<CopiedFileItem> copies { { source.docs->ref(), "docs copy" },
         { source.app->ref(), "Tool.app" }, { source.pic->ref(), "pic" } };
     std::vector<ItemRef> cuts;
-    ASSERT_TRUE(destination.root->addFileItems(copies, QUrl::fromLocalFile("/dest/sorted/"), cuts));
+    ASSERT_TRUE(TreeFileUpdates::addFileItems(*destination.root, copies, QUrl::fromLocalFile("/dest/sorted/"), cuts));
     ASSERT_EQ(cuts.size(), 3u);
     auto names = [](const FolderSystemItem* folder) {
         QStringList list;
@@ -144,7 +145,7 @@ TEST(TreeUpdates, CopiesGrowInAtTheirRankAndBecomePlainItems)
     EXPECT_EQ(source.docs->numberOfChildren(), 2u);
 
     std::vector<ItemRef> appended;
-    ASSERT_TRUE(unsorted->addFileItems({ { source.pic->ref(), "pic 2" } }, appended));
+    ASSERT_TRUE(TreeFileUpdates::addFileItems(*unsorted, { { source.pic->ref(), "pic 2" } }, appended));
     EXPECT_EQ(names(unsorted), QStringList({ "tiny", "pic 2" }));
 
     // Growing in keeps totals and recomputation in step, the package included.
@@ -182,12 +183,12 @@ TEST(TreeUpdates, CopyDestinationOutsideTheTreeChangesNothing)
     UpdateTree tree;
     std::vector<ItemRef> cuts;
     std::vector<CopiedFileItem> copies { { tree.pic->ref(), "pic" } };
-    EXPECT_FALSE(tree.root->addFileItems(copies, QUrl::fromLocalFile("/elsewhere"), cuts));
-    EXPECT_FALSE(tree.root->addFileItems(copies, QUrl("https://example.invalid/t"), cuts));
-    EXPECT_FALSE(tree.root->addFileItems(copies, QUrl::fromLocalFile("/t/pic"), cuts)); // a file
+    EXPECT_FALSE(TreeFileUpdates::addFileItems(*tree.root, copies, QUrl::fromLocalFile("/elsewhere"), cuts));
+    EXPECT_FALSE(TreeFileUpdates::addFileItems(*tree.root, copies, QUrl("https://example.invalid/t"), cuts));
+    EXPECT_FALSE(TreeFileUpdates::addFileItems(*tree.root, copies, QUrl::fromLocalFile("/t/pic"), cuts)); // a file
     EXPECT_TRUE(cuts.empty());
     // A destination not in the tree yet is made, with its missing parents.
-    EXPECT_TRUE(tree.root->addFileItems(copies, QUrl::fromLocalFile("/t/new/inner"), cuts));
+    EXPECT_TRUE(TreeFileUpdates::addFileItems(*tree.root, copies, QUrl::fromLocalFile("/t/new/inner"), cuts));
     EXPECT_EQ(cuts.at(0)->getFullPath(), "/t/new/inner/pic");
 }
 
