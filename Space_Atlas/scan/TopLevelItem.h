@@ -52,7 +52,6 @@ public:
     RowDates dates() const;
     void setDates(RowDates dates);
 
-    std::int64_t gettotalsize() const { return getOccSize(); }
     virtual bool isFolder() const { return false; }
     virtual bool isNetworkVol() const { return false; }
 
@@ -98,7 +97,6 @@ public:
     bool isHiddenFlag() const override { return false; }
     bool isTopHiddenFlag() const override { return false; }
     bool isTopTrashFlag() const override { return false; }
-    bool isTrashFlag() const { return false; }
     std::int64_t calculateTotalSize() const override;
     QDateTime getCreationDate() const override { return dates().created; }
     QDateTime getModificationDate() const override { return dates().modified; }
