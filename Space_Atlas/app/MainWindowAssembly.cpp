@@ -22,6 +22,7 @@
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/BiggestFilesList.h"
 #include "Space_Atlas/browser/FileContextMenuController.h"
 #include "Space_Atlas/browser/ListProxyController.h"
 #include "Space_Atlas/browser/OutlineColumnContextMenu.h"
@@ -35,6 +36,9 @@
 #include "Space_Atlas/diagram/PanelController.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
+#include "Space_Atlas/operations/CollectionCommands.h"
+#include "Space_Atlas/operations/CollectionFooterController.h"
+#include "Space_Atlas/operations/CollectionModel.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/RemoveListPresenter.h"
 #include "Space_Atlas/promotion/SupportDialogWindowPresenter.h"
@@ -315,16 +319,16 @@ void MainWindowAssembly::awakeFromNib()
     m_collectionDiagram->setCollection(m_collection);
     m_collectionLists = std::make_shared<MainWindowCollectionLists>(m_collection, m_listProxy);
     m_collection->setDiagram(m_collectionDiagram);
-    m_collection->setLists(m_collectionLists);
-    m_collection->setCurrentOperationListener(m_collectionDiagram);
-    m_collection->setScanControl(m_collectionDiagram);
+    m_collection->model().setLists(m_collectionLists);
+    m_collection->commands().setCurrentOperationListener(m_collectionDiagram);
+    m_collection->commands().setScanControl(m_collectionDiagram);
     // Review, progress and per-item results show in a sheet over the main window.
-    m_collection->setReviewSheetFactory(RemoveListPresenter::factoryFor(m_window.get()));
+    m_collection->commands().setReviewSheetFactory(RemoveListPresenter::factoryFor(m_window.get()));
     // Below the lists: the collected items' size and count, or the drop area during a drag,
     // beside the main button and the action chooser.
     m_collectionFooter = std::make_shared<MainWindowCollectionFooter>(m_collection);
     m_sidePanel->layout()->addWidget(m_collectionFooter->view());
-    m_collection->setViewListener(m_collectionFooter);
+    m_collection->footer().setViewListener(m_collectionFooter);
     m_radialController->collecting().setCollection(m_collectionDiagram);
     m_radialController->setCollectionActions(m_collectionDiagram);
     biggest.setDoCollectionController(m_collectionLists);
@@ -345,7 +349,7 @@ void MainWindowAssembly::awakeFromNib()
     tree.setContentContainer(m_sidePanelContent);
     tree.setSupportBtnsContainer(m_supportBtnsContainer);
     tree.setNoScannedStateController(m_overview);
-    tree.setBiggestFilesList(m_overview->biggestVC());
+    tree.setBiggestFilesList(m_overview->biggestVC()->list());
     m_dropView->setDelegate(m_treeController);
     tree.awakeFromNib();
     // A right click on a row: scan it, list or unlist its folder, show it.
@@ -411,5 +415,5 @@ void MainWindowAssembly::connectDesktop()
     operations.sheetReport = [](bool success, QWidget* sheetWindow) {
         SharedServices::shared().rate().onRemoveCompleted(success, false, true, sheetWindow, true);
     };
-    m_collection->setOperationsServices(std::move(operations));
+    m_collection->commands().setOperationsServices(std::move(operations));
 }

@@ -9,8 +9,11 @@
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/PanelWidthConstraint.h"
 #include "Space_Atlas/app/ResizePanelView.h"
+#include "Space_Atlas/app/ScanResultsPage.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/BiggestFilesList.h"
+#include "Space_Atlas/browser/BiggestFilesPane.h"
 #include "Space_Atlas/browser/FolderOutlineView.h"
 #include "Space_Atlas/browser/ListProxyController.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
@@ -23,6 +26,9 @@
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/operations/ActionTypeContextMenuController.h"
 #include "Space_Atlas/operations/CollectionDropView.h"
+#include "Space_Atlas/operations/CollectionCommands.h"
+#include "Space_Atlas/operations/CollectionFooterController.h"
+#include "Space_Atlas/operations/CollectionModel.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/DoCollectionCurrentOperationListener.h"
 #include "Space_Atlas/operations/RemoveListViewController.h"
@@ -144,7 +150,7 @@ TEST_F(MainWindowAssemblyTest, TheDiagramsStatusLabelFollowsTheCollectionsComman
     FlashingLabel* label = diagram.fileUpdates().freeingUpPurgeableSpaceLabel();
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->isHidden());
-    const auto commands = assembly->collection()->currentOperationListener();
+    const auto commands = assembly->collection()->commands().currentOperationListener();
     ASSERT_NE(commands, nullptr);
     commands->doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState::removing);
     EXPECT_EQ(label->currentState(), 2);
@@ -328,7 +334,8 @@ TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)
     EXPECT_EQ(row->getPath(), fav);
     EXPECT_EQ(assembly->radialController()->rootItem(),
         static_cast<VolumeFolderProtocol*>(row->scannedRoot().get()));
-    EXPECT_EQ(assembly->overview()->header()->itemNameLabel()->stringValue(), QStringLiteral("fav"));
+    EXPECT_EQ(
+        assembly->overview()->resultsPage()->header()->itemNameLabel()->stringValue(), QStringLiteral("fav"));
 
     // The first ring holds the bigger file, in colour, where the background is dark and grey.
     RadialController& diagram = *assembly->radialController();
@@ -350,7 +357,7 @@ TEST_F(MainWindowAssemblyTest, AfterAScanTheListsStandBesideTheSunburst)
 
     NoScannedVolumeViewController& overview = *assembly->overview();
     ASSERT_TRUE(overview.showsResults());
-    QWidget* folders = overview.visibleList();
+    QWidget* folders = overview.resultsPage()->visibleList();
     ASSERT_NE(folders, nullptr);
     EXPECT_TRUE(folders->isVisible());
     const auto* browser = qobject_cast<const OutlineColumnsController*>(folders);
@@ -369,10 +376,10 @@ TEST_F(MainWindowAssemblyTest, AfterAScanTheListsStandBesideTheSunburst)
     EXPECT_EQ(overview.segmentView()->selectedSegment(), 1);
     EXPECT_EQ(assembly->listProxyController()->activeType(), ActiveControllerType::biggest);
     const BiggestFilesController& biggest = *overview.biggestVC();
-    EXPECT_EQ(overview.visibleList(), biggest.view());
-    ASSERT_NE(biggest.displayFiles(), nullptr);
-    ASSERT_EQ(biggest.displayFiles()->size(), 2u);
-    EXPECT_EQ(biggest.displayFiles()->front()->name(), QStringLiteral("big.bin"));
+    EXPECT_EQ(overview.resultsPage()->visibleList(), biggest.view());
+    ASSERT_NE(biggest.list()->displayFiles(), nullptr);
+    ASSERT_EQ(biggest.list()->displayFiles()->size(), 2u);
+    EXPECT_EQ(biggest.list()->displayFiles()->front()->name(), QStringLiteral("big.bin"));
     EXPECT_TRUE(biggest.view()->isVisible());
 }
 
@@ -393,16 +400,16 @@ TEST_F(MainWindowAssemblyTest, TheSidePanelFootAndTheSheetFollowTheCollection)
     const auto word
         = [](VLFilesSizePresenterImpl& figure) { return figure.metrixAttributedString().string(); };
 
-    ASSERT_TRUE(collection.addItemsByFilePaths({ QFile::encodeName(fav + QStringLiteral("/big.bin")), QFile::encodeName(fav + QStringLiteral("/inner/small.bin")) }));
+    ASSERT_TRUE(collection.model().addItemsByFilePaths({ QFile::encodeName(fav + QStringLiteral("/big.bin")), QFile::encodeName(fav + QStringLiteral("/inner/small.bin")) }));
     clock.runDue();
     QApplication::processEvents();
     EXPECT_TRUE(foot.view()->isVisible());
     EXPECT_TRUE(capsule.view()->isVisible());
     EXPECT_FALSE(foot.dropView()->isVisible());
     // The files' sizes on the disk: 800,000 bytes in whole blocks.
-    ASSERT_GE(collection.getTotalSize(), 800'000);
+    ASSERT_GE(collection.model().getTotalSize(), 800'000);
     EXPECT_EQ(value(capsule.sizePresenter()) + QLatin1Char(' ') + word(capsule.sizePresenter()),
-        Geometrics::convertToStringFromFileSize(collection.getTotalSize()));
+        Geometrics::convertToStringFromFileSize(collection.model().getTotalSize()));
     EXPECT_EQ(word(capsule.sizePresenter()), QStringLiteral("KB"));
     EXPECT_EQ(value(capsule.countPresenter()), QStringLiteral("2"));
     EXPECT_EQ(word(capsule.countPresenter()), QStringLiteral("Items"));
@@ -414,9 +421,9 @@ TEST_F(MainWindowAssemblyTest, TheSidePanelFootAndTheSheetFollowTheCollection)
         return QRect(widget->mapTo(&window, QPoint()), widget->size());
     };
     const QRect footRect = placed(foot.view());
-    ASSERT_NE(assembly->overview()->visibleList(), nullptr);
+    ASSERT_NE(assembly->overview()->resultsPage()->visibleList(), nullptr);
     EXPECT_TRUE(placed(assembly->sidePanel()).contains(footRect));
-    EXPECT_GE(footRect.top(), placed(assembly->overview()->visibleList()).bottom());
+    EXPECT_GE(footRect.top(), placed(assembly->overview()->resultsPage()->visibleList()).bottom());
     const QImage picture = window.grab().toImage();
     const QRect capsuleRect = placed(capsule.view());
     const qreal ratio = picture.devicePixelRatio();
@@ -425,18 +432,18 @@ TEST_F(MainWindowAssemblyTest, TheSidePanelFootAndTheSheetFollowTheCollection)
     EXPECT_NE(picture.pixelColor(inside * ratio), picture.pixelColor(beside * ratio));
 
     // An item drag: the drop area takes the capsule's place, and gives it back after.
-    collection.setIsDragging(true);
+    collection.footer().setIsDragging(true);
     QApplication::processEvents();
     EXPECT_TRUE(foot.dropView()->isVisible());
     EXPECT_FALSE(foot.selectedInfoContainer()->isVisible());
     EXPECT_TRUE(footRect.contains(placed(foot.dropView())));
-    collection.setIsDragging(false);
+    collection.footer().setIsDragging(false);
     EXPECT_FALSE(foot.dropView()->isVisible());
     EXPECT_TRUE(capsule.view()->isVisible());
 
     // The review sheet over the window shows the collection's numbers in its bottom bar.
     collection.actionTypeMenuController().setAction(CollectionAction::remove);
-    ASSERT_TRUE(collection.isReviewWindowVisible());
+    ASSERT_TRUE(collection.commands().isReviewWindowVisible());
     auto* sheet = window.findChild<QDialog*>(QStringLiteral("RemoveListSheet"));
     ASSERT_NE(sheet, nullptr);
     auto* sheetView = sheet->findChild<RemoveListViewController*>();
@@ -446,11 +453,11 @@ TEST_F(MainWindowAssemblyTest, TheSidePanelFootAndTheSheetFollowTheCollection)
     EXPECT_TRUE(sheetCapsule->isVisible());
     sheetView->closeButton()->click();
     QApplication::processEvents();
-    EXPECT_FALSE(collection.isReviewWindowVisible());
+    EXPECT_FALSE(collection.commands().isReviewWindowVisible());
 
     // Nothing collected: no capsule, and the lists take its room back; the buttons stay.
     const int footHeight = foot.view()->height();
-    collection.doEraseCollection();
+    collection.model().doEraseCollection();
     clock.runDue();
     QApplication::processEvents();
     EXPECT_TRUE(capsule.view()->isHidden());
@@ -468,7 +475,7 @@ TEST_F(MainWindowAssemblyTest, TheMainButtonBelowTheCapsuleOpensTheSheetOfTheCho
     RemoveAndReviewButton& button = *foot.mainActionButton();
     // Copy was chosen in an earlier run.
     defaults.setInteger(ActionTypeContextMenuController::actionKey, int(CollectionAction::copy));
-    ASSERT_TRUE(collection.addItemsByFilePaths({ QFile::encodeName(fav + QStringLiteral("/big.bin")) }));
+    ASSERT_TRUE(collection.model().addItemsByFilePaths({ QFile::encodeName(fav + QStringLiteral("/big.bin")) }));
     clock.runDue();
     QApplication::processEvents();
 
@@ -499,9 +506,9 @@ TEST_F(MainWindowAssemblyTest, TheMainButtonBelowTheCapsuleOpensTheSheetOfTheCho
     // review at once); a click on the button opens the sheet of the chosen action.
     QTest::mouseClick(&button, Qt::LeftButton);
     QApplication::processEvents();
-    ASSERT_TRUE(collection.isReviewWindowVisible());
-    ASSERT_NE(collection.operationsManager(), nullptr);
-    EXPECT_EQ(collection.operationsManager()->action(), CollectionAction::copy);
+    ASSERT_TRUE(collection.commands().isReviewWindowVisible());
+    ASSERT_NE(collection.commands().operationsManager(), nullptr);
+    EXPECT_EQ(collection.commands().operationsManager()->action(), CollectionAction::copy);
     auto* sheet = window.findChild<QDialog*>(QStringLiteral("RemoveListSheet"));
     ASSERT_NE(sheet, nullptr);
     auto* sheetView = sheet->findChild<RemoveListViewController*>();
@@ -509,7 +516,7 @@ TEST_F(MainWindowAssemblyTest, TheMainButtonBelowTheCapsuleOpensTheSheetOfTheCho
     EXPECT_EQ(sheetView->removeButton()->text(), QStringLiteral("Copy to Folder..."));
     sheetView->closeButton()->click();
     QApplication::processEvents();
-    EXPECT_FALSE(collection.isReviewWindowVisible());
+    EXPECT_FALSE(collection.commands().isReviewWindowVisible());
 
     QTest::mouseClick(foot.chooseActionTypeBtn(), Qt::LeftButton);
     QMenu* menu = collection.actionTypeMenuController().menu();
@@ -519,8 +526,8 @@ TEST_F(MainWindowAssemblyTest, TheMainButtonBelowTheCapsuleOpensTheSheetOfTheCho
     QApplication::processEvents();
     EXPECT_EQ(button.title(), QStringLiteral("Review & Remove"));
     // The new sheet shows once the window's sheet queue has let the last one go.
-    QTRY_VERIFY_WITH_TIMEOUT(collection.isReviewWindowVisible(), 3000);
-    EXPECT_EQ(collection.operationsManager()->action(), CollectionAction::remove);
+    QTRY_VERIFY_WITH_TIMEOUT(collection.commands().isReviewWindowVisible(), 3000);
+    EXPECT_EQ(collection.commands().operationsManager()->action(), CollectionAction::remove);
 }
 
 // The Selected menu's "Deselect All" empties the collection, and is on only while it holds
@@ -537,12 +544,12 @@ TEST_F(MainWindowAssemblyTest, DeselectAllInTheMenuEmptiesTheSelectedList)
     ASSERT_NE(deselectAll, nullptr);
     EXPECT_FALSE(menu.validateMenuItem(deselectAll));
 
-    ASSERT_TRUE(collection.addItemsByFilePaths({ QFile::encodeName(fav + QStringLiteral("/big.bin")), QFile::encodeName(fav + QStringLiteral("/inner/small.bin")) }));
+    ASSERT_TRUE(collection.model().addItemsByFilePaths({ QFile::encodeName(fav + QStringLiteral("/big.bin")), QFile::encodeName(fav + QStringLiteral("/inner/small.bin")) }));
     clock.runDue();
     EXPECT_TRUE(menu.validateMenuItem(deselectAll));
     menu.trigger(MainMenuController::Item::deselectAll);
     clock.runDue();
-    EXPECT_EQ(collection.getCollectedCount(), 0);
+    EXPECT_EQ(collection.model().getCollectedCount(), 0);
     EXPECT_TRUE(assembly->collectionFooter()->sizeController()->view()->isHidden());
     EXPECT_FALSE(menu.validateMenuItem(deselectAll));
 }
