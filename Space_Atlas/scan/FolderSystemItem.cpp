@@ -3,7 +3,6 @@
 #include "Space_Atlas/scan/FileSystemItemAttributes.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemCutItem.h"
-#include "Space_Atlas/scan/ItemOrdering.h"
 #include "Space_Atlas/scan/PathComponents.h"
 #include "Space_Atlas/scan/TreePathLookup.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
@@ -14,13 +13,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-
-struct FolderSystemItem::SortKey {
-    bool trailing; // unscanned or inaccessible: after every other child
-    std::int64_t size;
-    std::uint32_t index;
-    FileSystemItem* item;
-};
 
 namespace {
 
@@ -210,94 +202,6 @@ void FolderSystemItem::adoptChildren(ChildrenArray children)
     takeChildrenArray(children);
     for (std::uint32_t index = 0; index < m_count; ++index)
         m_children[index]->m_parent = this;
-}
-
-void FolderSystemItem::sortChildrenBySize()
-{
-    std::vector<SortKey> scratch;
-    sortChildrenBySize(scratch);
-}
-
-void FolderSystemItem::sortOwnChildrenBySize()
-{
-    thread_local std::vector<SortKey> scratch;
-    sortChildrenBySize(scratch, false);
-}
-
-void FolderSystemItem::sortChildrenBySize(std::vector<SortKey>& scratch, bool recursive)
-{
-    if (!m_children)
-        return;
-    if (m_count > 1) {
-        scratch.clear();
-        scratch.reserve(m_count);
-        for (std::uint32_t index = 0; index < m_count; ++index) {
-            FileSystemItem* child = m_children[index];
-            const FileSystemItemKind childKind = child->kind();
-            if (childKind == FileSystemItemKind::File || childKind == FileSystemItemKind::Folder)
-                scratch.push_back({ false, child->mnselfsize(), index, child });
-            else
-                scratch.push_back(
-                    { child->isUnscanned() || child->isInaccessible(), child->gettotalsize(), index, child });
-        }
-        std::sort(scratch.begin(), scratch.end(), [](const SortKey& a, const SortKey& b) {
-            if (a.trailing != b.trailing)
-                return b.trailing;
-            if (!a.trailing && a.size != b.size)
-                return a.size > b.size;
-            if (!a.trailing) {
-                int names = ItemOrdering::compareNamesNumeric(a.item->nameBytes(), b.item->nameBytes());
-                if (names != 0)
-                    return names < 0;
-            }
-            return a.index < b.index;
-        });
-        for (std::uint32_t index = 0; index < m_count; ++index)
-            m_children[index] = scratch[index].item;
-    }
-    for (std::uint32_t index = 0; recursive && index < m_count; ++index) {
-        FileSystemItem* child = m_children[index];
-        if (!isFolderKind(child->kind()))
-            continue;
-        auto folder = static_cast<FolderSystemItem*>(child);
-        if (folder->m_children != leafMarker())
-            folder->sortChildrenBySize(scratch);
-    }
-    setSorted(true);
-}
-
-void FolderSystemItem::insertChildSorting(FileSystemItem* child)
-{
-    if (!child || isPack())
-        return;
-    // Items in an animation rank by their real size, so that copies growing in side by side
-    // end in size order.
-    auto rankSize = [](const FileSystemItem* item) {
-        return item->isCutItem() ? item->mnselfsize() : item->gettotalsize();
-    };
-    const std::int64_t size = rankSize(child);
-    const std::string_view name = child->nameBytes();
-    std::uint32_t position = m_count;
-    for (std::uint32_t index = 0; index < m_count; ++index) {
-        const FileSystemItem* other = m_children[index];
-        // Unscanned and inaccessible space stays last, as the size sort keeps it.
-        if (other->isUnscanned() || other->isInaccessible()) {
-            position = index;
-            break;
-        }
-        const std::int64_t otherSize = rankSize(other);
-        if (otherSize < size
-            || (otherSize == size && ItemOrdering::compareNamesNumeric(other->nameBytes(), name) > 0)) {
-            position = index;
-            break;
-        }
-    }
-    addChild(child);
-    if (m_count == 0 || m_children[m_count - 1] != child)
-        return;
-    std::memmove(
-        m_children + position + 1, m_children + position, (m_count - 1 - position) * sizeof(FileSystemItem*));
-    m_children[position] = child;
 }
 
 std::int64_t FolderSystemItem::specialItemsSize(std::size_t& index) const

@@ -15,6 +15,7 @@ class FileSystemItemAttributes;
 // a package holds the shared leaf marker instead, so isPack is an identity test.
 class FolderSystemItem : public FileSystemItem, public VolumeFolderProtocol {
     friend class FileSystemItem;
+    friend class TreeSorter; // orders the children array in place
 
 public:
     // An array of children handed from one folder to another (a cut item and back).
@@ -53,11 +54,6 @@ public:
     void SetitsLeafPackage();
     // Gives the children array away (null afterwards); a package keeps its marker.
     ChildrenArray releaseChildrenArray();
-    void sortChildrenBySize();
-    // The same order for this folder's own children only, so that the folders of a tree
-    // can be sorted on several threads at once (each folder by one thread).
-    void sortOwnChildrenBySize();
-    void insertChildSorting(FileSystemItem* child);
 
     // Sizes.
     std::int64_t nAddSize() const { return m_addSize; }
@@ -125,9 +121,7 @@ protected:
     void applyCreationRules(bool bPack);
 
 private:
-    struct SortKey;
     static FileSystemItem** leafMarker();
-    void sortChildrenBySize(std::vector<SortKey>& scratch, bool recursive = true);
 
     FileSystemItem** m_children = nullptr;
     std::uint32_t m_count = 0;

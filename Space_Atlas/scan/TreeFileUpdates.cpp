@@ -1,4 +1,5 @@
 #include "Space_Atlas/scan/TreeFileUpdates.h"
+#include "Space_Atlas/scan/TreeSorter.h"
 
 #include "Space_Atlas/scan/CopiedFileItem.h"
 #include "Space_Atlas/scan/CutItems.h"
@@ -55,7 +56,7 @@ bool TreeFileUpdates::addFileItems(
         if (!cut)
             continue;
         if (folder.isSorted())
-            folder.insertChildSorting(cut);
+            TreeSorter::insertChildSorting(folder, cut);
         else
             folder.addChild(cut);
         CutItems::setDrawCoefficient(*cut, 0.0);

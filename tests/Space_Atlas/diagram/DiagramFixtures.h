@@ -5,6 +5,7 @@
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialSectorPlaces.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
+#include "Space_Atlas/scan/TreeSorter.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
@@ -55,7 +56,7 @@ struct DiagramTree {
     void finish() const
     {
         recompute();
-        root->sortChildrenBySize();
+        TreeSorter::sortWholeTree(*root);
     }
 
     std::shared_ptr<VolumeFolderProtocol> diagramRoot() const { return RadialController::makeRoot(root); }

@@ -1,6 +1,7 @@
 #include "TreeFixture.h"
 
 #include "Space_Atlas/scan/CollectionMarks.h"
+#include "Space_Atlas/scan/TreeSorter.h"
 #include "Space_Atlas/scan/CopiedFileItem.h"
 #include "Space_Atlas/scan/CutItems.h"
 #include "Space_Atlas/scan/TreeFileUpdates.h"
@@ -115,7 +116,7 @@ TEST(TreeUpdates, CopiesGrowInAtTheirRankAndBecomePlainItems)
     FolderSystemItem* unsorted = TreeFixture::folder(destination.root, "unsorted");
     TreeFixture::file(unsorted, "tiny", 1);
     destination.root->calctotalsize();
-    sorted->sortChildrenBySize();
+    TreeSorter::sortWholeTree(*sorted);
 
     std::vector<CopiedFileItem> copies { { source.docs->ref(), "docs copy" },
         { source.app->ref(), "Tool.app" }, { source.pic->ref(), "pic" } };
