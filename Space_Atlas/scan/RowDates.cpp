@@ -1,13 +1,21 @@
 #include "Space_Atlas/scan/RowDates.h"
 
-#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
 
-RowDates RowDates::read(const QString& path)
+RowDates RowDates::read(const QByteArray& path)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    struct statx info { };
+    if (path.isEmpty()
+        || ::statx(AT_FDCWD, path.constData(), 0, STATX_BTIME | STATX_MTIME | STATX_ATIME, &info) != 0)
         return {};
-    return { info.birthTime(), info.lastModified(), info.lastRead() };
+    const auto date = [&](unsigned mask, const struct statx_timestamp& time) {
+        if (!(info.stx_mask & mask))
+            return QDateTime();
+        return QDateTime::fromMSecsSinceEpoch(time.tv_sec * 1000 + time.tv_nsec / 1'000'000);
+    };
+    return { date(STATX_BTIME, info.stx_btime), date(STATX_MTIME, info.stx_mtime),
+        date(STATX_ATIME, info.stx_atime) };
 }
 
 bool RowDates::matches(const RowDates& other) const

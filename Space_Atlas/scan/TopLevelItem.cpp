@@ -5,6 +5,7 @@
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/TreeFileUpdates.h"
 #include "foundation/DisplayNameCacher.h"
+#include "platform/LocalPath.h"
 
 #include <QFile>
 
@@ -21,17 +22,22 @@ bool withinOneTenThousandth(std::int64_t value, std::int64_t reference)
 } // namespace
 
 TopLevelItem::TopLevelItem(
-    const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize, std::int64_t nodes)
+    const QByteArray& path, const QString& name, std::int64_t size, std::int64_t nfreesize, std::int64_t nodes)
     : m_name(name)
     , m_path(path)
+    , m_dates(RowDates::read(path))
     , m_size(size)
     , m_freeSize(nfreesize)
     , m_nodeCount(nodes)
-    , m_dates(RowDates::read(path))
 {
 }
 
 TopLevelItem::~TopLevelItem() = default;
+
+QString TopLevelItem::displayPath() const
+{
+    return LocalPath::displayText(m_path);
+}
 
 bool TopLevelItem::isEqual(const TopLevelItem& other) const
 {
@@ -79,7 +85,7 @@ void TopLevelItem::setDates(RowDates dates)
 
 QString TopLevelItem::getDisplayName() const
 {
-    return vl_displayNameAtPath(getPath());
+    return vl_displayNameAtPath(displayPath());
 }
 
 double TopLevelItem::getFullRatio() const

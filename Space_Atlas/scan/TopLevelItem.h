@@ -27,7 +27,8 @@ class CopiedFileItem;
 // Made and changed on the main thread; dates and the scanned root may be read anywhere.
 class TopLevelItem : public VolumeFolderProtocol {
 public:
-    TopLevelItem(const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize,
+    // `path` is the file system's bytes.
+    TopLevelItem(const QByteArray& path, const QString& name, std::int64_t size, std::int64_t nfreesize,
         std::int64_t nodes);
     virtual ~TopLevelItem();
     TopLevelItem(const TopLevelItem&) = delete;
@@ -43,7 +44,9 @@ public:
     std::int64_t getfsize() const { return m_freeSize; }
     std::int64_t getnodescount() const { return m_nodeCount; }
     QString getName() const { return m_name; }
-    QString getPath() const { return m_path; }
+    const QByteArray& getPath() const { return m_path; }
+    // The path as text, to show.
+    QString displayPath() const;
     TopLevelItemScanningState scanningState() const { return m_scanningState; }
     void setScanningState(TopLevelItemScanningState state) { m_scanningState = state; }
     std::shared_ptr<FolderSystemItem> scannedRoot() const;
@@ -66,8 +69,7 @@ public:
     FolderSystemItem* getParent() const override { return nullptr; }
     FolderSystemItem* getTopParent() const override { return nullptr; }
     QString relativePath() const override { return getName(); }
-    // The row's stored path (text the user picked or the mount table gave) becomes bytes here, once.
-    QByteArray getFullPath() const override { return QFile::encodeName(getPath()); }
+    QByteArray getFullPath() const override { return m_path; }
     QString getDisplayName() const override;
     std::int64_t getOccSize() const override { return m_size - m_freeSize; }
     std::int64_t getChildrenCountedSize() const override { return getOccSize(); }
@@ -110,7 +112,7 @@ protected:
 private:
     mutable std::mutex m_propertiesLock;
     QString m_name;
-    QString m_path;
+    QByteArray m_path;
     RowDates m_dates;
     std::int64_t m_size;
     std::int64_t m_freeSize;

@@ -24,6 +24,7 @@
 #include "VLCommonCocoaControls/VLAlert.h"
 #include "foundation/Scheduler.h"
 #include "platform/MountWatcher.h"
+#include "platform/LocalPath.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 
@@ -32,6 +33,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -45,8 +48,8 @@ public:
         : m_controller(controller)
     {
     }
-    QString getProcessingVol() const override { return m_controller.getProcessingVol().value_or(QString()); }
-    void doScanFolder(const QString& path) override { m_controller.doScanFolder(path); }
+    QByteArray getProcessingVol() const override { return m_controller.getProcessingVol().value_or(QByteArray()); }
+    void doScanFolder(const QByteArray& path) override { m_controller.doScanFolder(path); }
     // A click on the unscanned sector rescans through the same road as the row's buttons.
     void stopAction() override { m_controller.stopAction(); }
     void startAction() override { m_controller.startAction(); }
@@ -100,12 +103,13 @@ CSTreeController::CSTreeController(Environment environment, QObject* parent)
     if (!env.alertFactory)
         env.alertFactory = [] { return VLAlert::create(); };
     if (!env.chooseFolder) {
-        env.chooseFolder = [](QWidget* window) -> std::optional<QString> {
+        env.chooseFolder = [](QWidget* window) -> std::optional<QByteArray> {
             const QString folder
                 = QFileDialog::getExistingDirectory(window, QStringLiteral("Select folder to scan"));
             if (folder.isEmpty())
                 return std::nullopt;
-            return folder;
+            // The dialog names folders as text; the picked one becomes bytes here, once.
+            return LocalPath::fromShownText(folder);
         };
     }
 }
@@ -215,10 +219,10 @@ void CSTreeController::onScanBegin()
 
 void CSTreeController::performStartAction()
 {
-    startWalkOfPath(m_volsController ? m_volsController->getSelectedVolume() : QString());
+    startWalkOfPath(m_volsController ? m_volsController->getSelectedVolume() : QByteArray());
 }
 
-void CSTreeController::startWalkOfPath(const QString& path)
+void CSTreeController::startWalkOfPath(const QByteArray& path)
 {
     onScanBegin();
     if (isProcessing() || !m_dirwalker)
@@ -232,8 +236,8 @@ void CSTreeController::startWalkOfPath(const QString& path)
 
     if (path.isEmpty())
         return;
-    if (!QFileInfo::exists(path)) {
-        m_accessQuestions.askToRemoveMissingFolder(path);
+    if (struct stat info { }; ::stat(path.constData(), &info) != 0) {
+        m_accessQuestions.askToRemoveMissingFolder(LocalPath::displayText(path));
         return;
     }
 
@@ -288,16 +292,32 @@ void CSTreeController::leftPanelScanSelectedItem()
 
 void CSTreeController::startScanRootVolume()
 {
-    if (m_volsController)
-        m_volsController->selectVolumeByNameOrAny(QStringLiteral("/"));
-    startAction();
+    if (!m_volsController || !m_dirwalker)
+        return;
+    // The volume at "/", else the first volume the model lists; the list shows its row.
+    QByteArray path = QByteArrayLiteral("/");
+    if (!m_dirwalker->getVolumeItemWithPath(path)) {
+        const CModel::VolumeList& volumes = m_dirwalker->getVolumesInfo();
+        const auto first = std::find_if(volumes.begin(), volumes.end(), [](const auto& row) { return row != nullptr; });
+        if (first == volumes.end()) {
+            // No volume at all: whatever row the list offers.
+            m_volsController->selectVolumeByNameOrAny(path);
+            startAction();
+            return;
+        }
+        path = (*first)->getPath();
+    }
+    m_volsController->selectVolumeByNameOrAny(path);
+    startWalkOfPath(path);
 }
 
 void CSTreeController::startHomeFolder()
 {
-    if (m_volsController)
-        m_volsController->selectHomeFolder();
-    startAction();
+    const std::shared_ptr<TopLevelItem> home = m_volsController ? m_volsController->selectHomeFolder() : nullptr;
+    if (home)
+        startWalkOfPath(home->getPath());
+    else
+        doScanFolder(LocalPath::home()); // no home row: the home folder gets one
 }
 
 void CSTreeController::softStartHomeFolder(bool soft)
@@ -309,10 +329,10 @@ void CSTreeController::softStartHomeFolder(bool soft)
     const std::shared_ptr<TopLevelItem> home
         = m_volsController ? m_volsController->selectHomeFolder() : nullptr;
     if (home && !home->isScanned())
-        startAction();
+        startWalkOfPath(home->getPath());
 }
 
-std::optional<QString> CSTreeController::getProcessingVol() const
+std::optional<QByteArray> CSTreeController::getProcessingVol() const
 {
     return m_dirwalker ? m_dirwalker->startPath() : std::nullopt;
 }
@@ -333,11 +353,11 @@ void CSTreeController::moveFocusToMenu()
 
 // MARK: folder commands
 
-void CSTreeController::doScanFolder(const QString& path, bool start)
+void CSTreeController::doScanFolder(const QByteArray& path, bool start)
 {
     if (!m_dirwalker || !m_volsController)
         return;
-    QString rowPath;
+    QByteArray rowPath;
     if (const std::shared_ptr<VolumeItem> volume = m_dirwalker->getVolumeItemWithPath(path)) {
         rowPath = volume->getPath();
     } else if (m_folderLists.isFolderAtPathInFavorite(path)) {
@@ -357,7 +377,7 @@ void CSTreeController::doScanFolder(const QString& path, bool start)
         startWalkOfPath(rowPath);
 }
 
-void CSTreeController::addFoldersAndScanFirst(const QStringList& paths)
+void CSTreeController::addFoldersAndScanFirst(const QByteArrayList& paths)
 {
     if (paths.isEmpty())
         return;
@@ -369,19 +389,21 @@ void CSTreeController::addFoldersAndScanFirst(const QStringList& paths)
 
 void CSTreeController::filesDraggableView(FilesDraggableView&, const QList<QUrl>& folders)
 {
-    QStringList paths;
-    for (const QUrl& url : folders)
-        paths.append(url.toLocalFile());
+    QByteArrayList paths;
+    for (const QUrl& url : folders) {
+        if (const QByteArray path = LocalPath::fromUrl(url); !path.isEmpty())
+            paths.append(path);
+    }
     addFoldersAndScanFirst(paths);
 }
 
 void CSTreeController::actionScanFolder()
 {
-    if (const std::optional<QString> folder = m_environment.chooseFolder(m_mainWindow))
+    if (const std::optional<QByteArray> folder = m_environment.chooseFolder(m_mainWindow))
         doScanFolder(*folder);
 }
 
-void CSTreeController::selectVolumeByName(const QString& path)
+void CSTreeController::selectVolumeByName(const QByteArray& path)
 {
     if (m_volsController)
         m_volsController->selectVolumeByName(path);
@@ -405,7 +427,7 @@ bool CSTreeController::validateMenuItem(MenuCommand command, QAction* item) cons
         const bool recent = folderRow && m_folderLists.isRecentFolder(row->getPath());
         if (item) {
             // The home folder stays among the favourites.
-            item->setVisible(folderRow && (recent || row->getPath() != QDir::homePath()));
+            item->setVisible(folderRow && (recent || row->getPath() != LocalPath::home()));
             item->setText(recent ? QStringLiteral("Remove Folder from Recents")
                                  : QStringLiteral("Remove Folder from Favorites"));
         }
@@ -431,7 +453,7 @@ void CSTreeController::didSelectionChange(const std::shared_ptr<TopLevelItem>& r
 {
     if (m_scanningStateObserver)
         m_scanningStateObserver->setSelectedVolumePath(
-            row ? std::optional<QString>(row->getPath()) : std::nullopt);
+            row ? std::optional<QByteArray>(row->getPath()) : std::nullopt);
     const std::shared_ptr<VolumeFolderProtocol> root
         = m_stateSaverManager ? m_stateSaverManager->restoreRootForTopLevelItem(row) : row;
     setRootForRadial(root, row);

@@ -91,8 +91,9 @@ public:
         PurgeableSpaceEstimate purgeableEstimate;
         // Opens the Disk Access preferences.
         std::function<void()> showGrantFullDiskAccess;
-        // The folder-choosing panel: a folder path, or nothing when cancelled.
-        std::function<std::optional<QString>(QWidget* window)> chooseFolder;
+        // The folder-choosing panel: a folder path (the file system's bytes), or nothing when
+        // cancelled.
+        std::function<std::optional<QByteArray>(QWidget* window)> chooseFolder;
         // Shows the support e-mail dialog (the extra-tools panel's contact button).
         std::function<void()> showSupportDialog;
     };
@@ -120,24 +121,24 @@ public:
     void startAction();
     // Scans the selected row's path.
     void performStartAction();
-    // Scans `path` (a listed row's path): the walk takes the path as given, not from the list.
-    void startWalkOfPath(const QString& path);
+    // Scans `path` (the file system's bytes): the walk takes the path as given, not from the list.
+    void startWalkOfPath(const QByteArray& path);
     void stopAction();
     void toggleStartStopScan();
     void leftPanelScanSelectedItem();
     void startScanRootVolume();
     void startHomeFolder();
     void softStartHomeFolder(bool soft);
-    std::optional<QString> getProcessingVol() const;
+    std::optional<QByteArray> getProcessingVol() const;
     bool isProcessing() const { return getProcessingVol().has_value(); }
 
     // Folder commands.
-    void doScanFolder(const QString& path) { doScanFolder(path, true); }
-    void doScanFolder(const QString& path, bool start);
-    void addFoldersAndScanFirst(const QStringList& paths);
+    void doScanFolder(const QByteArray& path) { doScanFolder(path, true); }
+    void doScanFolder(const QByteArray& path, bool start);
+    void addFoldersAndScanFirst(const QByteArrayList& paths);
     void filesDraggableView(FilesDraggableView& view, const QList<QUrl>& folders) override;
     void actionScanFolder();
-    void selectVolumeByName(const QString& path);
+    void selectVolumeByName(const QByteArray& path);
 
     // The commands of the menus on the selected row: whether each is enabled, its title and
     // whether it shows (set on `item` when given).

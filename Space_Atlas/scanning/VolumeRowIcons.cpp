@@ -51,12 +51,12 @@ QString VolumeRowIcons::volumeImageName(VolumeSection section, bool active)
 QIcon VolumeRowIcons::folderRowIcon(const TopLevelItem& row, bool active)
 {
     if (active)
-        return FolderIconsManager::getIconForPath(row.getPath(), true);
+        return FolderIconsManager::getIconForPath(row.displayPath(), true);
     QHash<QByteArray, QIcon>& kept = keptFolderIcons();
     const QByteArray key = row.getFullPath();
     if (const auto found = kept.constFind(key); found != kept.cend())
         return *found;
-    const QIcon made = FolderIconsManager::getIconForPath(row.getPath(), false);
+    const QIcon made = FolderIconsManager::getIconForPath(row.displayPath(), false);
     kept.insert(key, made);
     return made;
 }

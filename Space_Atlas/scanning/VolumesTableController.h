@@ -73,7 +73,7 @@ public:
     void addFFolders(const std::vector<std::shared_ptr<FolderItem>>& favourites,
         const std::vector<std::shared_ptr<FolderItem>>& recents);
     void removeEmptyGroupsFromArray();
-    void volumesCountChanged(bool added, const QString& path, const std::shared_ptr<TopLevelItem>& item);
+    void volumesCountChanged(bool added, const QByteArray& path, const std::shared_ptr<TopLevelItem>& item);
     void reloadData(bool reselect);
     static QString getGroupNameForItem(const VolumeItem* item);
     const std::vector<Entry>& volumesArray() const { return m_volumesArray; }
@@ -87,15 +87,16 @@ public:
     double heightOfRow(int row) const;
 
     // Selection.
-    QString getSelectedVolume() const;
-    bool selectVolumeByName(const QString& path);
+    QByteArray getSelectedVolume() const;
+    bool selectVolumeByName(const QByteArray& path);
     std::shared_ptr<TopLevelItem> selectHomeFolder();
-    void selectVolumeByNameOrAny(const QString& path);
+    void selectVolumeByNameOrAny(const QByteArray& path);
     bool selectOneifnotSelected();
     void makeSelectedVolumeVisible();
     void resetRadialRootToCurrVolume(int row);
-    std::optional<QString> cachedSelectedVolumeName() const;
-    void setCachedSelectedVolumeName(const std::optional<QString>& path);
+    // Kept as LocalPath::storedText.
+    std::optional<QByteArray> cachedSelectedVolumeName() const;
+    void setCachedSelectedVolumeName(const std::optional<QByteArray>& path);
     bool isSelectionChanging() const { return m_selectionChanging; }
 
     // Scans.
@@ -118,6 +119,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // Listeners.
+    // Scans the row's own path: a selection still sliding to another row changes nothing.
     void startScanItem(TopLevelItem& item) override;
     void stopScanItem(TopLevelItem& item) override;
     bool hasProcessingVolume() override;

@@ -48,7 +48,7 @@ std::shared_ptr<FolderSystemItem> walkFolder(const QString& path)
     CModel model;
     bool ended = false;
     QObject::connect(&model, &CModel::walkFinished, [&](const WalkReport&) { ended = true; });
-    std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(path, 0);
+    std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(QFile::encodeName(path), 0);
     const QDeadlineTimer deadline(20'000);
     while (!ended && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -45,13 +45,13 @@ TEST(VolumeRowIcons, aFolderRowShowsTheImageOfItsPathMadeOnce)
 {
     testsupport::TempTree tree;
     const QString music = tree.mkdir(QStringLiteral("ann/Music"));
-    const FolderItem row(music, QStringLiteral("Music"));
+    const FolderItem row(QFile::encodeName(music), QStringLiteral("Music"));
     const QIcon first = VolumeRowIcons::icon(row);
     EXPECT_EQ(rendered(first), rendered(VolumeListImages::named(QStringLiteral("music_folder"))));
     EXPECT_EQ(VolumeRowIcons::icon(row).cacheKey(), first.cacheKey());
     EXPECT_EQ(rendered(VolumeRowIcons::icon(row, true)),
         rendered(VolumeListImages::named(QStringLiteral("music_folder_active"))));
 
-    const FolderItem other(tree.mkdir(QStringLiteral("ann/letters")), QStringLiteral("letters"));
+    const FolderItem other(QFile::encodeName(tree.mkdir(QStringLiteral("ann/letters"))), QStringLiteral("letters"));
     EXPECT_EQ(rendered(VolumeRowIcons::icon(other)), rendered(VolumeListImages::named(QStringLiteral("other_folder"))));
 }
