@@ -1,6 +1,5 @@
 #include "Space_Atlas/scanning/VolumesTableController.h"
 
-#include "Space_Atlas/browser/FolderIconsManager.h"
 #include "Space_Atlas/promotion/ObjcLinkManager.h"
 #include "Space_Atlas/scan/FFoldersController.h"
 #include "Space_Atlas/scan/FolderItem.h"
@@ -9,6 +8,7 @@
 #include "Space_Atlas/scan/VolumeItem.h"
 #include "Space_Atlas/scan/VolumeItemGroup.h"
 #include "Space_Atlas/scanning/VolumeItemCellView.h"
+#include "Space_Atlas/scanning/VolumeRowIcons.h"
 #include "Space_Atlas/scanning/VolumesChooseFolderCellView.h"
 #include "Space_Atlas/scanning/VolumesSectionCellView.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
@@ -33,7 +33,6 @@ VolumesTableController::VolumesTableController(VolumesTableView* table,
     , m_recentsController(std::move(recents))
     , m_defaults(defaults)
 {
-    FolderIconsManager::installForFolderRows();
     if (!table)
         return;
     table->setModel(this);
@@ -576,7 +575,7 @@ QVariant VolumesTableController::data(const QModelIndex& index, int role) const
     case Qt::DecorationRole:
         if (const auto item = getItemByRow(row)) {
             const QSize size = item->isFolder() ? QSize(34, 34) : QSize(34, 35);
-            return item->icon().pixmap(size).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            return VolumeRowIcons::icon(*item).pixmap(size).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
         return {};
     case Qt::AccessibleTextRole:
