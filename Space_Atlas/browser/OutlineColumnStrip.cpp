@@ -28,8 +28,8 @@ OutlineColumnStrip::OutlineColumnStrip(
     layout->addWidget(m_scrollView);
 
     // The document view takes the scroll view's height, so the browser scrolls only sideways:
-    // a column or a preview that asks for more height gets the pane's height and shrinks,
-    // rather than making the row taller than the pane.
+    // a column that asks for more height gets the pane's height, and the preview scrolls in
+    // its own slot, rather than making the row taller than the pane.
     m_documentView = new QWidget;
     m_documentView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     m_stackView = new QHBoxLayout(m_documentView);

@@ -4,6 +4,7 @@
 #include "Space_Atlas/browser/OutlineListSelection.h"
 
 #include <QBoxLayout>
+#include <QFrame>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -30,11 +31,23 @@ void OutlineColumnsPreview::setPreviewView(QWidget* view, PreviewConfigurator co
         m_stack.removeWidget(m_previewView);
         m_previewView->deleteLater();
     }
-    m_previewView = view;
-    view->setParent(m_scrollView.widget());
-    m_stack.insertWidget(index, view);
+    // The slot scrolls the preview up and down on its own: a pane shorter than the preview
+    // cuts neither its rows nor the columns beside it.
+    auto* slot = new QScrollArea(m_scrollView.widget());
+    slot->setObjectName(QStringLiteral("previewColumn"));
+    slot->setFrameShape(QFrame::NoFrame);
+    slot->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    slot->setWidgetResizable(true);
+    slot->viewport()->setAutoFillBackground(false);
+    const bool fills = view->autoFillBackground();
+    slot->setWidget(view);
+    // setWidget turns the fill on; the preview keeps its own look.
+    view->setAutoFillBackground(fills);
+    view->show();
+    m_previewView = slot;
+    m_stack.insertWidget(index, slot);
     m_configurePreview = std::move(configure);
-    view->setVisible(shown);
+    slot->setVisible(shown);
     updatePreviewWidth();
 }
 

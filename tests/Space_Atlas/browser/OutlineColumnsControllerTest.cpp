@@ -357,7 +357,7 @@ TEST_F(OutlineColumnsControllerTest, GrabbedBrowserShowsColumnsSideBySideThenThe
     EXPECT_EQ(image.pixelColor(20, window.height() - 5), QColor(0x20, 0x22, 0x2a));
 }
 
-TEST_F(OutlineColumnsControllerTest, AFilesPreviewTallerThanAShortPaneScrollsTheColumnsOnlySideways)
+TEST_F(OutlineColumnsControllerTest, AFilesPreviewTallerThanAShortPaneScrollsInItsSlotAndTheColumnsOnlySideways)
 {
     auto* preview = new PreviewViewController;
     browser.setPreviewView(
@@ -375,7 +375,13 @@ TEST_F(OutlineColumnsControllerTest, AFilesPreviewTallerThanAShortPaneScrollsThe
         << "the pane must be shorter than the preview asks for";
     EXPECT_EQ(scrollView.verticalScrollBar()->value(), 0);
     EXPECT_EQ(scrollView.verticalScrollBar()->maximum(), 0);
-    EXPECT_LE(preview->geometry().bottom(), scrollView.viewport()->height() - 1) << "the preview takes the pane's height";
+    auto* slot = qobject_cast<QScrollArea*>(browser.strip().preview().previewView());
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->widget(), preview);
+    EXPECT_LE(slot->geometry().bottom(), scrollView.viewport()->height() - 1) << "the slot takes the pane's height";
+    // The whole preview is there to scroll to, its rows at their own heights.
+    EXPECT_GE(preview->height(), preview->minimumSizeHint().height());
+    EXPECT_GT(slot->verticalScrollBar()->maximum(), 0);
     // The first column's top row is still in the pane.
     FolderOutlineView& firstList = browser.strip().columnAt(0)->outlineView();
     const QRect topRow = firstList.visualRect(firstList.model()->index(0, 0));
