@@ -44,6 +44,8 @@
 #include "Space_Atlas/scan/RecentsController.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
 #include "Space_Atlas/scan/ScanningStateObserver.h"
+#include "Space_Atlas/scanning/ExtraToolsPanelPresenter.h"
+#include "Space_Atlas/scanning/ExtraToolsPanelViewController.h"
 #include "Space_Atlas/scanning/FilesDraggableView.h"
 #include "Space_Atlas/scanning/PMProgressIndicator.h"
 #include "Space_Atlas/scanning/PSCleanerAlertsManager.h"
@@ -114,8 +116,6 @@ MainWindowAssembly::MainWindowAssembly(
         environment.defaults = &m_defaults;
     if (!environment.showGrantFullDiskAccess)
         environment.showGrantFullDiskAccess = [] { PreferencesWC::showPreferencesFullDiskAccess(); };
-    if (!environment.showSupportDialog)
-        environment.showSupportDialog = [] { SupportDialogWindowPresenter::shared().showWindow(); };
     PurgeableSpaceCleaner::Environment purgeable;
     purgeable.scheduler = &m_scheduler;
     purgeable.estimate = environment.purgeableEstimate;
@@ -342,11 +342,13 @@ void MainWindowAssembly::awakeFromNib()
     tree.progressDisplay().setSpinner(m_spinner);
     tree.progressDisplay().setStatusField(m_status);
     tree.setMainWindow(m_window.get());
-    tree.setContentContainer(m_sidePanelContent);
-    tree.setSupportBtnsContainer(m_supportBtnsContainer);
-    tree.setNoScannedStateController(m_overview);
+    tree.rowDisplay().setContentContainer(m_sidePanelContent);
+    tree.rowDisplay().setOverview(m_overview);
     tree.setBiggestFilesList(m_overview->biggestVC());
-    m_dropView->setDelegate(m_treeController);
+    m_dropView->setDelegate(tree.startCommands());
+    // The extra tools under the volume list; their contact button opens the support dialog.
+    auto* extraTools = new ExtraToolsPanelPresenter([] { SupportDialogWindowPresenter::shared().showWindow(); }, this);
+    extraTools->addTo(m_supportBtnsContainer);
     tree.awakeFromNib();
     // A right click on a row: scan it, list or unlist its folder, show it.
     m_volumesTable->setTableMenu(new VolumesTableMenu(m_treeController, m_volumesTable));
@@ -373,21 +375,21 @@ void MainWindowAssembly::awakeFromNib()
         m_window.get(), m_scheduler,
         [scanController] {
             if (const std::shared_ptr<CSTreeController> controller = scanController.lock())
-                controller->windowWillStartLiveResize();
+                controller->rowDisplay().windowWillStartLiveResize();
         },
         [scanController] {
             if (const std::shared_ptr<CSTreeController> controller = scanController.lock())
-                controller->windowDidEndLiveResize();
+                controller->rowDisplay().windowDidEndLiveResize();
         },
         m_window.get());
 
     // The browsing state the diagram records is the scan controller's store.
     m_rootListener
-        = std::make_shared<MainWindowRootListener>(tree.stateSaverManager(), m_overview, m_purgeableCleaner);
+        = std::make_shared<MainWindowRootListener>(tree.rowDisplay().stateSaverManager(), m_overview, m_purgeableCleaner);
     m_rootListener->setCollection(m_collection);
     m_radialController->setRootListener(m_rootListener);
     if (VolumeFolderProtocol* shown = m_radialController->rootItem())
-        tree.stateSaverManager()->saveRoot(shown);
+        tree.rowDisplay().stateSaverManager()->saveRoot(shown);
 
     connectDesktop();
     m_mainMenu = MainWindowMenu::make(*this);

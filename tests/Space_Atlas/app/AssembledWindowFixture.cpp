@@ -134,7 +134,7 @@ QAbstractItemView& AssembledWindowFixture::volumeList()
 
 int AssembledWindowFixture::volumeRowOf(const QString& path)
 {
-    VolumesTableController& volumes = *m_assembly->volumesController();
+    const VolumeRows& volumes = m_assembly->volumesController()->rows();
     for (int row = 0; row < volumes.rowCount(); ++row) {
         if (const std::shared_ptr<TopLevelItem> item = volumes.getItemByRow(row); item && item->getPath() == path)
             return row;

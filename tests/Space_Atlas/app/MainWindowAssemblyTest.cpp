@@ -130,7 +130,7 @@ TEST_F(MainWindowAssemblyTest, ViewsAndControllersAreWired)
 {
     EXPECT_EQ(assembly->sidePanel()->width(), 360);
     EXPECT_EQ(assembly->resizeHandle()->constraint()->panel(), assembly->sidePanel());
-    EXPECT_EQ(assembly->dropView()->delegate(), assembly->treeController());
+    EXPECT_EQ(assembly->dropView()->delegate(), assembly->treeController()->startCommands());
     EXPECT_EQ(assembly->window()->windowTitle(), PromoManager::getAppName());
     EXPECT_TRUE(assembly->sidePanel()->isAncestorOf(assembly->overview()));
     EXPECT_EQ(assembly->radialView()->controller(), assembly->radialController().get());
