@@ -62,7 +62,7 @@ void AssembledWindowFixture::SetUp()
     m_assembly = std::make_unique<MainWindowAssembly>(environment, &m_defaults);
     m_assembly->awakeFromNib();
     AppMainWindow& main = window();
-    main.resize(MainWindowAssembly::defaultWidth, MainWindowAssembly::defaultHeight);
+    main.resize(MainWindowViews::defaultWidth, MainWindowViews::defaultHeight);
     main.show();
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main, 3000));
@@ -129,7 +129,7 @@ QAbstractItemView& AssembledWindowFixture::column(int index)
 
 QAbstractItemView& AssembledWindowFixture::volumeList()
 {
-    return *m_assembly->volumesTable();
+    return *m_assembly->views().volumesTable();
 }
 
 int AssembledWindowFixture::volumeRowOf(const QString& path)
