@@ -105,7 +105,7 @@ public:
     void setBiggestFilesList(std::weak_ptr<BiggestFilesScanList> list) { m_biggestVC = std::move(list); }
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
 
-    // Start-up: the state store, the scan state, the model and the volume list, the
+    // Start-up: the scan state, the model and the volume list, the
     // notifications, the volume refresh timer.
     void awakeFromNib();
 
