@@ -54,10 +54,12 @@ void CollectionAssembly::connectOperations(AppMainWindow& window)
     // The rate manager may offer its pages over the window; the result sheet reports a run it
     // showed once more, over its own window.
     OperationsManager::Services operations;
-    operations.completionReport = [target = QPointer<QWidget>(&window)](bool success, bool containsRegularFiles) {
-        if (target)
-            SharedServices::shared().rate().onRemoveCompleted(success, false, containsRegularFiles, target, true);
-    };
+    operations.completionReport
+        = [target = QPointer<QWidget>(&window)](bool success, bool containsRegularFiles) {
+              if (target)
+                  SharedServices::shared().rate().onRemoveCompleted(
+                      success, false, containsRegularFiles, target, true);
+          };
     operations.sheetReport = [](bool success, QWidget* sheetWindow) {
         SharedServices::shared().rate().onRemoveCompleted(success, false, true, sheetWindow, true);
     };

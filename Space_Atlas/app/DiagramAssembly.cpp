@@ -39,7 +39,8 @@ std::int64_t entriesInFolder(const QString& path)
 
 } // namespace
 
-DiagramAssembly::DiagramAssembly(Scheduler& scheduler, PurgeableSpaceEstimate purgeableEstimate, AppMainWindow* window)
+DiagramAssembly::DiagramAssembly(
+    Scheduler& scheduler, PurgeableSpaceEstimate purgeableEstimate, AppMainWindow* window)
     : m_scheduler(scheduler)
     , m_radialController(std::make_shared<RadialController>())
 {
@@ -54,7 +55,8 @@ DiagramAssembly::DiagramAssembly(Scheduler& scheduler, PurgeableSpaceEstimate pu
 
 DiagramAssembly::~DiagramAssembly() = default;
 
-void DiagramAssembly::awakeFromNib(const MainWindowViews& views, CSTreeController& tree, platform::UserDefaults& defaults)
+void DiagramAssembly::awakeFromNib(
+    const MainWindowViews& views, CSTreeController& tree, platform::UserDefaults& defaults)
 {
     views.radialView()->setController(m_radialController);
     m_radialController->setTreeController(tree.diagramTreeController());

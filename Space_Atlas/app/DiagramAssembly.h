@@ -35,7 +35,8 @@ public:
     // The hint bubble beside the pointed sector, the status label, the visible list.
     void showHints(const MainWindowViews& views, const NoScannedVolumeViewController& overview);
     // The browsing state the diagram records is the scan controller's store.
-    void connectRootListener(CSTreeController& tree, const std::shared_ptr<NoScannedVolumeViewController>& overview,
+    void connectRootListener(CSTreeController& tree,
+        const std::shared_ptr<NoScannedVolumeViewController>& overview,
         const std::shared_ptr<DoCollectionController>& collection);
     // The diagram's item commands and favourites.
     void connectDesktop(const std::shared_ptr<CSTreeController>& tree);

@@ -12,8 +12,8 @@
 #include "Space_Atlas/browser/OutlineColumnsController.h"
 #include "Space_Atlas/browser/PreviewViewController.h"
 #include "Space_Atlas/browser/QuickLookController.h"
-#include "Space_Atlas/scan/ScanningStateObserver.h"
 #include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/scan/ScanningStateObserver.h"
 #include "Space_Atlas/scanning/CSTreeController.h"
 
 ListsAssembly::ListsAssembly(Scheduler& scheduler)
@@ -62,8 +62,8 @@ void ListsAssembly::awakeFromNib(AppMainWindow& window)
     QuickLookController::sharedQuickLookController().setKeyTarget(&window);
 }
 
-void ListsAssembly::connectScanning(
-    const std::shared_ptr<CSTreeController>& tree, const std::shared_ptr<MainWindowCollectionLists>& collection)
+void ListsAssembly::connectScanning(const std::shared_ptr<CSTreeController>& tree,
+    const std::shared_ptr<MainWindowCollectionLists>& collection)
 {
     m_overview->biggestVC()->setScanningState(tree->scanningStateObserver());
     m_columnBrowser->setScanningState(tree->scanningStateObserver());

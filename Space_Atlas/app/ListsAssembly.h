@@ -31,8 +31,8 @@ public:
     void awakeFromNib(AppMainWindow& window);
     // The lists follow the scan state; the column browser asks the scan controller about
     // unread folders and for the focus, and shows its context menu.
-    void connectScanning(
-        const std::shared_ptr<CSTreeController>& tree, const std::shared_ptr<MainWindowCollectionLists>& collection);
+    void connectScanning(const std::shared_ptr<CSTreeController>& tree,
+        const std::shared_ptr<MainWindowCollectionLists>& collection);
 
     const std::shared_ptr<NoScannedVolumeViewController>& overview() const { return m_overview; }
     const std::shared_ptr<OutlineColumnsController>& columnBrowser() const { return m_columnBrowser; }

@@ -16,11 +16,13 @@ MainWindowAssembly::MainWindowAssembly(
     , m_views(std::make_unique<MainWindowViews>(m_defaults, m_scheduler))
     , m_lists(std::make_unique<ListsAssembly>(m_scheduler))
     , m_collection(std::make_unique<CollectionAssembly>())
-    , m_diagram(std::make_unique<DiagramAssembly>(m_scheduler, environment.purgeableEstimate, m_views->window()))
+    , m_diagram(
+          std::make_unique<DiagramAssembly>(m_scheduler, environment.purgeableEstimate, m_views->window()))
 {
     m_scanning = std::make_unique<ScanningAssembly>(std::move(environment), m_defaults, *m_views,
         m_diagram->radialController(), m_lists->overview()->segmentView());
-    m_lists->makeDiagramSides(m_diagram->radialController(), m_scanning->scanCommands(), m_views->volumesTable());
+    m_lists->makeDiagramSides(
+        m_diagram->radialController(), m_scanning->scanCommands(), m_views->volumesTable());
 }
 
 MainWindowAssembly::~MainWindowAssembly()
@@ -43,8 +45,8 @@ void MainWindowAssembly::awakeFromNib()
     m_diagram->awakeFromNib(*m_views, *tree, m_defaults);
     m_lists->awakeFromNib(window);
     m_diagram->showHints(*m_views, *m_lists->overview());
-    m_collection->awakeFromNib(
-        m_defaults, m_scheduler, window, *m_views->sidePanel(), m_diagram->radialController(), tree, *m_lists);
+    m_collection->awakeFromNib(m_defaults, m_scheduler, window, *m_views->sidePanel(),
+        m_diagram->radialController(), tree, *m_lists);
     m_scanning->awakeFromNib(*m_views, m_scheduler, m_lists->overview());
     m_lists->connectScanning(tree, m_collection->listsSide());
     m_diagram->connectRootListener(*tree, m_lists->overview(), m_collection->collection());

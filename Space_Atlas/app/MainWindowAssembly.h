@@ -42,10 +42,16 @@ public:
     const std::shared_ptr<CSTreeController>& treeController() const { return m_scanning->treeController(); }
     VolumesTableController* volumesController() const { return m_scanning->volumesController(); }
     std::shared_ptr<DiagramScanCommands> scanCommands() const { return m_scanning->scanCommands(); }
-    const std::shared_ptr<RadialController>& radialController() const { return m_diagram->radialController(); }
+    const std::shared_ptr<RadialController>& radialController() const
+    {
+        return m_diagram->radialController();
+    }
     const std::shared_ptr<DoCollectionController>& collection() const { return m_collection->collection(); }
     NoScannedVolumeViewController* overview() const { return m_lists->overview().get(); }
-    const std::shared_ptr<OutlineColumnsController>& columnBrowser() const { return m_lists->columnBrowser(); }
+    const std::shared_ptr<OutlineColumnsController>& columnBrowser() const
+    {
+        return m_lists->columnBrowser();
+    }
     // The menu bar's controller, made by awakeFromNib.
     MainMenuController* mainMenu() const { return m_mainMenu.get(); }
 

@@ -104,7 +104,8 @@ MainMenuController::Targets MainWindowMenu::targets(MainWindowAssembly& window)
     };
     targets.validateScan = [scans](QAction* item) {
         const std::shared_ptr<CSTreeController> owner = scans.lock();
-        return owner && owner->startCommands()->validateMenuItem(ScanStartCommands::MenuCommand::toggleStartStopScan, item);
+        return owner
+            && owner->startCommands()->validateMenuItem(ScanStartCommands::MenuCommand::toggleStartStopScan, item);
     };
     targets.scanCustomFolder = [scans] {
         if (const std::shared_ptr<CSTreeController> owner = scans.lock())

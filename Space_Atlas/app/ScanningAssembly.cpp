@@ -18,8 +18,9 @@
 #include "Space_Atlas/scanning/VolumesTableMenu.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
 
-ScanningAssembly::ScanningAssembly(CSTreeController::Environment environment, platform::UserDefaults& defaults,
-    const MainWindowViews& views, const std::shared_ptr<RadialController>& diagram, SegmentController* segments)
+ScanningAssembly::ScanningAssembly(CSTreeController::Environment environment,
+    platform::UserDefaults& defaults, const MainWindowViews& views,
+    const std::shared_ptr<RadialController>& diagram, SegmentController* segments)
     : m_favourites(std::make_shared<FFoldersController>(defaults))
     , m_recents(std::make_shared<RecentsController>(defaults))
     , m_volumesController(

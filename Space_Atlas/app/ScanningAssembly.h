@@ -25,7 +25,8 @@ class UserDefaults;
 class ScanningAssembly {
 public:
     ScanningAssembly(CSTreeController::Environment environment, platform::UserDefaults& defaults,
-        const MainWindowViews& views, const std::shared_ptr<RadialController>& diagram, SegmentController* segments);
+        const MainWindowViews& views, const std::shared_ptr<RadialController>& diagram,
+        SegmentController* segments);
     ~ScanningAssembly();
     ScanningAssembly(const ScanningAssembly&) = delete;
     ScanningAssembly& operator=(const ScanningAssembly&) = delete;

@@ -73,7 +73,8 @@ void ScanStartCommands::filesDraggableView(FilesDraggableView&, const QList<QUrl
 
 void ScanStartCommands::actionScanFolder()
 {
-    if (const std::optional<QString> folder = m_controller.environment().chooseFolder(m_controller.mainWindow()))
+    if (const std::optional<QString> folder
+        = m_controller.environment().chooseFolder(m_controller.mainWindow()))
         m_controller.doScanFolder(*folder);
 }
 

@@ -135,7 +135,8 @@ bool VolumeRows::isRowValid(int row) const
 
 bool VolumeRows::isGroupRow(int row) const
 {
-    return isRowValid(row) && std::holds_alternative<std::shared_ptr<VolumeItemGroup>>(m_entries[std::size_t(row)]);
+    return isRowValid(row)
+        && std::holds_alternative<std::shared_ptr<VolumeItemGroup>>(m_entries[std::size_t(row)]);
 }
 
 std::shared_ptr<TopLevelItem> VolumeRows::getItemByRow(int row) const

@@ -234,8 +234,9 @@ TEST_F(MainWindowAssemblyTest, TheWindowsOwnButtonsTakeTheirClicks)
 TEST_F(MainWindowAssemblyTest, TheScanLineShowsTheBarTheTimeTheSpinnerAndTheCountOnlyDuringAWalk)
 {
     const auto shown = [&] {
-        return QList<bool> { assembly->views().dockProgress()->isVisible(), assembly->views().progressText()->isVisible(),
-            assembly->views().spinner()->isVisible(), assembly->views().status()->isVisible() };
+        const MainWindowViews& views = assembly->views();
+        return QList<bool> { views.dockProgress()->isVisible(), views.progressText()->isVisible(),
+            views.spinner()->isVisible(), views.status()->isVisible() };
     };
     EXPECT_EQ(shown(), (QList<bool> { false, false, false, false }));
     assembly->scanCommands()->startScanFolder(fav);
@@ -358,7 +359,8 @@ TEST_F(MainWindowAssemblyTest, AfterAScanTheListsStandBesideTheSunburst)
     ASSERT_NE(browser->rootVC(), nullptr);
     EXPECT_EQ(browser->rootVC()->outlineView().model()->rowCount(), 2) << "big.bin and inner";
     QWidget& window = *assembly->window();
-    const QRect diagram(assembly->views().radialView()->mapTo(&window, QPoint()), assembly->views().radialView()->size());
+    const RadialView& radial = *assembly->views().radialView();
+    const QRect diagram(radial.mapTo(&window, QPoint()), radial.size());
     const QRect list(folders->mapTo(&window, QPoint()), folders->size());
     EXPECT_LE(diagram.right(), list.left());
     EXPECT_GT(list.height(), 200);
