@@ -4,7 +4,7 @@
 
 class OutlineListItem;
 
-// Told when the user toggles the checkbox of a browser column's row (the column controller).
+// Told when the user toggles the checkbox of a browser column's row (the column's collection adapter).
 class OutlineCellViewListener {
 public:
     virtual ~OutlineCellViewListener() = default;

@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/browser/FileContextMenuController.h"
 #include "Space_Atlas/browser/OutlineListController.h"
+#include "Space_Atlas/browser/OutlineListMenuSource.h"
 
 #include <QMenu>
 
@@ -18,7 +19,7 @@ bool OutlineColumnContextMenu::present(OutlineListController& column, int clicke
 {
     m_column = &column;
     m_clickedRow = clickedRow;
-    m_menuController->setIsSourceEnable(column.isContextMenuSourceEnabled());
+    m_menuController->setIsSourceEnable(column.menuSource().isContextMenuSourceEnabled());
     if (!m_menuController->menuNeedsUpdate())
         return false;
     m_menuController->menu()->popup(globalPosition);
@@ -29,41 +30,42 @@ std::optional<std::vector<ItemRef>> OutlineColumnContextMenu::fileContextMenuCon
 {
     if (!m_column)
         return std::nullopt;
-    return m_column->fileContextMenuControllerGetSelectedItems(m_clickedRow);
+    return m_column->menuSource().fileContextMenuControllerGetSelectedItems(m_clickedRow);
 }
 
 ItemRef OutlineColumnContextMenu::fileContextMenuControllerGetLastSelectedItem()
 {
-    return m_column ? m_column->fileContextMenuControllerGetLastSelectedItem(m_clickedRow) : nullptr;
+    return m_column ? m_column->menuSource().fileContextMenuControllerGetLastSelectedItem(m_clickedRow)
+                    : nullptr;
 }
 
 std::optional<QByteArrayList> OutlineColumnContextMenu::fileContextMenuControllerGetSelectedItemsPaths()
 {
     if (!m_column)
         return std::nullopt;
-    return m_column->fileContextMenuControllerGetSelectedItemsPaths(m_clickedRow);
+    return m_column->menuSource().fileContextMenuControllerGetSelectedItemsPaths(m_clickedRow);
 }
 
 std::optional<QByteArray> OutlineColumnContextMenu::fileContextMenuControllerGetPathForLastSelectedItem()
 {
     if (!m_column)
         return std::nullopt;
-    return m_column->fileContextMenuControllerGetPathForLastSelectedItem(m_clickedRow);
+    return m_column->menuSource().fileContextMenuControllerGetPathForLastSelectedItem(m_clickedRow);
 }
 
 void OutlineColumnContextMenu::fileContextMenuControllerWantsToOpenFolder()
 {
     if (m_column)
-        m_column->fileContextMenuControllerWantsToOpenFolder(m_clickedRow);
+        m_column->menuSource().fileContextMenuControllerWantsToOpenFolder(m_clickedRow);
 }
 
 void OutlineColumnContextMenu::fileContextMenuControllerWillOpenMenu()
 {
     if (m_column)
-        m_column->fileContextMenuControllerWillOpenMenu();
+        m_column->menuSource().fileContextMenuControllerWillOpenMenu();
 }
 
 bool OutlineColumnContextMenu::fileContextMenuControllerCanOpenMenu()
 {
-    return m_column && m_column->fileContextMenuControllerCanOpenMenu();
+    return m_column && m_column->menuSource().fileContextMenuControllerCanOpenMenu();
 }

@@ -3,69 +3,25 @@
 #include "Space_Atlas/browser/ActiveListProxy.h"
 #include "Space_Atlas/browser/FolderOutlineView.h"
 #include "Space_Atlas/browser/ListsDiagram.h"
+#include "Space_Atlas/browser/OutlineColumnStrip.h"
+#include "Space_Atlas/browser/OutlineListCommands.h"
 #include "Space_Atlas/browser/OutlineListController.h"
+#include "Space_Atlas/browser/OutlineListInput.h"
+#include "Space_Atlas/browser/OutlineListRows.h"
+#include "Space_Atlas/browser/OutlineListSelection.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
-#include "Space_Atlas/scan/PathComponents.h"
 #include "Space_Atlas/viewstate/VolumeStateObject.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QScrollArea>
-#include <QScrollBar>
 
 #include <deque>
 
-namespace {
-
-// Whether `folder` is `path` or one of its ancestors, by whole path components: "/home/al"
-// is no ancestor of "/home/alice".
-bool isSameOrAncestor(const FileSystemItem& folder, const FileSystemItem& item)
-{
-    if (&folder == &item)
-        return true;
-    const std::string folderPath = folder.fullPathBytes();
-    const std::string itemPath = item.fullPathBytes();
-    if (folderPath == itemPath)
-        return true;
-    return PathComponents::isFolderParent(
-        folderPath, PathComponents::split(folderPath), itemPath, PathComponents::split(itemPath));
-}
-
-} // namespace
-
 OutlineColumnsController::OutlineColumnsController(Scheduler& scheduler, QWidget* parent)
     : QWidget(parent)
-    , m_scheduler(scheduler)
 {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_scrollView = new QScrollArea(this);
-    m_scrollView->setFrameShape(QFrame::NoFrame);
-    m_scrollView->setWidgetResizable(true);
-    m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_scrollView->viewport()->setAutoFillBackground(false);
-    layout->addWidget(m_scrollView);
-
-    // The document view takes the scroll view's height, so the browser scrolls only sideways.
-    m_documentView = new QWidget;
-    m_stackView = new QHBoxLayout(m_documentView);
-    m_stackView->setContentsMargins(0, 0, 0, 0);
-    m_stackView->setSpacing(0);
-    m_scrollView->setWidget(m_documentView);
-    // Set after setWidget, which turns the fill on: the panel behind shows through the columns.
-    m_documentView->setAutoFillBackground(false);
-
-    m_previewView = new QWidget(m_documentView);
-    m_previewView->setObjectName(QStringLiteral("previewColumn"));
-    m_previewView->setFixedWidth(previewFixedWidth);
-    m_stackView->addWidget(m_previewView);
-    m_stackView->addStretch(1);
-    m_previewView->hide();
-
-    m_rootVC = makeColumn();
-    m_columns.append(m_rootVC);
-    addColumn(*m_rootVC);
+    m_links.setListener(WeakReference<OutlineListControllerListener>(this));
+    m_strip = std::make_unique<OutlineColumnStrip>(*this, scheduler, m_links);
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
 }
@@ -90,26 +46,26 @@ OutlineColumnsController::~OutlineColumnsController()
 void OutlineColumnsController::setDelegate(
     std::optional<WeakReference<OutlineListControllerDelegate>> delegate)
 {
-    m_delegate = delegate;
-    m_rootVC->setDelegate(std::move(delegate));
+    m_links.setDelegate(delegate);
+    m_strip->rootColumn()->setDelegate(std::move(delegate));
 }
 
 void OutlineColumnsController::setRadialController(std::optional<WeakReference<ListsDiagram>> diagram)
 {
-    m_radialController = diagram;
-    m_rootVC->setRadialController(std::move(diagram));
+    m_links.setRadialController(diagram);
+    m_strip->rootColumn()->setRadialController(std::move(diagram));
 }
 
 void OutlineColumnsController::setCollection(std::optional<WeakReference<ListsCollectionActions>> collection)
 {
-    m_collection = collection;
-    m_rootVC->setCollection(std::move(collection));
+    m_links.setCollection(collection);
+    m_strip->rootColumn()->setCollection(std::move(collection));
 }
 
 void OutlineColumnsController::setSelectionRules(std::optional<WeakReference<ListsCollection>> rules)
 {
-    m_selectionRules = rules;
-    for (const auto& column : m_columns) {
+    m_links.setSelectionRules(rules);
+    for (const auto& column : m_strip->columns()) {
         if (column)
             column->setSelectionRules(rules);
     }
@@ -117,73 +73,37 @@ void OutlineColumnsController::setSelectionRules(std::optional<WeakReference<Lis
 
 void OutlineColumnsController::setListProxyController(std::optional<WeakReference<ActiveListProxy>> proxy)
 {
-    m_listProxyController = proxy;
-    m_rootVC->setListProxyController(std::move(proxy));
+    m_links.setListProxyController(proxy);
+    m_strip->rootColumn()->setListProxyController(std::move(proxy));
 }
 
 void OutlineColumnsController::setScanningState(std::shared_ptr<ScanningInfoObserver> state)
 {
-    m_scanningState = state;
-    m_rootVC->setScanningState(std::move(state));
+    m_links.setScanningState(state);
+    m_strip->rootColumn()->setScanningState(std::move(state));
 }
 
 void OutlineColumnsController::setContextMenuPresenter(ContextMenuPresenter presenter)
 {
-    m_contextMenuPresenter = std::move(presenter);
-    for (const auto& column : m_columns) {
+    m_links.setContextMenuPresenter(std::move(presenter));
+    for (const auto& column : m_strip->columns()) {
         if (column)
-            handOnContextMenuPresenter(*column);
+            m_links.handOnContextMenuPresenter(*column);
     }
 }
 
 void OutlineColumnsController::setShowGeneralPreferences(std::function<void()> showGeneralPreferences)
 {
-    m_showGeneralPreferences = std::move(showGeneralPreferences);
-    for (const auto& column : m_columns) {
+    m_links.setShowGeneralPreferences(std::move(showGeneralPreferences));
+    for (const auto& column : m_strip->columns()) {
         if (column)
-            column->setShowGeneralPreferences(m_showGeneralPreferences);
+            m_links.handOnShowGeneralPreferences(*column);
     }
-}
-
-void OutlineColumnsController::handOnContextMenuPresenter(OutlineListController& column)
-{
-    if (!m_contextMenuPresenter) {
-        column.setContextMenuPresenter({});
-        return;
-    }
-    QPointer<OutlineListController> target(&column);
-    column.setContextMenuPresenter([this, target](int clickedRow, QPoint globalPosition) {
-        if (target && m_contextMenuPresenter)
-            m_contextMenuPresenter(*target, clickedRow, globalPosition);
-    });
 }
 
 void OutlineColumnsController::setPreviewView(QWidget* view, PreviewConfigurator configure)
 {
-    if (!view)
-        return;
-    const bool shown = isPreviewShown();
-    const int index = m_stackView->indexOf(m_previewView);
-    if (m_previewView) {
-        m_stackView->removeWidget(m_previewView);
-        m_previewView->deleteLater();
-    }
-    m_previewView = view;
-    view->setParent(m_documentView);
-    m_stackView->insertWidget(index, view);
-    m_configurePreview = std::move(configure);
-    view->setVisible(shown);
-    updatePreviewWidth();
-}
-
-bool OutlineColumnsController::isPreviewShown() const
-{
-    return m_previewView && !m_previewView->isHidden();
-}
-
-OutlineListController* OutlineColumnsController::columnAt(int index) const
-{
-    return index >= 0 && index < m_columns.size() ? m_columns[index].data() : nullptr;
+    m_strip->preview().setPreviewView(view, std::move(configure));
 }
 
 FolderSystemItem* OutlineColumnsController::rootFolder() const
@@ -194,49 +114,10 @@ FolderSystemItem* OutlineColumnsController::rootFolder() const
 
 // Columns
 
-OutlineListController* OutlineColumnsController::makeColumn()
-{
-    auto* column = new OutlineListController(m_scheduler, m_documentView);
-    column->setSelectionRules(m_selectionRules);
-    column->setScanningState(m_scanningState);
-    column->setHorizontalScrollTarget(m_scrollView->viewport());
-    return column;
-}
-
-void OutlineColumnsController::addColumn(OutlineListController& column)
-{
-    column.setListener(WeakReference<OutlineListControllerListener>(this));
-    column.setRadialController(m_radialController);
-    column.setCollection(m_collection);
-    column.setDelegate(m_delegate);
-    handOnContextMenuPresenter(column);
-    column.setShowGeneralPreferences(m_showGeneralPreferences);
-    // Just before the preview column.
-    m_stackView->insertWidget(std::max(0, m_stackView->indexOf(m_previewView)), &column);
-    column.setFixedWidth(OutlineListController::columnWidth);
-    column.setVisible(true);
-}
-
-void OutlineColumnsController::dropColumnsFrom(int index)
-{
-    while (m_columns.size() > std::max(0, index)) {
-        QPointer<OutlineListController> column = m_columns.takeLast();
-        if (!column)
-            continue;
-        m_stackView->removeWidget(column);
-        column->hide();
-        // The first column lives as long as the browser.
-        if (column != m_rootVC)
-            column->deleteLater();
-    }
-    if (!m_columns.isEmpty() && m_columns.back())
-        m_columns.back()->setNextColumn(nullptr);
-}
-
 void OutlineColumnsController::removeAllColumns()
 {
-    dropColumnsFrom(0);
-    hidePreview();
+    m_strip->dropColumnsFrom(0);
+    m_strip->preview().hidePreview();
 }
 
 void OutlineColumnsController::rebuildColumns(const std::vector<ItemRef>& items, bool restoring)
@@ -266,12 +147,7 @@ void OutlineColumnsController::rebuildColumns(const std::vector<ItemRef>& items,
 
     OutlineListController* previous = nullptr;
     for (int i = 0; i < int(chain.size()); ++i) {
-        OutlineListController* column = columnAt(i);
-        if (!column) {
-            column = i == 0 ? m_rootVC : makeColumn();
-            m_columns.append(column);
-            addColumn(*column);
-        }
+        OutlineListController* column = &m_strip->ensureColumn(i);
         column->setAlphaValue(1.0);
         column->setColumn(i);
         if (previous)
@@ -283,32 +159,32 @@ void OutlineColumnsController::rebuildColumns(const std::vector<ItemRef>& items,
         std::vector<ItemRef> toSelect;
         if (i + 1 < int(chain.size()))
             toSelect.push_back(chain[i + 1]->ref());
-        else if (m_stateObject)
-            toSelect = m_stateObject->selectedFiles();
+        else
+            toSelect = m_browsingState.selectedFiles();
 
-        if (column->item() != chain[i]) {
+        if (column->rows().item() != chain[i]) {
             column->show(chain[i], availability, false);
             if (selectFlag)
-                column->select(toSelect);
+                column->selection().select(toSelect);
         } else {
             column->updateAvailability(availability);
-            if (selectFlag && !column->hasSelection())
-                column->select(toSelect);
+            if (selectFlag && !column->selection().hasSelection())
+                column->selection().select(toSelect);
         }
     }
 
     if (restoring)
-        showPreview(m_stateObject ? m_stateObject->selectedFiles() : std::vector<ItemRef> {});
+        showPreview(m_browsingState.selectedFiles());
 
     // The keyboard focus follows the root from the column that lists it to its own column.
     if (rootIndex && *rootIndex >= 1) {
-        OutlineListController* holder = columnAt(*rootIndex - 1);
-        OutlineListController* rootColumn = columnAt(*rootIndex);
+        OutlineListController* holder = m_strip->columnAt(*rootIndex - 1);
+        OutlineListController* rootColumn = m_strip->columnAt(*rootIndex);
         if (holder && rootColumn && holder->isFirstResponder())
             rootColumn->activate(true);
     }
 
-    dropColumnsFrom(int(chain.size()));
+    m_strip->dropColumnsFrom(int(chain.size()));
 }
 
 // Restoring
@@ -320,22 +196,18 @@ void OutlineColumnsController::setWithRoot(
     const ItemRef current = m_rootItem.lock();
     const bool sameRoot = root.get() == current.get();
     m_rootItem = root;
-    m_stateObject = stateObject;
+    m_browsingState.setStateObject(stateObject);
     if (sameRoot) {
         reloadAllColumns();
         return;
     }
-    if (folder && m_stateObject) {
-        if (const auto longestPath = m_stateObject->longestPath()) {
-            if (FolderSystemItem* deepest = folder->getFolderItemByFolderPath(*longestPath)) {
-                rebuildColumns({ deepest->ref() }, true);
-                return;
-            }
-        }
+    if (FolderSystemItem* deepest = m_browsingState.deepestFolder(folder)) {
+        rebuildColumns({ deepest->ref() }, true);
+        return;
     }
     if (folder) {
         rebuildColumns({ root }, false);
-        hidePreview();
+        m_strip->preview().hidePreview();
         return;
     }
     removeAllColumns();
@@ -345,19 +217,19 @@ void OutlineColumnsController::reloadAllColumns()
 {
     FolderSystemItem* root = rootFolder();
     std::optional<int> rootIndex;
-    for (int i = 0; root && i < m_columns.size(); ++i) {
-        if (m_columns[i] && m_columns[i]->item() == root) {
+    for (int i = 0; root && i < m_strip->count(); ++i) {
+        if (m_strip->columnAt(i) && m_strip->columnAt(i)->rows().item() == root) {
             rootIndex = i;
             break;
         }
     }
-    for (int i = 0; i < m_columns.size(); ++i) {
-        OutlineListController* column = m_columns[i];
-        FileSystemItem* folder = column ? column->item() : nullptr;
+    for (int i = 0; i < m_strip->count(); ++i) {
+        OutlineListController* column = m_strip->columnAt(i);
+        FileSystemItem* folder = column ? column->rows().item() : nullptr;
         FolderSystemItem* parent = folder ? folder->getParent() : nullptr;
         if (!folder || !folder->asFolder() || (parent && !parent->containsObject(folder))) {
-            dropColumnsFrom(i);
-            hidePreview();
+            m_strip->dropColumnsFrom(i);
+            m_strip->preview().hidePreview();
             return;
         }
         column->show(folder, ColumnAvailability::forColumn(i, rootIndex, root), true);
@@ -367,42 +239,39 @@ void OutlineColumnsController::reloadAllColumns()
 void OutlineColumnsController::restoreActiveColumnWithMakeActive(bool makeActive)
 {
     bool found = false;
-    if (const ItemRef active = m_stateObject ? m_stateObject->activeItem() : nullptr) {
-        FolderSystemItem* root = rootFolder();
-        FileSystemItem* target = root && isSameOrAncestor(*active, *root) ? root : active.get();
-        for (int i = 0; i < m_columns.size(); ++i) {
-            if (m_columns[i] && m_columns[i]->item() == target) {
-                m_activeColumnIndex = i;
-                saveActiveItem();
+    if (FileSystemItem* target = m_browsingState.activeFolder(rootFolder())) {
+        for (int i = 0; i < m_strip->count(); ++i) {
+            if (m_strip->columnAt(i) && m_strip->columnAt(i)->rows().item() == target) {
+                m_browsingState.setActiveColumn(i, m_strip->columnAt(i));
                 if (makeActive)
-                    m_columns[i]->activate(true);
+                    m_strip->columnAt(i)->activate(true);
                 found = true;
                 break;
             }
         }
     }
     if (!found) {
-        m_activeColumnIndex = 0;
-        saveActiveItem();
+        m_browsingState.setActiveColumn(0, m_strip->columnAt(0));
         if (makeActive)
-            m_rootVC->activate(false);
+            m_strip->rootColumn()->activate(false);
     }
-    scrollToColumn(m_activeColumnIndex);
+    m_strip->scrollToColumn(m_browsingState.activeColumnIndex());
 }
 
 void OutlineColumnsController::updateDuringTheScanWithItem(FileSystemItem* item)
 {
-    if (!isInContainer() || item != m_rootItem.lock().get())
+    // Outside a container the browser is not shown.
+    if (!parentWidget() || item != m_rootItem.lock().get())
         return;
-    for (const auto& column : m_columns) {
-        if (column && column->item())
-            column->updateDuringTheScanWithItem(column->item());
+    for (const auto& column : m_strip->columns()) {
+        if (column && column->rows().item())
+            column->updateDuringTheScanWithItem(column->rows().item());
     }
 }
 
 void OutlineColumnsController::reload(bool keepSelection)
 {
-    for (const auto& column : m_columns) {
+    for (const auto& column : m_strip->columns()) {
         if (column)
             column->reload(keepSelection);
     }
@@ -410,39 +279,20 @@ void OutlineColumnsController::reload(bool keepSelection)
 
 std::optional<std::vector<ItemRef>> OutlineColumnsController::activeColumnSelectedItemsForCollection() const
 {
-    const OutlineListController* column = activeColumn();
-    if (!column || !column->hasSelection())
+    const OutlineListController* column = m_strip->activeColumn();
+    if (!column || !column->selection().hasSelection())
         return std::nullopt;
-    return column->selectedItems(true);
+    return column->selection().selectedItems(true);
 }
 
 bool OutlineColumnsController::rootHasRows() const
 {
-    return m_rootVC->hasRows();
+    return m_strip->rootColumn()->rows().hasRows();
 }
 
 bool OutlineColumnsController::firstColumnHasSelection() const
 {
-    return m_rootVC->hasSelection();
-}
-
-OutlineListController* OutlineColumnsController::activeColumn() const
-{
-    for (const auto& column : m_columns) {
-        if (column && column->isFirstResponder())
-            return column;
-    }
-    return nullptr;
-}
-
-std::int64_t OutlineColumnsController::countOfUnscannedFolders() const
-{
-    return m_rootVC->countOfUnscannedFolders();
-}
-
-std::int64_t OutlineColumnsController::countOfUnscannedFiles() const
-{
-    return m_rootVC->countOfUnscannedFiles();
+    return m_strip->rootColumn()->selection().hasSelection();
 }
 
 void OutlineColumnsController::addTo(QWidget* container)
@@ -467,14 +317,14 @@ void OutlineColumnsController::removeFromContainer()
 
 bool OutlineColumnsController::canPerformMainMenuAction(int action) const
 {
-    const OutlineListController* column = activeColumn();
-    return column && column->canPerformMainMenuAction(action);
+    const OutlineListController* column = m_strip->activeColumn();
+    return column && column->commands().canPerformMainMenuAction(action);
 }
 
 void OutlineColumnsController::performMainMenuAction(int action)
 {
-    if (OutlineListController* column = activeColumn())
-        column->performMainMenuAction(action);
+    if (OutlineListController* column = m_strip->activeColumn())
+        column->commands().performMainMenuAction(action);
 }
 
 // Callbacks of the columns
@@ -482,11 +332,11 @@ void OutlineColumnsController::performMainMenuAction(int action)
 void OutlineColumnsController::outlineListControllerDidSelect(
     OutlineListController& column, const std::vector<ItemRef>& items)
 {
-    if (const auto diagram = m_radialController ? m_radialController->lock() : nullptr)
+    if (const auto diagram = m_links.diagram())
         diagram->selectItems(items);
     QPointer<OutlineListController> reporting(&column);
     if (items.empty()) {
-        hidePreview();
+        m_strip->preview().hidePreview();
     } else {
         rebuildColumns(items, false);
         if (!reporting)
@@ -498,146 +348,68 @@ void OutlineColumnsController::outlineListControllerDidSelect(
 
 void OutlineColumnsController::outlineListControllerDidBecomeFirstResponder(OutlineListController& column)
 {
-    const std::vector<ItemRef> selection = column.selectedItems(false);
-    if (const auto diagram = m_radialController ? m_radialController->lock() : nullptr)
+    const std::vector<ItemRef> selection = column.selection().selectedItems(false);
+    if (const auto diagram = m_links.diagram())
         diagram->selectItems(selection);
-    if (column.column() < m_activeColumnIndex) {
+    if (column.column() < m_browsingState.activeColumnIndex()) {
         // Focus moved left: what lay right of the column goes blank but keeps its place.
-        m_scrollView->ensureWidgetVisible(&column, 0, 0);
-        for (int i = column.column() + 1; i < m_columns.size(); ++i) {
-            OutlineListController* right = m_columns[i];
+        m_strip->scrollView().ensureWidgetVisible(&column, 0, 0);
+        for (int i = column.column() + 1; i < m_strip->count(); ++i) {
+            OutlineListController* right = m_strip->columnAt(i);
             if (!right)
                 continue;
             if (i == column.column() + 1) {
-                right->clearSelection();
+                right->selection().clear();
             } else {
                 right->setAlphaValue(0.0);
                 right->show(nullptr, ColumnAvailability::available(), false);
             }
         }
-        hidePreview();
+        m_strip->preview().hidePreview();
         saveState(column);
         return;
     }
     if (!selection.empty())
         updatePreviewAfterSelection(column);
     else
-        hidePreview();
+        m_strip->preview().hidePreview();
     saveState(column);
 }
 
 void OutlineColumnsController::outlineListControllerDidPressDisabled(OutlineListController& column)
 {
     if (m_proposeRootBlock)
-        m_proposeRootBlock(column.item());
+        m_proposeRootBlock(column.rows().item());
 }
 
 // Preview
 
-std::vector<ItemRef> OutlineColumnsController::previewItems(OutlineListController& lastColumn) const
-{
-    std::vector<ItemRef> items = lastColumn.selectedItems();
-    // A folder gets a column of its own, not a preview.
-    if (items.size() == 1 && items.front()->isDir() && !items.front()->isPack())
-        return {};
-    return items;
-}
-
 void OutlineColumnsController::updatePreviewAfterSelection(OutlineListController& column)
 {
-    OutlineListController* last = m_columns.isEmpty() ? m_rootVC : m_columns.back().data();
-    if (!last)
-        last = m_rootVC;
-    const std::vector<ItemRef> items = previewItems(*last);
+    OutlineListController* last = m_strip->lastColumn();
+    const std::vector<ItemRef> items = OutlineColumnsPreview::previewItems(*last);
     if (last == &column || items.empty())
         showPreview(items);
-    scrollToColumn(column.column());
+    m_strip->scrollToColumn(column.column());
 }
 
 void OutlineColumnsController::showPreview(const std::vector<ItemRef>& items)
 {
-    if (items.empty() || !m_previewView) {
-        hidePreview();
-        return;
-    }
-    m_previewFillsRest = m_columns.size() == 1;
-    updatePreviewWidth();
-    m_previewView->show();
-    if (m_configurePreview)
-        m_configurePreview(items);
-}
-
-void OutlineColumnsController::hidePreview()
-{
-    if (m_previewView)
-        m_previewView->hide();
-}
-
-void OutlineColumnsController::updatePreviewWidth()
-{
-    if (!m_previewView)
-        return;
-    // Beside the first column alone the preview takes the rest of the pane.
-    const int width = m_previewFillsRest
-        ? std::max(previewFixedWidth, m_scrollView->viewport()->width() - previewFixedWidth)
-        : previewFixedWidth;
-    m_previewView->setFixedWidth(width);
+    m_strip->preview().showPreview(items, m_strip->count() == 1);
 }
 
 void OutlineColumnsController::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    updatePreviewWidth();
+    m_strip->preview().updatePreviewWidth();
 }
 
 // State
 
 void OutlineColumnsController::saveState(OutlineListController& column)
 {
-    m_activeColumnIndex = column.column();
-    saveActiveItem();
-    OutlineListController* target = column.nextColumn() ? column.nextColumn() : &column;
-    if (m_stateObject) {
-        FileSystemItem* folder = target->item();
-        m_stateObject->saveWithLongestPath(
-            folder ? std::optional<QByteArray>(folder->getFullPath()) : std::nullopt, target->selectedItems());
-    }
-}
-
-void OutlineColumnsController::saveActiveItem()
-{
-    if (m_stateObject) {
-        OutlineListController* column = columnAt(m_activeColumnIndex);
-        FileSystemItem* folder = column ? column->item() : nullptr;
-        m_stateObject->setActiveItem(folder && folder->asFolder() ? folder->ref() : nullptr);
-    }
-    if (const auto proxy = m_listProxyController ? m_listProxyController->lock() : nullptr)
-        proxy->tableViewSelectionDidChange();
-}
-
-void OutlineColumnsController::scrollToColumn(int index)
-{
-    OutlineListController* column = columnAt(index);
-    if (!column)
-        return;
-    // The new columns and the preview lay out now, and the scroll area takes the document's
-    // new width at once: its own update would come in a later turn, after this scroll.
-    m_documentView->layout()->activate();
-    QEvent layoutRequest(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(m_scrollView, &layoutRequest);
-    OutlineListController* last = m_columns.back() ? m_columns.back().data() : m_rootVC;
-    if (isPreviewShown() && column == last) {
-        m_scrollView->ensureWidgetVisible(m_previewView, 0, 0);
-        return;
-    }
-    QRect frame = column->geometry();
-    // With several columns the slot right of the column (its next column) comes into view.
-    if (m_columns.size() >= 2)
-        frame.translate(frame.width(), 0);
-    const QRect visible(
-        QPoint(m_scrollView->horizontalScrollBar()->value(), 0), m_scrollView->viewport()->size());
-    if (!visible.contains(QRect(frame.left(), 0, frame.width(), 1)))
-        m_scrollView->ensureVisible(frame.center().x(), visible.height() / 2, frame.width() / 2, 0);
+    m_browsingState.setActiveColumn(column.column(), m_strip->columnAt(column.column()));
+    m_browsingState.save(column);
 }
 
 void OutlineColumnsController::onFocusChanged(QWidget* now)
@@ -645,10 +417,6 @@ void OutlineColumnsController::onFocusChanged(QWidget* now)
     auto* list = qobject_cast<FolderOutlineView*>(now);
     if (!list || !isAncestorOf(list))
         return;
-    for (const auto& column : m_columns) {
-        if (column && &column->outlineView() == list) {
-            column->outlineBecomeFirstResponderOnMouseDownEvent();
-            return;
-        }
-    }
+    if (OutlineListController* column = m_strip->columnOfList(list))
+        column->input().outlineBecomeFirstResponderOnMouseDownEvent();
 }

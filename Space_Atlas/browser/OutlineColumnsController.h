@@ -3,13 +3,16 @@
 #include "Space_Atlas/browser/ColumnAvailability.h"
 #include "Space_Atlas/browser/ListProxyController.h"
 #include "Space_Atlas/browser/ListProxyOutline.h"
+#include "Space_Atlas/browser/OutlineColumnLinks.h"
+#include "Space_Atlas/browser/OutlineColumnStrip.h"
+#include "Space_Atlas/browser/OutlineColumnsBrowsingState.h"
+#include "Space_Atlas/browser/OutlineColumnsPreview.h"
 #include "Space_Atlas/browser/OutlineListControllerListener.h"
 #include "Space_Atlas/browser/OverviewOutlineBrowser.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
 #include "foundation/WeakReference.h"
 
 #include <QList>
-#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
@@ -25,8 +28,6 @@ class ListsCollectionActions;
 class ListsDiagram;
 class OutlineListController;
 class OutlineListControllerDelegate;
-class QHBoxLayout;
-class QScrollArea;
 class Scheduler;
 class ScanningInfoObserver;
 class VolumeStateObject;
@@ -36,7 +37,8 @@ class VolumeStateObject;
 // preview column for the selected items. It keeps the columns in step with the diagram's
 // root (the column that lists the root is marked, the ones left of it are disabled), mirrors
 // the selection to the diagram, scrolls the row of columns sideways, and saves and restores
-// where the user was in each scan result through its browsing state.
+// where the user was in each scan result through its browsing state. The collaborators each
+// column gets, the preview slot and the browsing state are parts of their own.
 //
 // Wiring: set the collaborators, then setWithRoot() whenever the diagram's root changes;
 // updateDuringTheScanWithItem() at each scan progress step; reloadAllColumns() after a file
@@ -48,12 +50,11 @@ class OutlineColumnsController : public QWidget,
                                  public ListProxyOutline {
     Q_OBJECT
 public:
-    static constexpr int previewFixedWidth = 257;
-
     // Called with a column's folder when the user presses a column that is not available:
     // that folder is proposed as the diagram's root.
     using ProposeRootBlock = std::function<void(FileSystemItem* folder)>;
-    using PreviewConfigurator = std::function<void(const std::vector<ItemRef>& items)>;
+    using PreviewConfigurator = OutlineColumnsPreview::PreviewConfigurator;
+    using ContextMenuPresenter = OutlineColumnLinks::ContextMenuPresenter;
 
     explicit OutlineColumnsController(Scheduler& scheduler, QWidget* parent = nullptr);
     // A browser for holders that share it while the container it is put in owns the widget:
@@ -74,17 +75,12 @@ public:
     }
     void setScanningState(std::shared_ptr<ScanningInfoObserver> state);
     void setProposeRootBlock(ProposeRootBlock block) override { m_proposeRootBlock = std::move(block); }
-    const ProposeRootBlock& proposeRootBlock() const { return m_proposeRootBlock; }
-    // Opens the rows' context menu of a column (see OutlineListController::ContextMenuPresenter).
-    using ContextMenuPresenter
-        = std::function<void(OutlineListController& column, int clickedRow, QPoint globalPosition)>;
+    // Opens the rows' context menu of a column.
     void setContextMenuPresenter(ContextMenuPresenter presenter);
     // What the columns' information popovers offer for a hidden item.
     void setShowGeneralPreferences(std::function<void()> showGeneralPreferences);
     // The preview column's widget (the browser takes it over) and what shows items in it.
     void setPreviewView(QWidget* view, PreviewConfigurator configure);
-    QWidget* previewView() const { return m_previewView; }
-    bool isPreviewShown() const;
 
     QWidget* view() override { return this; }
     // Shows the browser for the diagram's root (null: none) with the root's saved browsing
@@ -101,22 +97,16 @@ public:
     // go, with every column right of them.
     void reloadAllColumns() override;
 
-    int numberOfColumns() const override { return int(m_columns.size()); }
-    OutlineListController* columnAt(int index) const;
-    OutlineListController* rootVC() const { return m_rootVC; }
-    // The first column from the left whose list has the keyboard focus.
-    OutlineListController* activeColumn() const;
-    bool isFirstResponder() const override { return activeColumn() != nullptr; }
+    // The row of columns and the preview slot at its end.
+    const OutlineColumnStrip& strip() const { return *m_strip; }
+    int numberOfColumns() const override { return m_strip->count(); }
+    bool isFirstResponder() const override { return m_strip->activeColumn() != nullptr; }
     // For the active-list proxy: the focused column's selection as the collection takes it
     // (none without a focused column or a selection), and the state of the first column.
     std::optional<std::vector<ItemRef>> activeColumnSelectedItemsForCollection() const override;
     bool rootHasRows() const override;
     bool firstColumnHasSelection() const override;
-    // Whether the browser is placed in a container.
-    bool isInContainer() const { return parentWidget() != nullptr; }
-    int activeColumnIndex() const { return m_activeColumnIndex; }
-    std::int64_t countOfUnscannedFolders() const;
-    std::int64_t countOfUnscannedFiles() const;
+    const OutlineColumnsBrowsingState& browsingState() const { return m_browsingState; }
 
     // Puts the browser into `container` filling it, or takes it out.
     void addTo(QWidget* container);
@@ -125,8 +115,6 @@ public:
     // The main menu's file commands, for the focused column.
     bool canPerformMainMenuAction(int action) const;
     void performMainMenuAction(int action);
-
-    QScrollArea& scrollView() const { return *m_scrollView; }
 
     void outlineListControllerDidSelect(
         OutlineListController& column, const std::vector<ItemRef>& items) override;
@@ -138,41 +126,16 @@ protected:
 
 private:
     FolderSystemItem* rootFolder() const;
-    void addColumn(OutlineListController& column);
-    void handOnContextMenuPresenter(OutlineListController& column);
-    OutlineListController* makeColumn();
     void rebuildColumns(const std::vector<ItemRef>& items, bool restoring);
-    void dropColumnsFrom(int index);
     void removeAllColumns();
     void showPreview(const std::vector<ItemRef>& items);
-    void hidePreview();
-    void updatePreviewWidth();
-    std::vector<ItemRef> previewItems(OutlineListController& lastColumn) const;
     void updatePreviewAfterSelection(OutlineListController& column);
     void saveState(OutlineListController& column);
-    void saveActiveItem();
-    void scrollToColumn(int index);
     void onFocusChanged(QWidget* now);
 
-    Scheduler& m_scheduler;
-    QScrollArea* m_scrollView = nullptr;
-    QWidget* m_documentView = nullptr;
-    QHBoxLayout* m_stackView = nullptr;
-    OutlineListController* m_rootVC = nullptr;
-    QPointer<QWidget> m_previewView;
-    PreviewConfigurator m_configurePreview;
-    bool m_previewFillsRest = false;
     ProposeRootBlock m_proposeRootBlock;
-    ContextMenuPresenter m_contextMenuPresenter;
-    std::function<void()> m_showGeneralPreferences;
-    std::optional<WeakReference<OutlineListControllerDelegate>> m_delegate;
-    std::optional<WeakReference<ListsDiagram>> m_radialController;
-    std::optional<WeakReference<ListsCollectionActions>> m_collection;
-    std::optional<WeakReference<ListsCollection>> m_selectionRules;
-    std::optional<WeakReference<ActiveListProxy>> m_listProxyController;
-    std::shared_ptr<ScanningInfoObserver> m_scanningState;
-    QList<QPointer<OutlineListController>> m_columns;
+    OutlineColumnLinks m_links;
+    std::unique_ptr<OutlineColumnStrip> m_strip;
     std::weak_ptr<FileSystemItem> m_rootItem;
-    std::shared_ptr<VolumeStateObject> m_stateObject;
-    int m_activeColumnIndex = 0;
+    OutlineColumnsBrowsingState m_browsingState { m_links };
 };

@@ -122,7 +122,7 @@ void AssembledWindowFixture::scanWork()
 
 QAbstractItemView& AssembledWindowFixture::column(int index)
 {
-    OutlineListController* controller = columnBrowser().columnAt(index);
+    OutlineListController* controller = columnBrowser().strip().columnAt(index);
     EXPECT_NE(controller, nullptr) << "column " << index;
     return controller->outlineView();
 }

@@ -13,6 +13,8 @@
 #include "Space_Atlas/browser/QuickLookWindow.h"
 #include "Space_Atlas/browser/SegmentButton.h"
 #include "Space_Atlas/browser/SegmentController.h"
+#include "Space_Atlas/browser/OutlineListRows.h"
+#include "Space_Atlas/browser/OutlineListSelection.h"
 #include "Space_Atlas/controls/Popover.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
@@ -84,7 +86,7 @@ protected:
 
     double panelWidth = 560.0;
 
-    OutlineListController& columnController(int index) { return *columnBrowser().columnAt(index); }
+    OutlineListController& columnController(int index) { return *columnBrowser().strip().columnAt(index); }
     int rowOf(int columnIndex, const QString& name) { return rowNamed(column(columnIndex), name); }
 
     static QString previewTitle()
@@ -229,7 +231,7 @@ TEST_F(AssembledWindowLists, ARightClickOnAnUnselectedRowActsOnItAloneAndKeepsTh
     clickRow(column(0), rowOf(0, "big.bin"));
     rightClickRow(column(0), rowOf(0, "docs"),
         [&](QMenu& menu) { trigger(menu, FileContextMenuController::Command::quickLook); });
-    EXPECT_EQ(namesOf(columnController(0).selectedItems()), QStringList { "big.bin" });
+    EXPECT_EQ(namesOf(columnController(0).selection().selectedItems()), QStringList { "big.bin" });
     EXPECT_TRUE(QuickLookController::isVisible());
     EXPECT_EQ(previewTitle(), "docs");
     QuickLookController::sharedQuickLookController().closePreviewPanel();
@@ -274,7 +276,7 @@ protected:
 
 TEST_F(AssembledWindowNarrowLists, ANewColumnIsScrolledIntoViewAndTheColumnsFollowTheScan)
 {
-    QScrollArea& scroll = columnBrowser().scrollView();
+    QScrollArea& scroll = columnBrowser().strip().scrollView();
     ASSERT_LT(scroll.viewport()->width(), 2 * OutlineListController::columnWidth) << "a narrow panel";
     clickRow(column(0), rowOf(0, "docs"));
     ASSERT_EQ(columnBrowser().numberOfColumns(), 2);
@@ -286,11 +288,11 @@ TEST_F(AssembledWindowNarrowLists, ANewColumnIsScrolledIntoViewAndTheColumnsFoll
     VolumeFolderProtocol* root = assembly().radialController()->rootItem()->getObject();
     auto* rootFolder = dynamic_cast<FolderSystemItem*>(root);
     ASSERT_NE(rootFolder, nullptr);
-    const int rowsBefore = columnController(0).rowCount();
+    const int rowsBefore = columnController(0).rows().rowCount();
     FolderSystemItem::initWithPathSize("arrived", rootFolder, 0, false, 1, false, false);
     settle(800);
     assembly().radialController()->scanDisplay().UpdateRadialStructureDuringProcessByRoot(root);
-    EXPECT_EQ(columnController(0).rowCount(), rowsBefore + 1);
+    EXPECT_EQ(columnController(0).rows().rowCount(), rowsBefore + 1);
     EXPECT_GE(rowOf(0, "arrived"), 0);
 }
 

@@ -356,8 +356,8 @@ TEST_F(MainWindowAssemblyTest, AfterAScanTheListsStandBesideTheSunburst)
     EXPECT_TRUE(folders->isVisible());
     const auto* browser = qobject_cast<const OutlineColumnsController*>(folders);
     ASSERT_NE(browser, nullptr) << "the column browser";
-    ASSERT_NE(browser->rootVC(), nullptr);
-    EXPECT_EQ(browser->rootVC()->outlineView().model()->rowCount(), 2) << "big.bin and inner";
+    ASSERT_NE(browser->strip().rootColumn(), nullptr);
+    EXPECT_EQ(browser->strip().rootColumn()->outlineView().model()->rowCount(), 2) << "big.bin and inner";
     QWidget& window = *assembly->window();
     const RadialView& radial = *assembly->views().radialView();
     const QRect diagram(radial.mapTo(&window, QPoint()), radial.size());

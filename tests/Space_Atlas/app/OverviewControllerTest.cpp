@@ -137,7 +137,7 @@ TEST_F(OverviewControllerTest, TheSwitchShowsTheChosenListAndTellsTheProxy)
     EXPECT_EQ(overview->biggestVC()->displayRoot(), root);
     ASSERT_NE(overview->biggestVC()->displayFiles(), nullptr);
     EXPECT_EQ(overview->biggestVC()->displayFiles()->front()->name(), QStringLiteral("big.bin"));
-    EXPECT_EQ(column->rootVC()->outlineView().model()->rowCount(), 2);
+    EXPECT_EQ(column->strip().rootColumn()->outlineView().model()->rowCount(), 2);
 
     overview->segmentView()->setSelectedSegment(1);
     EXPECT_EQ(overview->visibleList(), overview->biggestVC()->view());

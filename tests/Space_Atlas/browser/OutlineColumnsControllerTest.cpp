@@ -1,8 +1,13 @@
 #include "Space_Atlas/browser/OutlineColumnsController.h"
 #include "BrowserColumnsFixture.h"
 #include "Space_Atlas/browser/FolderOutlineView.h"
+#include "Space_Atlas/browser/OutlineListCommands.h"
 #include "Space_Atlas/browser/OutlineListController.h"
+#include "Space_Atlas/browser/OutlineListInput.h"
 #include "Space_Atlas/browser/OutlineListItem.h"
+#include "Space_Atlas/browser/OutlineListMenuSource.h"
+#include "Space_Atlas/browser/OutlineListRows.h"
+#include "Space_Atlas/browser/OutlineListSelection.h"
 #include "Space_Atlas/viewstate/VolumeState.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +61,7 @@ protected:
     {
         QStringList names;
         for (int i = 0; i < browser.numberOfColumns(); ++i) {
-            FileSystemItem* folder = browser.columnAt(i)->item();
+            FileSystemItem* folder = browser.strip().columnAt(i)->rows().item();
             names.append(folder ? folder->name() : QString());
         }
         return names;
@@ -66,14 +71,14 @@ protected:
     {
         std::vector<Kind> result;
         for (int i = 0; i < browser.numberOfColumns(); ++i)
-            result.push_back(browser.columnAt(i)->columnAvailability().kind());
+            result.push_back(browser.strip().columnAt(i)->rows().columnAvailability().kind());
         return result;
     }
 
     int rowOf(OutlineListController& column, const FileSystemItem* item) const
     {
-        for (int row = 0; row < column.rowCount(); ++row) {
-            if (column.rowItem(row)->systemItem().get() == item)
+        for (int row = 0; row < column.rows().rowCount(); ++row) {
+            if (column.rows().rowItem(row)->systemItem().get() == item)
                 return row;
         }
         return -1;
@@ -82,7 +87,7 @@ protected:
     // The user clicks rows of a column; the report comes on the next turn.
     void userSelects(int columnIndex, const std::vector<const FileSystemItem*>& items)
     {
-        OutlineListController& column = *browser.columnAt(columnIndex);
+        OutlineListController& column = *browser.strip().columnAt(columnIndex);
         QItemSelection selection;
         for (const FileSystemItem* item : items) {
             const QModelIndex index = column.outlineView().model()->index(rowOf(column, item), 0);
@@ -128,15 +133,16 @@ TEST_F(OutlineColumnsControllerTest, ColumnsLeftOfTheRootAreDisabledAndTheOneLis
         SCOPED_TRACE(root->name().toStdString());
         EXPECT_EQ(columnFolders(), (QStringList { "data", "a", "b", "c" }));
         EXPECT_EQ(kinds(), test.expected);
-        const int rootIndex = browser.columnAt(0)->columnAvailability().kind() == Kind::containsRoot ? 1
-            : browser.columnAt(1)->columnAvailability().kind() == Kind::containsRoot                 ? 2
-                                                                                                     : 3;
-        EXPECT_EQ(browser.columnAt(rootIndex - 1)->columnAvailability().root(), root);
-        EXPECT_TRUE(browser.columnAt(rootIndex - 1)->outlineView().ignoreMouseEvents());
-        EXPECT_FALSE(browser.columnAt(rootIndex)->outlineView().ignoreMouseEvents());
+        const int rootIndex
+            = browser.strip().columnAt(0)->rows().columnAvailability().kind() == Kind::containsRoot ? 1
+            : browser.strip().columnAt(1)->rows().columnAvailability().kind() == Kind::containsRoot ? 2
+                                                                                                    : 3;
+        EXPECT_EQ(browser.strip().columnAt(rootIndex - 1)->rows().columnAvailability().root(), root);
+        EXPECT_TRUE(browser.strip().columnAt(rootIndex - 1)->outlineView().ignoreMouseEvents());
+        EXPECT_FALSE(browser.strip().columnAt(rootIndex)->outlineView().ignoreMouseEvents());
         // Each column's selection leads to the next column's folder.
-        EXPECT_EQ(namesOf(browser.columnAt(0)->selectedItems()), QStringList { "a" });
-        EXPECT_EQ(namesOf(browser.columnAt(2)->selectedItems()), QStringList { "c" });
+        EXPECT_EQ(namesOf(browser.strip().columnAt(0)->selection().selectedItems()), QStringList { "a" });
+        EXPECT_EQ(namesOf(browser.strip().columnAt(2)->selection().selectedItems()), QStringList { "c" });
     }
 }
 
@@ -145,8 +151,8 @@ TEST_F(OutlineColumnsControllerTest, WithTheTopFolderAsRootEveryColumnIsAvailabl
     browser.setWithRoot(tree.root, stateFor(tree.root));
     EXPECT_EQ(columnFolders(), QStringList { "data" });
     EXPECT_EQ(kinds(), std::vector<Kind> { Kind::available });
-    EXPECT_FALSE(browser.columnAt(0)->hasSelection());
-    EXPECT_FALSE(browser.isPreviewShown());
+    EXPECT_FALSE(browser.strip().columnAt(0)->selection().hasSelection());
+    EXPECT_FALSE(browser.strip().preview().isPreviewShown());
 }
 
 TEST_F(OutlineColumnsControllerTest, SelectingAFolderAddsAColumnAndAFileShowsThePreview)
@@ -154,7 +160,7 @@ TEST_F(OutlineColumnsControllerTest, SelectingAFolderAddsAColumnAndAFileShowsThe
     browser.setWithRoot(tree.root, stateFor(tree.root));
     userSelects(0, { a });
     EXPECT_EQ(columnFolders(), (QStringList { "data", "a" }));
-    EXPECT_FALSE(browser.isPreviewShown()) << "a folder gets a column, not a preview";
+    EXPECT_FALSE(browser.strip().preview().isPreviewShown()) << "a folder gets a column, not a preview";
     ASSERT_FALSE(diagram->selections.empty());
     EXPECT_EQ(namesOf(diagram->selections.back()), QStringList { "a" });
 
@@ -166,16 +172,16 @@ TEST_F(OutlineColumnsControllerTest, SelectingAFolderAddsAColumnAndAFileShowsThe
     userSelects(1, { b });
     userSelects(2, { bFile });
     EXPECT_EQ(columnFolders(), (QStringList { "data", "a", "b" }));
-    EXPECT_TRUE(browser.isPreviewShown());
+    EXPECT_TRUE(browser.strip().preview().isPreviewShown());
     EXPECT_EQ(namesOf(previewed), QStringList { "b.txt" });
-    EXPECT_EQ(browser.previewView()->width(), OutlineColumnsController::previewFixedWidth);
+    EXPECT_EQ(browser.strip().preview().previewView()->width(), OutlineColumnsPreview::previewFixedWidth);
 
     // Several items in the first column alone: the preview takes the rest of the pane.
     userSelects(0, { topFile, a });
     EXPECT_EQ(columnFolders(), QStringList { "data" });
-    EXPECT_TRUE(browser.isPreviewShown());
-    EXPECT_EQ(browser.previewView()->width(),
-        browser.scrollView().viewport()->width() - OutlineColumnsController::previewFixedWidth);
+    EXPECT_TRUE(browser.strip().preview().isPreviewShown());
+    EXPECT_EQ(browser.strip().preview().previewView()->width(),
+        browser.strip().scrollView().viewport()->width() - OutlineColumnsPreview::previewFixedWidth);
 }
 
 TEST_F(OutlineColumnsControllerTest, BrowsingStateComesBackAfterSwitchingRoots)
@@ -197,23 +203,23 @@ TEST_F(OutlineColumnsControllerTest, BrowsingStateComesBackAfterSwitchingRoots)
 
     browser.setWithRoot(other.root, otherState);
     EXPECT_EQ(columnFolders(), QStringList { "other" });
-    EXPECT_FALSE(browser.isPreviewShown());
+    EXPECT_FALSE(browser.strip().preview().isPreviewShown());
 
     browser.setWithRoot(tree.root, state);
     EXPECT_EQ(columnFolders(), (QStringList { "data", "a", "b" }));
-    EXPECT_EQ(namesOf(browser.columnAt(2)->selectedItems()), QStringList { "b.txt" });
-    EXPECT_TRUE(browser.isPreviewShown());
+    EXPECT_EQ(namesOf(browser.strip().columnAt(2)->selection().selectedItems()), QStringList { "b.txt" });
+    EXPECT_TRUE(browser.strip().preview().isPreviewShown());
     EXPECT_EQ(namesOf(previewed), QStringList { "b.txt" });
 
     browser.restoreActiveColumnWithMakeActive(false);
-    EXPECT_EQ(browser.activeColumnIndex(), 2);
+    EXPECT_EQ(browser.browsingState().activeColumnIndex(), 2);
 
     // A remembered path that no longer resolves falls back to the root alone.
     state->setLongestPath(QByteArray("/elsewhere/x"));
     browser.setWithRoot(other.root, otherState);
     browser.setWithRoot(tree.root, state);
     EXPECT_EQ(columnFolders(), QStringList { "data" });
-    EXPECT_FALSE(browser.isPreviewShown());
+    EXPECT_FALSE(browser.strip().preview().isPreviewShown());
 }
 
 TEST_F(OutlineColumnsControllerTest, TheSameRootAgainOnlyRechecksTheColumns)
@@ -222,11 +228,11 @@ TEST_F(OutlineColumnsControllerTest, TheSameRootAgainOnlyRechecksTheColumns)
     browser.setWithRoot(tree.root, state);
     userSelects(0, { a });
     userSelects(1, { b });
-    OutlineListController* second = browser.columnAt(1);
+    OutlineListController* second = browser.strip().columnAt(1);
     browser.setWithRoot(tree.root, state);
     EXPECT_EQ(columnFolders(), (QStringList { "data", "a", "b" }));
-    EXPECT_EQ(browser.columnAt(1), second);
-    EXPECT_EQ(namesOf(second->selectedItems()), QStringList { "b" });
+    EXPECT_EQ(browser.strip().columnAt(1), second);
+    EXPECT_EQ(namesOf(second->selection().selectedItems()), QStringList { "b" });
 
     // A folder that left the tree goes with every column right of it.
     a->removeChild(b);
@@ -244,15 +250,15 @@ TEST_F(OutlineColumnsControllerTest, TheActiveFolderCountsAsTheRootsAncestorOnly
     // "/data/al" is a text prefix of "/data/alice" but no ancestor: no column lists it.
     state->setActiveItem(al->ref());
     browser.restoreActiveColumnWithMakeActive(false);
-    EXPECT_EQ(browser.activeColumnIndex(), 0);
+    EXPECT_EQ(browser.browsingState().activeColumnIndex(), 0);
 
     // "/data" is an ancestor: the root's column becomes the active one.
     state->setActiveItem(tree.root->ref());
     browser.restoreActiveColumnWithMakeActive(false);
-    EXPECT_EQ(browser.activeColumnIndex(), 1);
+    EXPECT_EQ(browser.browsingState().activeColumnIndex(), 1);
     state->setActiveItem(alice->ref());
     browser.restoreActiveColumnWithMakeActive(false);
-    EXPECT_EQ(browser.activeColumnIndex(), 1);
+    EXPECT_EQ(browser.browsingState().activeColumnIndex(), 1);
 }
 
 TEST_F(OutlineColumnsControllerTest, FocusMovingLeftBlanksTheColumnsBeyondTheNextOne)
@@ -263,16 +269,16 @@ TEST_F(OutlineColumnsControllerTest, FocusMovingLeftBlanksTheColumnsBeyondTheNex
     userSelects(2, { c });
     userSelects(3, { c->childrenArray().front() });
     ASSERT_EQ(browser.numberOfColumns(), 4);
-    ASSERT_EQ(browser.activeColumnIndex(), 3);
+    ASSERT_EQ(browser.browsingState().activeColumnIndex(), 3);
 
-    browser.outlineListControllerDidBecomeFirstResponder(*browser.columnAt(1));
+    browser.outlineListControllerDidBecomeFirstResponder(*browser.strip().columnAt(1));
     EXPECT_EQ(browser.numberOfColumns(), 4) << "blanked columns stay in place";
-    EXPECT_FALSE(browser.columnAt(2)->hasSelection());
-    EXPECT_EQ(browser.columnAt(2)->alphaValue(), 1.0);
-    EXPECT_EQ(browser.columnAt(3)->alphaValue(), 0.0);
-    EXPECT_EQ(browser.columnAt(3)->item(), nullptr);
-    EXPECT_FALSE(browser.isPreviewShown());
-    EXPECT_EQ(browser.activeColumnIndex(), 1);
+    EXPECT_FALSE(browser.strip().columnAt(2)->selection().hasSelection());
+    EXPECT_EQ(browser.strip().columnAt(2)->alphaValue(), 1.0);
+    EXPECT_EQ(browser.strip().columnAt(3)->alphaValue(), 0.0);
+    EXPECT_EQ(browser.strip().columnAt(3)->rows().item(), nullptr);
+    EXPECT_FALSE(browser.strip().preview().isPreviewShown());
+    EXPECT_EQ(browser.browsingState().activeColumnIndex(), 1);
 }
 
 TEST_F(OutlineColumnsControllerTest, ScanProgressRefreshesTheColumnsOfTheRootOnly)
@@ -282,9 +288,9 @@ TEST_F(OutlineColumnsControllerTest, ScanProgressRefreshesTheColumnsOfTheRootOnl
     BrowserTree::folder(a, "new");
     scheduler.advance(710);
     browser.updateDuringTheScanWithItem(a);
-    EXPECT_EQ(browser.columnAt(1)->rowCount(), 1) << "progress of another root";
+    EXPECT_EQ(browser.strip().columnAt(1)->rows().rowCount(), 1) << "progress of another root";
     browser.updateDuringTheScanWithItem(tree.root);
-    EXPECT_EQ(browser.columnAt(1)->rowCount(), 2);
+    EXPECT_EQ(browser.strip().columnAt(1)->rows().rowCount(), 2);
 }
 
 TEST_F(OutlineColumnsControllerTest, PressingADisabledColumnProposesItsFolderAsRoot)
@@ -294,16 +300,16 @@ TEST_F(OutlineColumnsControllerTest, PressingADisabledColumnProposesItsFolderAsR
     auto state = stateFor(tree.root);
     state->setLongestPath(c->getFullPath());
     browser.setWithRoot(c, state);
-    browser.columnAt(0)->onDisabledOutlinePressed();
+    browser.strip().columnAt(0)->input().onDisabledOutlinePressed();
     EXPECT_EQ(proposed, tree.root);
 }
 
 TEST_F(OutlineColumnsControllerTest, MainMenuCommandsAreRefusedWithNoColumnFocused)
 {
     browser.setWithRoot(tree.root, stateFor(tree.root));
-    EXPECT_EQ(browser.activeColumn(), nullptr);
-    EXPECT_FALSE(browser.canPerformMainMenuAction(OutlineListController::revealInFileManager));
-    browser.performMainMenuAction(OutlineListController::revealInFileManager);
+    EXPECT_EQ(browser.strip().activeColumn(), nullptr);
+    EXPECT_FALSE(browser.canPerformMainMenuAction(OutlineListCommands::revealInFileManager));
+    browser.performMainMenuAction(OutlineListCommands::revealInFileManager);
     EXPECT_TRUE(diagram->revealed.isEmpty());
 }
 
@@ -339,7 +345,7 @@ TEST_F(OutlineColumnsControllerTest, GrabbedBrowserShowsColumnsSideBySideThenThe
     EXPECT_FALSE(isPreviewRed(width * 4 + 10)) << "the preview is 257 points wide";
     // Each column's selected row is drawn: the row of "a" in column 0 differs from the
     // unselected row under it.
-    OutlineListController& first = *browser.columnAt(0);
+    OutlineListController& first = *browser.strip().columnAt(0);
     const QRect selectedRow
         = first.outlineView().visualRect(first.outlineView().model()->index(rowOf(first, a), 0));
     const QPoint inRow = first.outlineView().viewport()->mapTo(&window, selectedRow.center());
@@ -355,25 +361,25 @@ TEST_F(OutlineColumnsControllerTest, ArrowKeysMoveTheKeyboardFocusBetweenColumns
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000));
     browser.setWithRoot(tree.root, stateFor(tree.root));
     userSelects(0, { a });
-    browser.columnAt(0)->activate(false);
+    browser.strip().columnAt(0)->activate(false);
     QApplication::processEvents();
-    ASSERT_EQ(browser.activeColumn(), browser.columnAt(0));
-    EXPECT_TRUE(browser.canPerformMainMenuAction(OutlineListController::revealInFileManager));
+    ASSERT_EQ(browser.strip().activeColumn(), browser.strip().columnAt(0));
+    EXPECT_TRUE(browser.canPerformMainMenuAction(OutlineListCommands::revealInFileManager));
 
-    QTest::keyClick(&browser.columnAt(0)->outlineView(), Qt::Key_Right);
+    QTest::keyClick(&browser.strip().columnAt(0)->outlineView(), Qt::Key_Right);
     scheduler.runDue();
-    EXPECT_EQ(browser.activeColumn(), browser.columnAt(1));
-    EXPECT_EQ(browser.activeColumnIndex(), 1);
-    EXPECT_EQ(namesOf(browser.columnAt(1)->selectedItems()), QStringList { "b" })
+    EXPECT_EQ(browser.strip().activeColumn(), browser.strip().columnAt(1));
+    EXPECT_EQ(browser.browsingState().activeColumnIndex(), 1);
+    EXPECT_EQ(namesOf(browser.strip().columnAt(1)->selection().selectedItems()), QStringList { "b" })
         << "the first row of the column is selected";
     EXPECT_EQ(columnFolders(), (QStringList { "data", "a", "b" }));
 
     // Back left: the column right of the focused one loses its selection, the ones beyond go blank.
-    QTest::keyClick(&browser.columnAt(1)->outlineView(), Qt::Key_Left);
+    QTest::keyClick(&browser.strip().columnAt(1)->outlineView(), Qt::Key_Left);
     scheduler.runDue();
-    EXPECT_EQ(browser.activeColumn(), browser.columnAt(0));
-    EXPECT_FALSE(browser.columnAt(1)->hasSelection());
-    EXPECT_EQ(browser.columnAt(2)->alphaValue(), 0.0);
+    EXPECT_EQ(browser.strip().activeColumn(), browser.strip().columnAt(0));
+    EXPECT_FALSE(browser.strip().columnAt(1)->selection().hasSelection());
+    EXPECT_EQ(browser.strip().columnAt(2)->alphaValue(), 0.0);
 }
 
 TEST_F(OutlineColumnsControllerTest, ARightClickOpensTheMenuOfItsColumnForTheClickedRow)
@@ -383,14 +389,14 @@ TEST_F(OutlineColumnsControllerTest, ARightClickOpensTheMenuOfItsColumnForTheCli
         [&](OutlineListController& column, int row, QPoint) { opened.emplace_back(&column, row); });
     browser.setWithRoot(tree.root, stateFor(tree.root));
     userSelects(0, { a });
-    OutlineListController& second = *browser.columnAt(1);
+    OutlineListController& second = *browser.strip().columnAt(1);
     const QRect row = second.outlineView().visualRect(second.outlineView().model()->index(0, 0));
-    second.openContextMenu(row.center());
-    second.openContextMenu(QPoint(10, 280));
+    second.menuSource().openContextMenu(row.center());
+    second.menuSource().openContextMenu(QPoint(10, 280));
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], std::make_pair(&second, 0));
     EXPECT_EQ(opened[1], std::make_pair(&second, -1)) << "outside the rows";
-    EXPECT_EQ(namesOf(second.fileContextMenuControllerGetSelectedItems(0)), QStringList { "b" });
+    EXPECT_EQ(namesOf(second.menuSource().fileContextMenuControllerGetSelectedItems(0)), QStringList { "b" });
 }
 
 } // namespace

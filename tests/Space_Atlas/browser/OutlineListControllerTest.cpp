@@ -1,7 +1,13 @@
 #include "Space_Atlas/browser/OutlineListController.h"
 #include "BrowserColumnsFixture.h"
 #include "Space_Atlas/browser/FolderOutlineView.h"
+#include "Space_Atlas/browser/OutlineListCollectionAdapter.h"
+#include "Space_Atlas/browser/OutlineListCommands.h"
+#include "Space_Atlas/browser/OutlineListInput.h"
 #include "Space_Atlas/browser/OutlineListItem.h"
+#include "Space_Atlas/browser/OutlineListMenuSource.h"
+#include "Space_Atlas/browser/OutlineListRows.h"
+#include "Space_Atlas/browser/OutlineListSelection.h"
 #include "Space_Atlas/scan/ItemPathsPasteboard.h"
 #include "Space_Atlas/scan/ScanningStateObserver.h"
 #include "VLCommonCocoaControls/AttributedTextLabel.h"
@@ -57,8 +63,8 @@ protected:
     QStringList rowNames() const
     {
         QStringList names;
-        for (int row = 0; row < column.rowCount(); ++row)
-            names.append(column.rowItem(row)->title());
+        for (int row = 0; row < column.rows().rowCount(); ++row)
+            names.append(column.rows().rowItem(row)->title());
         return names;
     }
 
@@ -86,23 +92,23 @@ protected:
 TEST_F(OutlineListControllerTest, RefreshesDuringAScanAtMostOncePer700Milliseconds)
 {
     column.show(tree.root, ColumnAvailability::available(), false);
-    ASSERT_EQ(column.rowCount(), 6);
+    ASSERT_EQ(column.rows().rowCount(), 6);
 
     BrowserTree::folder(tree.root, "new1");
     scheduler.advance(700);
     column.updateDuringTheScanWithItem(tree.root);
-    EXPECT_EQ(column.rowCount(), 6) << "0.70 s after the column was made is too soon";
+    EXPECT_EQ(column.rows().rowCount(), 6) << "0.70 s after the column was made is too soon";
     scheduler.advance(10);
     column.updateDuringTheScanWithItem(tree.root);
-    EXPECT_EQ(column.rowCount(), 7) << "0.71 s after it refreshes";
+    EXPECT_EQ(column.rows().rowCount(), 7) << "0.71 s after it refreshes";
 
     BrowserTree::folder(tree.root, "new2");
     scheduler.advance(700);
     column.updateDuringTheScanWithItem(tree.root);
-    EXPECT_EQ(column.rowCount(), 7);
+    EXPECT_EQ(column.rows().rowCount(), 7);
     scheduler.advance(10);
     column.updateDuringTheScanWithItem(tree.root);
-    EXPECT_EQ(column.rowCount(), 8);
+    EXPECT_EQ(column.rows().rowCount(), 8);
 }
 
 TEST_F(OutlineListControllerTest, AnEmptyColumnRetriesAtEveryCallDuringAScan)
@@ -114,17 +120,17 @@ TEST_F(OutlineListControllerTest, AnEmptyColumnRetriesAtEveryCallDuringAScan)
 
     scheduler.advance(710);
     column.updateDuringTheScanWithItem(empty);
-    EXPECT_EQ(column.rowCount(), 0);
+    EXPECT_EQ(column.rows().rowCount(), 0);
     BrowserTree::file(empty, "arrived", 1);
     scheduler.advance(1);
     column.updateDuringTheScanWithItem(empty);
-    EXPECT_EQ(column.rowCount(), 1) << "no 0.7 s wait after an attempt that found nothing";
+    EXPECT_EQ(column.rows().rowCount(), 1) << "no 0.7 s wait after an attempt that found nothing";
     EXPECT_TRUE(column.emptyFolderLabel().isHidden());
 
     BrowserTree::file(empty, "second", 1);
     scheduler.advance(1);
     column.updateDuringTheScanWithItem(empty);
-    EXPECT_EQ(column.rowCount(), 1) << "with rows the throttle holds again";
+    EXPECT_EQ(column.rows().rowCount(), 1) << "with rows the throttle holds again";
 }
 
 TEST_F(OutlineListControllerTest, TheEmptyLabelSaysScanningOnlyWhileTheSelectedVolumeIsScanned)
@@ -151,7 +157,7 @@ TEST_F(OutlineListControllerTest, ARefreshKeepsTheSelectionByIdentityElseTheNear
     grow(folders[5], 500);
     column.show(tree.root, ColumnAvailability::available(), true);
     EXPECT_EQ(rowNames().mid(0, 2), (QStringList { "f3", "f5" }));
-    EXPECT_EQ(column.selectedRows(), (QList<int> { 0, 1 }));
+    EXPECT_EQ(column.selection().selectedRows(), (QList<int> { 0, 1 }));
     scheduler.runDue();
     EXPECT_TRUE(listener.reports.empty()) << "keeping the selection is no news";
 
@@ -160,8 +166,8 @@ TEST_F(OutlineListControllerTest, ARefreshKeepsTheSelectionByIdentityElseTheNear
     tree.root->removeChild(folders[3]);
     tree.root->removeChild(folders[5]);
     column.show(tree.root, ColumnAvailability::available(), true);
-    ASSERT_EQ(column.rowCount(), 4);
-    EXPECT_EQ(column.selectedRows(), (QList<int> { 1 }));
+    ASSERT_EQ(column.rows().rowCount(), 4);
+    EXPECT_EQ(column.selection().selectedRows(), (QList<int> { 1 }));
     scheduler.runDue();
     ASSERT_EQ(listener.reports.size(), 1u) << "the fallback row is reported";
     EXPECT_EQ(namesOf(listener.reports.front()), QStringList { "f1" });
@@ -176,14 +182,14 @@ TEST_F(OutlineListControllerTest, TheFallbackRowIsTheSmallerOfTheLargestSelected
     tree.root->removeChild(folders[3]);
     tree.root->removeChild(folders[5]);
     column.show(tree.root, ColumnAvailability::available(), true);
-    EXPECT_EQ(column.selectedRows(), (QList<int> { 3 }));
+    EXPECT_EQ(column.selection().selectedRows(), (QList<int> { 3 }));
     scheduler.runDue();
     ASSERT_EQ(listener.reports.size(), 1u);
     EXPECT_EQ(namesOf(listener.reports.front()), QStringList { "f4" });
 
     // Another folder with a selection that does not exist there gets its fallback row too.
     column.show(folders[0], ColumnAvailability::available(), true);
-    EXPECT_EQ(column.selectedRows(), (QList<int> { 0 }));
+    EXPECT_EQ(column.selection().selectedRows(), (QList<int> { 0 }));
 }
 
 TEST_F(OutlineListControllerTest, AColumnThatLosesAllItsRowsReportsAnEmptySelectionOnce)
@@ -213,7 +219,7 @@ TEST_F(OutlineListControllerTest, SelectionReportsAreCoalescedAndTheirOwnChanges
     listener.reports.erase(listener.reports.begin());
 
     // Selecting the selected rows again changes nothing and swallows no later user change.
-    column.select({ folders[1]->ref(), folders[2]->ref() });
+    column.selection().select({ folders[1]->ref(), folders[2]->ref() });
     scheduler.runDue();
     EXPECT_EQ(listener.reports.size(), 1u);
     userSelects({ 4 });
@@ -222,11 +228,11 @@ TEST_F(OutlineListControllerTest, SelectionReportsAreCoalescedAndTheirOwnChanges
     EXPECT_EQ(namesOf(listener.reports.back()), QStringList { "f4" });
 
     // A programmatic selection is not reported; emptying the selection is.
-    column.select({ folders[0]->ref() });
+    column.selection().select({ folders[0]->ref() });
     scheduler.runDue();
     EXPECT_EQ(listener.reports.size(), 2u);
-    EXPECT_EQ(column.selectedRows(), QList<int> { 0 });
-    column.select({});
+    EXPECT_EQ(column.selection().selectedRows(), QList<int> { 0 });
+    column.selection().select({});
     scheduler.runDue();
     ASSERT_EQ(listener.reports.size(), 3u);
     EXPECT_TRUE(listener.reports.back().empty());
@@ -235,14 +241,14 @@ TEST_F(OutlineListControllerTest, SelectionReportsAreCoalescedAndTheirOwnChanges
 TEST_F(OutlineListControllerTest, DoubleActionsDrillAtMostOncePerSecond)
 {
     column.show(tree.root, ColumnAvailability::available(), false);
-    column.performDoubleAction(column.rowItem(0));
+    column.commands().performDoubleAction(column.rows().rowItem(0));
     scheduler.runDue();
     EXPECT_TRUE(diagram->drills.empty()) << "within 1.0 s of the column's creation";
 
     scheduler.advance(1001);
-    column.performDoubleAction(column.rowItem(0));
+    column.commands().performDoubleAction(column.rows().rowItem(0));
     scheduler.advance(800);
-    column.performDoubleAction(column.rowItem(1));
+    column.commands().performDoubleAction(column.rows().rowItem(1));
     scheduler.runDue();
     ASSERT_EQ(diagram->drills.size(), 1u) << "two double clicks 0.8 s apart drill once";
     EXPECT_EQ(diagram->drills.front(), folders[0]);
@@ -251,11 +257,12 @@ TEST_F(OutlineListControllerTest, DoubleActionsDrillAtMostOncePerSecond)
     FileSystemItem* file = BrowserTree::file(folders[0], "z", 1);
     column.show(folders[0], ColumnAvailability::available(), false);
     scheduler.advance(1001);
-    const int fileRow = column.rowItem(0)->systemItem().get() == file ? 0 : column.rowCount() - 1;
-    column.performDoubleAction(column.rowItem(fileRow));
+    const int fileRow
+        = column.rows().rowItem(0)->systemItem().get() == file ? 0 : column.rows().rowCount() - 1;
+    column.commands().performDoubleAction(column.rows().rowItem(fileRow));
     column.show(tree.root, ColumnAvailability::available(), false);
     scheduler.advance(500);
-    column.performDoubleAction(column.rowItem(2));
+    column.commands().performDoubleAction(column.rows().rowItem(2));
     scheduler.runDue();
     EXPECT_EQ(diagram->drills.size(), 1u);
 }
@@ -267,20 +274,20 @@ TEST_F(OutlineListControllerTest, DoubleClicksWhileTheSelectedVolumeIsScannedOrO
     column.show(tree.root, ColumnAvailability::available(), false);
     scheduler.advance(1001);
     state->setState(ScanningStateObserverState::scanningSelectedPath);
-    column.performDoubleActionForSelectedItem(0);
+    column.commands().performDoubleActionForSelectedItem(0);
     scheduler.runDue();
     EXPECT_TRUE(diagram->drills.empty());
 
     state->setState(ScanningStateObserverState::scanningAnotherPath);
     folders[0]->setAccessDenied(true);
-    column.performDoubleActionForSelectedItem(0);
+    column.commands().performDoubleActionForSelectedItem(0);
     scheduler.runDue();
     EXPECT_EQ(delegate->accessAlerts, 1);
     EXPECT_TRUE(diagram->drills.empty()) << "the scan controller showed an access alert";
 
     delegate->answerAlertShown = false;
     scheduler.advance(1001);
-    column.performDoubleActionForSelectedItem(0);
+    column.commands().performDoubleActionForSelectedItem(0);
     scheduler.runDue();
     EXPECT_EQ(diagram->drills.size(), 1u);
 }
@@ -288,24 +295,24 @@ TEST_F(OutlineListControllerTest, DoubleClicksWhileTheSelectedVolumeIsScannedOrO
 TEST_F(OutlineListControllerTest, ADragCarriesTheItemsOfItsStartEvenWhenTheRowsMoveMeanwhile)
 {
     column.show(tree.root, ColumnAvailability::available(), false);
-    const std::unique_ptr<QMimeData> data = column.outlineViewBeginDrag({ 0, 1 });
+    const std::unique_ptr<QMimeData> data = column.collectionAdapter().outlineViewBeginDrag({ 0, 1 });
     ASSERT_TRUE(data);
     EXPECT_EQ(collection->draggingStates, std::vector<bool> { true });
 
     // The scan grows f5 to the top while the drag runs: rows 0 and 1 now hold f5 and f0.
     grow(folders[5], 1000);
     column.show(tree.root, ColumnAvailability::available(), true);
-    ASSERT_EQ(column.rowItem(0)->title(), QStringLiteral("f5"));
+    ASSERT_EQ(column.rows().rowItem(0)->title(), QStringLiteral("f5"));
 
-    EXPECT_EQ(namesOf(column.draggedItems()), (QStringList { "f0", "f1" }));
+    EXPECT_EQ(namesOf(column.collectionAdapter().draggedItems()), (QStringList { "f0", "f1" }));
     const auto paths = ItemPathsPasteboard::read(*data, ItemPathsPasteboard::itemDataType);
     ASSERT_TRUE(paths);
     EXPECT_EQ(*paths, (QByteArrayList { "/data/f0", "/data/f1" }));
     EXPECT_FALSE(data->hasText()) << "a column writes only the items' own type";
 
-    column.outlineViewDragEnded();
+    column.collectionAdapter().outlineViewDragEnded();
     EXPECT_EQ(collection->draggingStates, (std::vector<bool> { true, false }));
-    EXPECT_TRUE(column.draggedItems().empty());
+    EXPECT_TRUE(column.collectionAdapter().draggedItems().empty());
 }
 
 TEST_F(OutlineListControllerTest, NoDragWhileTheSelectedVolumeIsScanned)
@@ -314,7 +321,7 @@ TEST_F(OutlineListControllerTest, NoDragWhileTheSelectedVolumeIsScanned)
     column.setScanningState(state);
     column.show(tree.root, ColumnAvailability::available(), false);
     state->setState(ScanningStateObserverState::scanningSelectedPath);
-    EXPECT_FALSE(column.outlineViewBeginDrag({ 0 }));
+    EXPECT_FALSE(column.collectionAdapter().outlineViewBeginDrag({ 0 }));
     EXPECT_TRUE(collection->draggingStates.empty());
 }
 
@@ -328,18 +335,18 @@ TEST_F(OutlineListControllerTest, KeysMoveBetweenColumnsAndAreConsumedAtTheEnds)
 
     const auto press = [](OutlineListController& target, int key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        return target.processKeyDownWith(event);
+        return target.input().processKeyDownWith(event);
     };
     EXPECT_TRUE(press(column, Qt::Key_Left)) << "no previous column: consumed, nothing happens";
     EXPECT_TRUE(press(next, Qt::Key_Right));
     EXPECT_TRUE(press(column, Qt::Key_Right));
-    EXPECT_EQ(next.selectedRows(), QList<int> { 0 }) << "the next column selects its first row";
+    EXPECT_EQ(next.selection().selectedRows(), QList<int> { 0 }) << "the next column selects its first row";
 
     // A disabled neighbour ignores the activation.
-    next.clearSelection();
+    next.selection().clear();
     next.show(folders[0], ColumnAvailability::disabled(), false);
     press(column, Qt::Key_Right);
-    EXPECT_TRUE(next.selectedRows().isEmpty());
+    EXPECT_TRUE(next.selection().selectedRows().isEmpty());
 
     EXPECT_TRUE(press(column, Qt::Key_Tab));
     EXPECT_EQ(delegate->focusMoves, 1);
@@ -352,12 +359,15 @@ TEST_F(OutlineListControllerTest, TheContextMenuActsOnTheSelectionOnlyWhenClicke
 {
     column.show(tree.root, ColumnAvailability::available(), false);
     userSelects({ 1, 2, 3 });
-    EXPECT_EQ(namesOf(column.fileContextMenuControllerGetSelectedItems(5)), QStringList { "f5" });
-    EXPECT_EQ(column.fileContextMenuControllerGetSelectedItemsPaths(5), QByteArrayList { "/data/f5" });
     EXPECT_EQ(
-        namesOf(column.fileContextMenuControllerGetSelectedItems(2)), (QStringList { "f1", "f2", "f3" }));
-    EXPECT_TRUE(column.fileContextMenuControllerGetSelectedItems(-1).empty());
-    EXPECT_EQ(column.fileContextMenuControllerGetLastSelectedItem(5)->name(), QStringLiteral("f5"));
+        namesOf(column.menuSource().fileContextMenuControllerGetSelectedItems(5)), QStringList { "f5" });
+    EXPECT_EQ(
+        column.menuSource().fileContextMenuControllerGetSelectedItemsPaths(5), QByteArrayList { "/data/f5" });
+    EXPECT_EQ(namesOf(column.menuSource().fileContextMenuControllerGetSelectedItems(2)),
+        (QStringList { "f1", "f2", "f3" }));
+    EXPECT_TRUE(column.menuSource().fileContextMenuControllerGetSelectedItems(-1).empty());
+    EXPECT_EQ(
+        column.menuSource().fileContextMenuControllerGetLastSelectedItem(5)->name(), QStringLiteral("f5"));
 }
 
 TEST_F(OutlineListControllerTest, CollectingFiltersHiddenItemsAndItemsUnderACollectedFolder)
@@ -372,29 +382,30 @@ TEST_F(OutlineListControllerTest, CollectingFiltersHiddenItemsAndItemsUnderAColl
 
     column.show(collected, ColumnAvailability::available(), false);
     userSelects({ 0 });
-    EXPECT_TRUE(column.selectedItems(true).empty()) << "a file whose folder is collected";
-    EXPECT_EQ(column.selectedItems(false).size(), 1u);
+    EXPECT_TRUE(column.selection().selectedItems(true).empty()) << "a file whose folder is collected";
+    EXPECT_EQ(column.selection().selectedItems(false).size(), 1u);
 
     column.show(tree.root, ColumnAvailability::available(), false);
-    column.select({ hidden->ref(), plain->ref() });
-    EXPECT_EQ(namesOf(column.selectedItems(true)), QStringList { "plain" });
+    column.selection().select({ hidden->ref(), plain->ref() });
+    EXPECT_EQ(namesOf(column.selection().selectedItems(true)), QStringList { "plain" });
 }
 
 TEST_F(OutlineListControllerTest, AvailabilityDecidesTheMouseAndTheRowsOfTheRoot)
 {
     column.show(tree.root, ColumnAvailability::containsRoot(folders[2]), false);
     EXPECT_TRUE(column.outlineView().ignoreMouseEvents());
-    EXPECT_FALSE(column.isContextMenuSourceEnabled());
+    EXPECT_FALSE(column.menuSource().isContextMenuSourceEnabled());
     column.activate(true);
-    EXPECT_FALSE(column.hasSelection()) << "activating a column that is not available does nothing";
+    EXPECT_FALSE(column.selection().hasSelection())
+        << "activating a column that is not available does nothing";
 
     column.updateAvailability(ColumnAvailability::available());
     EXPECT_FALSE(column.outlineView().ignoreMouseEvents());
-    EXPECT_TRUE(column.isContextMenuSourceEnabled());
+    EXPECT_TRUE(column.menuSource().isContextMenuSourceEnabled());
 
     // A press on a disabled column goes to the browser instead of selecting.
     column.updateAvailability(ColumnAvailability::disabled());
-    column.onDisabledOutlinePressed();
+    column.input().onDisabledOutlinePressed();
     EXPECT_EQ(listener.disabledPresses, 1);
 }
 
@@ -411,7 +422,7 @@ TEST_F(OutlineListControllerTest, GrabbedRowsShowTheRootFramedAndTheOthersDimmed
     window.resize(OutlineListController::columnWidth, 220);
     column.setGeometry(window.rect());
     column.show(tree.root, ColumnAvailability::containsRoot(folders[1]), false);
-    column.select({ folders[1]->ref() });
+    column.selection().select({ folders[1]->ref() });
     window.show();
     QApplication::processEvents();
 
@@ -441,20 +452,20 @@ TEST_F(OutlineListControllerTest, GrabbedRowsShowTheRootFramedAndTheOthersDimmed
 TEST_F(OutlineListControllerTest, TheHoveredRowIsMirroredToTheDiagramOncePerChange)
 {
     column.show(tree.root, ColumnAvailability::available(), false);
-    column.outlineViewDidChange(1);
-    column.outlineViewDidChange(1);
-    column.outlineViewDidChange(-1);
+    column.input().outlineViewDidChange(1);
+    column.input().outlineViewDidChange(1);
+    column.input().outlineViewDidChange(-1);
     EXPECT_EQ(namesOf(diagram->hovered), (QStringList { "f1", "<null>" }));
-    EXPECT_EQ(column.highlightedSystemItem(), nullptr);
+    EXPECT_EQ(column.input().highlightedSystemItem(), nullptr);
 }
 
 TEST_F(OutlineListControllerTest, ACheckboxCollectsItsRowAndKeepsTheSelection)
 {
     column.show(tree.root, ColumnAvailability::available(), false);
     userSelects({ 4 });
-    column.outlineCellDidChangeSelection(column.rowItem(2), true);
+    column.collectionAdapter().outlineCellDidChangeSelection(column.rows().rowItem(2), true);
     EXPECT_EQ(collection->added, std::vector<FileSystemItem*> { folders[2] });
-    EXPECT_EQ(column.selectedRows(), QList<int> { 4 });
+    EXPECT_EQ(column.selection().selectedRows(), QList<int> { 4 });
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+#include "Space_Atlas/browser/OutlineColumnsPreview.h"
+
+#include "Space_Atlas/browser/OutlineListController.h"
+#include "Space_Atlas/browser/OutlineListSelection.h"
+
+#include <QBoxLayout>
+#include <QScrollArea>
+
+#include <algorithm>
+
+OutlineColumnsPreview::OutlineColumnsPreview(QBoxLayout& stack, QScrollArea& scrollView)
+    : m_stack(stack)
+    , m_scrollView(scrollView)
+{
+    m_previewView = new QWidget(m_scrollView.widget());
+    m_previewView->setObjectName(QStringLiteral("previewColumn"));
+    m_previewView->setFixedWidth(previewFixedWidth);
+    m_stack.addWidget(m_previewView);
+    m_stack.addStretch(1);
+    m_previewView->hide();
+}
+
+void OutlineColumnsPreview::setPreviewView(QWidget* view, PreviewConfigurator configure)
+{
+    if (!view)
+        return;
+    const bool shown = isPreviewShown();
+    const int index = m_stack.indexOf(m_previewView);
+    if (m_previewView) {
+        m_stack.removeWidget(m_previewView);
+        m_previewView->deleteLater();
+    }
+    m_previewView = view;
+    view->setParent(m_scrollView.widget());
+    m_stack.insertWidget(index, view);
+    m_configurePreview = std::move(configure);
+    view->setVisible(shown);
+    updatePreviewWidth();
+}
+
+bool OutlineColumnsPreview::isPreviewShown() const
+{
+    return m_previewView && !m_previewView->isHidden();
+}
+
+std::vector<ItemRef> OutlineColumnsPreview::previewItems(OutlineListController& lastColumn)
+{
+    std::vector<ItemRef> items = lastColumn.selection().selectedItems();
+    // A folder gets a column of its own, not a preview.
+    if (items.size() == 1 && items.front()->isDir() && !items.front()->isPack())
+        return {};
+    return items;
+}
+
+void OutlineColumnsPreview::showPreview(const std::vector<ItemRef>& items, bool fillsRest)
+{
+    if (items.empty() || !m_previewView) {
+        hidePreview();
+        return;
+    }
+    m_previewFillsRest = fillsRest;
+    updatePreviewWidth();
+    m_previewView->show();
+    if (m_configurePreview)
+        m_configurePreview(items);
+}
+
+void OutlineColumnsPreview::hidePreview()
+{
+    if (m_previewView)
+        m_previewView->hide();
+}
+
+void OutlineColumnsPreview::updatePreviewWidth()
+{
+    if (!m_previewView)
+        return;
+    // Beside the first column alone the preview takes the rest of the pane.
+    const int width = m_previewFillsRest
+        ? std::max(previewFixedWidth, m_scrollView.viewport()->width() - previewFixedWidth)
+        : previewFixedWidth;
+    m_previewView->setFixedWidth(width);
+}
