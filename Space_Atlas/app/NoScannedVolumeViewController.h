@@ -8,32 +8,25 @@
 
 #include <memory>
 
-class ArrowAnimationController;
 class BiggestFilesController;
 class FolderSystemItem;
 class ListProxyController;
 class NoScannedVolumeViewControllerListener;
 class OverviewOutlineBrowser;
-class OverviewVolumeViewController;
 class QAbstractAnimation;
-class QLabel;
-class QVBoxLayout;
+class ScanResultsPage;
 class Scheduler;
 class SegmentController;
-class VolumeGeneralInfoView;
-class VLColoredView;
-class VLPathControl;
+class VolumeOverviewPage;
 class VolumeStateObject;
 
 // The content beside the diagram for the row selected in the volume list, in one of two
-// layouts. Before the row is scanned: the program's name over a pie chart and the row's
-// overview panel with its scan button. Once a result exists: the row's header, the path of
-// the diagram's root, the switch between the column browser and the biggest-files list, and
-// the chosen list below them. The first scan of a row switches with an animation (the
-// overview fades and slides out while the lists slide up); every other switch is immediate.
-// Beside the lists' first column an arrow hint asks for a selection while the shown list
-// has items and none is selected; when the panel is too narrow for it there, it takes a
-// strip of its own under the lists.
+// pages. Before the row is scanned: the row's overview (`overviewPage()`). Once a result
+// exists: the results (`resultsPage()`) with the list the switch chooses, the column
+// browser or the biggest files. The first scan of a row switches with an animation (the
+// overview fades and slides out while the lists slide up); every other switch is
+// immediate. The results' arrow hint asks for a selection while the shown list has items
+// and none is selected.
 class NoScannedVolumeViewController : public QWidget,
                                       public ScanOverview,
                                       public ListProxyControllerListener {
@@ -41,8 +34,6 @@ public:
     static constexpr int fadeMilliseconds = 300;
     static constexpr int slideMilliseconds = 593;
     static constexpr int arrowFadeMilliseconds = 715;
-    // The hint's left edge in the lists' container: clear of the first column.
-    static constexpr int arrowLeft = 278;
 
     // `scheduler`: where the deferred list updates run; the main queue when null.
     explicit NoScannedVolumeViewController(Scheduler* scheduler = nullptr, QWidget* parent = nullptr);
@@ -57,23 +48,12 @@ public:
 
     const std::shared_ptr<BiggestFilesController>& biggestVC() const { return m_biggestVC; }
     const std::shared_ptr<OverviewOutlineBrowser>& outlineVC() const { return m_outlineVC; }
-    SegmentController* segmentView() const { return m_segmentController; }
-    OverviewVolumeViewController* overviewPanel() const { return m_overviewVC; }
-    VolumeGeneralInfoView* header() const { return m_topLevelInfoContainer; }
-    VLPathControl* pathControl() const { return m_pathControl; }
-    VLColoredView* pathContainer() const { return m_pathContainer; }
-    QWidget* filesContainer() const { return m_filesContainer; }
-    QWidget* overviewStateView() const { return m_overviewPage; }
-    QWidget* resultsStateView() const { return m_resultsPage; }
+    VolumeOverviewPage* overviewPage() const { return m_overviewPage; }
+    ScanResultsPage* resultsPage() const { return m_resultsPage; }
+    // The switch between the lists.
+    SegmentController* segmentView() const;
     bool showsResults() const { return m_showsResults; }
     bool isAnimating() const { return m_isAnimating; }
-    ArrowAnimationController* arrowView() const { return m_arrowView; }
-    // Whether the hint lies over the lists right of their first column (else under them).
-    bool arrowViewIsBesideLists() const;
-    // The hint's alpha: 1 while the active list has items and none is selected.
-    double arrowAlpha() const;
-    // The list that fills the files container now, null when none.
-    QWidget* visibleList() const;
 
     // ScanOverview.
     QWidget* view() override { return this; }
@@ -87,20 +67,16 @@ public:
     void updatePathWithRoot(VolumeFolderProtocol* root);
 
     void listProxyControllerDidChange(ListProxyController& proxy) override;
-    // The path control's action: drills the diagram out to the clicked folder.
-    void onPathControlPressed();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void placeArrowView();
+    // The path control's action: drills the diagram out to the clicked folder.
+    void onPathControlPressed();
     void showList(int segment);
     void onSegmentSelected(int segment);
     void setStateAlphas(double overview, double results);
-    void setArrowShown(bool shown);
     void applyArrowHintRule();
-    void installList(QWidget* list);
+    // The animation of the first switch to the results, started by the caller.
+    QAbstractAnimation* makeSwitchAnimation();
     Scheduler& scheduler() const;
 
     Scheduler* m_scheduler;
@@ -113,20 +89,8 @@ private:
     bool m_showsResults = false;
     bool m_isAnimating = false;
 
-    QWidget* m_overviewPage;
-    QLabel* m_appNameLabel;
-    QLabel* m_diagramBackgroundImgView;
-    OverviewVolumeViewController* m_overviewVC;
-    QWidget* m_resultsPage;
-    VolumeGeneralInfoView* m_topLevelInfoContainer;
-    VLColoredView* m_pathContainer;
-    VLPathControl* m_pathControl;
-    SegmentController* m_segmentController;
-    QWidget* m_filesTopSpacer;
-    QWidget* m_filesContainer;
-    QVBoxLayout* m_filesLayout;
+    VolumeOverviewPage* m_overviewPage;
+    ScanResultsPage* m_resultsPage;
     QWidget* m_emptyOutline;
-    ArrowAnimationController* m_arrowView;
-    QWidget* m_arrowStrip;
     QPointer<QAbstractAnimation> m_switchAnimation;
 };

@@ -8,6 +8,7 @@
 #include "Space_Atlas/app/RadialScanDiagram.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/BiggestFilesList.h"
 #include "Space_Atlas/promotion/SupportDialogWindowPresenter.h"
 #include "Space_Atlas/scan/FFoldersController.h"
 #include "Space_Atlas/scan/RecentsController.h"
@@ -57,7 +58,7 @@ void ScanningAssembly::awakeFromNib(const MainWindowViews& views, Scheduler& sch
     tree.setMainWindow(views.window());
     tree.rowDisplay().setContentContainer(views.sidePanelContent());
     tree.rowDisplay().setOverview(overview);
-    tree.setBiggestFilesList(overview->biggestVC());
+    tree.setBiggestFilesList(overview->biggestVC()->list());
     views.dropView()->setDelegate(tree.startCommands());
     // The extra tools under the volume list; their contact button opens the support dialog.
     auto* extraTools = new ExtraToolsPanelPresenter(

@@ -4,6 +4,8 @@
 #include "Space_Atlas/app/DiagramScanCommands.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/BiggestFilesList.h"
+#include "Space_Atlas/browser/BiggestFilesPane.h"
 #include "Space_Atlas/browser/BiggestTableView.h"
 #include "Space_Atlas/browser/FolderOutlineView.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
@@ -144,7 +146,7 @@ int AssembledWindowFixture::volumeRowOf(const QString& path)
 
 QAbstractItemView& AssembledWindowFixture::biggestTable()
 {
-    return *biggestFiles().tableView();
+    return *biggestFiles().pane().tableView();
 }
 
 int AssembledWindowFixture::rowNamed(QAbstractItemView& view, const QString& name)

@@ -3,7 +3,10 @@
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/ResizePanelView.h"
+#include "Space_Atlas/app/ScanResultsPage.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/BiggestFilesList.h"
+#include "Space_Atlas/browser/BiggestFilesPane.h"
 #include "Space_Atlas/browser/BiggestTableView.h"
 #include "Space_Atlas/browser/FileContextMenuController.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
@@ -152,25 +155,26 @@ TEST_F(AssembledWindowLists, ASwitchToBiggestFilesByMouseFocusesTheListWhoseSpac
     clickRow(column(0), rowOf(0, "docs"));
     switchListsByMouse(1);
     BiggestFilesController& biggest = biggestFiles();
-    EXPECT_TRUE(biggest.tableView()->hasFocus()) << "the list chosen takes the keys, not the switch";
-    ASSERT_EQ(biggest.selectedRows(), QList<int> { 0 });
-    EXPECT_EQ(biggest.itemAt(0)->name(), "big.bin");
+    EXPECT_TRUE(biggest.pane().tableView()->hasFocus()) << "the list chosen takes the keys, not the switch";
+    ASSERT_EQ(biggest.pane().selectedRows(), QList<int> { 0 });
+    EXPECT_EQ(biggest.list()->itemAt(0)->name(), "big.bin");
 
     // Its own preview, clear of the hint's place beside the rows.
-    ASSERT_NE(biggest.previewVC(), nullptr);
-    EXPECT_TRUE(biggest.previewContainer()->isVisible());
-    EXPECT_EQ(namesOf(biggest.previewVC()->items()), QStringList { "big.bin" });
-    QWidget& table = *biggest.tableView();
-    EXPECT_LE(table.mapTo(assembly().overview()->filesContainer(), QPoint(table.width(), 0)).x(),
-        NoScannedVolumeViewController::arrowLeft);
+    ASSERT_NE(biggest.pane().previewVC(), nullptr);
+    EXPECT_TRUE(biggest.pane().previewContainer()->isVisible());
+    EXPECT_EQ(namesOf(biggest.pane().previewVC()->items()), QStringList { "big.bin" });
+    QWidget& table = *biggest.pane().tableView();
+    EXPECT_LE(
+        table.mapTo(assembly().overview()->resultsPage()->filesContainer(), QPoint(table.width(), 0)).x(),
+        ScanResultsPage::arrowLeft);
 
     pressKey(Qt::Key_Space);
     ASSERT_TRUE(QuickLookController::isVisible());
     EXPECT_EQ(previewTitle(), "big.bin");
     pressKey(Qt::Key_Down);
-    const QString second = biggest.itemAt(1)->name();
+    const QString second = biggest.list()->itemAt(1)->name();
     EXPECT_EQ(previewTitle(), second);
-    EXPECT_EQ(namesOf(biggest.previewVC()->items()), QStringList { second });
+    EXPECT_EQ(namesOf(biggest.pane().previewVC()->items()), QStringList { second });
     pressKey(Qt::Key_Space);
     EXPECT_FALSE(QuickLookController::isVisible());
 }
@@ -200,7 +204,7 @@ TEST_F(AssembledWindowLists, AColumnSelectionDrawsASelectedSectorAndTheHiddenLis
     EXPECT_GT(changed, 50) << "the selected sector's frame is drawn";
 
     // The biggest-files list is not on view: its selection changes nothing in the diagram.
-    biggestFiles().selectRows({ 1 });
+    biggestFiles().pane().selectRows({ 1 });
     settle();
     ASSERT_EQ(assembly().radialController()->selection().selectedSectors().size(), 1u);
     EXPECT_EQ(assembly().radialController()->selection().selectedSectors().front()->item()->name(), "big.bin");
@@ -243,13 +247,14 @@ TEST_F(AssembledWindowLists, ARightClickOnAnUnselectedRowActsOnItAloneAndKeepsTh
 
     // Biggest Files: the same for its rows.
     switchListsByMouse(1);
-    ASSERT_EQ(biggestFiles().selectedRows(), QList<int> { 0 });
+    ASSERT_EQ(biggestFiles().pane().selectedRows(), QList<int> { 0 });
     rightClickRow(biggestTable(), 1,
         [&](QMenu& menu) { trigger(menu, FileContextMenuController::Command::getInformation); });
-    EXPECT_EQ(biggestFiles().selectedRows(), QList<int> { 0 });
+    EXPECT_EQ(biggestFiles().pane().selectedRows(), QList<int> { 0 });
     ASSERT_TRUE(QTest::qWaitFor([&] { return fileManager.calls.size() == 2; }, 5000));
     EXPECT_EQ(fileManager.calls[1],
-        "ShowItemProperties " + QUrl::fromLocalFile(biggestFiles().itemAt(1)->getFullPath()).toString());
+        "ShowItemProperties "
+            + QUrl::fromLocalFile(biggestFiles().list()->itemAt(1)->getFullPath()).toString());
 
     bus.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
     bus.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
@@ -299,10 +304,10 @@ TEST_F(AssembledWindowNarrowLists, ANewColumnIsScrolledIntoViewAndTheColumnsFoll
 TEST_F(AssembledWindowNarrowLists, BiggestFilesKeepsItsRowsAtTheLeftClearOfTheHint)
 {
     switchListsByMouse(1);
-    QWidget& table = *biggestFiles().tableView();
-    QWidget* container = assembly().overview()->filesContainer();
+    QWidget& table = *biggestFiles().pane().tableView();
+    QWidget* container = assembly().overview()->resultsPage()->filesContainer();
     EXPECT_EQ(table.mapTo(container, QPoint(0, 0)).x(), 0);
-    EXPECT_LE(table.mapTo(container, QPoint(table.width(), 0)).x(), NoScannedVolumeViewController::arrowLeft);
+    EXPECT_LE(table.mapTo(container, QPoint(table.width(), 0)).x(), ScanResultsPage::arrowLeft);
 }
 
 } // namespace

@@ -9,8 +9,11 @@
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/PanelWidthConstraint.h"
 #include "Space_Atlas/app/ResizePanelView.h"
+#include "Space_Atlas/app/ScanResultsPage.h"
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/BiggestFilesList.h"
+#include "Space_Atlas/browser/BiggestFilesPane.h"
 #include "Space_Atlas/browser/FolderOutlineView.h"
 #include "Space_Atlas/browser/ListProxyController.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
@@ -329,7 +332,8 @@ TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)
     EXPECT_EQ(row->getPath(), fav);
     EXPECT_EQ(assembly->radialController()->rootItem(),
         static_cast<VolumeFolderProtocol*>(row->scannedRoot().get()));
-    EXPECT_EQ(assembly->overview()->header()->itemNameLabel()->stringValue(), QStringLiteral("fav"));
+    EXPECT_EQ(
+        assembly->overview()->resultsPage()->header()->itemNameLabel()->stringValue(), QStringLiteral("fav"));
 
     // The first ring holds the bigger file, in colour, where the background is dark and grey.
     RadialController& diagram = *assembly->radialController();
@@ -351,7 +355,7 @@ TEST_F(MainWindowAssemblyTest, AfterAScanTheListsStandBesideTheSunburst)
 
     NoScannedVolumeViewController& overview = *assembly->overview();
     ASSERT_TRUE(overview.showsResults());
-    QWidget* folders = overview.visibleList();
+    QWidget* folders = overview.resultsPage()->visibleList();
     ASSERT_NE(folders, nullptr);
     EXPECT_TRUE(folders->isVisible());
     const auto* browser = qobject_cast<const OutlineColumnsController*>(folders);
@@ -371,10 +375,10 @@ TEST_F(MainWindowAssemblyTest, AfterAScanTheListsStandBesideTheSunburst)
     EXPECT_EQ(overview.segmentView()->selectedSegment(), 1);
     EXPECT_EQ(assembly->lists().listProxy()->activeType(), ActiveControllerType::biggest);
     const BiggestFilesController& biggest = *overview.biggestVC();
-    EXPECT_EQ(overview.visibleList(), biggest.view());
-    ASSERT_NE(biggest.displayFiles(), nullptr);
-    ASSERT_EQ(biggest.displayFiles()->size(), 2u);
-    EXPECT_EQ(biggest.displayFiles()->front()->name(), QStringLiteral("big.bin"));
+    EXPECT_EQ(overview.resultsPage()->visibleList(), biggest.view());
+    ASSERT_NE(biggest.list()->displayFiles(), nullptr);
+    ASSERT_EQ(biggest.list()->displayFiles()->size(), 2u);
+    EXPECT_EQ(biggest.list()->displayFiles()->front()->name(), QStringLiteral("big.bin"));
     EXPECT_TRUE(biggest.view()->isVisible());
 }
 
@@ -416,9 +420,9 @@ TEST_F(MainWindowAssemblyTest, TheSidePanelFootAndTheSheetFollowTheCollection)
         return QRect(widget->mapTo(&window, QPoint()), widget->size());
     };
     const QRect footRect = placed(foot.view());
-    ASSERT_NE(assembly->overview()->visibleList(), nullptr);
+    ASSERT_NE(assembly->overview()->resultsPage()->visibleList(), nullptr);
     EXPECT_TRUE(placed(assembly->views().sidePanel()).contains(footRect));
-    EXPECT_GE(footRect.top(), placed(assembly->overview()->visibleList()).bottom());
+    EXPECT_GE(footRect.top(), placed(assembly->overview()->resultsPage()->visibleList()).bottom());
     const QImage picture = window.grab().toImage();
     const QRect capsuleRect = placed(capsule.view());
     const qreal ratio = picture.devicePixelRatio();

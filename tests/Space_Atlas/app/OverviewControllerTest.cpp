@@ -2,7 +2,11 @@
 
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/NoScannedVolumeViewControllerListener.h"
+#include "Space_Atlas/app/ScanResultsPage.h"
+#include "Space_Atlas/app/VolumeOverviewPage.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/BiggestFilesList.h"
+#include "Space_Atlas/browser/BiggestFilesPane.h"
 #include "Space_Atlas/browser/FolderOutlineView.h"
 #include "Space_Atlas/browser/ListProxyController.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
@@ -73,18 +77,18 @@ TEST_F(OverviewControllerTest, ARowNotScannedShowsTheOverviewAndAResultTheListsW
     const auto row = std::make_shared<FolderItem>(QStringLiteral("/scan"), QStringLiteral("scan"));
     overview->updateWithItem(row.get(), false);
     EXPECT_FALSE(overview->showsResults());
-    EXPECT_TRUE(overview->overviewStateView()->isVisible());
-    EXPECT_FALSE(overview->resultsStateView()->isVisible());
-    EXPECT_EQ(overview->visibleList(), nullptr);
-    overview->overviewPanel()->scanAction()();
+    EXPECT_TRUE(overview->overviewPage()->isVisible());
+    EXPECT_FALSE(overview->resultsPage()->isVisible());
+    EXPECT_EQ(overview->resultsPage()->visibleList(), nullptr);
+    overview->overviewPage()->overviewPanel()->scanAction()();
     EXPECT_EQ(listener->scanRequests, 1);
 
     overview->updateWithItem(deep, false);
     EXPECT_TRUE(overview->showsResults());
-    EXPECT_FALSE(overview->overviewStateView()->isVisible());
-    EXPECT_TRUE(overview->resultsStateView()->isVisible());
-    EXPECT_EQ(overview->visibleList(), column->view());
-    VLPathControl& path = *overview->pathControl();
+    EXPECT_FALSE(overview->overviewPage()->isVisible());
+    EXPECT_TRUE(overview->resultsPage()->isVisible());
+    EXPECT_EQ(overview->resultsPage()->visibleList(), column->view());
+    VLPathControl& path = *overview->resultsPage()->pathControl();
     EXPECT_EQ(path.titles(),
         (QStringList { QStringLiteral("scan"), QStringLiteral("docs"), QStringLiteral("deep") }));
     QTest::mouseClick(&path, Qt::LeftButton, {}, path.componentFrames()[1].center().toPoint());
@@ -97,8 +101,8 @@ TEST_F(OverviewControllerTest, ARowNotScannedShowsTheOverviewAndAResultTheListsW
 
     // Back to a row without result: at once.
     overview->updateWithItem(row.get(), false);
-    EXPECT_TRUE(overview->overviewStateView()->isVisible());
-    EXPECT_EQ(overview->visibleList(), nullptr);
+    EXPECT_TRUE(overview->overviewPage()->isVisible());
+    EXPECT_EQ(overview->resultsPage()->visibleList(), nullptr);
 }
 
 TEST_F(OverviewControllerTest, TheFirstScanSwitchesWithAnAnimationThatEndsOnTheResults)
@@ -108,44 +112,47 @@ TEST_F(OverviewControllerTest, TheFirstScanSwitchesWithAnAnimationThatEndsOnTheR
     overview->animateSwitchToScannedStateWithItem(root);
     EXPECT_TRUE(overview->isAnimating());
     EXPECT_TRUE(overview->showsResults());
-    EXPECT_TRUE(overview->overviewStateView()->isVisible()) << "the overview fades out";
+    EXPECT_TRUE(overview->overviewPage()->isVisible()) << "the overview fades out";
     // The arrow hint fades in longer than the results page around it; once the page is fully
     // shown it must not keep an effect of its own around the hint's, or the two nested effects
     // fight over the painter on every frame.
     bool nested = false;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            const auto* page = qobject_cast<QGraphicsOpacityEffect*>(overview->resultsStateView()->graphicsEffect());
-            const auto* arrow = qobject_cast<QGraphicsOpacityEffect*>(overview->arrowView()->graphicsEffect());
+            const auto* page
+                = qobject_cast<QGraphicsOpacityEffect*>(overview->resultsPage()->graphicsEffect());
+            const auto* arrow = qobject_cast<QGraphicsOpacityEffect*>(
+                overview->resultsPage()->arrowView()->graphicsEffect());
             nested = nested || (page && page->opacity() >= 1.0 && arrow && arrow->opacity() < 1.0);
             return !overview->isAnimating();
         },
         3000));
     EXPECT_FALSE(nested);
-    EXPECT_EQ(overview->resultsStateView()->graphicsEffect(), nullptr);
-    EXPECT_FALSE(overview->overviewStateView()->isVisible());
-    EXPECT_TRUE(overview->resultsStateView()->isVisible());
-    EXPECT_EQ(overview->visibleList(), column->view());
+    EXPECT_EQ(overview->resultsPage()->graphicsEffect(), nullptr);
+    EXPECT_FALSE(overview->overviewPage()->isVisible());
+    EXPECT_TRUE(overview->resultsPage()->isVisible());
+    EXPECT_EQ(overview->resultsPage()->visibleList(), column->view());
 }
 
 TEST_F(OverviewControllerTest, TheSwitchShowsTheChosenListAndTellsTheProxy)
 {
     overview->updateWithItem(root, false);
     overview->setRoot(root, nullptr);
-    EXPECT_EQ(overview->biggestVC()->displayRoot(), nullptr) << "the list takes the root on the next turn";
+    EXPECT_EQ(overview->biggestVC()->list()->displayRoot(), nullptr)
+        << "the list takes the root on the next turn";
     queue.runDue();
-    EXPECT_EQ(overview->biggestVC()->displayRoot(), root);
-    ASSERT_NE(overview->biggestVC()->displayFiles(), nullptr);
-    EXPECT_EQ(overview->biggestVC()->displayFiles()->front()->name(), QStringLiteral("big.bin"));
+    EXPECT_EQ(overview->biggestVC()->list()->displayRoot(), root);
+    ASSERT_NE(overview->biggestVC()->list()->displayFiles(), nullptr);
+    EXPECT_EQ(overview->biggestVC()->list()->displayFiles()->front()->name(), QStringLiteral("big.bin"));
     EXPECT_EQ(column->strip().rootColumn()->outlineView().model()->rowCount(), 2);
 
     overview->segmentView()->setSelectedSegment(1);
-    EXPECT_EQ(overview->visibleList(), overview->biggestVC()->view());
+    EXPECT_EQ(overview->resultsPage()->visibleList(), overview->biggestVC()->view());
     EXPECT_EQ(proxy->activeType(), ActiveControllerType::biggest);
     EXPECT_TRUE(proxy->hasItems());
 
     overview->segmentView()->setSelectedSegment(0);
-    EXPECT_EQ(overview->visibleList(), column->view());
+    EXPECT_EQ(overview->resultsPage()->visibleList(), column->view());
     EXPECT_EQ(proxy->activeType(), ActiveControllerType::outline);
 }
 
@@ -153,30 +160,31 @@ TEST_F(OverviewControllerTest, TheArrowHintShowsWhileTheShownListHasItemsAndNone
 {
     const auto row = std::make_shared<FolderItem>(QStringLiteral("/scan"), QStringLiteral("scan"));
     overview->updateWithItem(row.get(), false);
-    EXPECT_EQ(overview->arrowAlpha(), 0.0);
+    EXPECT_EQ(overview->resultsPage()->arrowAlpha(), 0.0);
 
     overview->updateWithItem(root, false);
     overview->setRoot(root, nullptr);
     queue.runDue();
-    EXPECT_EQ(overview->arrowAlpha(), 1.0) << "the folder column lists the root's two children";
-    EXPECT_TRUE(overview->arrowView()->animated());
+    EXPECT_EQ(overview->resultsPage()->arrowAlpha(), 1.0)
+        << "the folder column lists the root's two children";
+    EXPECT_TRUE(overview->resultsPage()->arrowView()->animated());
 
     overview->segmentView()->setSelectedSegment(1);
-    EXPECT_EQ(overview->arrowAlpha(), 1.0);
-    overview->biggestVC()->selectRows({ 0 });
-    EXPECT_EQ(overview->arrowAlpha(), 0.0);
-    EXPECT_FALSE(overview->arrowView()->animated());
-    overview->biggestVC()->selectRows({});
-    EXPECT_EQ(overview->arrowAlpha(), 1.0);
+    EXPECT_EQ(overview->resultsPage()->arrowAlpha(), 1.0);
+    overview->biggestVC()->pane().selectRows({ 0 });
+    EXPECT_EQ(overview->resultsPage()->arrowAlpha(), 0.0);
+    EXPECT_FALSE(overview->resultsPage()->arrowView()->animated());
+    overview->biggestVC()->pane().selectRows({});
+    EXPECT_EQ(overview->resultsPage()->arrowAlpha(), 1.0);
 
     // An empty folder: nothing to select, no hint.
     FolderSystemItem* empty = FolderSystemItem::initWithPathSize("empty", root, 0, false, 0, false, false);
     overview->setRoot(empty, nullptr);
     queue.runDue();
-    EXPECT_EQ(overview->arrowAlpha(), 0.0);
+    EXPECT_EQ(overview->resultsPage()->arrowAlpha(), 0.0);
 
     overview->updateWithItem(row.get(), false);
-    EXPECT_EQ(overview->arrowAlpha(), 0.0);
+    EXPECT_EQ(overview->resultsPage()->arrowAlpha(), 0.0);
 }
 
 TEST_F(OverviewControllerTest, TheHintLiesBesideTheFirstColumnWhenThereIsRoomElseUnderTheLists)
@@ -185,14 +193,14 @@ TEST_F(OverviewControllerTest, TheHintLiesBesideTheFirstColumnWhenThereIsRoomEls
     overview->setRoot(root, nullptr);
     queue.runDue();
     QApplication::processEvents();
-    ASSERT_EQ(overview->arrowAlpha(), 1.0);
+    ASSERT_EQ(overview->resultsPage()->arrowAlpha(), 1.0);
     const auto frameOf
         = [&](QWidget* view) { return QRect(view->mapTo(overview.get(), QPoint()), view->size()); };
 
     // 380 wide: no room right of the first column.
-    EXPECT_FALSE(overview->arrowViewIsBesideLists());
-    QRect hint = frameOf(overview->arrowView());
-    QRect lists = frameOf(overview->filesContainer());
+    EXPECT_FALSE(overview->resultsPage()->arrowViewIsBesideLists());
+    QRect hint = frameOf(overview->resultsPage()->arrowView());
+    QRect lists = frameOf(overview->resultsPage()->filesContainer());
     EXPECT_GT(hint.top(), lists.bottom());
     EXPECT_EQ(hint.width(), lists.width());
     // What a person sees: the light arrows in the strip.
@@ -206,14 +214,14 @@ TEST_F(OverviewControllerTest, TheHintLiesBesideTheFirstColumnWhenThereIsRoomEls
 
     overview->resize(900, 700);
     QApplication::processEvents();
-    EXPECT_TRUE(overview->arrowViewIsBesideLists());
-    hint = frameOf(overview->arrowView());
-    lists = frameOf(overview->filesContainer());
-    EXPECT_EQ(hint.left(), lists.left() + NoScannedVolumeViewController::arrowLeft);
+    EXPECT_TRUE(overview->resultsPage()->arrowViewIsBesideLists());
+    hint = frameOf(overview->resultsPage()->arrowView());
+    lists = frameOf(overview->resultsPage()->filesContainer());
+    EXPECT_EQ(hint.left(), lists.left() + ScanResultsPage::arrowLeft);
     EXPECT_EQ(hint.right(), lists.right());
     EXPECT_EQ(hint.top(), lists.top());
     EXPECT_EQ(hint.height(), lists.height());
-    EXPECT_TRUE(overview->arrowView()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(overview->resultsPage()->arrowView()->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 } // namespace

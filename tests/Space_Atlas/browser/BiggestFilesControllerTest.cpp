@@ -1,7 +1,11 @@
 #include "BrowserTreeFixture.h"
 #include "support/FakeScheduler.h"
 
+#include "Space_Atlas/browser/BiggestFilesContextMenu.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
+#include "Space_Atlas/browser/BiggestFilesList.h"
+#include "Space_Atlas/browser/BiggestFilesPane.h"
+#include "Space_Atlas/browser/BiggestFilesTableAdapter.h"
 #include "Space_Atlas/browser/BiggestTableView.h"
 #include "Space_Atlas/browser/FileCellDelegate.h"
 #include "Space_Atlas/browser/FileCellView.h"
@@ -80,12 +84,11 @@ protected:
         controller->setScanningState(scanning);
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(controller->view());
+        layout->addWidget(pane.view());
         window.resize(420, 600);
         window.show();
         QApplication::processEvents();
-        QObject::connect(
-            controller->tableView()->model(), &QAbstractItemModel::modelReset, [this] { ++reloads; });
+        QObject::connect(pane.tableView()->model(), &QAbstractItemModel::modelReset, [this] { ++reloads; });
     }
 
     ~BiggestFilesControllerTest() override { controller.reset(); }
@@ -97,28 +100,31 @@ protected:
 
     std::vector<QString> shown() const
     {
-        const BiggestFilesArray* files = controller->displayFiles();
+        const BiggestFilesArray* files = list.displayFiles();
         return files ? names(*files) : std::vector<QString>();
     }
 
     // A walk of the root that has linked `count` files so far.
     void startWalk()
     {
-        controller->InitScanning(std::static_pointer_cast<FolderSystemItem>(tree.root->ref()));
+        list.InitScanning(std::static_pointer_cast<FolderSystemItem>(tree.root->ref()));
         controller->updateWithItem(tree.root);
     }
 
     bool offer(FileSystemItem* item)
     {
-        if (item->gettotalsize() < controller->getThresholdforScan())
+        if (item->gettotalsize() < list.getThresholdforScan())
             return false;
-        return controller->tryAddtoScanArray(item, controller->getThresholdforScan(), false);
+        return list.tryAddtoScanArray(item, list.getThresholdforScan(), false);
     }
 
     BrowserTree tree;
     FakeScheduler queue;
     QWidget window;
     std::shared_ptr<BiggestFilesController> controller = std::make_shared<BiggestFilesController>(&queue);
+    BiggestFilesList& list = *controller->list();
+    BiggestFilesPane& pane = controller->pane();
+    BiggestFilesContextMenu& contextMenu = controller->contextMenu();
     std::shared_ptr<RecordingCollection> collection = std::make_shared<RecordingCollection>();
     std::shared_ptr<RecordingDiagram> diagram = std::make_shared<RecordingDiagram>();
     std::shared_ptr<ScanningStateObserver> scanning = std::make_shared<ScanningStateObserver>();
@@ -128,47 +134,47 @@ protected:
 TEST_F(BiggestFilesControllerTest, TheWalkFeedsOneListOfAtMostAHundredBiggestFirstInArrivalOrderForEqualSizes)
 {
     startWalk();
-    EXPECT_TRUE(controller->isDisplayScanning());
+    EXPECT_TRUE(list.isDisplayScanning());
     // Below the capacity every offer passes: the threshold is 0.
     for (int index = 0; index < int(maxBiggestFiles) - 1; ++index) {
-        EXPECT_EQ(controller->getThresholdforScan(), 0);
+        EXPECT_EQ(list.getThresholdforScan(), 0);
         offer(file(QByteArray("f") + QByteArray::number(index), 1'000 + index));
     }
-    EXPECT_EQ(controller->getThresholdforScan(), 0);
+    EXPECT_EQ(list.getThresholdforScan(), 0);
     FileSystemItem* first = file("same-a", 500);
     ASSERT_TRUE(offer(first));
-    ASSERT_EQ(controller->displayFiles()->size(), maxBiggestFiles);
+    ASSERT_EQ(list.displayFiles()->size(), maxBiggestFiles);
     // Full: the threshold is the last entry's size.
-    EXPECT_EQ(controller->getThresholdforScan(), 500);
+    EXPECT_EQ(list.getThresholdforScan(), 500);
 
     // An equal-size file would land 101st: it is not inserted.
     EXPECT_FALSE(offer(file("same-b", 500)));
     EXPECT_EQ(shown().back(), QStringLiteral("same-a"));
-    EXPECT_EQ(controller->displayFiles()->size(), maxBiggestFiles);
+    EXPECT_EQ(list.displayFiles()->size(), maxBiggestFiles);
 
     // A bigger one goes in and pushes the last out; equal sizes keep their arrival order.
     ASSERT_TRUE(offer(file("twin-1", 50'000)));
     ASSERT_TRUE(offer(file("twin-2", 50'000)));
     EXPECT_EQ(shown()[0], QStringLiteral("twin-1"));
     EXPECT_EQ(shown()[1], QStringLiteral("twin-2"));
-    EXPECT_EQ(controller->displayFiles()->size(), maxBiggestFiles);
-    EXPECT_EQ(controller->getThresholdforScan(), 1'001);
+    EXPECT_EQ(list.displayFiles()->size(), maxBiggestFiles);
+    EXPECT_EQ(list.getThresholdforScan(), 1'001);
 }
 
 TEST_F(BiggestFilesControllerTest, TheWalksOwnListHasItsCheckboxesDisabled)
 {
     startWalk();
     offer(file("a", 10));
-    controller->tryUpdateTableByScanning();
+    list.tryUpdateTableByScanning();
     queue.runDue();
-    auto& cells = static_cast<FileCellDelegate&>(*controller->tableView()->itemDelegate());
-    controller->tableView()->grab();
+    auto& cells = static_cast<FileCellDelegate&>(*pane.tableView()->itemDelegate());
+    pane.tableView()->grab();
     EXPECT_EQ(cells.cell().name(), QStringLiteral("a"));
     EXPECT_FALSE(cells.cell().isCheckboxEnabled());
 
-    controller->StopScanning();
+    list.StopScanning();
     controller->updateWithItem(tree.root);
-    controller->tableView()->grab();
+    pane.tableView()->grab();
     EXPECT_TRUE(cells.cell().isCheckboxEnabled());
 }
 
@@ -179,12 +185,12 @@ TEST_F(BiggestFilesControllerTest, ManyOffersInOneTurnMakeOneReloadAndNoneWhileA
     reloads = 0;
     for (int index = 0; index < 20; ++index) {
         offer(file(QByteArray("f") + QByteArray::number(index), 1'000 + index));
-        controller->tryUpdateTableByScanning();
+        list.tryUpdateTableByScanning();
     }
     EXPECT_EQ(reloads, 0);
     queue.runDue();
     EXPECT_EQ(reloads, 1);
-    EXPECT_EQ(controller->tableView()->model()->rowCount(), 20);
+    EXPECT_EQ(pane.tableView()->model()->rowCount(), 20);
 
     // Another folder is shown: the walk's offers reload nothing.
     FolderSystemItem* other = BrowserTree::folder(tree.root, "other");
@@ -192,7 +198,7 @@ TEST_F(BiggestFilesControllerTest, ManyOffersInOneTurnMakeOneReloadAndNoneWhileA
     controller->updateWithItem(other);
     reloads = 0;
     offer(file("late", 99'999));
-    controller->tryUpdateTableByScanning();
+    list.tryUpdateTableByScanning();
     queue.runDue();
     EXPECT_EQ(reloads, 0);
     EXPECT_EQ(shown(), std::vector<QString> { QStringLiteral("inside.bin") });
@@ -203,27 +209,27 @@ TEST_F(BiggestFilesControllerTest, TheSelectedFileStaysSelectedAcrossWalkRefresh
     startWalk();
     for (int index = 0; index < int(maxBiggestFiles); ++index)
         offer(file(QByteArray("f") + QByteArray::number(index), 1'000 + index));
-    controller->tryUpdateTableByScanning();
+    list.tryUpdateTableByScanning();
     queue.runDue();
     // The biggest so far, f99, at row 0.
-    controller->selectRows({ 0 });
-    const ItemRef chosen = controller->itemAt(0);
+    pane.selectRows({ 0 });
+    const ItemRef chosen = list.itemAt(0);
     ASSERT_EQ(chosen->name(), QStringLiteral("f99"));
 
     // Bigger files arrive above it: it moves down and stays selected.
     offer(file("big-1", 10'000));
     offer(file("big-2", 20'000));
-    controller->tryUpdateTableByScanning();
+    list.tryUpdateTableByScanning();
     queue.runDue();
-    ASSERT_EQ(controller->selectedRows(), QList<int> { 2 });
-    EXPECT_EQ(controller->itemAt(2), chosen);
+    ASSERT_EQ(pane.selectedRows(), QList<int> { 2 });
+    EXPECT_EQ(list.itemAt(2), chosen);
 
     // The smallest selected; then it drops out of the list: nothing is selected.
-    controller->selectRows({ int(maxBiggestFiles) - 1 });
+    pane.selectRows({ int(maxBiggestFiles) - 1 });
     offer(file("big-3", 30'000));
-    controller->tryUpdateTableByScanning();
+    list.tryUpdateTableByScanning();
     queue.runDue();
-    EXPECT_TRUE(controller->selectedRows().isEmpty());
+    EXPECT_TRUE(pane.selectedRows().isEmpty());
 }
 
 TEST_F(BiggestFilesControllerTest, AReloadKeepsTheSavedRowsThatStillExistElseSelectsTheLastRow)
@@ -231,35 +237,35 @@ TEST_F(BiggestFilesControllerTest, AReloadKeepsTheSavedRowsThatStillExistElseSel
     for (int index = 0; index < 5; ++index)
         file(QByteArray("f") + QByteArray::number(index), 100 * (index + 1));
     controller->updateWithItem(tree.root);
-    ASSERT_EQ(controller->tableView()->model()->rowCount(), 5);
+    ASSERT_EQ(pane.tableView()->model()->rowCount(), 5);
 
-    controller->selectRows({ 1, 3 });
+    pane.selectRows({ 1, 3 });
     controller->reloadTableWithSaveSelection(true);
-    EXPECT_EQ(controller->selectedRows(), (QList<int> { 1, 3 }));
+    EXPECT_EQ(pane.selectedRows(), (QList<int> { 1, 3 }));
 
     // The same root again, after the walk: the list is rebuilt from the tree, the rows kept.
     file("newcomer", 10'000);
     controller->updateWithItem(tree.root);
     EXPECT_EQ(shown().front(), QStringLiteral("newcomer"));
-    EXPECT_EQ(controller->selectedRows(), (QList<int> { 1, 3 }));
+    EXPECT_EQ(pane.selectedRows(), (QList<int> { 1, 3 }));
 
     // Saved rows beyond the list: the last row.
-    controller->selectRows({ 5 });
+    pane.selectRows({ 5 });
     FolderSystemItem* small = BrowserTree::folder(tree.root, "small");
     BrowserTree::file(small, "a", 1);
     BrowserTree::file(small, "b", 2);
     controller->updateWithItem(small);
-    controller->selectRows({});
+    pane.selectRows({});
     controller->reloadTableWithSaveSelection(true);
-    EXPECT_TRUE(controller->selectedRows().isEmpty());
+    EXPECT_TRUE(pane.selectedRows().isEmpty());
     controller->updateWithItem(tree.root);
-    controller->selectRows({ 5 });
+    pane.selectRows({ 5 });
     controller->updateWithItem(small);
-    EXPECT_TRUE(controller->selectedRows().isEmpty()) << "another root drops the selection";
-    controller->selectRows({ 1 });
+    EXPECT_TRUE(pane.selectedRows().isEmpty()) << "another root drops the selection";
+    pane.selectRows({ 1 });
     BrowserTree::folder(small, "gone");
     controller->reloadTableWithSaveSelection(true);
-    EXPECT_EQ(controller->selectedRows(), QList<int> { 1 });
+    EXPECT_EQ(pane.selectedRows(), QList<int> { 1 });
 }
 
 TEST_F(BiggestFilesControllerTest, SavedRowsBeyondAShorterListSelectTheLastRow)
@@ -267,11 +273,11 @@ TEST_F(BiggestFilesControllerTest, SavedRowsBeyondAShorterListSelectTheLastRow)
     for (int index = 0; index < 4; ++index)
         file(QByteArray("f") + QByteArray::number(index), 100 * (index + 1));
     controller->updateWithItem(tree.root);
-    controller->selectRows({ 3 });
+    pane.selectRows({ 3 });
     // The list shrinks under the selection (the table's rows are read again).
-    const_cast<BiggestFilesArray*>(controller->displayFiles())->resize(2);
+    const_cast<BiggestFilesArray*>(list.displayFiles())->resize(2);
     controller->reloadTableWithSaveSelection(true);
-    EXPECT_EQ(controller->selectedRows(), QList<int> { 1 });
+    EXPECT_EQ(pane.selectedRows(), QList<int> { 1 });
 }
 
 TEST_F(BiggestFilesControllerTest, SelectionChangesInOneTurnReachTheDiagramOnce)
@@ -282,9 +288,9 @@ TEST_F(BiggestFilesControllerTest, SelectionChangesInOneTurnReachTheDiagramOnce)
     controller->updateWithItem(tree.root);
     queue.runDue();
     diagram->selections.clear();
-    controller->selectRows({ 0 });
-    controller->selectRows({ 0, 1 });
-    controller->selectRows({ 1, 2 });
+    pane.selectRows({ 0 });
+    pane.selectRows({ 0, 1 });
+    pane.selectRows({ 1, 2 });
     EXPECT_TRUE(diagram->selections.empty());
     queue.runDue();
     ASSERT_EQ(diagram->selections.size(), 1u);
@@ -294,14 +300,14 @@ TEST_F(BiggestFilesControllerTest, SelectionChangesInOneTurnReachTheDiagramOnce)
 
 TEST_F(BiggestFilesControllerTest, TheEmptyLabelSaysEmptyOrScanning)
 {
-    EXPECT_TRUE(controller->emptyLabel()->isVisible());
-    EXPECT_EQ(controller->emptyLabel()->text(), VolumeContentContainerLocalizable::emptyFolderLabel());
+    EXPECT_TRUE(pane.emptyLabel()->isVisible());
+    EXPECT_EQ(pane.emptyLabel()->text(), VolumeContentContainerLocalizable::emptyFolderLabel());
     scanning->setSelectedVolumePath(QStringLiteral("/data"));
     scanning->setScanningPath(QStringLiteral("/data"));
-    EXPECT_EQ(controller->emptyLabel()->text(), VolumeContentContainerLocalizable::scanningFolderLabel());
+    EXPECT_EQ(pane.emptyLabel()->text(), VolumeContentContainerLocalizable::scanningFolderLabel());
     file("a", 10);
     controller->updateWithItem(tree.root);
-    EXPECT_FALSE(controller->emptyLabel()->isVisible());
+    EXPECT_FALSE(pane.emptyLabel()->isVisible());
 }
 
 TEST_F(BiggestFilesControllerTest, SpaceAndTabGoToTheDiagramAndOtherKeysToTheTable)
@@ -310,18 +316,18 @@ TEST_F(BiggestFilesControllerTest, SpaceAndTabGoToTheDiagramAndOtherKeysToTheTab
     file("b", 5);
     controller->updateWithItem(tree.root);
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
-    EXPECT_FALSE(controller->processKeyDownWith(space)) << "no row selected";
-    controller->selectRows({ 0 });
-    EXPECT_TRUE(controller->processKeyDownWith(space));
+    EXPECT_FALSE(controller->table().processKeyDownWith(space)) << "no row selected";
+    pane.selectRows({ 0 });
+    EXPECT_TRUE(controller->table().processKeyDownWith(space));
     EXPECT_EQ(names(diagram->quickLooks), std::vector<QString> { QStringLiteral("a") });
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    EXPECT_TRUE(controller->processKeyDownWith(tab));
+    EXPECT_TRUE(controller->table().processKeyDownWith(tab));
     EXPECT_EQ(diagram->focusMoves, 1);
 
-    controller->tableView()->setFocus();
+    pane.tableView()->setFocus();
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(controller->tableView(), &down);
-    EXPECT_EQ(controller->selectedRows(), QList<int> { 1 });
+    QApplication::sendEvent(pane.tableView(), &down);
+    EXPECT_EQ(pane.selectedRows(), QList<int> { 1 });
 }
 
 TEST_F(BiggestFilesControllerTest, ADragActsOnTheItemsTakenAtItsStartAndATrashDropGoesToTheCollection)
@@ -330,7 +336,7 @@ TEST_F(BiggestFilesControllerTest, ADragActsOnTheItemsTakenAtItsStartAndATrashDr
     file("b", 200);
     file(".hidden", 100, true);
     controller->updateWithItem(tree.root);
-    BiggestTableView& table = *controller->tableView();
+    BiggestTableView& table = *pane.tableView();
 
     // Rows 1 and 2 are b and the hidden file; the hidden file is never written.
     const std::unique_ptr<QMimeData> pasteboard = table.beginDrag({ 1, 2 });
@@ -344,7 +350,7 @@ TEST_F(BiggestFilesControllerTest, ADragActsOnTheItemsTakenAtItsStartAndATrashDr
     // The list reloads during the drag: a bigger file takes row 1.
     file("huge", 10'000);
     controller->updateWithItem(tree.root);
-    ASSERT_EQ(controller->itemAt(1)->name(), QStringLiteral("a"));
+    ASSERT_EQ(list.itemAt(1)->name(), QStringLiteral("a"));
 
     // Dropped on a Trash target: the items of the drag's start, the hidden one left out.
     table.endDrag(true);
@@ -363,7 +369,7 @@ TEST_F(BiggestFilesControllerTest, DragsAreRefusedWhileTheDiagramShowsTheWalkedR
     file(".hidden", 100, true);
     file("a", 50);
     controller->updateWithItem(tree.root);
-    BiggestTableView& table = *controller->tableView();
+    BiggestTableView& table = *pane.tableView();
     EXPECT_EQ(table.beginDrag({ 0 }), nullptr) << "only a hidden file";
     diagram->scanningRootShown = true;
     EXPECT_EQ(table.beginDrag({ 1 }), nullptr);
@@ -381,9 +387,9 @@ TEST_F(BiggestFilesControllerTest, ACheckboxCollectsTheCellsItem)
     file("a", 300);
     controller->updateWithItem(tree.root);
     FileCellView cell;
-    cell.configureWithItem(controller->itemAt(0), false);
-    controller->fileCellViewDidChangeSelection(cell, true);
-    controller->fileCellViewDidChangeSelection(cell, false);
+    cell.configureWithItem(list.itemAt(0), false);
+    controller->table().fileCellViewDidChangeSelection(cell, true);
+    controller->table().fileCellViewDidChangeSelection(cell, false);
     ASSERT_EQ(collection->added.size(), 1u);
     EXPECT_EQ(names(collection->added[0]), std::vector<QString> { QStringLiteral("a") });
     ASSERT_EQ(collection->removed.size(), 1u);
@@ -392,7 +398,7 @@ TEST_F(BiggestFilesControllerTest, ACheckboxCollectsTheCellsItem)
     FileCellView stale;
     stale.configureWithItem(
         BrowserTree::file(BrowserTree::folder(tree.root, "x"), "elsewhere", 1)->ref(), false);
-    controller->fileCellViewDidChangeSelection(stale, true);
+    controller->table().fileCellViewDidChangeSelection(stale, true);
     EXPECT_EQ(collection->added.size(), 1u);
 }
 
@@ -429,9 +435,9 @@ TEST_P(FileContextMenuTest, EntriesFollowTheItemTheCollectionAndTheScan)
     }
     ASSERT_EQ(scanning->state(), c.state);
 
-    QMenu* menu = controller->contextMenuForRow(0);
+    QMenu* menu = contextMenu.contextMenuForRow(0);
     ASSERT_NE(menu, nullptr);
-    FileContextMenuController& menus = controller->menuController();
+    FileContextMenuController& menus = contextMenu.menuController();
     using Command = FileContextMenuController::Command;
     const auto at = [&menus](Command command) { return menus.actionFor(command); };
     EXPECT_FALSE(at(Command::startScanFolder)->isVisible());
@@ -464,23 +470,23 @@ TEST_F(BiggestFilesControllerTest, ARightClickBelowTheRowsOpensNoMenuAndOnAnUnse
     file("b", 200);
     file("c", 100);
     controller->updateWithItem(tree.root);
-    EXPECT_EQ(controller->contextMenuForRow(-1), nullptr);
-    EXPECT_EQ(controller->contextMenuForRow(3), nullptr);
+    EXPECT_EQ(contextMenu.contextMenuForRow(-1), nullptr);
+    EXPECT_EQ(contextMenu.contextMenuForRow(3), nullptr);
 
-    controller->selectRows({ 0, 1 });
-    ASSERT_NE(controller->contextMenuForRow(2), nullptr);
-    EXPECT_EQ(names(*controller->fileContextMenuControllerGetSelectedItems()),
+    pane.selectRows({ 0, 1 });
+    ASSERT_NE(contextMenu.contextMenuForRow(2), nullptr);
+    EXPECT_EQ(names(*contextMenu.fileContextMenuControllerGetSelectedItems()),
         std::vector<QString> { QStringLiteral("c") });
-    EXPECT_EQ(controller->selectedRows(), (QList<int> { 0, 1 }));
-    controller->menuController().perform(FileContextMenuController::Command::selectAction);
+    EXPECT_EQ(pane.selectedRows(), (QList<int> { 0, 1 }));
+    contextMenu.menuController().perform(FileContextMenuController::Command::selectAction);
     ASSERT_EQ(collection->added.size(), 1u);
     EXPECT_EQ(names(collection->added[0]), std::vector<QString> { QStringLiteral("c") });
 
     // On a selected row: the whole selection.
-    ASSERT_NE(controller->contextMenuForRow(1), nullptr);
-    EXPECT_EQ(names(*controller->fileContextMenuControllerGetSelectedItems()),
+    ASSERT_NE(contextMenu.contextMenuForRow(1), nullptr);
+    EXPECT_EQ(names(*contextMenu.fileContextMenuControllerGetSelectedItems()),
         (std::vector<QString> { QStringLiteral("a"), QStringLiteral("b") }));
-    controller->menuController().perform(FileContextMenuController::Command::quickRemove);
+    contextMenu.menuController().perform(FileContextMenuController::Command::quickRemove);
     ASSERT_EQ(collection->trashed.size(), 1u);
     EXPECT_EQ(collection->trashed[0].size(), 2u);
 }
@@ -551,7 +557,7 @@ TEST_F(BiggestFilesControllerTest, TheProxyReloadsBothListsAndAnswersForTheShown
     EXPECT_EQ(listener->changes, 1);
     EXPECT_TRUE(proxy->hasItems());
     EXPECT_FALSE(proxy->hasSelectedItems());
-    controller->selectRows({ 1 });
+    pane.selectRows({ 1 });
     EXPECT_GE(listener->changes, 2) << "the list's selection reaches the proxy's listener";
     EXPECT_TRUE(proxy->hasSelectedItems());
     EXPECT_EQ(names(*proxy->getSelectedItems()), std::vector<QString> { QStringLiteral("b") });
