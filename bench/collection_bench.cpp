@@ -8,6 +8,7 @@
 //   tree that may hold the same items is told after an add).
 // Usage: collection_bench [files]   (a multiple of 1,000; 100,000 by default)
 
+#include "Space_Atlas/operations/CollectionModel.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
@@ -80,20 +81,20 @@ int main(int argc, char** argv)
     BenchTree tree = makeTree(fileCount);
 
     auto start = std::chrono::steady_clock::now();
-    collection->addItemsToCollection(tree.files);
+    collection->model().addItemsToCollection(tree.files);
     const double collectMs = millisecondsSince(start);
-    const auto collected = collection->getCollectedCount();
+    const auto collected = collection->model().getCollectedCount();
 
     start = std::chrono::steady_clock::now();
-    collection->removeFromCollectionItems(tree.files);
+    collection->model().removeFromCollectionItems(tree.files);
     const double deselectMs = millisecondsSince(start);
-    const auto afterDeselect = collection->getCollectedCount();
+    const auto afterDeselect = collection->model().getCollectedCount();
 
-    collection->addItemsToCollection(tree.files);
+    collection->model().addItemsToCollection(tree.files);
     start = std::chrono::steady_clock::now();
-    collection->addItemsToCollection(tree.folders);
+    collection->model().addItemsToCollection(tree.folders);
     const double foldersMs = millisecondsSince(start);
-    const auto afterFolders = collection->getCollectedCount();
+    const auto afterFolders = collection->model().getCollectedCount();
 
     QByteArrayList paths;
     for (const ItemRef& file : tree.files)

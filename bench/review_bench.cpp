@@ -7,6 +7,8 @@
 //   close-rss-mb (what remains of that growth once the sheet is closed).
 // Usage: review_bench [files]   (a multiple of 1,000; 100,000 by default)
 
+#include "Space_Atlas/operations/CollectionCommands.h"
+#include "Space_Atlas/operations/CollectionModel.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/RemoveListPresenter.h"
 #include "Space_Atlas/operations/ReviewSheetPresenter.h"
@@ -72,14 +74,14 @@ int main(int argc, char** argv)
     window.resize(1200, 800);
     window.show();
     std::weak_ptr<ReviewSheetPresenter> shown;
-    collection->setReviewSheetFactory([&, make = RemoveListPresenter::factoryFor(&window)](
-                                          const std::shared_ptr<OperationsManager>& manager,
-                                          ActionTypeContextMenuController& menu,
-                                          const std::shared_ptr<SelectionInfoState>& selectionInfo) {
-        auto presenter = make(manager, menu, selectionInfo);
-        shown = presenter;
-        return presenter;
-    });
+    collection->commands().setReviewSheetFactory(
+        [&, make = RemoveListPresenter::factoryFor(&window)](
+            const std::shared_ptr<OperationsManager>& manager, ActionTypeContextMenuController& menu,
+            const std::shared_ptr<SelectionInfoState>& selectionInfo) {
+            auto presenter = make(manager, menu, selectionInfo);
+            shown = presenter;
+            return presenter;
+        });
 
     // 1,000 folders of files under one volume.
     std::shared_ptr<FileSystemTree> tree = FileSystemTree::create();
@@ -97,14 +99,14 @@ int main(int argc, char** argv)
         }
     }
     root->calctotalsize();
-    collection->addItemsToCollection(files);
+    collection->model().addItemsToCollection(files);
     settle();
     malloc_trim(0);
 
     const double before = residentMegabytes();
     const double cpuStart = threadCpuMilliseconds();
     const auto start = std::chrono::steady_clock::now();
-    collection->performAction(CollectionAction::remove, collection->items(), true);
+    collection->commands().performAction(CollectionAction::remove, collection->model().items(), true);
     auto presenter = std::dynamic_pointer_cast<RemoveListPresenter>(shown.lock());
     if (!presenter || !presenter->sheet()) {
         std::fprintf(stderr, "no sheet\n");
@@ -120,7 +122,7 @@ int main(int argc, char** argv)
 
     presenter->dismissSheet();
     presenter.reset();
-    const bool released = !collection->operationsManager() && shown.expired();
+    const bool released = !collection->commands().operationsManager() && shown.expired();
     settle();
     malloc_trim(0);
     const double closed = residentMegabytes();

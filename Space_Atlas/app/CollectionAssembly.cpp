@@ -10,6 +10,9 @@
 #include "Space_Atlas/browser/BiggestFilesController.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
 #include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/operations/CollectionCommands.h"
+#include "Space_Atlas/operations/CollectionFooterController.h"
+#include "Space_Atlas/operations/CollectionModel.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/RemoveListPresenter.h"
 #include "Space_Atlas/scanning/CSTreeController.h"
@@ -29,16 +32,16 @@ void CollectionAssembly::awakeFromNib(platform::UserDefaults& defaults, Schedule
     m_collectionDiagram->setCollection(m_collection);
     m_collectionLists = std::make_shared<MainWindowCollectionLists>(m_collection, lists.listProxy());
     m_collection->setDiagram(m_collectionDiagram);
-    m_collection->setLists(m_collectionLists);
-    m_collection->setCurrentOperationListener(m_collectionDiagram);
-    m_collection->setScanControl(m_collectionDiagram);
+    m_collection->model().setLists(m_collectionLists);
+    m_collection->commands().setCurrentOperationListener(m_collectionDiagram);
+    m_collection->commands().setScanControl(m_collectionDiagram);
     // Review, progress and per-item results show in a sheet over the main window.
-    m_collection->setReviewSheetFactory(RemoveListPresenter::factoryFor(&window));
+    m_collection->commands().setReviewSheetFactory(RemoveListPresenter::factoryFor(&window));
     // Below the lists: the collected items' size and count, or the drop area during a drag,
     // beside the main button and the action chooser.
     m_collectionFooter = std::make_shared<MainWindowCollectionFooter>(m_collection);
     sidePanel.layout()->addWidget(m_collectionFooter->view());
-    m_collection->setViewListener(m_collectionFooter);
+    m_collection->footer().setViewListener(m_collectionFooter);
     diagram->collecting().setCollection(m_collectionDiagram);
     diagram->setCollectionActions(m_collectionDiagram);
     BiggestFilesController& biggest = *lists.overview()->biggestVC();
@@ -63,5 +66,5 @@ void CollectionAssembly::connectOperations(AppMainWindow& window)
     operations.sheetReport = [](bool success, QWidget* sheetWindow) {
         SharedServices::shared().rate().onRemoveCompleted(success, false, true, sheetWindow, true);
     };
-    m_collection->setOperationsServices(std::move(operations));
+    m_collection->commands().setOperationsServices(std::move(operations));
 }

@@ -1,5 +1,8 @@
 #include "Space_Atlas/app/MainMenuCollectionTargets.h"
 
+#include "Space_Atlas/operations/CollectionCommands.h"
+#include "Space_Atlas/operations/CollectionMenus.h"
+#include "Space_Atlas/operations/CollectionModel.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 
 void MainMenuCollectionTargets::addTo(
@@ -7,14 +10,14 @@ void MainMenuCollectionTargets::addTo(
 {
     targets.canDeselectAll = [collection] {
         const std::shared_ptr<DoCollectionController> owner = collection.lock();
-        return owner && owner->validateMenuItem(DoCollectionController::MenuCommand::eraseCollection);
+        return owner && owner->menus().validateMenuItem(CollectionMenus::MenuCommand::eraseCollection);
     };
     targets.deselectAll = [collection] {
         if (const std::shared_ptr<DoCollectionController> owner = collection.lock())
-            owner->doEraseCollection();
+            owner->model().doEraseCollection();
     };
     targets.isReviewWindowVisible = [collection] {
         const std::shared_ptr<DoCollectionController> owner = collection.lock();
-        return owner && owner->isReviewWindowVisible();
+        return owner && owner->commands().isReviewWindowVisible();
     };
 }

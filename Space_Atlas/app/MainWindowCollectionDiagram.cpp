@@ -4,6 +4,9 @@
 #include "Space_Atlas/browser/ListProxyController.h"
 #include "Space_Atlas/browser/QuickLookController.h"
 #include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/operations/CollectionCommands.h"
+#include "Space_Atlas/operations/CollectionFooterController.h"
+#include "Space_Atlas/operations/CollectionModel.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
 #include "Space_Atlas/scanning/CSTreeController.h"
@@ -106,13 +109,13 @@ void MainWindowCollectionDiagram::onCollectionWillShowReviewWindow()
 bool MainWindowCollectionDiagram::isReviewWindowVisible() const
 {
     const std::shared_ptr<DoCollectionController> collection = m_collection.lock();
-    return collection && collection->isReviewWindowVisible();
+    return collection && collection->commands().isReviewWindowVisible();
 }
 
 void MainWindowCollectionDiagram::setIsDragging(bool dragging)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->setIsDragging(dragging);
+        collection->footer().setIsDragging(dragging);
 }
 
 bool MainWindowCollectionDiagram::hasItemsToChangeSelection() const
@@ -138,61 +141,61 @@ std::vector<ItemRef> MainWindowCollectionDiagram::selectedListItems() const
 void MainWindowCollectionDiagram::addItemsToCollection(const std::vector<ItemRef>& items)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->addItemsToCollection(items);
+        collection->model().addItemsToCollection(items);
 }
 
 void MainWindowCollectionDiagram::removeFromCollectionItems(const std::vector<ItemRef>& items)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->removeFromCollectionItems(items);
+        collection->model().removeFromCollectionItems(items);
 }
 
 void MainWindowCollectionDiagram::addToCollection(const std::vector<ItemRef>& items)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->addToCollection(items);
+        collection->model().addItemsToCollection(items);
 }
 
 void MainWindowCollectionDiagram::removeFromCollection(const std::vector<ItemRef>& items)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->removeFromCollection(items);
+        collection->model().removeFromCollectionItems(items);
 }
 
 void MainWindowCollectionDiagram::performRemoveWithItems(const std::vector<ItemRef>& items)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->appMenuExecuteOperationWith(items, CollectionAction::remove);
+        collection->commands().appMenuExecuteOperationWith(items, CollectionAction::remove);
 }
 
 void MainWindowCollectionDiagram::performMoveToFolderWithItems(const std::vector<ItemRef>& items)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->appMenuExecuteOperationWith(items, CollectionAction::move);
+        collection->commands().appMenuExecuteOperationWith(items, CollectionAction::move);
 }
 
 void MainWindowCollectionDiagram::performCopyToFolderWithItems(const std::vector<ItemRef>& items)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->appMenuExecuteOperationWith(items, CollectionAction::copy);
+        collection->commands().appMenuExecuteOperationWith(items, CollectionAction::copy);
 }
 
 void MainWindowCollectionDiagram::doDeleteItemsToTrash(const std::vector<ItemRef>& items)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->doDeleteItemsToTrash(items);
+        collection->commands().doDeleteItemsToTrash(items);
 }
 
 void MainWindowCollectionDiagram::doMoveFilesFromArray(const std::vector<ItemRef>& items)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->doMoveFilesFromArray(items);
+        collection->commands().doMoveFilesFromArray(items);
 }
 
 void MainWindowCollectionDiagram::doCopyFilesToFolderForItems(const std::vector<ItemRef>& items)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->doCopyFilesToFolderForItems(items);
+        collection->commands().doCopyFilesToFolderForItems(items);
 }
 
 void MainWindowCollectionDiagram::startAction()
@@ -218,19 +221,19 @@ void MainWindowCollectionDiagram::showPreviewForPath(const QByteArray& path)
 void MainWindowCollectionDiagram::updateState()
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->updateState();
+        collection->footer().updateState();
 }
 
 bool MainWindowCollectionDiagram::getPathsArray(QByteArrayList& paths) const
 {
     const std::shared_ptr<DoCollectionController> collection = m_collection.lock();
-    return collection && collection->getPathsArray(paths);
+    return collection && collection->model().getPathsArray(paths);
 }
 
 void MainWindowCollectionDiagram::removeChildrenOfFolderItem(FolderSystemItem& folder)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->removeChildrenOfFolderItem(&folder);
+        collection->model().removeChildrenOfFolderItem(&folder);
 }
 
 void MainWindowCollectionDiagram::redrawBiggestFiles()

@@ -1,7 +1,10 @@
 #include "Space_Atlas/app/MainWindowCollectionFooter.h"
 
 #include "Space_Atlas/controls/RemoveAndReviewButton.h"
+#include "Space_Atlas/operations/CollectionCommands.h"
+#include "Space_Atlas/operations/CollectionDropTarget.h"
 #include "Space_Atlas/operations/CollectionDropView.h"
+#include "Space_Atlas/operations/CollectionFooterController.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/SelectionInfoState.h"
 #include "Space_Atlas/operations/VLSelectionInfoPresenterImplFactory.h"
@@ -85,20 +88,20 @@ MainWindowCollectionFooter::MainWindowCollectionFooter(
     column->addWidget(m_removeBtnContainer, 0, Qt::AlignHCenter);
 
     if (collection) {
-        m_dropView->setController(std::weak_ptr<CollectionProtocol>(collection));
-        m_sizeController->showWithSelectionInfoState(collection->selectionInfo());
+        m_dropView->setController(std::weak_ptr<CollectionProtocol>(collection->dropTarget()));
+        m_sizeController->showWithSelectionInfoState(collection->footer().selectionInfo());
         const std::weak_ptr<DoCollectionController> weakCollection = collection;
         QObject::connect(m_mainActionButton, &QAbstractButton::clicked, m_mainActionButton, [weakCollection] {
             if (const auto owner = weakCollection.lock())
-                owner->onMainActionButtonPressed();
+                owner->commands().onMainActionButtonPressed();
         });
         QObject::connect(m_chooseActionTypeBtn, &QAbstractButton::clicked, m_chooseActionTypeBtn,
             [weakCollection, button = m_chooseActionTypeBtn] {
                 if (const auto owner = weakCollection.lock(); owner && button)
-                    owner->onChooseActionTypeButtonPressed(button);
+                    owner->commands().onChooseActionTypeButtonPressed(button);
             });
     }
-    collectionViewStateChanged(collection ? collection->viewState() : DoCollectionViewState {});
+    collectionViewStateChanged(collection ? collection->footer().viewState() : DoCollectionViewState {});
 }
 
 CollectionDropView* MainWindowCollectionFooter::dropView() const

@@ -1,6 +1,9 @@
 #include "Space_Atlas/app/MainWindowCollectionLists.h"
 
 #include "Space_Atlas/browser/ListProxyController.h"
+#include "Space_Atlas/operations/CollectionCommands.h"
+#include "Space_Atlas/operations/CollectionFooterController.h"
+#include "Space_Atlas/operations/CollectionModel.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/SelectionLockMessage.h"
 
@@ -24,37 +27,37 @@ std::optional<QString> MainWindowCollectionLists::lockMessage(SelectionAvailabil
 void MainWindowCollectionLists::addItemsToCollection(const std::vector<ItemRef>& items)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->addItemsToCollection(items);
+        collection->model().addItemsToCollection(items);
 }
 
 void MainWindowCollectionLists::removeFromCollectionItems(const std::vector<ItemRef>& items)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->removeFromCollectionItems(items);
+        collection->model().removeFromCollectionItems(items);
 }
 
 void MainWindowCollectionLists::doDeleteItemsToTrash(const std::vector<ItemRef>& items)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->doDeleteItemsToTrash(items);
+        collection->commands().doDeleteItemsToTrash(items);
 }
 
 void MainWindowCollectionLists::doMoveFilesFromArray(const std::vector<ItemRef>& items)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->doMoveFilesFromArray(items);
+        collection->commands().doMoveFilesFromArray(items);
 }
 
 void MainWindowCollectionLists::doCopyFilesToFolderForItems(const std::vector<ItemRef>& items)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->doCopyFilesToFolderForItems(items);
+        collection->commands().doCopyFilesToFolderForItems(items);
 }
 
 void MainWindowCollectionLists::setIsDragging(bool dragging)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->setIsDragging(dragging);
+        collection->footer().setIsDragging(dragging);
 }
 
 void MainWindowCollectionLists::reloadWithSaveSelection(bool saveSelection)

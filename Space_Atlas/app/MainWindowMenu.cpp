@@ -8,6 +8,8 @@
 #include "Space_Atlas/browser/BiggestFilesController.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
 #include "Space_Atlas/browser/SegmentController.h"
+#include "Space_Atlas/operations/CollectionCommands.h"
+#include "Space_Atlas/operations/CollectionMenus.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/promotion/AboutWindowPresenter.h"
 #include "Space_Atlas/promotion/GearloftDialogWC.h"
@@ -83,11 +85,11 @@ MainMenuDelegate collectionDelegate(std::weak_ptr<DoCollectionController> collec
     MainMenuDelegate delegate;
     delegate.canPerformMainMenuAction = [collection](MainMenuAction, QAction* item) {
         const std::shared_ptr<DoCollectionController> owner = collection.lock();
-        return owner && owner->canPerformMainMenuAction(item);
+        return owner && owner->menus().canPerformMainMenuAction(item);
     };
     delegate.performMainMenuAction = [collection, menu = QPointer<MainMenuController>(menu)](MainMenuAction action) {
         if (const std::shared_ptr<DoCollectionController> owner = collection.lock(); owner && menu)
-            owner->performMainMenuAction(menu->action(menuItemOf(action)));
+            owner->menus().performMainMenuAction(menu->action(menuItemOf(action)));
     };
     return delegate;
 }
@@ -120,7 +122,7 @@ MainMenuController::Targets MainWindowMenu::targets(MainWindowAssembly& window)
     // A running command asks first; an open review sheet closes with the program.
     targets.quit = [collection = std::weak_ptr<DoCollectionController>(window.collection())] {
         const std::shared_ptr<DoCollectionController> owner = collection.lock();
-        if (!owner || owner->applicationShouldTerminate())
+        if (!owner || owner->commands().applicationShouldTerminate())
             QCoreApplication::quit();
     };
     QPointer<SegmentController> segments = window.overview()->segmentView();

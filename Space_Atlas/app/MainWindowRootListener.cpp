@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/browser/OverviewOutlineBrowser.h"
+#include "Space_Atlas/operations/CollectionFooterController.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
@@ -51,5 +52,5 @@ void MainWindowRootListener::diagramScanProgressed(VolumeFolderProtocol* rootObj
 void MainWindowRootListener::collectionUpdateState()
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->updateState();
+        collection->footer().updateState();
 }

@@ -1,5 +1,7 @@
 #include "Space_Atlas/operations/ActionTypeContextMenuController.h"
 
+#include "Space_Atlas/texts/ActionTypeContextMenuControllerLocalizable.h"
+
 #include "VLCocoaPackage/CustomButton.h"
 #include "platform/UserDefaults.h"
 
@@ -7,6 +9,37 @@
 #include <QAction>
 #include <QMenu>
 #include <QWidget>
+
+namespace {
+
+// The main button's title ("Review & Remove") and the menu item's title ("Remove").
+QString actionButtonTitleFor(CollectionAction action)
+{
+    switch (action) {
+    case CollectionAction::remove:
+        return ActionTypeContextMenuControllerLocalizable::removeActionButtonTitle();
+    case CollectionAction::move:
+        return ActionTypeContextMenuControllerLocalizable::moveActionButtonTitle();
+    case CollectionAction::copy:
+        return ActionTypeContextMenuControllerLocalizable::copyActionButtonTitle();
+    }
+    return {};
+}
+
+QString menuItemTitleFor(CollectionAction action)
+{
+    switch (action) {
+    case CollectionAction::remove:
+        return ActionTypeContextMenuControllerLocalizable::removeMenuItemTitle();
+    case CollectionAction::move:
+        return ActionTypeContextMenuControllerLocalizable::moveMenuItemTitle();
+    case CollectionAction::copy:
+        return ActionTypeContextMenuControllerLocalizable::copyMenuItemTitle();
+    }
+    return {};
+}
+
+} // namespace
 
 ActionTypeContextMenuController::ActionTypeContextMenuController()
     : ActionTypeContextMenuController(platform::UserDefaults::standard())
@@ -25,7 +58,7 @@ ActionTypeContextMenuController::~ActionTypeContextMenuController() = default;
 void ActionTypeContextMenuController::setUpMenu()
 {
     for (CollectionAction action : CollectionActions::all) {
-        QAction* item = m_menu->addAction(CollectionActions::menuItemTitle(action));
+        QAction* item = m_menu->addAction(menuItemTitleFor(action));
         item->setData(int(action));
         item->setCheckable(true);
         QObject::connect(item, &QAction::triggered, m_menu.get(), [this, item] { onMenuItemPressed(item); });
@@ -66,7 +99,7 @@ void ActionTypeContextMenuController::showContextMenuForView(QWidget* view)
 
 QString ActionTypeContextMenuController::currentActionButtonTitle() const
 {
-    return CollectionActions::actionButtonTitle(action());
+    return actionButtonTitleFor(action());
 }
 
 void ActionTypeContextMenuController::updateActionButtonTitle(QAbstractButton* button) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Space_Atlas/operations/ActionTypeContextMenuControllerListener.h"
-#include "Space_Atlas/operations/CollectionAction.h"
+#include "Space_Atlas/scan/CollectionAction.h"
 
 #include "foundation/VLWeakObjects.h"
 

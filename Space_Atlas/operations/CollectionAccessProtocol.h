@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/operations/CollectionAction.h"
+#include "Space_Atlas/scan/CollectionAction.h"
 #include "Space_Atlas/scan/CopiedFileItem.h"
 
 #include <QByteArrayList>

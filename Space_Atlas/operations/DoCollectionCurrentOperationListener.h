@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Space_Atlas/operations/DoCollectionCurrentOperationState.h"
+#include "Space_Atlas/scan/DoCollectionCurrentOperationState.h"
 
 // Told by the collection when a command's state changes and before its review window
 // opens (the diagram controller). Held weakly.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Space_Atlas/operations/CollectionAction.h"
 #include "Space_Atlas/operations/OperationsManagerState.h"
+#include "Space_Atlas/scan/CollectionAction.h"
 
 #include <QUrl>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Space_Atlas/operations/ActionTypeContextMenuControllerListener.h"
-#include "Space_Atlas/operations/CollectionAction.h"
 #include "Space_Atlas/operations/OperationPerformerListener.h"
 #include "Space_Atlas/operations/OperationsManagerState.h"
+#include "Space_Atlas/scan/CollectionAction.h"
 
 #include "Space_Atlas/scan/FileSystemItem.h"
 

@@ -127,7 +127,7 @@ void RemoveListPresenter::startOperation()
 
 bool RemoveListPresenter::canPerformMainMenuAction(QAction*)
 {
-    return m_vc && m_vc->itemUrl(RemoveListViewController::SelectionType::selected).has_value();
+    return m_vc && m_vc->outline().itemUrl(RemoveListOutline::SelectionType::selected).has_value();
 }
 
 void RemoveListPresenter::performMainMenuAction(QAction* menuItem)
@@ -139,14 +139,14 @@ void RemoveListPresenter::performMainMenuAction(QAction* menuItem)
 
 void RemoveListPresenter::performMainMenuAction(int code)
 {
-    using Type = RemoveListViewController::ContextMenuType;
+    using Type = RemoveListOutline::ContextMenuType;
     if (!m_vc)
         return;
     const Type type = code == showInFinderCode ? Type::showInFinder
         : code == quickLookCode                ? Type::quickLook
         : code == getInfoCode                  ? Type::getInfo
                                                : Type::none;
-    m_vc->performContextAction(type, RemoveListViewController::SelectionType::selected);
+    m_vc->performContextAction(type, RemoveListOutline::SelectionType::selected);
 }
 
 void RemoveListPresenter::dismissSheet()

@@ -1,12 +1,8 @@
 #include "Space_Atlas/operations/RemoveListViewController.h"
 
 #include "Space_Atlas/operations/ActionTypeContextMenuController.h"
-#include "Space_Atlas/operations/OperationItem.h"
-#include "Space_Atlas/operations/OperationItemDelegate.h"
-#include "Space_Atlas/operations/OperationsGroup.h"
 #include "Space_Atlas/operations/OperationsListViewRepresentation.h"
 #include "Space_Atlas/operations/OperationsListViewRepresentationListener.h"
-#include "Space_Atlas/operations/OperationsOutlineModel.h"
 #include "Space_Atlas/operations/RemoveAnimationContainer.h"
 #include "Space_Atlas/operations/RemoveListViewControllerDelegate.h"
 #include "Space_Atlas/scan/Geometrics.h"
@@ -22,9 +18,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
@@ -134,9 +128,8 @@ private:
 RemoveListViewController::RemoveListViewController(QWidget* parent)
     : QWidget(parent)
     , m_topDescriptionField(new QLabel(this))
-    , m_outlineView(new QTreeView(this))
-    , m_outlineModel(new OperationsOutlineModel(this))
-    , m_outlineDelegate(new OperationItemDelegate(*m_outlineModel, this))
+    , m_isProcessing(std::make_shared<SimpleObservableBoolean>(false))
+    , m_outline(new RemoveListOutline(this, m_isProcessing))
     , m_optionsBox(new QFrame(this))
     , m_optionsButton(new QPushButton(m_optionsBox))
     , m_removeButton(new QPushButton(this))
@@ -146,7 +139,6 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     , m_successInfoTextContainer(new QWidget(this))
     , m_successInfoTextField(new QLabel(m_successInfoTextContainer))
     , m_modelListener(std::make_shared<ModelListener>(this))
-    , m_isProcessing(std::make_shared<SimpleObservableBoolean>(false))
 {
     setObjectName(QStringLiteral("RemoveListViewController"));
     m_topDescriptionField->setObjectName(QStringLiteral("topDescriptionField"));
@@ -157,50 +149,11 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
         m_topDescriptionField->setPalette(palette);
     }
 
-    m_outlineView->setObjectName(QStringLiteral("outlineView"));
-    // Rows are painted by the delegate from the model: a row costs bytes, not widgets.
-    m_outlineView->setModel(m_outlineModel);
-    m_outlineView->setItemDelegate(m_outlineDelegate);
-    m_outlineDelegate->setProcessing(m_isProcessing);
-    m_outlineDelegate->setGroupArrowHandler(
-        [this](const std::shared_ptr<OperationsGroup>& group) { groupCellDidPressExpandButton(group); });
-    m_outlineView->setHeaderHidden(true);
-    // The group rows carry their own arrow.
-    m_outlineView->setRootIsDecorated(false);
-    m_outlineView->setIndentation(0);
-    m_outlineView->setItemsExpandable(false);
-    m_outlineView->setExpandsOnDoubleClick(false);
-    m_outlineView->setFrameShape(QFrame::NoFrame);
-    m_outlineView->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_outlineView->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_outlineView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_outlineView->setMinimumSize(560, 280);
-    // Rows draw their own background and selection over the sheet's.
-    QPalette outlinePalette = m_outlineView->palette();
-    for (const QPalette::ColorRole role : { QPalette::Base, QPalette::AlternateBase, QPalette::Highlight })
-        outlinePalette.setColor(role, Qt::transparent);
-    m_outlineView->setPalette(outlinePalette);
-    m_outlineView->viewport()->setAutoFillBackground(false);
-    m_outlineView->setAttribute(Qt::WA_Hover, false);
-    m_outlineView->setFocusPolicy(Qt::NoFocus);
-    connect(m_outlineView, &QTreeView::expanded, this,
-        [this](const QModelIndex& row) { onItemExpansionChanged(row, true); });
-    connect(m_outlineView, &QTreeView::collapsed, this,
-        [this](const QModelIndex& row) { onItemExpansionChanged(row, false); });
     // The processing flag enables and disables every checkbox.
     m_isProcessing->addWithListener(WeakReference<ObservableBooleanListener>(this));
-    connect(m_outlineView, &QTreeView::customContextMenuRequested, this,
-        [this](const QPoint& position) { showContextMenu(position); });
-
-    m_contextMenu = new QMenu(this);
-    const auto addMenuItem = [this](const QString& title, ContextMenuType type) {
-        QAction* action = m_contextMenu->addAction(title);
-        connect(action, &QAction::triggered, this,
-            [this, type] { performContextAction(type, SelectionType::clicked); });
-    };
-    addMenuItem(tr("Show in File Manager"), ContextMenuType::showInFinder);
-    addMenuItem(tr("Get Information"), ContextMenuType::getInfo);
-    addMenuItem(tr("Quick Look"), ContextMenuType::quickLook);
+    m_outline->setContextActionHandler([this](RemoveListOutline::ContextMenuType type) {
+        performContextAction(type, RemoveListOutline::SelectionType::clicked);
+    });
 
     m_optionsBox->setObjectName(QStringLiteral("optionsBox"));
     m_optionsBox->setAutoFillBackground(true);
@@ -261,7 +214,7 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     // The result scene hides the outline and the description under its pictures of them;
     // they keep their places, so the bottom bar stays at the foot of the sheet.
     for (QWidget* pictured :
-        { static_cast<QWidget*>(m_topDescriptionField), static_cast<QWidget*>(m_outlineView) }) {
+        { static_cast<QWidget*>(m_topDescriptionField), static_cast<QWidget*>(m_outline->view()) }) {
         QSizePolicy policy = pictured->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         pictured->setSizePolicy(policy);
@@ -273,7 +226,7 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     top->setContentsMargins(24, 0, 24, 0);
     top->addWidget(m_topDescriptionField);
     layout->addLayout(top);
-    layout->addWidget(m_outlineView, 1);
+    layout->addWidget(m_outline->view(), 1);
     bottomBar->setContentsMargins(24, 0, 24, 0);
     layout->addWidget(m_bottomBarView);
 }
@@ -288,7 +241,7 @@ void RemoveListViewController::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
-    VCGDrawer::drawImageWithBorder(&painter, QStringLiteral("reviewAndRemoveBakground"), bounds);
+    VCGDrawer::drawImageWithBorder(&painter, QStringLiteral("reviewAndRemoveBackground"), bounds);
     if (m_bottomBarView)
         painter.fillRect(m_bottomBarView->geometry(),
             FigmaColor::colorForFigmaColor(bottomBarColor).value_or(QColor(0xff, 0xff, 0xff, 0x3d)));
@@ -328,7 +281,7 @@ void RemoveListViewController::showSuccessAnimation(
         : action == CollectionAction::move ? SheetTexts::successfulyMovedItems(successCount)
                                            : SheetTexts::successfulyCopiedItems(successCount);
     if (!m_animationContainer->animateResults(
-            m_outlineView, m_topDescriptionField, {}, {}, sizeText, countText)) {
+            m_outline->view(), m_topDescriptionField, {}, {}, sizeText, countText)) {
         // Nothing to picture (no window yet): the results show as they are.
         m_animationContainer->deleteLater();
         m_animationContainer = nullptr;
@@ -496,87 +449,33 @@ void RemoveListViewController::onShowInFinderPressed()
 
 void RemoveListViewController::reloadOutline()
 {
-    m_reloading = true;
-    m_clickedRow = QPersistentModelIndex();
-    m_outlineModel->setRepresentation(m_model);
-    // Equal rows (a flat list) let the view skip asking every row for its height.
-    const int topRows = m_outlineModel->rowCount();
-    bool grouped = false;
-    for (int row = 0; row < topRows && !grouped; ++row)
-        grouped = m_outlineModel->rowCount(m_outlineModel->index(row, 0)) > 0;
-    m_outlineView->setUniformRowHeights(!grouped);
-    // The groups keep the expansion the user gave them.
-    for (int row = 0; row < topRows && grouped; ++row) {
-        const QModelIndex index = m_outlineModel->index(row, 0);
-        if (const auto group = std::dynamic_pointer_cast<OperationsGroup>(itemForRow(index)))
-            m_outlineView->setExpanded(index, group->isExpanded());
-    }
-    m_reloading = false;
-}
-
-std::shared_ptr<OperationsListItem> RemoveListViewController::itemForRow(const QModelIndex& row) const
-{
-    return m_outlineModel->itemAt(row);
-}
-
-void RemoveListViewController::groupCellDidPressExpandButton(const std::shared_ptr<OperationsGroup>& group)
-{
-    const QModelIndex row = m_outlineModel->indexOf(group.get());
-    // The group's flag follows when the outline reports the change.
-    if (row.isValid())
-        m_outlineView->setExpanded(row, !group->isExpanded());
-}
-
-void RemoveListViewController::onItemExpansionChanged(const QModelIndex& row, bool expanded)
-{
-    if (m_reloading)
-        return;
-    if (const auto group = std::dynamic_pointer_cast<OperationsGroup>(itemForRow(row)))
-        group->setExpanded(expanded);
+    m_outline->reload(m_model);
 }
 
 void RemoveListViewController::observableBooleanValueChanged(ObservableBoolean&)
 {
-    m_outlineView->viewport()->update();
+    m_outline->view()->viewport()->update();
 }
 
-std::optional<QUrl> RemoveListViewController::itemUrl(SelectionType selection) const
+void RemoveListViewController::performContextAction(
+    RemoveListOutline::ContextMenuType type, RemoveListOutline::SelectionType selection)
 {
-    QModelIndex row = selection == SelectionType::clicked ? QModelIndex(m_clickedRow) : m_outlineView->currentIndex();
-    if (selection == SelectionType::selected && row.isValid()
-        && !m_outlineView->selectionModel()->isSelected(row))
-        row = QModelIndex();
-    const auto item = std::dynamic_pointer_cast<OperationItem>(itemForRow(row));
-    return item ? item->currentUrl() : std::nullopt;
-}
-
-void RemoveListViewController::showContextMenu(const QPoint& position)
-{
-    m_clickedRow = m_outlineView->indexAt(position);
-    const bool enabled = itemUrl(SelectionType::clicked).has_value();
-    for (QAction* action : m_contextMenu->actions())
-        action->setEnabled(enabled);
-    m_contextMenu->popup(m_outlineView->viewport()->mapToGlobal(position));
-}
-
-void RemoveListViewController::performContextAction(ContextMenuType type, SelectionType selection)
-{
-    const std::optional<QUrl> url = itemUrl(selection);
+    const std::optional<QUrl> url = m_outline->itemUrl(selection);
     if (!url)
         return;
     switch (type) {
-    case ContextMenuType::showInFinder:
+    case RemoveListOutline::ContextMenuType::showInFinder:
         if (window())
             FinderReveal::revealInFinderColumnWindow(*url);
         break;
-    case ContextMenuType::getInfo:
+    case RemoveListOutline::ContextMenuType::getInfo:
         FinderReveal::showItemProperties(*url);
         break;
-    case ContextMenuType::quickLook:
+    case RemoveListOutline::ContextMenuType::quickLook:
         if (m_delegate)
             m_delegate->removeListViewControllerWantsQuickLookFor(*this, LocalPath::fromUrl(*url));
         break;
-    case ContextMenuType::none:
+    case RemoveListOutline::ContextMenuType::none:
         break;
     }
 }

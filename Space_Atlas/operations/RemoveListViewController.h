@@ -1,19 +1,17 @@
 #pragma once
 
-#include "Space_Atlas/operations/CollectionAction.h"
 #include "Space_Atlas/operations/OperationsManagerState.h"
 #include "Space_Atlas/operations/RemoveAnimationContainer.h"
+#include "Space_Atlas/operations/RemoveListOutline.h"
+#include "Space_Atlas/scan/CollectionAction.h"
 
 #include "foundation/ObservableBooleanListener.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QMenu>
-#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTreeView>
 #include <QUrl>
 #include <QWidget>
 
@@ -22,12 +20,8 @@
 #include <optional>
 
 class ActionTypeContextMenuController;
-class OperationItemDelegate;
-class OperationsGroup;
-class OperationsListItem;
 class OperationsListViewRepresentation;
 class OperationsListViewRepresentationListener;
-class OperationsOutlineModel;
 class RemoveListViewControllerDelegate;
 class SimpleObservableBoolean;
 
@@ -39,9 +33,6 @@ class SimpleObservableBoolean;
 class RemoveListViewController : public QWidget, public ObservableBooleanListener {
     Q_OBJECT
 public:
-    enum class ContextMenuType { getInfo, quickLook, showInFinder, none };
-    enum class SelectionType { selected, clicked };
-
     explicit RemoveListViewController(QWidget* parent = nullptr);
     ~RemoveListViewController() override;
 
@@ -63,9 +54,8 @@ public:
     void setRemoveActionEnable(bool enable);
 
     QLabel* topDescriptionField() const { return m_topDescriptionField; }
-    QTreeView* outlineView() const { return m_outlineView; }
-    OperationsOutlineModel* outlineModel() const { return m_outlineModel; }
-    OperationItemDelegate* outlineDelegate() const { return m_outlineDelegate; }
+    // The outline of the command's items and its row menu.
+    RemoveListOutline& outline() const { return *m_outline; }
     QFrame* optionsBox() const { return m_optionsBox; }
     QPushButton* optionsButton() const { return m_optionsButton; }
     QPushButton* removeButton() const { return m_removeButton; }
@@ -74,17 +64,12 @@ public:
     QWidget* sizeContainerView() const { return m_sizeContainerView; }
     QWidget* successInfoTextContainer() const { return m_successInfoTextContainer; }
     QLabel* successInfoTextField() const { return m_successInfoTextField; }
-    QMenu* contextMenu() const { return m_contextMenu; }
     // The result animation, made once, after the first run without failures.
     RemoveAnimationContainer* animationContainer() const { return m_animationContainer; }
 
-    // The outline's item of a row; null for no row.
-    std::shared_ptr<OperationsListItem> itemForRow(const QModelIndex& row) const;
-    // The current location of the item in the selected or last right-clicked row.
-    std::optional<QUrl> itemUrl(SelectionType selection) const;
-    void performContextAction(ContextMenuType type, SelectionType selection);
-    // Marks the row whose context menu is shown (the menu acts on it).
-    void setClickedRow(const QModelIndex& row) { m_clickedRow = row; }
+    // A row menu item on the item of the selected or the right-clicked row.
+    void performContextAction(
+        RemoveListOutline::ContextMenuType type, RemoveListOutline::SelectionType selection);
     // Opens the command's destination in the file manager.
     void onShowInFinderPressed();
     void onMainButtonPressed();
@@ -103,18 +88,15 @@ protected:
 private:
     class ModelListener;
     void updateControls();
-    void groupCellDidPressExpandButton(const std::shared_ptr<OperationsGroup>& group);
-    void onItemExpansionChanged(const QModelIndex& row, bool expanded);
-    void showContextMenu(const QPoint& position);
     QString successLine() const;
     void showSuccessAnimation(std::int64_t successCount, std::int64_t removedSize, CollectionAction action);
     void placeResultScene();
 
     RemoveListViewControllerDelegate* m_delegate = nullptr;
     QPointer<QLabel> m_topDescriptionField;
-    QPointer<QTreeView> m_outlineView;
-    OperationsOutlineModel* m_outlineModel = nullptr;
-    OperationItemDelegate* m_outlineDelegate = nullptr;
+    // The rows repaint their checkboxes when it changes.
+    std::shared_ptr<SimpleObservableBoolean> m_isProcessing;
+    RemoveListOutline* m_outline = nullptr;
     QPointer<QFrame> m_optionsBox;
     QPointer<QPushButton> m_optionsButton;
     QPointer<QPushButton> m_removeButton;
@@ -124,7 +106,6 @@ private:
     QPointer<QWidget> m_sizeContainerView;
     QPointer<QWidget> m_successInfoTextContainer;
     QPointer<QLabel> m_successInfoTextField;
-    QPointer<QMenu> m_contextMenu;
     QPointer<RemoveAnimationContainer> m_animationContainer;
     bool m_animationPlayed = false;
     ActionTypeContextMenuController* m_actionTypeMenuController = nullptr;
@@ -135,7 +116,4 @@ private:
     bool m_isRemoveActionEnable = true;
     // After a run without failures the main button closes the sheet.
     bool m_mainButtonCloses = false;
-    std::shared_ptr<SimpleObservableBoolean> m_isProcessing;
-    QPersistentModelIndex m_clickedRow;
-    bool m_reloading = false;
 };

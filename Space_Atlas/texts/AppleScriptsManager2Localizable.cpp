@@ -18,9 +18,3 @@ QString AppleScriptsManager2Localizable::prompt()
 {
     return appleScriptsManager2Table.text("Prompt", "Grant Access");
 }
-
-QString AppleScriptsManager2Localizable::makeChangesPromptWithAppName(const QString& appName)
-{
-    return appleScriptsManager2Table.formatted(
-        "MakeChangesPrompt", "%@ wants to make changes.", { appName }, LocalizedTextTable::Arguments::Plain);
-}

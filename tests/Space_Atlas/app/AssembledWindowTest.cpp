@@ -16,6 +16,8 @@
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialGeometry.h"
 #include "Space_Atlas/diagram/RadialView.h"
+#include "Space_Atlas/operations/CollectionCommands.h"
+#include "Space_Atlas/operations/CollectionModel.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/RemoveListViewController.h"
 #include "Space_Atlas/scan/CModel.h"
@@ -105,7 +107,7 @@ TEST_F(AssembledWindow, StartScanningShowsWithAnEmptyCollection)
 {
     MainWindowCollectionFooter& foot = *assembly().collectionArea().footer();
     RemoveAndReviewButton& button = *foot.mainActionButton();
-    ASSERT_EQ(assembly().collection()->getCollectedCount(), 0);
+    ASSERT_EQ(assembly().collection()->model().getCollectedCount(), 0);
     EXPECT_FALSE(foot.sizeController()->view()->isVisible());
     ASSERT_TRUE(button.isVisible());
     EXPECT_TRUE(button.isEnabled());
@@ -131,7 +133,7 @@ TEST_F(AssembledWindow, TheMainButtonFollowsTheDiagramsRoot)
 {
     scanWork();
     DoCollectionController& collection = *assembly().collection();
-    ASSERT_TRUE(collection.addItemsByFilePaths({ QFile::encodeName(pathIn(QStringLiteral("big.bin"))) }));
+    ASSERT_TRUE(collection.model().addItemsByFilePaths({ QFile::encodeName(pathIn(QStringLiteral("big.bin"))) }));
     settle();
     RemoveAndReviewButton& button = *assembly().collectionArea().footer()->mainActionButton();
     EXPECT_NE(button.title(), ActionTypeContextMenuControllerLocalizable::startScanButtonTitle());
@@ -181,10 +183,10 @@ TEST_F(AssembledWindow, ARatePageWaitsBehindTheReviewSheet)
 {
     scanWork();
     DoCollectionController& collection = *assembly().collection();
-    ASSERT_TRUE(collection.addItemsByFilePaths({ QFile::encodeName(pathIn(QStringLiteral("big.bin"))) }));
+    ASSERT_TRUE(collection.model().addItemsByFilePaths({ QFile::encodeName(pathIn(QStringLiteral("big.bin"))) }));
     settle();
     clickAt(*assembly().collectionArea().footer()->mainActionButton());
-    ASSERT_TRUE(collection.isReviewWindowVisible());
+    ASSERT_TRUE(collection.commands().isReviewWindowVisible());
 
     auto* ratePage = new QWidget;
     ratePage->setAttribute(Qt::WA_DeleteOnClose);
@@ -199,7 +201,7 @@ TEST_F(AssembledWindow, ARatePageWaitsBehindTheReviewSheet)
     auto* review = sheet->findChild<RemoveListViewController*>();
     ASSERT_NE(review, nullptr);
     clickAt(*review->closeButton());
-    EXPECT_FALSE(collection.isReviewWindowVisible());
+    EXPECT_FALSE(collection.commands().isReviewWindowVisible());
     ASSERT_TRUE(page);
     QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 3000);
     Tabs::vl_endSheet(ratePage);
@@ -243,10 +245,10 @@ TEST_F(AssembledWindow, FileScanReadsStopScanningDuringAScan)
     EXPECT_EQ(fileMenu().scan, scan);
 
     scanWork();
-    ASSERT_TRUE(assembly().collection()->addItemsByFilePaths({ QFile::encodeName(pathIn(QStringLiteral("big.bin"))) }));
+    ASSERT_TRUE(assembly().collection()->model().addItemsByFilePaths({ QFile::encodeName(pathIn(QStringLiteral("big.bin"))) }));
     settle();
     clickAt(*assembly().collectionArea().footer()->mainActionButton());
-    ASSERT_TRUE(assembly().collection()->isReviewWindowVisible());
+    ASSERT_TRUE(assembly().collection()->commands().isReviewWindowVisible());
     // The sheet keeps the pointer off the window's menu bar; the items are off, and their
     // keys, pressed in the sheet, start no scan.
     EXPECT_FALSE(menu().validateMenuItem(menu().action(Item::scan)));
@@ -255,7 +257,7 @@ TEST_F(AssembledWindow, FileScanReadsStopScanningDuringAScan)
     ASSERT_NE(sheet, nullptr);
     pressKey(Qt::Key_R, Qt::ControlModifier, sheet);
     EXPECT_FALSE(assembly().treeController()->isProcessing());
-    EXPECT_TRUE(assembly().collection()->isReviewWindowVisible());
+    EXPECT_TRUE(assembly().collection()->commands().isReviewWindowVisible());
 }
 
 // Pointing at the ring of a folder row never scanned: the hint counts the entries the folder

@@ -26,6 +26,9 @@
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/operations/ActionTypeContextMenuController.h"
 #include "Space_Atlas/operations/CollectionDropView.h"
+#include "Space_Atlas/operations/CollectionCommands.h"
+#include "Space_Atlas/operations/CollectionFooterController.h"
+#include "Space_Atlas/operations/CollectionModel.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/DoCollectionCurrentOperationListener.h"
 #include "Space_Atlas/operations/RemoveListViewController.h"
@@ -147,7 +150,7 @@ TEST_F(MainWindowAssemblyTest, TheDiagramsStatusLabelFollowsTheCollectionsComman
     FlashingLabel* label = diagram.fileUpdates().freeingUpPurgeableSpaceLabel();
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->isHidden());
-    const auto commands = assembly->collection()->currentOperationListener();
+    const auto commands = assembly->collection()->commands().currentOperationListener();
     ASSERT_NE(commands, nullptr);
     commands->doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState::removing);
     EXPECT_EQ(label->currentState(), 2);
@@ -399,16 +402,16 @@ TEST_F(MainWindowAssemblyTest, TheSidePanelFootAndTheSheetFollowTheCollection)
     const auto word
         = [](VLFilesSizePresenterImpl& figure) { return figure.metrixAttributedString().string(); };
 
-    ASSERT_TRUE(collection.addItemsByFilePaths({ QFile::encodeName(fav + QStringLiteral("/big.bin")), QFile::encodeName(fav + QStringLiteral("/inner/small.bin")) }));
+    ASSERT_TRUE(collection.model().addItemsByFilePaths({ QFile::encodeName(fav + QStringLiteral("/big.bin")), QFile::encodeName(fav + QStringLiteral("/inner/small.bin")) }));
     clock.runDue();
     QApplication::processEvents();
     EXPECT_TRUE(foot.view()->isVisible());
     EXPECT_TRUE(capsule.view()->isVisible());
     EXPECT_FALSE(foot.dropView()->isVisible());
     // The files' sizes on the disk: 800,000 bytes in whole blocks.
-    ASSERT_GE(collection.getTotalSize(), 800'000);
+    ASSERT_GE(collection.model().getTotalSize(), 800'000);
     EXPECT_EQ(value(capsule.sizePresenter()) + QLatin1Char(' ') + word(capsule.sizePresenter()),
-        Geometrics::convertToStringFromFileSize(collection.getTotalSize()));
+        Geometrics::convertToStringFromFileSize(collection.model().getTotalSize()));
     EXPECT_EQ(word(capsule.sizePresenter()), QStringLiteral("KB"));
     EXPECT_EQ(value(capsule.countPresenter()), QStringLiteral("2"));
     EXPECT_EQ(word(capsule.countPresenter()), QStringLiteral("Items"));
@@ -431,18 +434,18 @@ TEST_F(MainWindowAssemblyTest, TheSidePanelFootAndTheSheetFollowTheCollection)
     EXPECT_NE(picture.pixelColor(inside * ratio), picture.pixelColor(beside * ratio));
 
     // An item drag: the drop area takes the capsule's place, and gives it back after.
-    collection.setIsDragging(true);
+    collection.footer().setIsDragging(true);
     QApplication::processEvents();
     EXPECT_TRUE(foot.dropView()->isVisible());
     EXPECT_FALSE(foot.selectedInfoContainer()->isVisible());
     EXPECT_TRUE(footRect.contains(placed(foot.dropView())));
-    collection.setIsDragging(false);
+    collection.footer().setIsDragging(false);
     EXPECT_FALSE(foot.dropView()->isVisible());
     EXPECT_TRUE(capsule.view()->isVisible());
 
     // The review sheet over the window shows the collection's numbers in its bottom bar.
     collection.actionTypeMenuController().setAction(CollectionAction::remove);
-    ASSERT_TRUE(collection.isReviewWindowVisible());
+    ASSERT_TRUE(collection.commands().isReviewWindowVisible());
     auto* sheet = window.findChild<QDialog*>(QStringLiteral("RemoveListSheet"));
     ASSERT_NE(sheet, nullptr);
     auto* sheetView = sheet->findChild<RemoveListViewController*>();
@@ -452,11 +455,11 @@ TEST_F(MainWindowAssemblyTest, TheSidePanelFootAndTheSheetFollowTheCollection)
     EXPECT_TRUE(sheetCapsule->isVisible());
     sheetView->closeButton()->click();
     QApplication::processEvents();
-    EXPECT_FALSE(collection.isReviewWindowVisible());
+    EXPECT_FALSE(collection.commands().isReviewWindowVisible());
 
     // Nothing collected: no capsule, and the lists take its room back; the buttons stay.
     const int footHeight = foot.view()->height();
-    collection.doEraseCollection();
+    collection.model().doEraseCollection();
     clock.runDue();
     QApplication::processEvents();
     EXPECT_TRUE(capsule.view()->isHidden());
@@ -474,7 +477,7 @@ TEST_F(MainWindowAssemblyTest, TheMainButtonBelowTheCapsuleOpensTheSheetOfTheCho
     RemoveAndReviewButton& button = *foot.mainActionButton();
     // Copy was chosen in an earlier run.
     defaults.setInteger(ActionTypeContextMenuController::actionKey, int(CollectionAction::copy));
-    ASSERT_TRUE(collection.addItemsByFilePaths({ QFile::encodeName(fav + QStringLiteral("/big.bin")) }));
+    ASSERT_TRUE(collection.model().addItemsByFilePaths({ QFile::encodeName(fav + QStringLiteral("/big.bin")) }));
     clock.runDue();
     QApplication::processEvents();
 
@@ -505,9 +508,9 @@ TEST_F(MainWindowAssemblyTest, TheMainButtonBelowTheCapsuleOpensTheSheetOfTheCho
     // review at once); a click on the button opens the sheet of the chosen action.
     QTest::mouseClick(&button, Qt::LeftButton);
     QApplication::processEvents();
-    ASSERT_TRUE(collection.isReviewWindowVisible());
-    ASSERT_NE(collection.operationsManager(), nullptr);
-    EXPECT_EQ(collection.operationsManager()->action(), CollectionAction::copy);
+    ASSERT_TRUE(collection.commands().isReviewWindowVisible());
+    ASSERT_NE(collection.commands().operationsManager(), nullptr);
+    EXPECT_EQ(collection.commands().operationsManager()->action(), CollectionAction::copy);
     auto* sheet = window.findChild<QDialog*>(QStringLiteral("RemoveListSheet"));
     ASSERT_NE(sheet, nullptr);
     auto* sheetView = sheet->findChild<RemoveListViewController*>();
@@ -515,7 +518,7 @@ TEST_F(MainWindowAssemblyTest, TheMainButtonBelowTheCapsuleOpensTheSheetOfTheCho
     EXPECT_EQ(sheetView->removeButton()->text(), QStringLiteral("Copy to Folder..."));
     sheetView->closeButton()->click();
     QApplication::processEvents();
-    EXPECT_FALSE(collection.isReviewWindowVisible());
+    EXPECT_FALSE(collection.commands().isReviewWindowVisible());
 
     QTest::mouseClick(foot.chooseActionTypeBtn(), Qt::LeftButton);
     QMenu* menu = collection.actionTypeMenuController().menu();
@@ -525,8 +528,8 @@ TEST_F(MainWindowAssemblyTest, TheMainButtonBelowTheCapsuleOpensTheSheetOfTheCho
     QApplication::processEvents();
     EXPECT_EQ(button.title(), QStringLiteral("Review & Remove"));
     // The new sheet shows once the window's sheet queue has let the last one go.
-    QTRY_VERIFY_WITH_TIMEOUT(collection.isReviewWindowVisible(), 3000);
-    EXPECT_EQ(collection.operationsManager()->action(), CollectionAction::remove);
+    QTRY_VERIFY_WITH_TIMEOUT(collection.commands().isReviewWindowVisible(), 3000);
+    EXPECT_EQ(collection.commands().operationsManager()->action(), CollectionAction::remove);
 }
 
 // The Selected menu's "Deselect All" empties the collection, and is on only while it holds
@@ -543,12 +546,12 @@ TEST_F(MainWindowAssemblyTest, DeselectAllInTheMenuEmptiesTheSelectedList)
     ASSERT_NE(deselectAll, nullptr);
     EXPECT_FALSE(menu.validateMenuItem(deselectAll));
 
-    ASSERT_TRUE(collection.addItemsByFilePaths({ QFile::encodeName(fav + QStringLiteral("/big.bin")), QFile::encodeName(fav + QStringLiteral("/inner/small.bin")) }));
+    ASSERT_TRUE(collection.model().addItemsByFilePaths({ QFile::encodeName(fav + QStringLiteral("/big.bin")), QFile::encodeName(fav + QStringLiteral("/inner/small.bin")) }));
     clock.runDue();
     EXPECT_TRUE(menu.validateMenuItem(deselectAll));
     menu.trigger(MainMenuController::Item::deselectAll);
     clock.runDue();
-    EXPECT_EQ(collection.getCollectedCount(), 0);
+    EXPECT_EQ(collection.model().getCollectedCount(), 0);
     EXPECT_TRUE(assembly->collectionArea().footer()->sizeController()->view()->isHidden());
     EXPECT_FALSE(menu.validateMenuItem(deselectAll));
 }

@@ -122,7 +122,7 @@ TEST(GeneralPageAndCollection, TurningHiddenFilesOffTakesHiddenItemsOutOfTheColl
     ASSERT_TRUE(page.allowRemovingHiddenFiles()->isChecked());
 
     CollectionFixture fixture;
-    fixture.collection->addItemsToCollection(
+    fixture.collection->model().addItemsToCollection(
         { fixture.ref(fixture.hid), fixture.ref(fixture.b), fixture.ref(fixture.in) });
     ASSERT_EQ(fixture.entryPaths().size(), 3);
 

@@ -1,5 +1,5 @@
 #include "Space_Atlas/operations/ActionTypeContextMenuController.h"
-#include "Space_Atlas/operations/DoCollectionCurrentOperationState.h"
+#include "Space_Atlas/scan/DoCollectionCurrentOperationState.h"
 
 #include "VLCocoaPackage/CustomButton.h"
 #include "platform/UserDefaults.h"

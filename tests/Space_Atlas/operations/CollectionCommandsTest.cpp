@@ -43,7 +43,7 @@ TEST_F(CollectionCommandsTest, OutcomeDecidesBetweenFinishingAndTheSheet)
         const QString dest = files.mkdir(QStringLiteral("dest%1").arg(run));
         const ItemRef one = realFile(QStringLiteral("one%1").arg(run));
         const ItemRef two = realFile(QStringLiteral("two%1").arg(run));
-        ASSERT_TRUE(collection->addItemsToCollection({ one, two }));
+        ASSERT_TRUE(collection->model().addItemsToCollection({ one, two }));
         transfer->filesSeen = 0;
         transfer->failAtFile = c.failAtFile;
         if (!c.panelCancelled)
@@ -52,19 +52,19 @@ TEST_F(CollectionCommandsTest, OutcomeDecidesBetweenFinishingAndTheSheet)
         operationState->states.clear();
         const std::size_t sheetsBefore = sheets.size();
 
-        c.action == CollectionAction::copy ? collection->doCopyFilesToFolderForItems({ one, two })
-                                           : collection->doMoveFilesFromArray({ one, two });
-        const std::shared_ptr<OperationsManager> manager = collection->operationsManager();
+        c.action == CollectionAction::copy ? collection->commands().doCopyFilesToFolderForItems({ one, two })
+                                           : collection->commands().doMoveFilesFromArray({ one, two });
+        const std::shared_ptr<OperationsManager> manager = collection->commands().operationsManager();
         ASSERT_TRUE(manager);
         EXPECT_EQ(busyWhilePanelShown, std::vector<bool> { true });
         busyWhilePanelShown.clear();
-        EXPECT_EQ(collection->isProcessingFiles(), !c.panelCancelled);
+        EXPECT_EQ(collection->commands().isProcessingFiles(), !c.panelCancelled);
         ASSERT_TRUE(driveToFinish());
 
         EXPECT_EQ(manager->state().kind, c.endState);
-        EXPECT_FALSE(collection->isProcessingFiles());
+        EXPECT_FALSE(collection->commands().isProcessingFiles());
         EXPECT_EQ(sheets.size() - sheetsBefore, c.sheetShown ? 1u : 0u);
-        EXPECT_EQ(collection->operationsManager() != nullptr, c.managerKept);
+        EXPECT_EQ(collection->commands().operationsManager() != nullptr, c.managerKept);
         EXPECT_EQ(operationState->states,
             (std::vector<State> {
                 c.action == CollectionAction::copy ? State::copying : State::moving, State::none }));
@@ -88,9 +88,9 @@ TEST_F(CollectionCommandsTest, OutcomeDecidesBetweenFinishingAndTheSheet)
             EXPECT_TRUE(sheets.back()->visible);
             EXPECT_TRUE(manager->performingWithUI());
             sheets.back()->dismiss();
-            EXPECT_FALSE(collection->operationsManager());
+            EXPECT_FALSE(collection->commands().operationsManager());
         }
-        collection->doEraseCollection();
+        collection->model().doEraseCollection();
     }
 }
 
@@ -101,12 +101,12 @@ TEST_F(CollectionCommandsTest, TwoCopiesIntoOneFolderReachTheTreeAsOneEntry)
     const ItemRef a = realFile("a.txt", 30);
     const ItemRef b = realFile("b.txt", 12);
     const ItemRef kept = realFile("kept.txt");
-    ASSERT_TRUE(collection->addItemsToCollection({ a, b, kept }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ a, b, kept }));
     chooser->answers.push_back(dest);
     diagram->treeChanges = false;
 
-    collection->doCopyFilesToFolderForItems({ a, b });
-    const std::shared_ptr<OperationsManager> manager = collection->operationsManager();
+    collection->commands().doCopyFilesToFolderForItems({ a, b });
+    const std::shared_ptr<OperationsManager> manager = collection->commands().operationsManager();
     ASSERT_TRUE(driveToFinish());
 
     // Renamed on the way: the results open the sheet.
@@ -129,15 +129,15 @@ TEST_F(CollectionCommandsTest, MoveTakesItemsOutOfTheListAndTheTree)
     const ItemRef a = realFile("a.txt");
     const ItemRef folder = realFolder("docs");
     files.file("docs/inner", 5);
-    ASSERT_TRUE(collection->addItemsToCollection({ a, folder }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ a, folder }));
     chooser->answers.push_back(dest);
     diagram->treeChanges = true;
 
-    collection->doMoveFilesFromArray({ a, folder });
+    collection->commands().doMoveFilesFromArray({ a, folder });
     ASSERT_TRUE(driveToFinish());
 
     EXPECT_TRUE(sheets.empty());
-    EXPECT_FALSE(collection->operationsManager());
+    EXPECT_FALSE(collection->commands().operationsManager());
     EXPECT_EQ(testsupport::sortedEntries(dest), (QStringList { "a.txt", "docs" }));
     EXPECT_TRUE(QFileInfo::exists(dest + "/docs/inner"));
     EXPECT_FALSE(QFileInfo::exists(a->fullPath()));
@@ -156,12 +156,12 @@ TEST_F(CollectionCommandsTest, RetrySendsOnlyThisRunsSuccessesToTheTree)
     const QString dest = files.mkdir("dest");
     const ItemRef a = realFile("a.txt", 7);
     const ItemRef b = realFile("b.txt", 9);
-    ASSERT_TRUE(collection->addItemsToCollection({ a, b }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ a, b }));
     transfer->failAtFile = 2;
     chooser->answers.push_back(dest);
 
-    collection->doCopyFilesToFolderForItems({ a, b });
-    const std::shared_ptr<OperationsManager> manager = collection->operationsManager();
+    collection->commands().doCopyFilesToFolderForItems({ a, b });
+    const std::shared_ptr<OperationsManager> manager = collection->commands().operationsManager();
     ASSERT_TRUE(driveToFinish());
     ASSERT_EQ(sheets.size(), 1u);
     ASSERT_EQ(diagram->createdInTree.size(), 1);
@@ -182,9 +182,9 @@ TEST_F(CollectionCommandsTest, RetrySendsOnlyThisRunsSuccessesToTheTree)
     EXPECT_EQ(manager->state(), OperationsManagerState::completed(2, 16, 0));
     EXPECT_TRUE(entryPaths().isEmpty());
     // The sheet stays with its manager until closed.
-    EXPECT_EQ(collection->operationsManager(), manager);
+    EXPECT_EQ(collection->commands().operationsManager(), manager);
     sheets[0]->dismiss();
-    EXPECT_FALSE(collection->operationsManager());
+    EXPECT_FALSE(collection->commands().operationsManager());
 }
 
 TEST_F(CollectionCommandsTest, RetryDropsFailedItemsUncheckedInTheSheet)
@@ -193,11 +193,11 @@ TEST_F(CollectionCommandsTest, RetryDropsFailedItemsUncheckedInTheSheet)
     const ItemRef a = realFile("a.txt");
     const ItemRef b = realFile("b.txt");
     const ItemRef c = realFile("c.txt");
-    ASSERT_TRUE(collection->addItemsToCollection({ a, b, c }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ a, b, c }));
     transfer->failAtFile = 2; // b fails, then the count passes by
     chooser->answers.push_back(dest);
-    collection->doCopyFilesToFolderForItems({ a, b, c });
-    const std::shared_ptr<OperationsManager> manager = collection->operationsManager();
+    collection->commands().doCopyFilesToFolderForItems({ a, b, c });
+    const std::shared_ptr<OperationsManager> manager = collection->commands().operationsManager();
     ASSERT_TRUE(driveToFinish());
     ASSERT_EQ(manager->items().size(), 3u);
     ASSERT_TRUE(manager->items()[1]->state().isFailed());
@@ -218,24 +218,24 @@ TEST_F(CollectionCommandsTest, WithTheSheetNothingRunsUntilStart)
 {
     const QString dest = files.mkdir("dest");
     const ItemRef a = realFile("a.txt");
-    ASSERT_TRUE(collection->addItemsToCollection({ a }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ a }));
     diagram->rootScanned = true;
     collection->actionTypeMenuController().setAction(CollectionAction::copy);
 
     // Choosing an action without a command starts it with the sheet.
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(operationState->reviewWindows, 1);
-    const std::shared_ptr<OperationsManager> manager = collection->operationsManager();
+    const std::shared_ptr<OperationsManager> manager = collection->commands().operationsManager();
     ASSERT_TRUE(manager);
     EXPECT_EQ(manager->action(), CollectionAction::copy);
     EXPECT_FALSE(manager->isBusy());
     EXPECT_TRUE(chooser->messages.isEmpty());
-    EXPECT_TRUE(collection->isReviewWindowVisible());
+    EXPECT_TRUE(collection->commands().isReviewWindowVisible());
 
     // While the sheet is open a second command does not start, and the sheet follows the
     // action menu.
-    collection->doDeleteItemsToTrash({ a });
-    EXPECT_EQ(collection->operationsManager(), manager);
+    collection->commands().doDeleteItemsToTrash({ a });
+    EXPECT_EQ(collection->commands().operationsManager(), manager);
     collection->actionTypeMenuController().setAction(CollectionAction::move);
     EXPECT_EQ(manager->action(), CollectionAction::move);
     EXPECT_EQ(manager->getViewRepresentation()->action(), CollectionAction::move);
@@ -243,7 +243,7 @@ TEST_F(CollectionCommandsTest, WithTheSheetNothingRunsUntilStart)
 
     // The application menu's Copy with the sheet open switches the sheet's action and starts.
     chooser->answers.push_back(dest);
-    collection->doCopyFiles();
+    collection->menus().doCopyFiles();
     EXPECT_EQ(manager->action(), CollectionAction::copy);
     EXPECT_TRUE(manager->isBusy());
     EXPECT_EQ(
@@ -258,10 +258,10 @@ TEST_F(CollectionCommandsTest, ASheetThatCannotBeShownLetsTheCommandGo)
 {
     sheetCanShow = false;
     const ItemRef a = realFile("a.txt");
-    ASSERT_TRUE(collection->addItemsToCollection({ a }));
-    collection->appMenuExecuteOperationWith(collection->items(), CollectionAction::remove);
+    ASSERT_TRUE(collection->model().addItemsToCollection({ a }));
+    collection->commands().appMenuExecuteOperationWith(collection->model().items(), CollectionAction::remove);
     EXPECT_EQ(sheets.size(), 1u);
-    EXPECT_FALSE(collection->operationsManager());
+    EXPECT_FALSE(collection->commands().operationsManager());
     EXPECT_TRUE(QFileInfo::exists(a->fullPath()));
 }
 
@@ -279,7 +279,7 @@ TEST_F(CollectionCommandsTest, DestinationInsideACollectedFolderIsRefusedThrough
         FolderSystemItem::initWithPathSize("to-real", realRoot, 0, false, 0, false, false), 0, false, 0,
         false, false)
                                 ->ref();
-    ASSERT_TRUE(collection->addItemsToCollection({ viaLink }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ viaLink }));
 
     struct Case {
         QString chosen;
@@ -296,13 +296,14 @@ TEST_F(CollectionCommandsTest, DestinationInsideACollectedFolderIsRefusedThrough
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen.toStdString());
-        EXPECT_EQ(collection->isFolderInCollection(QFile::encodeName(c.chosen)), c.refused);
+        EXPECT_EQ(collection->model().isFolderInCollection(QFile::encodeName(c.chosen)), c.refused);
     }
 
     // "Choose another folder" shows the panel again; a folder outside is taken.
     const QString dest = files.mkdir("dest");
     chooser->answers = { files.path("to-inner/deeper"), dest };
-    EXPECT_EQ(collection->askDestinationFolderForAction(CollectionAction::copy), QUrl::fromLocalFile(dest));
+    EXPECT_EQ(collection->commands().askDestinationFolderForAction(CollectionAction::copy),
+        QUrl::fromLocalFile(dest));
     ASSERT_EQ(alerts->shown.size(), 1u);
     EXPECT_EQ(
         alerts->shown[0]->messageText(), DoCollectionControllerLocalizable::cannotCopyToTheChosenFolder());
@@ -314,8 +315,8 @@ TEST_F(CollectionCommandsTest, DestinationInsideACollectedFolderIsRefusedThrough
     alerts->shown.clear();
     alerts->response = VLAlert::firstButtonReturn + 1;
     chooser->answers = { files.path("real/inner") };
-    collection->doMoveFilesFromArray({ viaLink });
-    const std::shared_ptr<OperationsManager> manager = collection->operationsManager();
+    collection->commands().doMoveFilesFromArray({ viaLink });
+    const std::shared_ptr<OperationsManager> manager = collection->commands().operationsManager();
     ASSERT_TRUE(manager);
     EXPECT_FALSE(manager->isBusy());
     EXPECT_EQ(manager->state(), OperationsManagerState::review());
@@ -324,12 +325,13 @@ TEST_F(CollectionCommandsTest, DestinationInsideACollectedFolderIsRefusedThrough
     EXPECT_EQ(
         alerts->shown[0]->messageText(), DoCollectionControllerLocalizable::cannotMoveToTheChosenFolder());
     EXPECT_TRUE(QFileInfo::exists(files.path("real/inner/deeper")));
-    EXPECT_FALSE(collection->operationsManager());
+    EXPECT_FALSE(collection->commands().operationsManager());
 }
 
 TEST_F(CollectionCommandsTest, RemoveGoesToTheTrashWithoutAsking)
 {
-    const std::optional<QUrl> trash = collection->askDestinationFolderForAction(CollectionAction::remove);
+    const std::optional<QUrl> trash
+        = collection->commands().askDestinationFolderForAction(CollectionAction::remove);
     ASSERT_TRUE(trash);
     EXPECT_TRUE(trash->toLocalFile().endsWith("/Trash"));
     EXPECT_TRUE(chooser->messages.isEmpty());
@@ -362,13 +364,13 @@ TEST_F(CollectionCommandsTest, MainButtonFollowsTheRootTheScanAndTheList)
     collection->actionTypeMenuController().setAction(CollectionAction::copy);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        collection->doEraseCollection();
+        collection->model().doEraseCollection();
         if (c.items)
-            collection->addItemsToCollection({ ref(x) });
+            collection->model().addItemsToCollection({ ref(x) });
         diagram->rootScanned = c.scanned;
         diagram->processingVolume = c.processing;
         diagram->showsScanningRoot = c.showsScanningRoot;
-        collection->updateState();
+        collection->footer().updateState();
         EXPECT_EQ(views->last.mainButtonTitle, c.title);
         EXPECT_EQ(views->last.mainButtonEnabled, c.enabled);
         EXPECT_EQ(views->last.actionBoxHidden, c.boxHidden);
@@ -378,69 +380,13 @@ TEST_F(CollectionCommandsTest, MainButtonFollowsTheRootTheScanAndTheList)
 
         scanControl->calls.clear();
         const std::size_t sheetsBefore = sheets.size();
-        collection->onMainActionButtonPressed();
+        collection->commands().onMainActionButtonPressed();
         const QString did
             = sheets.size() > sheetsBefore ? QStringLiteral("sheet") : scanControl->calls.join(',');
         EXPECT_EQ(did, c.pressed);
         if (sheets.size() > sheetsBefore)
             sheets.back()->dismiss();
     }
-}
-
-TEST_F(CollectionCommandsTest, MenuItemsByListScanAndCommand)
-{
-    using Menu = DoCollectionController::MenuCommand;
-    const auto commands = [&] {
-        return std::vector<bool> { collection->validateMenuItem(Menu::removeFiles),
-            collection->validateMenuItem(Menu::moveFiles), collection->validateMenuItem(Menu::copyFiles),
-            collection->validateMenuItem(Menu::eraseCollection), collection->validateMenuItem(Menu::other) };
-    };
-    EXPECT_EQ(commands(), (std::vector<bool> { false, false, false, false, false }));
-
-    const ItemRef a = realFile("a.txt");
-    collection->addItemsToCollection({ a });
-    EXPECT_EQ(commands(), (std::vector<bool> { true, true, true, true, false }));
-
-    diagram->processingVolume = true;
-    EXPECT_EQ(commands(), (std::vector<bool> { false, false, false, true, false }));
-    // While a scan runs the menu command explains why, once the box is ticked never again.
-    alerts->tickSuppression = true;
-    collection->doMoveFiles();
-    collection->doMoveFiles();
-    ASSERT_EQ(alerts->shown.size(), 1u);
-    EXPECT_EQ(alerts->shown[0]->messageText(),
-        DoCollectionControllerLocalizable::cannotActionTheSelectedFilesMMove());
-    EXPECT_TRUE(alerts->shown[0]->showsSuppressionButton());
-    EXPECT_FALSE(collection->operationsManager());
-    diagram->processingVolume = false;
-    alerts->tickSuppression = false;
-
-    // A busy command disables them and the menu command refuses with its alert.
-    const QString dest = files.mkdir("dest");
-    chooser->answers.push_back(dest);
-    collection->doCopyFilesToFolderForItems({ a });
-    ASSERT_TRUE(collection->isProcessingFiles());
-    EXPECT_EQ(commands(), (std::vector<bool> { false, false, false, true, false }));
-    alerts->shown.clear();
-    collection->doRemoveFiles();
-    ASSERT_EQ(alerts->shown.size(), 1u);
-    EXPECT_EQ(
-        alerts->shown[0]->messageText(), DoCollectionControllerLocalizable::cannotRemoveTheSelectedFilesM());
-    EXPECT_FALSE(alerts->shown[0]->showsSuppressionButton());
-    ASSERT_TRUE(driveToFinish());
-    EXPECT_TRUE(QFileInfo::exists(a->fullPath()));
-
-    // The sheet's own menu commands only while a sheet is shown.
-    EXPECT_FALSE(collection->canPerformMainMenuAction(nullptr));
-    collection->addItemsToCollection({ a });
-    collection->appMenuExecuteOperationWith(collection->items(), CollectionAction::remove);
-    ASSERT_EQ(sheets.size(), 1u);
-    EXPECT_TRUE(collection->canPerformMainMenuAction(nullptr));
-    collection->performMainMenuAction(nullptr);
-    EXPECT_EQ(sheets[0]->menuActions, 1);
-    collection->removeListPresenterWantsShowQuickLookFor(QByteArray());
-    collection->removeListPresenterWantsShowQuickLookFor(a->fullPath());
-    EXPECT_EQ(scanControl->calls, QStringList { "preview " + a->fullPath() });
 }
 
 TEST_F(CollectionCommandsTest, AnOpenSheetHearsOfChangesToTheList)
@@ -452,22 +398,22 @@ TEST_F(CollectionCommandsTest, AnOpenSheetHearsOfChangesToTheList)
         int count = 0;
     };
     HiddenFilesSetting hiddenFiles(true);
-    ASSERT_TRUE(collection->addItemsToCollection({ ref(x), ref(hid) }));
-    collection->appMenuExecuteOperationWith(collection->items(), CollectionAction::remove);
-    ASSERT_TRUE(collection->operationsManager());
+    ASSERT_TRUE(collection->model().addItemsToCollection({ ref(x), ref(hid) }));
+    collection->commands().appMenuExecuteOperationWith(collection->model().items(), CollectionAction::remove);
+    ASSERT_TRUE(collection->commands().operationsManager());
     const auto changes = std::make_shared<ItemChanges>();
-    collection->operationsManager()->getViewRepresentation()->setListener(changes);
+    collection->commands().operationsManager()->getViewRepresentation()->setListener(changes);
 
     // Hidden items leave the list when the setting is turned off.
     hiddenFiles.set(false);
     platform::NotificationCenter::defaultCenter().post(
-        DoCollectionController::allowRemovingHiddenFilesChangedNotification);
+        CollectionModel::allowRemovingHiddenFilesChangedNotification);
     EXPECT_EQ(entryPaths(), QStringList { x->fullPath() });
     EXPECT_EQ(changes->count, 1);
-    collection->doEraseCollection();
+    collection->model().doEraseCollection();
     EXPECT_EQ(changes->count, 2);
-    EXPECT_FALSE(collection->isProcessingFiles());
-    EXPECT_TRUE(collection->isReviewWindowVisible());
+    EXPECT_FALSE(collection->commands().isProcessingFiles());
+    EXPECT_TRUE(collection->commands().isReviewWindowVisible());
 }
 
 // Quit: with the sheet of an unstarted or finished command it closes the sheet and lets the
@@ -475,19 +421,19 @@ TEST_F(CollectionCommandsTest, AnOpenSheetHearsOfChangesToTheList)
 TEST_F(CollectionCommandsTest, QuitClosesAFinishedSheetAndAsksDuringARun)
 {
     const ItemRef a = realFile("a.txt");
-    ASSERT_TRUE(collection->addItemsToCollection({ a }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ a }));
     diagram->rootScanned = true;
     collection->actionTypeMenuController().setAction(CollectionAction::remove);
     ASSERT_EQ(sheets.size(), 1u);
-    const std::shared_ptr<OperationsManager> manager = collection->operationsManager();
+    const std::shared_ptr<OperationsManager> manager = collection->commands().operationsManager();
     ASSERT_TRUE(manager);
 
     manager->start();
-    ASSERT_TRUE(collection->isProcessingFiles());
+    ASSERT_TRUE(collection->commands().isProcessingFiles());
     for (const int answer : { VLAlert::firstButtonReturn, VLAlert::firstButtonReturn + 1 }) {
         alerts->response = answer;
         const std::size_t before = alerts->shown.size();
-        EXPECT_EQ(collection->applicationShouldTerminate(), answer != VLAlert::firstButtonReturn);
+        EXPECT_EQ(collection->commands().applicationShouldTerminate(), answer != VLAlert::firstButtonReturn);
         ASSERT_EQ(alerts->shown.size(), before + 1);
         EXPECT_EQ(alerts->shown.back()->messageText(), DoCollectionControllerLocalizable::quitWhileProcessingM());
         EXPECT_EQ(alerts->shown.back()->buttons(),
@@ -503,11 +449,11 @@ TEST_F(CollectionCommandsTest, QuitClosesAFinishedSheetAndAsksDuringARun)
     ASSERT_TRUE(driveToFinish());
     ASSERT_TRUE(sheets[0]->visible);
     const std::size_t asked = alerts->shown.size();
-    EXPECT_TRUE(collection->applicationShouldTerminate());
+    EXPECT_TRUE(collection->commands().applicationShouldTerminate());
     EXPECT_EQ(alerts->shown.size(), asked);
     EXPECT_FALSE(sheets[0]->visible);
-    EXPECT_FALSE(collection->operationsManager());
-    EXPECT_FALSE(collection->isReviewWindowVisible());
+    EXPECT_FALSE(collection->commands().operationsManager());
+    EXPECT_FALSE(collection->commands().isReviewWindowVisible());
 }
 
 } // namespace

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "Space_Atlas/operations/CollectionCommands.h"
+#include "Space_Atlas/operations/CollectionDropTarget.h"
+#include "Space_Atlas/operations/CollectionFooterController.h"
+#include "Space_Atlas/operations/CollectionMenus.h"
+#include "Space_Atlas/operations/CollectionModel.h"
+#include "Space_Atlas/operations/CollectionPasteboard.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/DoCollectionDiagram.h"
 #include "Space_Atlas/operations/DoCollectionLists.h"
@@ -7,6 +13,7 @@
 
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/PathComponents.h"
 #include "Space_Atlas/scan/SelectionRule.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
 #include "VLCommonCocoaControls/AnsweringAlert.h"
@@ -14,8 +21,12 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 // The diagram as the collection sees it: looks paths up in one tree and records what it is told.
@@ -140,8 +151,8 @@ struct CollectionFixture {
         root->calctotalsize();
         collection = DoCollectionController::create(*defaults, AnsweringAlert::factory(alerts));
         collection->setDiagram(diagram);
-        collection->setLists(lists);
-        collection->setViewListener(views);
+        collection->model().setLists(lists);
+        collection->footer().setViewListener(views);
     }
     // The recorded alerts hold their script.
     ~CollectionFixture() { alerts->shown.clear(); }
@@ -151,11 +162,38 @@ struct CollectionFixture {
     QStringList entryPaths() const
     {
         QByteArrayList paths;
-        collection->getPathsArray(paths);
+        collection->model().getPathsArray(paths);
         QStringList texts;
         for (const QByteArray& path : paths)
             texts << QFile::decodeName(path);
         return texts;
+    }
+
+    // The three rules the list keeps after every change, and the tree's flags agreeing with it.
+    void expectInvariants() const
+    {
+        const auto& entries = collection->model().items();
+        std::set<std::string> paths;
+        for (const ItemRef& entry : entries) {
+            const std::string path = entry->fullPathBytes();
+            EXPECT_TRUE(paths.insert(path).second) << "twice: " << path;
+            EXPECT_TRUE(entry->isCollected()) << "unflagged: " << path;
+            for (const ItemRef& other : entries) {
+                const std::string otherPath = other->fullPathBytes();
+                EXPECT_FALSE(PathComponents::isFolderParent(
+                    otherPath, PathComponents::split(otherPath), path, PathComponents::split(path)))
+                    << path << " inside " << otherPath;
+            }
+        }
+        // No item of the tree carries the flag without being an entry.
+        std::function<void(FileSystemItem*)> visit = [&](FileSystemItem* item) {
+            if (item->isCollected()) {
+                EXPECT_TRUE(paths.count(item->fullPathBytes())) << "stale flag: " << item->fullPathBytes();
+            }
+            for (FileSystemItem* child : item->childrenArray())
+                visit(child);
+        };
+        visit(root);
     }
 
     QStringList alertTexts() const

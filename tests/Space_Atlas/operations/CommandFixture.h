@@ -135,11 +135,12 @@ struct CommandFixture : CollectionFixture {
 
     CommandFixture()
     {
-        collection->setFolderChooser(chooser);
-        chooser->whileShown = [this] { busyWhilePanelShown.push_back(collection->isProcessingFiles()); };
-        collection->setCurrentOperationListener(operationState);
-        collection->setScanControl(scanControl);
-        collection->setReviewSheetFactory(
+        collection->commands().setFolderChooser(chooser);
+        chooser->whileShown
+            = [this] { busyWhilePanelShown.push_back(collection->commands().isProcessingFiles()); };
+        collection->commands().setCurrentOperationListener(operationState);
+        collection->commands().setScanControl(scanControl);
+        collection->commands().setReviewSheetFactory(
             [this](const std::shared_ptr<OperationsManager>& manager, ActionTypeContextMenuController& menu,
                 const std::shared_ptr<SelectionInfoState>&) {
                 sheets.push_back(std::make_shared<FakeSheet>(manager, menu, sheetCanShow));
@@ -150,7 +151,7 @@ struct CommandFixture : CollectionFixture {
         services.completionReport
             = [this](bool success, bool regular) { reports.emplace_back(success, regular); };
         services.sheetReport = [this](bool success, QWidget* window) { sheetReports.emplace_back(success, window); };
-        collection->setOperationsServices(services);
+        collection->commands().setOperationsServices(services);
     }
 
     ~CommandFixture()

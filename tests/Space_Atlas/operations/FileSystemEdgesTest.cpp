@@ -21,7 +21,7 @@ protected:
     // The result text of the command's only item, once it has run.
     QString failureOfOnlyItem()
     {
-        const std::shared_ptr<OperationsManager> manager = collection->operationsManager();
+        const std::shared_ptr<OperationsManager> manager = collection->commands().operationsManager();
         if (!manager || manager->items().size() != 1)
             return QStringLiteral("(no single item)");
         const std::optional<OperationError> error = manager->items().front()->state().error();
@@ -57,16 +57,16 @@ TEST_F(FileSystemEdgesTest, AFolderHoldingAMountPointIsRefusedByEveryCommand)
 
     for (const CollectionAction action : { CollectionAction::copy, CollectionAction::move, CollectionAction::remove }) {
         SCOPED_TRACE(int(action));
-        ASSERT_TRUE(collection->addItemsToCollection({ holder }));
+        ASSERT_TRUE(collection->model().addItemsToCollection({ holder }));
         operationState->states.clear();
         if (action == CollectionAction::remove) {
-            collection->doDeleteItemsToTrash({ holder });
+            collection->commands().doDeleteItemsToTrash({ holder });
         } else {
             chooser->answers.push_back(dest);
             if (action == CollectionAction::copy)
-                collection->doCopyFilesToFolderForItems({ holder });
+                collection->commands().doCopyFilesToFolderForItems({ holder });
             else
-                collection->doMoveFilesFromArray({ holder });
+                collection->commands().doMoveFilesFromArray({ holder });
         }
         ASSERT_TRUE(driveToFinish());
         const QString failure = failureOfOnlyItem();
@@ -78,7 +78,7 @@ TEST_F(FileSystemEdgesTest, AFolderHoldingAMountPointIsRefusedByEveryCommand)
         // The failure opened the result sheet; closing it ends the command.
         ASSERT_FALSE(sheets.empty());
         sheets.back()->dismiss();
-        collection->removeFromCollectionItems({ holder });
+        collection->model().removeFromCollectionItems({ holder });
     }
 }
 
@@ -94,9 +94,9 @@ TEST_F(FileSystemEdgesTest, AMoveThatCannotEmptyItsSourceSaysWhatRemains)
     const QString locked = files.file("album/locked.txt", 5);
     if (!testsupport::chattr(QStringLiteral("+i"), locked))
         GTEST_SKIP() << "this file system keeps no immutable flag";
-    ASSERT_TRUE(collection->addItemsToCollection({ album }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ album }));
     chooser->answers.push_back(QFile::decodeName(volume.path()));
-    collection->doMoveFilesFromArray({ album });
+    collection->commands().doMoveFilesFromArray({ album });
     ASSERT_TRUE(driveToFinish());
     testsupport::chattr(QStringLiteral("-i"), locked);
 
@@ -133,9 +133,9 @@ TEST_F(FileSystemEdgesTest, ACopyToAnotherDeviceKeepsAttributesAclsAndLinks)
         0x20, 0, 4, 0, 0xFF, 0xFF, 0xFF, 0xFF };
     const bool withAcl = ::lsetxattr(source.constData(), "system.posix_acl_access", acl, sizeof acl, 0) == 0;
 
-    ASSERT_TRUE(collection->addItemsToCollection({ folder }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ folder }));
     chooser->answers.push_back(QFile::decodeName(volume.path()));
-    collection->doCopyFilesToFolderForItems({ folder });
+    collection->commands().doCopyFilesToFolderForItems({ folder });
     ASSERT_TRUE(driveToFinish());
 
     const QByteArray copy = volume.path() + "/tagged/photo.jpg";
@@ -158,9 +158,9 @@ TEST_F(FileSystemEdgesTest, ALongNameThatIsTakenGetsAShorterBase)
     const QString dest = files.mkdir("dest");
     files.file("dest/" + longest, 1);
     const ItemRef item = realFile(longest, 6);
-    ASSERT_TRUE(collection->addItemsToCollection({ item }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ item }));
     chooser->answers.push_back(dest);
-    collection->doCopyFilesToFolderForItems({ item });
+    collection->commands().doCopyFilesToFolderForItems({ item });
     ASSERT_TRUE(driveToFinish());
     const QStringList names = testsupport::sortedEntries(dest);
     ASSERT_EQ(names.size(), 2) << failureOfOnlyItem().toStdString();

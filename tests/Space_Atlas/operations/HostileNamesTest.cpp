@@ -113,12 +113,13 @@ TEST_F(HostileNamesTest, ItemsThatReadAlikeAreTwoItems)
     EXPECT_EQ(realRoot->getItemByFilePath(chosen->fullPath()), chosen.get());
     EXPECT_EQ(realRoot->getItemByFilePath(lookAlike->fullPath()), lookAlike.get());
 
-    ASSERT_TRUE(collection->addItemsToCollection({ chosen }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ chosen }));
     realRoot->updateAddedItemsToCollection({ chosen->fullPath() });
     EXPECT_TRUE(chosen->isCollected());
     EXPECT_FALSE(lookAlike->isCollected());
-    EXPECT_TRUE(collection->addItemsToCollection({ lookAlike })) << "not taken for an entry already listed";
-    EXPECT_EQ(collection->getFileItemByPath(lookAlike->fullPath()), lookAlike);
+    EXPECT_TRUE(collection->model().addItemsToCollection({ lookAlike }))
+        << "not taken for an entry already listed";
+    EXPECT_EQ(collection->model().getFileItemByPath(lookAlike->fullPath()), lookAlike);
 
     realRoot->updateRemovedItemsInCollection({ chosen->fullPath() });
     EXPECT_FALSE(chosen->isCollected());
@@ -135,9 +136,9 @@ TEST_F(HostileNamesTest, RemovingToTheTrashTakesExactlyTheChosenFileAndItsInfoRe
         const ItemRef lookAlike = rawFile(lookAlikeName, 1000);
         const QByteArray original = chosen->fullPath();
         operationState->states.clear();
-        ASSERT_TRUE(collection->addItemsToCollection({ chosen }));
+        ASSERT_TRUE(collection->model().addItemsToCollection({ chosen }));
 
-        collection->doDeleteItemsToTrash({ chosen });
+        collection->commands().doDeleteItemsToTrash({ chosen });
         ASSERT_TRUE(driveToFinish());
 
         EXPECT_EQ(sizeAt(original), -1) << "the chosen file left its folder";
@@ -173,9 +174,9 @@ TEST_F(HostileNamesTest, AGoneItemIsJudgedByItsOwnBytes)
     const ItemRef chosen = rawFile(invalidName, 3000);
     rawFile(lookAlikeName, 1000);
     ASSERT_EQ(::unlink(chosen->fullPath().constData()), 0);
-    ASSERT_TRUE(collection->addItemsToCollection({ chosen }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ chosen }));
     chooser->answers.push_back(files.mkdir("dest"));
-    collection->doMoveFilesFromArray({ chosen });
+    collection->commands().doMoveFilesFromArray({ chosen });
     ASSERT_TRUE(driveToFinish());
     EXPECT_EQ(sizeAt(LocalPath::joined(folder(), lookAlikeName)), 1000) << "the look-alike was not moved";
     EXPECT_TRUE(namesIn(QFile::encodeName(files.path("dest"))).isEmpty());
@@ -192,13 +193,13 @@ TEST_F(HostileNamesTest, MoveAndCopyAcrossDevicesTakeExactlyTheChosenFile)
     // A file of the same bytes already there: the copy takes the next name, byte for byte.
     ASSERT_TRUE(writeFileAt(LocalPath::joined(volume.path(), latin1Name), 5));
 
-    ASSERT_TRUE(collection->addItemsToCollection({ moved, copied }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ moved, copied }));
     chooser->answers.push_back(QFile::decodeName(volume.path()));
-    collection->doMoveFilesFromArray({ moved });
+    collection->commands().doMoveFilesFromArray({ moved });
     ASSERT_TRUE(driveToFinish());
     chooser->answers.push_back(QFile::decodeName(volume.path()));
     operationState->states.clear();
-    collection->doCopyFilesToFolderForItems({ copied });
+    collection->commands().doCopyFilesToFolderForItems({ copied });
     ASSERT_TRUE(driveToFinish());
 
     EXPECT_EQ(namesIn(volume.path()), QByteArrayList({ "m\xE9moire 2.txt", latin1Name, invalidName }));

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
     {
         host.resize(900, 700);
         host.show();
-        collection->setReviewSheetFactory(
+        collection->commands().setReviewSheetFactory(
             [this, make = RemoveListPresenter::factoryFor(&host)](
                 const std::shared_ptr<OperationsManager>& manager, ActionTypeContextMenuController& menu,
                 const std::shared_ptr<SelectionInfoState>& selectionInfo) {
@@ -47,14 +48,14 @@ protected:
     {
         std::vector<std::shared_ptr<OperationItem>> items;
         for (const ItemRef& ref : refs)
-            items.push_back(std::make_shared<OperationItem>(ref, collection));
+            items.push_back(std::make_shared<OperationItem>(ref, collection->commands().shared_from_this()));
         return items;
     }
     // The item rows in the order shown.
     static std::vector<QModelIndex> itemRows(RemoveListViewController& sheet)
     {
         std::vector<QModelIndex> rows;
-        OperationsOutlineModel* model = sheet.outlineModel();
+        OperationsOutlineModel* model = sheet.outline().model();
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex top = model->index(row, 0);
             if (model->rowCount(top) == 0) {
@@ -68,13 +69,13 @@ protected:
     }
     static std::shared_ptr<OperationItem> itemOf(RemoveListViewController& sheet, const QModelIndex& row)
     {
-        return std::dynamic_pointer_cast<OperationItem>(sheet.itemForRow(row));
+        return std::dynamic_pointer_cast<OperationItem>(sheet.outline().itemForRow(row));
     }
     // A click at a point of a row, as the pointer gives it.
     static void clickIn(RemoveListViewController& sheet, const QModelIndex& row,
         QRect (*part)(const QRect&))
     {
-        QTreeView* outline = sheet.outlineView();
+        QTreeView* outline = sheet.outline().view();
         outline->scrollTo(row);
         const QRect place = part(outline->visualRect(row));
         QTest::mouseClick(outline->viewport(), Qt::LeftButton, {}, place.center());
@@ -82,7 +83,7 @@ protected:
     // Whether anything is painted in `place` of the outline (against the pixel left of it).
     static bool paintedIn(RemoveListViewController& sheet, const QRect& place)
     {
-        const QImage shown = sheet.outlineView()->viewport()->grab().toImage();
+        const QImage shown = sheet.outline().view()->viewport()->grab().toImage();
         const QColor beside = shown.pixelColor(place.topLeft() - QPoint(3, 0));
         for (int y = place.top(); y <= place.bottom(); ++y)
             for (int x = place.left(); x <= place.right(); ++x)
@@ -186,6 +187,20 @@ TEST_F(ReviewSheetTest, TheButtonsHaveTheProgramsKinds)
     EXPECT_TRUE(cancelFill.alpha() < 128 || cancelFill.lightness() < 130) << "not the opaque light default";
 }
 
+// The sheet stands on its own dark picture, under the outline's transparent rows as well.
+TEST_F(ReviewSheetTest, TheSheetDrawsItsDarkBackground)
+{
+    RemoveListViewController sheet;
+    auto model = std::make_shared<OperationsListViewRepresentation>(operationItems({}));
+    sheet.setModelViewRepresentation(model);
+    model->setState(OperationsManagerState::review());
+    sheet.resize(720, 520);
+    const QImage shown = sheet.grab().toImage();
+    const QPoint middle = sheet.outline().view()->geometry().center();
+    const QColor behindRows(shown.pixel(middle));
+    EXPECT_LT(behindRows.lightness(), 80) << behindRows.name().toStdString();
+}
+
 // After a run without failures the success line names the count and the folder; with
 // failures, or without a named folder, there is none.
 TEST_F(ReviewSheetTest, SuccessLineByActionAndFolder)
@@ -216,7 +231,7 @@ TEST_F(ReviewSheetTest, SuccessLineByActionAndFolder)
 TEST_F(ReviewSheetTest, MixedRunOutlineGroupsFoldingAndProcessing)
 {
     const std::vector<ItemRef> refs { realFile("a.txt"), realFile("b.txt"), realFile("c.txt") };
-    ASSERT_TRUE(collection->addItemsToCollection(refs));
+    ASSERT_TRUE(collection->model().addItemsToCollection(refs));
     const auto items = operationItems(refs);
     items[0]->updateState(OperationResult::success());
     items[1]->updateState(OperationResult::failed(permissionError()));
@@ -228,8 +243,8 @@ TEST_F(ReviewSheetTest, MixedRunOutlineGroupsFoldingAndProcessing)
     sheet.setModelViewRepresentation(model);
     model->update(OperationsManagerState::completed(2, 20, 1), items, std::nullopt);
 
-    QTreeView* outline = sheet.outlineView();
-    OperationsOutlineModel* rows = sheet.outlineModel();
+    QTreeView* outline = sheet.outline().view();
+    OperationsOutlineModel* rows = sheet.outline().model();
     ASSERT_EQ(rows->rowCount(), 2);
     const QModelIndex notRemoved = rows->index(0, 0);
     const QModelIndex removed = rows->index(1, 0);
@@ -243,7 +258,7 @@ TEST_F(ReviewSheetTest, MixedRunOutlineGroupsFoldingAndProcessing)
     // Rows by result: a success hides its checkbox, a review shows no status at all.
     const auto shown = itemRows(sheet);
     ASSERT_EQ(shown.size(), 3u);
-    OperationItemDelegate* rowPainter = sheet.outlineDelegate();
+    OperationItemDelegate* rowPainter = sheet.outline().delegate();
     EXPECT_EQ(itemOf(sheet, shown[0]), items[1]);
     EXPECT_EQ(OperationItemDelegate::statusImageName(items[1]->state()), "error_state");
     EXPECT_TRUE(rowPainter->checkboxShown(*items[1]));
@@ -320,7 +335,7 @@ TEST_F(ReviewSheetTest, StatusButtonOpensOnePopover)
     model->update(OperationsManagerState::completed(1, 10, 1), items, std::nullopt);
     const auto rows = itemRows(sheet);
     ASSERT_EQ(rows.size(), 2u);
-    OperationItemDelegate* rowPainter = sheet.outlineDelegate();
+    OperationItemDelegate* rowPainter = sheet.outline().delegate();
 
     clickIn(sheet, rows[0], &OperationItemDelegate::statusRect);
     QPointer<Popover> first = rowPainter->popover();
@@ -352,7 +367,7 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     const QString lockedPath = files.path("locked.txt");
     if (!testsupport::chattr("+i", lockedPath))
         GTEST_SKIP() << "chattr +i is not supported on the file system of the test folder";
-    ASSERT_TRUE(collection->addItemsToCollection({ plain, locked }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ plain, locked }));
     diagram->rootScanned = true;
     collection->actionTypeMenuController().setAction(CollectionAction::remove);
 
@@ -367,7 +382,7 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     view->removeButton()->click();
     QCoreApplication::processEvents();
     EXPECT_FALSE(view->removeButton()->isEnabled());
-    EXPECT_TRUE(view->outlineDelegate()->isProcessing());
+    EXPECT_TRUE(view->outline().delegate()->isProcessing());
     ASSERT_TRUE(driveToFinish());
     testsupport::chattr("-i", lockedPath);
     EXPECT_FALSE(QFileInfo::exists(files.path("plain.txt")));
@@ -388,7 +403,7 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     EXPECT_EQ(failedItem->path(), lockedPath);
     EXPECT_EQ(OperationItemDelegate::statusImageName(failedItem->state()), "error_state");
     clickIn(*view, rows[0], &OperationItemDelegate::statusRect);
-    Popover* popover = view->outlineDelegate()->popover();
+    Popover* popover = view->outline().delegate()->popover();
     ASSERT_TRUE(popover);
     auto* content = qobject_cast<RemoveErrorController*>(popover->contentView());
     ASSERT_TRUE(content);
@@ -413,10 +428,10 @@ TEST_F(ReviewSheetTest, ReviewRemoveRetryAndClose)
     EXPECT_FALSE(view->successInfoTextContainer()->isHidden());
     EXPECT_EQ(view->successInfoTextField()->text(), SheetTexts::removedItemsCountInfoWithCount(2));
 
-    const std::weak_ptr<OperationsManager> manager = collection->operationsManager();
+    const std::weak_ptr<OperationsManager> manager = collection->commands().operationsManager();
     view->removeButton()->click();
-    EXPECT_FALSE(collection->operationsManager());
-    EXPECT_FALSE(collection->isReviewWindowVisible());
+    EXPECT_FALSE(collection->commands().operationsManager());
+    EXPECT_FALSE(collection->commands().isReviewWindowVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(manager.expired());
 }
@@ -428,7 +443,7 @@ TEST_F(ReviewSheetTest, BottomBarFooterFollowsTheCollection)
     useRealSheets();
     const ItemRef a = realFile("a.txt", 1'000'000);
     const ItemRef b = realFile("b.txt", 500'000);
-    ASSERT_TRUE(collection->addItemsToCollection({ a, b }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ a, b }));
     diagram->rootScanned = true;
     collection->actionTypeMenuController().setAction(CollectionAction::remove);
     RemoveListPresenter* sheet = presenter();
@@ -448,7 +463,7 @@ TEST_F(ReviewSheetTest, BottomBarFooterFollowsTheCollection)
     EXPECT_EQ(value(footer.countPresenter()), "2");
     EXPECT_EQ(word(footer.countPresenter()), "Items");
 
-    collection->removeFromCollectionItem(b);
+    collection->model().removeFromCollectionItem(b);
     QTRY_COMPARE(value(footer.countPresenter()), QStringLiteral("1"));
     EXPECT_EQ(word(footer.countPresenter()), "Item");
     EXPECT_EQ(value(footer.sizePresenter()), "1");
@@ -459,6 +474,46 @@ TEST_F(ReviewSheetTest, BottomBarFooterFollowsTheCollection)
     EXPECT_TRUE(lone.selectionInfoPresenter()->view()->isHidden());
 }
 
+// A right click marks its row and opens the row menu, whose items act on that row; on no
+// row the menu's items are off.
+TEST_F(ReviewSheetTest, TheRowMenuOpensOnTheRightClickedRowAndActsOnIt)
+{
+    useRealSheets();
+    const ItemRef a = realFile("a.txt");
+    const ItemRef b = realFile("b.txt");
+    ASSERT_TRUE(collection->model().addItemsToCollection({ a, b }));
+    diagram->rootScanned = true;
+    collection->actionTypeMenuController().setAction(CollectionAction::remove);
+    RemoveListPresenter* sheet = presenter();
+    ASSERT_TRUE(sheet);
+    QStringList previewed;
+    sheet->setQuickLookHandler([&](const QString& path) { previewed << path; });
+    RemoveListOutline& outline = sheet->viewController()->outline();
+    QMenu* menu = outline.contextMenu();
+    ASSERT_EQ(menu->actions().size(), 3);
+    const auto enabledItems = [menu] {
+        std::vector<bool> enabled;
+        for (const QAction* item : menu->actions())
+            enabled.push_back(item->isEnabled());
+        return enabled;
+    };
+
+    const QRect secondRow = outline.view()->visualRect(outline.model()->index(1, 0));
+    ASSERT_TRUE(secondRow.isValid());
+    Q_EMIT outline.view()->customContextMenuRequested(secondRow.center());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(enabledItems(), std::vector<bool>({ true, true, true }));
+    menu->actions()[2]->trigger(); // Quick Look
+    EXPECT_EQ(previewed, QStringList { files.path("b.txt") });
+    menu->hide();
+
+    const QPoint belowRows(secondRow.center().x(), outline.view()->viewport()->height() - 2);
+    Q_EMIT outline.view()->customContextMenuRequested(belowRows);
+    EXPECT_EQ(enabledItems(), std::vector<bool>({ false, false, false }));
+    EXPECT_FALSE(outline.itemUrl(RemoveListOutline::SelectionType::clicked));
+    menu->hide();
+}
+
 // The context menu acts on the right-clicked row, the main menu on the selected one; a
 // group row has no location, so neither acts on it.
 TEST_F(ReviewSheetTest, ItemCommandsFollowClickedOrSelectedRow)
@@ -466,7 +521,7 @@ TEST_F(ReviewSheetTest, ItemCommandsFollowClickedOrSelectedRow)
     useRealSheets();
     const ItemRef a = realFile("a.txt");
     const ItemRef b = realFile("b.txt");
-    ASSERT_TRUE(collection->addItemsToCollection({ a, b }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ a, b }));
     diagram->rootScanned = true;
     collection->actionTypeMenuController().setAction(CollectionAction::remove);
     RemoveListPresenter* sheet = presenter();
@@ -474,28 +529,28 @@ TEST_F(ReviewSheetTest, ItemCommandsFollowClickedOrSelectedRow)
     QStringList previewed;
     sheet->setQuickLookHandler([&](const QString& path) { previewed << path; });
     RemoveListViewController* view = sheet->viewController();
-    QTreeView* outline = view->outlineView();
-    ASSERT_EQ(view->outlineModel()->rowCount(), 2);
+    QTreeView* outline = view->outline().view();
+    ASSERT_EQ(view->outline().model()->rowCount(), 2);
 
     QAction quickLook;
     quickLook.setData(1);
     EXPECT_FALSE(sheet->canPerformMainMenuAction(&quickLook));
-    outline->setCurrentIndex(view->outlineModel()->index(0, 0));
-    view->setClickedRow(view->outlineModel()->index(1, 0));
+    outline->setCurrentIndex(view->outline().model()->index(0, 0));
+    view->outline().setClickedRow(view->outline().model()->index(1, 0));
     EXPECT_TRUE(sheet->canPerformMainMenuAction(&quickLook));
     sheet->performMainMenuAction(&quickLook);
     view->performContextAction(
-        RemoveListViewController::ContextMenuType::quickLook, RemoveListViewController::SelectionType::clicked);
+        RemoveListOutline::ContextMenuType::quickLook, RemoveListOutline::SelectionType::clicked);
     sheet->performMainMenuAction(3);
     EXPECT_EQ(previewed, (QStringList { files.path("a.txt"), files.path("b.txt") }));
 
-    view->setClickedRow(QModelIndex());
-    EXPECT_FALSE(view->itemUrl(RemoveListViewController::SelectionType::clicked));
+    view->outline().setClickedRow(QModelIndex());
+    EXPECT_FALSE(view->outline().itemUrl(RemoveListOutline::SelectionType::clicked));
     view->removeButton()->click();
     ASSERT_TRUE(driveToFinish());
     // A run without failures closes with its main button.
     view->removeButton()->click();
-    EXPECT_FALSE(collection->operationsManager());
+    EXPECT_FALSE(collection->commands().operationsManager());
 }
 
 // While the result scene plays over the sheet, the pointer still reaches the sheet's own
@@ -503,7 +558,7 @@ TEST_F(ReviewSheetTest, ItemCommandsFollowClickedOrSelectedRow)
 TEST_F(ReviewSheetTest, TheResultScenesButtonsTakeTheirClicks)
 {
     useRealSheets();
-    ASSERT_TRUE(collection->addItemsToCollection({ realFile("plain.txt") }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ realFile("plain.txt") }));
     diagram->rootScanned = true;
     collection->actionTypeMenuController().setAction(CollectionAction::remove);
     RemoveListPresenter* sheet = presenter();
@@ -524,8 +579,8 @@ TEST_F(ReviewSheetTest, TheResultScenesButtonsTakeTheirClicks)
 
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centreOf(view->removeButton()));
     QCoreApplication::processEvents();
-    EXPECT_FALSE(collection->isReviewWindowVisible());
-    EXPECT_FALSE(collection->operationsManager());
+    EXPECT_FALSE(collection->commands().isReviewWindowVisible());
+    EXPECT_FALSE(collection->commands().operationsManager());
 }
 
 // The sheet blocks the main window, yet Ctrl+Q in it reaches the window's Quit (the action
@@ -541,9 +596,9 @@ TEST_F(ReviewSheetTest, QuitsKeyWorksInTheSheet)
     host.addAction(quit);
     QObject::connect(quit, &QAction::triggered, [&] {
         ++quits;
-        EXPECT_TRUE(collection->applicationShouldTerminate());
+        EXPECT_TRUE(collection->commands().applicationShouldTerminate());
     });
-    ASSERT_TRUE(collection->addItemsToCollection({ realFile("a.txt") }));
+    ASSERT_TRUE(collection->model().addItemsToCollection({ realFile("a.txt") }));
     diagram->rootScanned = true;
     collection->actionTypeMenuController().setAction(CollectionAction::remove);
     RemoveListPresenter* sheet = presenter();
@@ -552,8 +607,8 @@ TEST_F(ReviewSheetTest, QuitsKeyWorksInTheSheet)
     QApplication::setActiveWindow(sheet->sheet());
     QTest::keyClick(sheet->sheet(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(quits, 1);
-    EXPECT_FALSE(collection->isReviewWindowVisible());
-    EXPECT_FALSE(collection->operationsManager());
+    EXPECT_FALSE(collection->commands().isReviewWindowVisible());
+    EXPECT_FALSE(collection->commands().operationsManager());
 }
 
 } // namespace

@@ -145,9 +145,6 @@ TEST_F(LocalizedTexts, NamesAreEscapedForTheStylerButTheTextKeepsItsTags)
             + "\" does not exist.\nWould you like to remove it from the Favorites list?");
     EXPECT_TRUE(PreferencesLocalizable::grantDiskAccessStepsForFolders("~/A&B").startsWith(
         "Your user account cannot read:\n<pref2>~/A&amp;B</pref2>\n"));
-    // The administrator prompt is plain text: the name goes in as it is.
-    EXPECT_EQ(AppleScriptsManager2Localizable::makeChangesPromptWithAppName("A<b>&"),
-        "A<b>& wants to make changes.");
 }
 
 TEST_F(LocalizedTexts, GrantDiskAccessStepsTurnTabsIntoFiveSpaces)

@@ -304,7 +304,11 @@ const TextClass textClasses[] = {
         {
             TEXT_OF(AppleScriptsManager2Localizable::message()),
             TEXT_OF(AppleScriptsManager2Localizable::prompt()),
-            TEXT_OF(AppleScriptsManager2Localizable::makeChangesPromptWithAppName(path)),
+            // The administrator prompt, which the tasks read from this table through their lookup.
+            TEXT_OF(TextBundle::shared(TextBundle::Shared::Main)
+                        ->localizedString(QStringLiteral("MakeChangesPrompt"),
+                            QStringLiteral("%@ wants to make changes."),
+                            QStringLiteral("AppleScriptsManager2Localizable"))),
         } },
     { "VLCustomAlertWindowLocalizable", TextBundle::Shared::CommonControlsPackage, {},
         {
