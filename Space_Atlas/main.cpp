@@ -10,8 +10,6 @@
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "Space_Atlas/app/p1AppDelegate.h"
 #include "Space_Atlas/browser/ItemInformationWindow.h"
-#include "Space_Atlas/operations/CollectionCommands.h"
-#include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/PerformerQueues.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/promotion/PromoSettings.h"
@@ -110,10 +108,7 @@ int main(int argc, char** argv)
         ItemInformationWindow::shared().showItem(item.toLocalFile(), target);
     });
     // Closing the window quits: it asks as Quit does.
-    new MainWindowCloseGuard(&window, [collection = std::weak_ptr<DoCollectionController>(mainWindow.collection())] {
-        const auto alive = collection.lock();
-        return !alive || alive->commands().applicationShouldTerminate();
-    });
+    MainWindowCloseGuard::install(mainWindow);
     p1AppDelegate delegate(launchHooks(), StartScanningInLaunchedAppManager::shared(), Scheduler::mainQueue(),
         platform::UserDefaults::standard(), &SharedServices::shared);
     delegate.setWindow(&window);

@@ -1,13 +1,11 @@
 #include "VLCocoaPackage/CustomButton.h"
 
-#include "VLCocoaPackage/AttributedTextDrawing.h"
 #include "VLCocoaPackage/CompoundCustomButtonStyleModifier.h"
 #include "VLCocoaPackage/EmptyCustomButtonAttributedStringGenerator.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
-#include <cmath>
 
 CustomButton::CustomButton(QWidget* parent)
     : QAbstractButton(parent)
@@ -20,14 +18,14 @@ void CustomButton::awakeFromNib()
 {
     m_isLoaded = true;
     CustomButtonStyle& style = *m_style;
-    style.setFont(font());
-    style.setAlignment(m_alignment);
-    style.setImage(m_image);
-    style.setAlternateImage(m_alternateImage);
-    style.setLineBreakMode(m_lineBreakMode);
+    style.text().setFont(font());
+    style.text().setAlignment(m_alignment);
+    style.setImage(m_cell.image());
+    style.setAlternateImage(m_cell.alternateImage());
+    style.text().setLineBreakMode(m_lineBreakMode);
     if (const CustomButtonStyleModifierPtr modifier = styleModifier())
         modifier->apply(style);
-    style.configureGenerators(*m_normalMarkup, *m_alternateMarkup);
+    style.text().configureGenerators(*m_normalMarkup, *m_alternateMarkup);
     updateAppearance();
 }
 
@@ -46,7 +44,7 @@ void CustomButton::setAlternateMarkup(CustomButtonAttributedStringGeneratorPtr m
 void CustomButton::applyStyleModifier(const CustomButtonStyleModifier& modifier)
 {
     modifier.apply(*m_style);
-    m_style->configureGenerators(*m_normalMarkup, *m_alternateMarkup);
+    m_style->text().configureGenerators(*m_normalMarkup, *m_alternateMarkup);
     updateAppearance();
 }
 
@@ -59,12 +57,11 @@ void CustomButton::updateAppearance()
 {
     if (!m_isLoaded)
         return;
-    m_attributedTitle = makeAttributedTitle(title());
-    m_attributedAlternateTitle = makeAttributedAlternateTitle(title());
-    m_image = m_style->image();
-    m_alternateImage = m_style->alternateImage();
-    m_alphaValue = isEnabled() ? 1.0 : m_style->alphaValueForDisabledState();
-    m_cellBackgroundStyle = m_style->backgroundStyle();
+    m_cell.setTitles(makeAttributedTitle(title()), makeAttributedAlternateTitle(title()));
+    m_cell.setImage(m_style->image());
+    m_cell.setAlternateImage(m_style->alternateImage());
+    m_cell.setAlphaValue(isEnabled() ? 1.0 : m_style->alphaValueForDisabledState());
+    m_cell.setBackgroundStyle(m_style->backgroundStyle());
     m_intrinsicContentSizeCached.reset();
     updateGeometry();
     update();
@@ -82,52 +79,7 @@ AttributedString CustomButton::makeAttributedAlternateTitle(const QString& text)
 
 QSize CustomButton::contentSizeForAttributedTitle(const AttributedString& title) const
 {
-    const QSizeF drawn = title.isEmpty() ? QSizeF(0, 0) : AttributedTextDrawing::size(title);
-    const qreal titleWidth = drawn.width() + 4.0 + m_style->headIndent() + m_style->tailIndent();
-    const qreal titleHeight = drawn.height();
-
-    qreal width = titleWidth;
-    qreal height = titleHeight;
-    if (m_image) {
-        const QSizeF image = m_image->size();
-        switch (m_imagePosition) {
-        case ImagePosition::NoImage:
-            break;
-        case ImagePosition::ImageOnly:
-            width = image.width();
-            height = image.height();
-            break;
-        case ImagePosition::ImageLeft:
-        case ImagePosition::ImageRight:
-        case ImagePosition::ImageLeading:
-        case ImagePosition::ImageTrailing:
-            width = titleWidth + image.width();
-            height = std::max(titleHeight, image.height());
-            break;
-        case ImagePosition::ImageBelow:
-        case ImagePosition::ImageAbove:
-            width = std::max(titleWidth, image.width());
-            height = titleHeight + image.height();
-            break;
-        case ImagePosition::ImageOverlaps:
-            width = std::max(titleWidth, image.width());
-            height = std::max(titleHeight, image.height());
-            break;
-        default:
-            width = 0;
-            height = 0;
-            break;
-        }
-    }
-    width += m_style->horizontalContentSizeIncrease();
-    if (const auto minimum = m_style->minContentWidth(); minimum && width < *minimum)
-        width = *minimum;
-    return QSize(int(std::ceil(width)), int(std::ceil(height)));
-}
-
-QSize CustomButton::contentSizeForTitle(const QString& text) const
-{
-    return contentSizeForAttributedTitle(makeAttributedTitle(text));
+    return m_cell.contentSize(title, *m_style);
 }
 
 void CustomButton::setUseCursor(std::optional<QCursor> cursor)
@@ -168,8 +120,7 @@ void CustomButton::setPlainTitles(const QString& title)
 {
     QTextCharFormat format;
     format.setFont(font(), QTextCharFormat::FontPropertiesAll);
-    m_attributedTitle = AttributedString(title, format);
-    m_attributedAlternateTitle = m_attributedTitle;
+    m_cell.setTitles(AttributedString(title, format), AttributedString(title, format));
     m_intrinsicContentSizeCached.reset();
     updateGeometry();
     update();
@@ -197,106 +148,39 @@ void CustomButton::setEnabled(bool enabled)
 
 void CustomButton::setImage(ImagePtr image)
 {
-    m_image = std::move(image);
+    m_cell.setImage(std::move(image));
     update();
 }
 
 void CustomButton::setAlternateImage(ImagePtr image)
 {
-    m_alternateImage = std::move(image);
+    m_cell.setAlternateImage(std::move(image));
     update();
 }
 
 void CustomButton::setImagePosition(ImagePosition position)
 {
-    m_imagePosition = position;
+    m_cell.setImagePosition(position);
     update();
 }
 
 void CustomButton::setAlphaValue(qreal alpha)
 {
-    m_alphaValue = alpha;
+    m_cell.setAlphaValue(alpha);
     update();
 }
 
 QSize CustomButton::sizeHint() const
 {
     if (!m_intrinsicContentSizeCached)
-        m_intrinsicContentSizeCached = contentSizeForAttributedTitle(m_attributedTitle);
+        m_intrinsicContentSizeCached = contentSizeForAttributedTitle(m_cell.title());
     return *m_intrinsicContentSizeCached;
-}
-
-CustomButton::ImagePosition CustomButton::effectiveImagePosition() const
-{
-    switch (m_imagePosition) {
-    case ImagePosition::ImageLeading:
-        return isRightToLeft() ? ImagePosition::ImageRight : ImagePosition::ImageLeft;
-    case ImagePosition::ImageTrailing:
-        return isRightToLeft() ? ImagePosition::ImageLeft : ImagePosition::ImageRight;
-    default:
-        return m_imagePosition;
-    }
 }
 
 void CustomButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHints(
-        QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    painter.setOpacity(m_alphaValue);
-
-    const bool pressed = isDown();
-    const AttributedString& title
-        = pressed && !m_attributedAlternateTitle.isEmpty() ? m_attributedAlternateTitle : m_attributedTitle;
-    const ImagePtr& image = pressed && m_alternateImage ? m_alternateImage : m_image;
-    const QRectF bounds = rect();
-    ImagePosition position = image ? effectiveImagePosition() : ImagePosition::NoImage;
-
-    // The image at its own size, scaled down proportionally when the button is smaller.
-    QSizeF imageSize;
-    if (image && position != ImagePosition::NoImage) {
-        imageSize = image->size();
-        if (imageSize.width() > bounds.width() || imageSize.height() > bounds.height())
-            imageSize = imageSize.scaled(bounds.size(), Qt::KeepAspectRatio);
-    }
-    const qreal titleHeight = title.isEmpty() ? 0 : AttributedTextDrawing::size(title).height();
-    const qreal centreX = (bounds.width() - imageSize.width()) / 2;
-    const qreal centreY = (bounds.height() - imageSize.height()) / 2;
-    const qreal columnTop = (bounds.height() - imageSize.height() - titleHeight) / 2;
-
-    QRectF imageRect;
-    QRectF titleRect = bounds;
-    switch (position) {
-    case ImagePosition::ImageOnly:
-        imageRect = QRectF(QPointF(centreX, centreY), imageSize);
-        titleRect = QRectF();
-        break;
-    case ImagePosition::ImageLeft:
-        imageRect = QRectF(QPointF(0, centreY), imageSize);
-        titleRect = bounds.adjusted(imageSize.width(), 0, 0, 0);
-        break;
-    case ImagePosition::ImageRight:
-        imageRect = QRectF(QPointF(bounds.width() - imageSize.width(), centreY), imageSize);
-        titleRect = bounds.adjusted(0, 0, -imageSize.width(), 0);
-        break;
-    case ImagePosition::ImageAbove:
-        imageRect = QRectF(QPointF(centreX, columnTop), imageSize);
-        titleRect = QRectF(0, columnTop + imageSize.height(), bounds.width(), titleHeight);
-        break;
-    case ImagePosition::ImageBelow:
-        titleRect = QRectF(0, columnTop, bounds.width(), titleHeight);
-        imageRect = QRectF(QPointF(centreX, columnTop + titleHeight), imageSize);
-        break;
-    case ImagePosition::ImageOverlaps:
-        imageRect = QRectF(QPointF(centreX, centreY), imageSize);
-        break;
-    default:
-        break;
-    }
-    if (image && !imageRect.isEmpty())
-        image->draw(painter, imageRect);
-    if (!titleRect.isEmpty())
-        AttributedTextDrawing::draw(painter, title, titleRect);
+    m_cell.draw(painter, rect(), isDown(), isRightToLeft());
 }
 
 void CustomButton::mousePressEvent(QMouseEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VLCocoaPackage/CustomButtonAttributedStringGenerator.h"
+#include "VLCocoaPackage/CustomButtonCell.h"
 #include "VLCocoaPackage/CustomButtonStyle.h"
 #include "VLCocoaPackage/CustomButtonStyleModifier.h"
 #include "VLCocoaPackage/Image.h"
@@ -26,17 +27,7 @@ class CustomButton : public QAbstractButton {
     Q_OBJECT
 public:
     // Where the image sits beside the title; the numbers are the platform's.
-    enum class ImagePosition {
-        NoImage = 0,
-        ImageOnly = 1,
-        ImageLeft = 2,
-        ImageRight = 3,
-        ImageBelow = 4,
-        ImageAbove = 5,
-        ImageOverlaps = 6,
-        ImageLeading = 7,
-        ImageTrailing = 8,
-    };
+    using ImagePosition = CustomButtonCell::ImagePosition;
     using TextAlignment = TextAttributes::TextAlignment;
     using LineBreakMode = TextAttributes::LineBreakMode;
 
@@ -59,7 +50,6 @@ public:
     const CustomButtonAttributedStringGeneratorPtr& alternateMarkup() const { return m_alternateMarkup; }
     void setAlternateMarkup(CustomButtonAttributedStringGeneratorPtr markup);
 
-    bool clickEnabled() const { return m_clickEnabled; }
     const std::optional<QSize>& intrinsicContentSizeCached() const { return m_intrinsicContentSizeCached; }
 
     virtual void applyStyleModifier(const CustomButtonStyleModifier& modifier);
@@ -71,7 +61,6 @@ public:
     // Title width + 4 + indents, combined with the image by the image position, widened
     // by the style's increase and minimum, rounded up.
     virtual QSize contentSizeForAttributedTitle(const AttributedString& title) const;
-    QSize contentSizeForTitle(const QString& text) const;
 
     // The cursor over the button; none gives the usual cursor back.
     virtual std::optional<QCursor> useCursor() const { return m_useCursor; }
@@ -95,21 +84,20 @@ public:
 
     // What the button draws. Set before loading, image, alternate image, alignment and
     // line-break mode are copied into the style; after it the style sets them.
-    const ImagePtr& image() const { return m_image; }
+    const CustomButtonCell& cell() const { return m_cell; }
+    const ImagePtr& image() const { return m_cell.image(); }
     void setImage(ImagePtr image);
-    const ImagePtr& alternateImage() const { return m_alternateImage; }
+    const ImagePtr& alternateImage() const { return m_cell.alternateImage(); }
     void setAlternateImage(ImagePtr image);
-    ImagePosition imagePosition() const { return m_imagePosition; }
     void setImagePosition(ImagePosition position);
     TextAlignment alignment() const { return m_alignment; }
     void setAlignment(TextAlignment alignment) { m_alignment = alignment; }
     LineBreakMode lineBreakMode() const { return m_lineBreakMode; }
     void setLineBreakMode(LineBreakMode mode) { m_lineBreakMode = mode; }
-    const AttributedString& attributedTitle() const { return m_attributedTitle; }
-    const AttributedString& attributedAlternateTitle() const { return m_attributedAlternateTitle; }
-    qreal alphaValue() const { return m_alphaValue; }
+    const AttributedString& attributedTitle() const { return m_cell.title(); }
+    const AttributedString& attributedAlternateTitle() const { return m_cell.alternateTitle(); }
+    qreal alphaValue() const { return m_cell.alphaValue(); }
     void setAlphaValue(qreal alpha);
-    CellBackgroundStyle cellBackgroundStyle() const { return m_cellBackgroundStyle; }
 
     // The intrinsic content size, computed at most once between two appearance updates.
     QSize sizeHint() const override;
@@ -121,9 +109,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-
-    // The image position with leading and trailing resolved by the layout direction.
-    ImagePosition effectiveImagePosition() const;
 
 private:
     void makeTrackingArea();
@@ -139,13 +124,7 @@ private:
     std::shared_ptr<TrackingArea> m_trackingArea;
     bool m_isTrackingEnable = false;
 
-    ImagePtr m_image;
-    ImagePtr m_alternateImage;
-    ImagePosition m_imagePosition = ImagePosition::ImageLeft;
+    CustomButtonCell m_cell;
     TextAlignment m_alignment = TextAlignment::Center;
     LineBreakMode m_lineBreakMode = LineBreakMode::ByClipping;
-    AttributedString m_attributedTitle;
-    AttributedString m_attributedAlternateTitle;
-    qreal m_alphaValue = 1.0;
-    CellBackgroundStyle m_cellBackgroundStyle = CellBackgroundStyle::Normal;
 };

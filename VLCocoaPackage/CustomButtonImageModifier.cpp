@@ -26,6 +26,6 @@ void CustomButtonImageModifier::apply(CustomButtonStyle& style) const
 void CustomButtonImageModifier::applyTo(CustomButton& button) const
 {
     apply(button.buttonStyle());
-    button.buttonStyle().configureGenerators(*button.normalMarkup(), *button.alternateMarkup());
+    button.buttonStyle().text().configureGenerators(*button.normalMarkup(), *button.alternateMarkup());
     button.updateAppearance();
 }

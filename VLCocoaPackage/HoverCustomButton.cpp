@@ -57,7 +57,7 @@ void HoverCustomButton::set(ImagePtr image, ImagePtr hoverImage, ImagePtr altern
     m_stateModifiers[State::hovered] = CompoundCustomButtonStyleModifier::fromDefaultModifiers(
         { Modifier::customImage(hoverImage), Modifier::customAlternateImage(alternativeImage) });
     normal->apply(buttonStyle());
-    buttonStyle().configureGenerators(*normalMarkup(), *alternateMarkup());
+    buttonStyle().text().configureGenerators(*normalMarkup(), *alternateMarkup());
     updateAppearance();
 }
 

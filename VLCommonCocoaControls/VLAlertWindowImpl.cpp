@@ -1,51 +1,30 @@
 #include "VLCommonCocoaControls/VLAlertWindowImpl.h"
 
-#include "VLCocoaPackage/IsMouseOver.h"
 #include "VLCommonCocoaControls/ApplicationIconImage.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 
-namespace {
-constexpr int buttonHeight = 28;
-constexpr int buttonSpacing = 12;
-constexpr int edgeMargin = 20;
-} // namespace
-
 VLAlertWindowImpl::VLAlertWindowImpl()
+    : m_views(VLAlertWindowLayout::metricsFor(AlertLayoutSize::standard).window)
 {
-    buildWindow();
+    connectControls();
     applyAlertConfig();
 }
 
 VLAlertWindowImpl::~VLAlertWindowImpl()
 {
-    delete m_window.data();
+    delete m_views.window();
 }
 
-void VLAlertWindowImpl::buildWindow()
+void VLAlertWindowImpl::connectControls()
 {
-    const QSize size = m_metrics.window;
-    auto* window = new AlertWindowCanBecomeKeyWindow(QRect(QPoint(0, 0), size));
-    m_window = window;
-    m_backgroundContainerView = new QWidget(window);
-    m_alertIcon = new ScaledImageView(window);
-    m_alertTitleField = new AttributedTextLabel(window);
-    m_alertSubtitleField = new AttributedTextLabel(window);
-    for (QPointer<HoverCustomButton>* slot : { &m_firstButton, &m_secondButton, &m_thirdButton }) {
-        auto* button = new HoverCustomButton(window);
-        button->awakeFromNib();
-        *slot = button;
-    }
-    connect(m_firstButton, &QAbstractButton::clicked, this, &VLAlertWindowImpl::okButtonPressed);
-    connect(m_secondButton, &QAbstractButton::clicked, this, &VLAlertWindowImpl::cancelButtonPressed);
-    connect(m_thirdButton, &QAbstractButton::clicked, this, &VLAlertWindowImpl::thirdButtonPressed);
-    m_checkboxButton = new ImageCheckBox(window);
-    m_checkboxButton->setCheckable(true);
-    m_readMoreButton = new CustomButton(window);
-    m_readMoreButton->awakeFromNib();
-    connect(m_readMoreButton, &QAbstractButton::clicked, this, &VLAlertWindowImpl::readMoreButtonSelector);
-    window->installEventFilter(this);
+    connect(m_views.firstButton(), &QAbstractButton::clicked, this, &VLAlertWindowImpl::okButtonPressed);
+    connect(m_views.secondButton(), &QAbstractButton::clicked, this, &VLAlertWindowImpl::cancelButtonPressed);
+    connect(m_views.thirdButton(), &QAbstractButton::clicked, this, &VLAlertWindowImpl::thirdButtonPressed);
+    connect(m_views.readMoreButton(), &QAbstractButton::clicked, this,
+        &VLAlertWindowImpl::readMoreButtonSelector);
+    m_views.window()->installEventFilter(this);
 }
 
 std::shared_ptr<VLAlertsControllerDelegate> VLAlertWindowImpl::controller() const
@@ -56,8 +35,8 @@ std::shared_ptr<VLAlertsControllerDelegate> VLAlertWindowImpl::controller() cons
 void VLAlertWindowImpl::setCheckboxActionWithUserDecision(std::function<void(bool)> action)
 {
     m_checkboxAction = std::move(action);
-    if (m_checkboxButton)
-        m_checkboxButton->setHidden(!m_checkboxAction || !m_config.styleConfig.checkboxConfig);
+    if (m_views.checkboxButton())
+        m_views.checkboxButton()->setHidden(!m_checkboxAction || !m_config.styleConfig.checkboxConfig);
     updateAlertLayout();
 }
 
@@ -65,52 +44,41 @@ void VLAlertWindowImpl::configureReadMoreLink(std::optional<QString> title, std:
 {
     m_isReadMoreButtonPresent = title && action;
     m_infoButtonAction = std::move(action);
-    if (m_readMoreButton) {
+    if (m_views.readMoreButton()) {
         if (title)
-            m_readMoreButton->setTitle(*title);
-        m_readMoreButton->setHidden(!title);
+            m_views.readMoreButton()->setTitle(*title);
+        m_views.readMoreButton()->setHidden(!title);
     }
     updateAlertLayout();
 }
 
 void VLAlertWindowImpl::applyAlertConfig()
 {
-    if (m_alertIcon)
-        m_alertIcon->setImage(m_config.icon ? m_config.icon : ApplicationIconImage::image());
-    if (m_alertTitleField)
-        m_alertTitleField->setAttributedStringValue(m_config.title);
-    if (m_alertSubtitleField)
-        m_alertSubtitleField->setAttributedStringValue(m_config.text);
-    if (m_window && m_config.styleConfig.backgroundConfigBlock)
-        m_config.styleConfig.backgroundConfigBlock(*m_window);
-    replaceBackgroundView(m_config.styleConfig.backgroundView);
+    if (m_views.alertIcon())
+        m_views.alertIcon()->setImage(m_config.icon ? m_config.icon : ApplicationIconImage::image());
+    if (m_views.alertTitleField())
+        m_views.alertTitleField()->setAttributedStringValue(m_config.title);
+    if (m_views.alertSubtitleField())
+        m_views.alertSubtitleField()->setAttributedStringValue(m_config.text);
+    if (m_views.window() && m_config.styleConfig.backgroundConfigBlock)
+        m_config.styleConfig.backgroundConfigBlock(*m_views.window());
+    m_views.replaceBackgroundView(m_config.styleConfig.backgroundView);
     configureAlertButtons(m_config.styleConfig.buttonsConfig);
     updateAlertLayout();
-}
-
-void VLAlertWindowImpl::replaceBackgroundView(QWidget* view)
-{
-    QPointer<QWidget> previous = m_backgroundView;
-    m_backgroundView = view;
-    if (previous && previous != view)
-        previous->setParent(nullptr);
-    if (!view || previous == view || !m_backgroundContainerView)
-        return;
-    IsMouseOver::addBackgroundToContainer(view, m_backgroundContainerView);
 }
 
 void VLAlertWindowImpl::configureAlertButtons(
     const std::map<AlertWindowButtonType, AlertWindowButtonConfig>& buttons)
 {
-    for (QWidget* control : std::initializer_list<QWidget*> {
-             m_firstButton, m_secondButton, m_thirdButton, m_checkboxButton, m_readMoreButton }) {
+    for (QWidget* control : std::initializer_list<QWidget*> { m_views.firstButton(), m_views.secondButton(),
+             m_views.thirdButton(), m_views.checkboxButton(), m_views.readMoreButton() }) {
         if (control)
             control->hide();
     }
     for (const auto& [type, config] : buttons) {
-        HoverCustomButton* response = type == AlertWindowButtonType::m_okButton ? m_firstButton.data()
-            : type == AlertWindowButtonType::m_cancelButton                     ? m_secondButton.data()
-            : type == AlertWindowButtonType::thirdButton                        ? m_thirdButton.data()
+        HoverCustomButton* response = type == AlertWindowButtonType::m_okButton ? m_views.firstButton()
+            : type == AlertWindowButtonType::m_cancelButton                     ? m_views.secondButton()
+            : type == AlertWindowButtonType::thirdButton                        ? m_views.thirdButton()
                                                                                 : nullptr;
         if (response) {
             response->show();
@@ -120,23 +88,23 @@ void VLAlertWindowImpl::configureAlertButtons(
                 response->applyStyleModifier(*config.style);
             }
             response->setTitle(config.title.value_or(QString()));
-        } else if (type == AlertWindowButtonType::m_checkboxButton && m_checkboxButton) {
-            m_checkboxButton->show();
-        } else if (type == AlertWindowButtonType::readMoreButton && m_readMoreButton) {
-            m_readMoreButton->show();
+        } else if (type == AlertWindowButtonType::m_checkboxButton && m_views.checkboxButton()) {
+            m_views.checkboxButton()->show();
+        } else if (type == AlertWindowButtonType::readMoreButton && m_views.readMoreButton()) {
+            m_views.readMoreButton()->show();
             if (config.style) {
-                m_readMoreButton->applyStyleModifier(*config.style);
-                m_readMoreButton->setUseCursor(QCursor(Qt::PointingHandCursor));
+                m_views.readMoreButton()->applyStyleModifier(*config.style);
+                m_views.readMoreButton()->setUseCursor(QCursor(Qt::PointingHandCursor));
             }
-            m_readMoreButton->setHidden(!m_isReadMoreButtonPresent);
+            m_views.readMoreButton()->setHidden(!m_isReadMoreButtonPresent);
         }
     }
     const std::optional<AlertWindowCheckboxConfig>& checkbox = m_config.styleConfig.checkboxConfig;
-    if (checkbox && checkbox->image && checkbox->alternateImage && m_checkboxButton) {
-        m_checkboxButton->setHidden(!m_checkboxAction);
-        m_checkboxButton->setImage(checkbox->image);
-        m_checkboxButton->setAlternateImage(checkbox->alternateImage);
-        m_checkboxButton->setAttributedTitle(checkbox->titleWithAttr);
+    if (checkbox && checkbox->image && checkbox->alternateImage && m_views.checkboxButton()) {
+        m_views.checkboxButton()->setHidden(!m_checkboxAction);
+        m_views.checkboxButton()->setImage(checkbox->image);
+        m_views.checkboxButton()->setAlternateImage(checkbox->alternateImage);
+        m_views.checkboxButton()->setAttributedTitle(checkbox->titleWithAttr);
     }
 }
 
@@ -153,77 +121,15 @@ VLAlertWindowImpl::AlertLayoutSize VLAlertWindowImpl::alertLayoutSize() const
     return AlertLayoutSize::standard;
 }
 
-VLAlertWindowImpl::Metrics VLAlertWindowImpl::metricsFor(AlertLayoutSize size)
-{
-    switch (size) {
-    case AlertLayoutSize::withOneActionButton:
-        return { 24, 24, 88, 88, 30, 12, 18, 9, 7, 112, false, QSize(622, 172) };
-    case AlertLayoutSize::withCheckbox:
-        return { 22, 24, 68, 68, 34, 8, 18, 20, 21, 112, true, QSize(468, 186) };
-    case AlertLayoutSize::withReadMoreLink:
-        return { 24, 28, 68, 68, 24, 12, 18, 8, 6, 210, false, QSize(753, 170) };
-    case AlertLayoutSize::standard:
-        break;
-    }
-    return { 24, 24, 88, 88, 45, 8, 18, 9, 7, 112, false, QSize(552, 172) };
-}
-
 void VLAlertWindowImpl::updateAlertLayout()
 {
-    m_metrics = metricsFor(alertLayoutSize());
-    if (m_checkboxButton)
-        m_checkboxButton->setEnabled(m_metrics.checkboxEnabled);
-    if (m_window) {
-        m_window->setMinimumSize(m_metrics.window);
-        m_window->setMaximumSize(m_metrics.window);
-        m_window->resize(m_metrics.window);
-    }
-    layoutContent();
-}
-
-void VLAlertWindowImpl::layoutContent()
-{
-    if (!m_window)
-        return;
-    const Metrics& m = m_metrics;
-    const int width = m_window->width();
-    const int height = m_window->height();
-    if (m_backgroundContainerView) {
-        m_backgroundContainerView->setGeometry(m_window->rect());
-        m_backgroundContainerView->lower();
-    }
-    m_alertIcon->setGeometry(QRectF(m.iconLeft, m.iconTop, m.iconWidth, m.iconHeight).toRect());
-    const int textX = qRound(m.iconLeft + m.iconWidth + m.textLeft);
-    const int textWidth = std::max(0, width - textX - edgeMargin);
-    const int titleHeight = std::max(m_alertTitleField->heightForWidth(textWidth), 16);
-    m_alertTitleField->setGeometry(textX, qRound(m.titleTop), textWidth, titleHeight);
-    const int textY = qRound(m.titleTop) + titleHeight + qRound(m.textTop);
-    const int subtitleHeight = std::max(m_alertSubtitleField->heightForWidth(textWidth), 16);
-    m_alertSubtitleField->setGeometry(textX, textY, textWidth, subtitleHeight);
-
-    // Buttons from the right edge: the first rightmost.
-    int right = width - edgeMargin;
-    const int buttonY = height - edgeMargin - buttonHeight;
-    bool mostRight = true;
-    for (HoverCustomButton* button : { m_firstButton.data(), m_secondButton.data(), m_thirdButton.data() }) {
-        if (!button || button->isHidden())
-            continue;
-        const int buttonWidth = mostRight ? qRound(m.mostRightButtonWidth) : 112;
-        mostRight = false;
-        button->setGeometry(right - buttonWidth, buttonY, buttonWidth, buttonHeight);
-        right -= buttonWidth + buttonSpacing;
-    }
-    // The checkbox under the text, kept clear of the buttons' row.
-    const int checkboxHeight = 18;
-    const int checkboxY = std::min(
-        textY + subtitleHeight + qRound(m.checkboxTop), buttonY - qRound(m.checkboxBottom) - checkboxHeight);
-    m_checkboxButton->setGeometry(textX, checkboxY, std::max(0, width - textX - edgeMargin), checkboxHeight);
-    m_readMoreButton->setGeometry(textX, buttonY, std::max(0, right - textX), buttonHeight);
+    m_layout.setSize(alertLayoutSize(), m_views);
+    m_layout.apply(m_views);
 }
 
 void VLAlertWindowImpl::answerWithButton(std::optional<bool> decision, const std::function<void()>& action)
 {
-    if (decision && m_checkboxButton && m_checkboxButton->isChecked() && m_checkboxAction)
+    if (decision && m_views.checkboxButton() && m_views.checkboxButton()->isChecked() && m_checkboxAction)
         m_checkboxAction(*decision);
     if (const auto owner = controller())
         owner->alertWindowAnswered(*this);
@@ -261,10 +167,10 @@ bool VLAlertWindowImpl::eventFilter(QObject* watched, QEvent* event)
 {
     // The type first: a window being destroyed is no longer of its class.
     const QEvent::Type type = event->type();
-    if ((type != QEvent::KeyPress && type != QEvent::Resize) || watched != m_window)
+    if ((type != QEvent::KeyPress && type != QEvent::Resize) || watched != m_views.window())
         return QObject::eventFilter(watched, event);
     if (type == QEvent::Resize) {
-        layoutContent();
+        m_layout.apply(m_views);
         return false;
     }
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "VLCocoaPackage/CustomButton.h"
-#include "VLCocoaPackage/HoverCustomButton.h"
-#include "VLCommonCocoaControls/AlertWindowCanBecomeKeyWindow.h"
 #include "VLCommonCocoaControls/AlertWindowConfig.h"
-#include "VLCommonCocoaControls/AttributedTextLabel.h"
-#include "VLCommonCocoaControls/ImageCheckBox.h"
-#include "VLCommonCocoaControls/ScaledImageView.h"
 #include "VLCommonCocoaControls/VLAlertWindow.h"
+#include "VLCommonCocoaControls/VLAlertWindowLayout.h"
+#include "VLCommonCocoaControls/VLAlertWindowViews.h"
 #include "VLCommonCocoaControls/VLAlertsControllerDelegate.h"
 #include "foundation/WeakReference.h"
 
 #include <QObject>
-#include <QPointer>
 
 // An alert window driven by a configuration and one handler per control: a title, a text,
 // an icon, up to three response buttons, a checkbox that reports the user's choice and a
@@ -20,13 +15,13 @@
 // Escape answers as escPressed, Return as the first button.
 class VLAlertWindowImpl : public QObject, public VLAlertWindow {
 public:
-    enum class AlertLayoutSize { standard, withOneActionButton, withCheckbox, withReadMoreLink };
+    using AlertLayoutSize = VLAlertWindowLayout::Size;
 
     VLAlertWindowImpl();
     ~VLAlertWindowImpl() override;
 
     // VLAlertWindow
-    QWidget* window() const override { return m_window; }
+    QWidget* window() const override { return m_views.window(); }
     std::function<void()> firstButtonAction() const override { return m_firstButtonAction; }
     void setFirstButtonAction(std::function<void()> action) override
     {
@@ -65,49 +60,19 @@ public:
     void readMoreButtonSelector();
 
     // Outlets.
-    AttributedTextLabel* alertTitleField() const { return m_alertTitleField; }
-    AttributedTextLabel* alertSubtitleField() const { return m_alertSubtitleField; }
-    HoverCustomButton* firstButton() const { return m_firstButton; }
-    HoverCustomButton* secondButton() const { return m_secondButton; }
-    HoverCustomButton* thirdButton() const { return m_thirdButton; }
-    ImageCheckBox* checkboxButton() const { return m_checkboxButton; }
-    ScaledImageView* alertIcon() const { return m_alertIcon; }
-    CustomButton* readMoreButton() const { return m_readMoreButton; }
-    QWidget* backgroundContainerView() const { return m_backgroundContainerView; }
-    QWidget* backgroundView() const { return m_backgroundView; }
-
-    // The layout distances of the current layout size (points).
-    struct Metrics {
-        qreal iconLeft, iconTop, iconWidth, iconHeight, titleTop, textTop, textLeft, checkboxTop,
-            checkboxBottom, mostRightButtonWidth;
-        bool checkboxEnabled;
-        QSize window;
-    };
-    static Metrics metricsFor(AlertLayoutSize size);
-    const Metrics& metrics() const { return m_metrics; }
+    const VLAlertWindowViews& views() const { return m_views; }
+    const VLAlertWindowLayout::Metrics& metrics() const { return m_layout.metrics(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildWindow();
+    void connectControls();
     void configureAlertButtons(const std::map<AlertWindowButtonType, AlertWindowButtonConfig>& buttons);
-    void replaceBackgroundView(QWidget* view);
     void answerWithButton(std::optional<bool> decision, const std::function<void()>& action);
-    void layoutContent();
 
-    QPointer<AlertWindowCanBecomeKeyWindow> m_window;
-    QPointer<AttributedTextLabel> m_alertTitleField;
-    QPointer<AttributedTextLabel> m_alertSubtitleField;
-    QPointer<HoverCustomButton> m_firstButton;
-    QPointer<HoverCustomButton> m_secondButton;
-    QPointer<HoverCustomButton> m_thirdButton;
-    QPointer<ImageCheckBox> m_checkboxButton;
-    QPointer<ScaledImageView> m_alertIcon;
-    QPointer<CustomButton> m_readMoreButton;
-    QPointer<QWidget> m_backgroundContainerView;
-    QPointer<QWidget> m_backgroundView;
-
+    VLAlertWindowViews m_views;
+    VLAlertWindowLayout m_layout;
     std::optional<WeakReference<VLAlertsControllerDelegate>> m_controller;
     bool m_isReadMoreButtonPresent = false;
     AlertWindowConfig m_config;
@@ -117,5 +82,4 @@ private:
     std::function<void()> m_infoButtonAction;
     std::function<void()> m_escAction;
     std::function<void(bool)> m_checkboxAction;
-    Metrics m_metrics = metricsFor(AlertLayoutSize::standard);
 };

@@ -5,13 +5,14 @@
 #include "VLCommonCocoaControls/AttributedTextLabel.h"
 #include "VLCommonCocoaControls/ImageCheckBox.h"
 #include "VLCommonCocoaControls/ScaledImageView.h"
+#include "VLCommonCocoaControls/VLCustomAlertButtonRow.h"
+#include "VLCommonCocoaControls/VLCustomAlertLayout.h"
 #include "VLCommonCocoaControls/VLCustomAlertWindow.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
 
-#include <array>
 #include <memory>
 
 // The window behind every alert: an icon, a message over an informative text, up to
@@ -21,8 +22,8 @@
 //
 // The window and its views are built in code when the controller is made; the views are
 // held weakly, as outlets are. The window's size is fixed: `width` wide, 176 high with
-// the checkbox and 172 without. The layout distances below stand where a layout file's
-// constraints would; the window reads them at every layout pass.
+// the checkbox and 172 without. The response buttons are a row of their own, and the layout
+// places the views at every layout pass.
 class VLCustomAlertWindowImpl : public QObject, public VLCustomAlertWindow {
 public:
     using Response = VLAlertButtonType::Response;
@@ -30,8 +31,6 @@ public:
     static constexpr qreal defaultWidth = 642.0;
     static constexpr int heightWithCheckbox = 176;
     static constexpr int heightWithoutCheckbox = 172;
-    static constexpr qreal responseButtonWidth = 112.0;
-    static constexpr qreal unusedButtonWidth = 2.0;
 
     VLCustomAlertWindowImpl();
     ~VLCustomAlertWindowImpl() override;
@@ -65,36 +64,16 @@ public:
     void setIcon(ImagePtr icon) override;
     void close() override;
 
-    const VLCustomAlertWindowConfig& config() const { return m_config; }
-    const QStringList& buttons() const { return m_buttons; }
-    Response mainButtonTypeIndex() const { return m_mainButtonTypeIndex; }
-    qreal width() const { return m_width; }
-
     // Outlets.
     AttributedTextLabel* messageTextLabel() const { return m_messageTextLabel; }
     AttributedTextLabel* informativeTextLabel() const { return m_informativeTextLabel; }
-    HoverCustomButton* firstButton() const { return m_firstButton; }
-    HoverCustomButton* secondButton() const { return m_secondButton; }
-    HoverCustomButton* thirdButton() const { return m_thirdButton; }
-    HoverCustomButton* responseButton(Response response) const;
-    QPushButton* escButton() const { return m_escButton; }
-    QPushButton* returnButton() const { return m_returnButton; }
+    HoverCustomButton* responseButton(Response response) const { return m_buttonRow->button(response); }
+    const VLCustomAlertButtonRow& buttonRow() const { return *m_buttonRow; }
     ScaledImageView* iconImageView() const { return m_iconImageView; }
     CustomButton* readMoreButton() const { return m_readMoreButton; }
     QWidget* backgroundContainerView() const { return m_backgroundContainerView; }
     QWidget* backgroundView() const { return m_backgroundView; }
-
-    // Layout distances (points).
-    qreal iconLeftConstraint() const { return m_iconLeft; }
-    qreal iconTopConstraint() const { return m_iconTop; }
-    qreal iconWidthConstraint() const { return m_iconWidth; }
-    qreal iconHeightConstraint() const { return m_iconHeight; }
-    qreal titleTopConstraint() const { return m_titleTop; }
-    qreal textTopConstraint() const { return m_textTop; }
-    qreal textLeftConstraint() const { return m_textLeft; }
-    qreal checkboxTopConstraint() const { return m_checkboxTop; }
-    qreal checkboxBottomConstraint() const { return m_checkboxBottom; }
-    qreal buttonWidthConstraint(Response response) const;
+    const VLCustomAlertLayout& layout() const { return m_layout; }
 
     // Every action of the window goes here with its sender; senders that are not one of
     // the window's buttons (the checkbox among them) are ignored.
@@ -102,14 +81,13 @@ public:
     // The cancel rule: the first of the first three buttons titled "Cancel" (localized),
     // else the last button when there are at most three; nothing otherwise.
     void answerEscape();
-    void applyLayoutConstants();
-    void layoutButtons();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
+    void applyLayoutConstants();
     void layoutContent();
     void answer(Response response);
     void setBackgroundView(QWidget* view);
@@ -118,9 +96,7 @@ private:
     QPointer<AlertWindowCanBecomeKeyWindow> m_window;
     QPointer<AttributedTextLabel> m_messageTextLabel;
     QPointer<AttributedTextLabel> m_informativeTextLabel;
-    QPointer<HoverCustomButton> m_firstButton;
-    QPointer<HoverCustomButton> m_secondButton;
-    QPointer<HoverCustomButton> m_thirdButton;
+    std::unique_ptr<VLCustomAlertButtonRow> m_buttonRow;
     QPointer<ImageCheckBox> m_suppressionButton;
     QPointer<QPushButton> m_escButton;
     QPointer<QPushButton> m_returnButton;
@@ -128,25 +104,13 @@ private:
     QPointer<CustomButton> m_readMoreButton;
     QPointer<QWidget> m_backgroundContainerView;
     QPointer<QWidget> m_backgroundView;
+    VLCustomAlertLayout m_layout;
 
     Completion m_completion;
     VLCustomAlertWindowConfig m_config;
     ImagePtr m_icon;
-    QStringList m_buttons;
-    Response m_mainButtonTypeIndex = Response::first;
     bool m_showsSuppressionButton = false;
     std::optional<QString> m_linkButtonTitle;
     std::function<void()> m_linkButtonAction;
     qreal m_width = defaultWidth;
-
-    qreal m_iconLeft = 0;
-    qreal m_iconTop = 0;
-    qreal m_iconWidth = 0;
-    qreal m_iconHeight = 0;
-    qreal m_titleTop = 0;
-    qreal m_textTop = 0;
-    qreal m_textLeft = 0;
-    qreal m_checkboxTop = 0;
-    qreal m_checkboxBottom = 0;
-    std::array<qreal, 3> m_buttonWidths { responseButtonWidth, responseButtonWidth, responseButtonWidth };
 };

@@ -1,20 +1,41 @@
 #pragma once
 
+#include "platform/BlockedWindowInput.h"
+
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
+#include <optional>
 
+class MainWindowAssembly;
 class QWidget;
 
 // Closing the main window quits the program: the guard asks first, as Quit does, and keeps
-// the window open when the answer is no (a run the user does not want to stop).
+// the window open when the answer is no (a run the user does not want to stop). The window's
+// close button and the window manager's close request work while a sheet hangs on the window
+// too, where Qt would drop them: they close the window the same way, which puts the same
+// question.
 class MainWindowCloseGuard : public QObject {
 public:
-    MainWindowCloseGuard(QWidget* window, std::function<bool()> mayClose);
+    using X11Codes = platform::BlockedWindowInput::X11Codes;
+
+    MainWindowCloseGuard(QWidget* window, std::function<bool()> mayClose,
+        std::optional<X11Codes> codes = platform::BlockedWindowInput::connectionCodes());
+
+    // The guard of the program's window, asking its collection as Quit does.
+    static MainWindowCloseGuard* install(MainWindowAssembly& assembly,
+        std::optional<X11Codes> codes = platform::BlockedWindowInput::connectionCodes());
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool isOnCloseButton(QPointF point) const;
+    void closeOverTheSheet();
+
+    QPointer<QWidget> m_window;
     std::function<bool()> m_mayClose;
+    platform::BlockedWindowInput m_blockedInput;
+    bool m_asking = false;
 };

@@ -22,14 +22,14 @@ TEST(ButtonStyleModifiers, ALaterModifierWins)
     const QFont a("DejaVu Sans");
     const QFont b("DejaVu Serif");
     apply(style, { Modifier::font(a), Modifier::font(b) });
-    EXPECT_EQ(style.font(), b);
+    EXPECT_EQ(style.text().font(), b);
 
     apply(style, { Modifier::textMargin(4, 6) });
-    EXPECT_EQ(style.headIndent(), 4);
-    EXPECT_EQ(style.tailIndent(), 6);
+    EXPECT_EQ(style.text().headIndent(), 4);
+    EXPECT_EQ(style.text().tailIndent(), 6);
     apply(style, { Modifier::textMargin(4, 6), Modifier::customTailIndent(0) });
-    EXPECT_EQ(style.headIndent(), 4);
-    EXPECT_EQ(style.tailIndent(), 0);
+    EXPECT_EQ(style.text().headIndent(), 4);
+    EXPECT_EQ(style.text().tailIndent(), 0);
 }
 
 TEST(ButtonStyleModifiers, EachCaseWritesItsField)
@@ -45,18 +45,18 @@ TEST(ButtonStyleModifiers, EachCaseWritesItsField)
             Modifier::customImage(image), Modifier::customAlternateImage(image), Modifier::shadow(shadow),
             Modifier::alternateShadow(shadow),
             Modifier::underlineStyle(TextAttributes::UnderlineStyle::Single) });
-    EXPECT_EQ(style.kern(), 0.5f);
-    EXPECT_EQ(style.fontBaselineOffset(), 1.5f);
-    EXPECT_EQ(style.textColor(), QColor(Qt::red));
-    EXPECT_EQ(style.alternateTextColor(), QColor(Qt::blue));
+    EXPECT_EQ(style.text().kern(), 0.5f);
+    EXPECT_EQ(style.text().fontBaselineOffset(), 1.5f);
+    EXPECT_EQ(style.text().textColor(), QColor(Qt::red));
+    EXPECT_EQ(style.text().alternateTextColor(), QColor(Qt::blue));
     EXPECT_EQ(style.alphaValueForDisabledState(), 0.25);
-    EXPECT_EQ(style.headIndent(), 3);
-    EXPECT_EQ(style.tighteningFactorForTruncation(), 0.2f);
+    EXPECT_EQ(style.text().headIndent(), 3);
+    EXPECT_EQ(style.text().tighteningFactorForTruncation(), 0.2f);
     EXPECT_EQ(style.image(), image);
     EXPECT_EQ(style.alternateImage(), image);
-    EXPECT_EQ(style.shadow(), shadow);
-    EXPECT_EQ(style.alternateShadow(), shadow);
-    EXPECT_EQ(style.underlineStyle(), TextAttributes::UnderlineStyle::Single);
+    EXPECT_EQ(style.text().shadow(), shadow);
+    EXPECT_EQ(style.text().alternateShadow(), shadow);
+    EXPECT_EQ(style.text().underlineStyle(), TextAttributes::UnderlineStyle::Single);
 
     apply(style, { Modifier::customImage(nullptr), Modifier::customAlternateImage(nullptr) });
     EXPECT_EQ(style.image(), nullptr);
@@ -66,13 +66,13 @@ TEST(ButtonStyleModifiers, EachCaseWritesItsField)
 TEST(ButtonStyleModifiers, AnEmptyListChangesNothing)
 {
     CustomButtonStyle style;
-    style.setHeadIndent(2);
-    style.setTextColor(Qt::green);
+    style.text().setHeadIndent(2);
+    style.text().setTextColor(Qt::green);
     CompoundCustomButtonStyleModifier::fromDefaultModifiers({})->apply(style);
     CompoundCustomButtonStyleModifier().apply(style);
-    EXPECT_EQ(style.headIndent(), 2);
-    EXPECT_EQ(style.textColor(), QColor(Qt::green));
-    EXPECT_EQ(style.font(), std::nullopt);
+    EXPECT_EQ(style.text().headIndent(), 2);
+    EXPECT_EQ(style.text().textColor(), QColor(Qt::green));
+    EXPECT_EQ(style.text().font(), std::nullopt);
     EXPECT_EQ(style.image(), nullptr);
 }
 
@@ -84,7 +84,7 @@ TEST(ButtonStyleModifiers, CompoundsNestAndKeepTheirOrder)
     const auto outer = CompoundCustomButtonStyleModifier::initWithModifiers(
         { inner, std::make_shared<Modifier>(Modifier::customHeadIndent(9)), inner });
     outer->apply(style);
-    EXPECT_EQ(style.headIndent(), 1);
+    EXPECT_EQ(style.text().headIndent(), 1);
 }
 
 TEST(CustomButtonImageModifier, OnlyWrittenImagesChangeAndTheFlagsStay)

@@ -251,9 +251,9 @@ TEST(CustomButton, LoadingCopiesTheButtonsSettingsThenTheModifierWins)
     const CustomButtonStyle& style = button.buttonStyle();
     EXPECT_EQ(style.image(), modifierImage);
     EXPECT_EQ(style.alternateImage(), nibAlternate);
-    EXPECT_EQ(style.alignment(), TextAttributes::TextAlignment::Right);
-    EXPECT_EQ(style.lineBreakMode(), TextAttributes::LineBreakMode::ByTruncatingTail);
-    EXPECT_EQ(style.font(), button.font());
+    EXPECT_EQ(style.text().alignment(), TextAttributes::TextAlignment::Right);
+    EXPECT_EQ(style.text().lineBreakMode(), TextAttributes::LineBreakMode::ByTruncatingTail);
+    EXPECT_EQ(style.text().font(), button.font());
     EXPECT_EQ(button.image(), modifierImage);
     EXPECT_EQ(button.attributedTitle().string(), "Before loading");
     EXPECT_EQ(button.attributedTitle().paragraphFormat().alignment(), Qt::AlignRight | Qt::AlignAbsolute);
@@ -300,20 +300,20 @@ TEST(CustomButtonStyle, AnUnsetFontOrKernLeavesTheGeneratorsOwn)
     EmptyCustomButtonAttributedStringGenerator normal;
     EmptyCustomButtonAttributedStringGenerator alternate;
     QFont font("DejaVu Serif");
-    style.setFont(font);
-    style.setKern(1.5f);
-    style.configureGenerators(normal, alternate);
-    style.setFont(std::nullopt);
-    style.setKern(std::nullopt);
-    style.setShadow(std::nullopt);
-    style.configureGenerators(normal, alternate);
+    style.text().setFont(font);
+    style.text().setKern(1.5f);
+    style.text().configureGenerators(normal, alternate);
+    style.text().setFont(std::nullopt);
+    style.text().setKern(std::nullopt);
+    style.text().setShadow(std::nullopt);
+    style.text().configureGenerators(normal, alternate);
     EXPECT_EQ(normal.font(), font);
     EXPECT_EQ(alternate.font(), font);
     EXPECT_EQ(normal.kern(), 1.5f);
     EXPECT_EQ(alternate.kern(), 1.5f);
     EXPECT_EQ(normal.shadow(), std::nullopt) << "an unset shadow clears the generator's";
-    EXPECT_EQ(normal.paragraphStyle(), style.paragraphStyle()) << "shared, not copied";
-    EXPECT_EQ(alternate.paragraphStyle(), style.paragraphStyle());
+    EXPECT_EQ(normal.paragraphStyle(), style.text().paragraphStyle()) << "shared, not copied";
+    EXPECT_EQ(alternate.paragraphStyle(), style.text().paragraphStyle());
 }
 
 TEST(CustomButtonStyle, ConfigurationRebuildsTheParagraphStyle)
@@ -321,12 +321,12 @@ TEST(CustomButtonStyle, ConfigurationRebuildsTheParagraphStyle)
     CustomButtonStyle style;
     EmptyCustomButtonAttributedStringGenerator normal;
     EmptyCustomButtonAttributedStringGenerator alternate;
-    style.setHeadIndent(4);
-    style.setTailIndent(6);
-    style.setAlignment(TextAttributes::TextAlignment::Center);
-    style.setTighteningFactorForTruncation(0.5f);
-    style.configureGenerators(normal, alternate);
-    const MutableParagraphStyle& paragraph = *style.paragraphStyle();
+    style.text().setHeadIndent(4);
+    style.text().setTailIndent(6);
+    style.text().setAlignment(TextAttributes::TextAlignment::Center);
+    style.text().setTighteningFactorForTruncation(0.5f);
+    style.text().configureGenerators(normal, alternate);
+    const MutableParagraphStyle& paragraph = *style.text().paragraphStyle();
     EXPECT_EQ(paragraph.headIndent(), 4);
     EXPECT_EQ(paragraph.firstLineHeadIndent(), 4);
     EXPECT_EQ(paragraph.tailIndent(), -6);

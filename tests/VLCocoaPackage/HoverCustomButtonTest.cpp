@@ -34,7 +34,7 @@ public:
     {
         return fallback ? fallback : HoverCustomButton::styleModifier();
     }
-    QColor colour() const { return buttonStyle().textColor(); }
+    QColor colour() const { return buttonStyle().text().textColor(); }
 };
 
 class HoverCustomButtonTest : public ::testing::Test {
@@ -126,7 +126,7 @@ TEST_F(HoverCustomButtonTest, FieldsWrittenOnlyByTheHoveredStateStay)
     kittest::pointAt(button, { 10, 10 });
     kittest::pointAway();
     EXPECT_EQ(button->colour(), QColor(Qt::black));
-    EXPECT_EQ(button->buttonStyle().underlineStyle(), TextAttributes::UnderlineStyle::Single);
+    EXPECT_EQ(button->buttonStyle().text().underlineStyle(), TextAttributes::UnderlineStyle::Single);
 }
 
 class NamedImages : public ::testing::Test {

@@ -109,12 +109,18 @@ INSTANTIATE_TEST_SUITE_P(Titles, AlertKeyTest,
 TEST_F(AlertTest, AClickOnAButtonGivesItsCode)
 {
     auto alert = alertWith({ "Remove", "Cancel", "Later" });
-    EXPECT_EQ(alerttest::runModal(
-                  alert, [&](QDialog*) { QTest::mouseClick(windowOf(alert).thirdButton(), Qt::LeftButton); }),
+    EXPECT_EQ(alerttest::runModal(alert,
+                  [&](QDialog*) {
+                      QTest::mouseClick(
+                          windowOf(alert).responseButton(VLAlertButtonType::Response::third), Qt::LeftButton);
+                  }),
         1002);
     auto other = alertWith({ "Remove", "Cancel" });
-    EXPECT_EQ(alerttest::runModal(
-                  other, [&](QDialog*) { QTest::mouseClick(windowOf(other).firstButton(), Qt::LeftButton); }),
+    EXPECT_EQ(alerttest::runModal(other,
+                  [&](QDialog*) {
+                      QTest::mouseClick(
+                          windowOf(other).responseButton(VLAlertButtonType::Response::first), Qt::LeftButton);
+                  }),
         1000);
 }
 

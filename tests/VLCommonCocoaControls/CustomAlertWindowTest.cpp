@@ -52,13 +52,13 @@ TEST_F(CustomAlertWindowTest, TheCheckboxDecidesTheFixedHeight)
     ASSERT_NE(dialog, nullptr);
     window.setShowsSuppressionButton(true);
     EXPECT_FALSE(window.suppressionButton()->isHidden());
-    EXPECT_EQ(window.checkboxBottomConstraint(), 19);
+    EXPECT_EQ(window.layout().checkboxBottomConstraint(), 19);
     EXPECT_EQ(dialog->size(), QSize(642, 176));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << "the user cannot resize it";
 
     window.setShowsSuppressionButton(false);
     EXPECT_TRUE(window.suppressionButton()->isHidden());
-    EXPECT_EQ(window.checkboxBottomConstraint(), 15);
+    EXPECT_EQ(window.layout().checkboxBottomConstraint(), 15);
     EXPECT_EQ(dialog->size(), QSize(642, 172));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
 
@@ -67,9 +67,9 @@ TEST_F(CustomAlertWindowTest, TheCheckboxDecidesTheFixedHeight)
     window.setShowsSuppressionButton(true);
     EXPECT_EQ(dialog->size(), QSize(500, 176));
 
-    EXPECT_EQ(window.iconLeftConstraint(), 24);
-    EXPECT_EQ(window.iconWidthConstraint(), 76);
-    EXPECT_EQ(window.textTopConstraint(), 11);
+    EXPECT_EQ(window.layout().iconLeftConstraint(), 24);
+    EXPECT_EQ(window.layout().iconWidthConstraint(), 76);
+    EXPECT_EQ(window.layout().textTopConstraint(), 11);
     EXPECT_EQ(window.iconImageView()->geometry(), QRect(24, 24, 76, 76));
 }
 
@@ -78,19 +78,19 @@ TEST_F(CustomAlertWindowTest, TwoTitlesGetTheMainAndTheStandardLook)
     window.applyConfig(lookWithButtonImages());
     window.setTexts("Remove?", "Details", { "Remove", "Cancel" }, Response::first);
 
-    EXPECT_EQ(window.firstButton()->title(), "Remove");
-    EXPECT_FALSE(window.firstButton()->isHidden());
-    EXPECT_EQ(window.firstButton()->image()->name(), "main_active");
-    EXPECT_EQ(window.buttonWidthConstraint(Response::first), 112);
-    EXPECT_EQ(window.secondButton()->title(), "Cancel");
-    EXPECT_EQ(window.secondButton()->image()->name(), "standard_active");
-    EXPECT_EQ(window.buttonWidthConstraint(Response::second), 112);
-    EXPECT_TRUE(window.thirdButton()->isHidden());
-    EXPECT_EQ(window.thirdButton()->title(), "");
-    EXPECT_EQ(window.buttonWidthConstraint(Response::third), 2);
-    EXPECT_EQ(window.thirdButton()->buttonStyle().headIndent(), 1.0)
+    EXPECT_EQ(window.responseButton(Response::first)->title(), "Remove");
+    EXPECT_FALSE(window.responseButton(Response::first)->isHidden());
+    EXPECT_EQ(window.responseButton(Response::first)->image()->name(), "main_active");
+    EXPECT_EQ(window.buttonRow().widthConstraint(Response::first), 112);
+    EXPECT_EQ(window.responseButton(Response::second)->title(), "Cancel");
+    EXPECT_EQ(window.responseButton(Response::second)->image()->name(), "standard_active");
+    EXPECT_EQ(window.buttonRow().widthConstraint(Response::second), 112);
+    EXPECT_TRUE(window.responseButton(Response::third)->isHidden());
+    EXPECT_EQ(window.responseButton(Response::third)->title(), "");
+    EXPECT_EQ(window.buttonRow().widthConstraint(Response::third), 2);
+    EXPECT_EQ(window.responseButton(Response::third)->buttonStyle().text().headIndent(), 1.0)
         << "an unused button shrinks its margins";
-    EXPECT_EQ(window.firstButton()->buttonStyle().headIndent(), 25.0);
+    EXPECT_EQ(window.responseButton(Response::first)->buttonStyle().text().headIndent(), 25.0);
 
     record();
     alerttest::press(window.window(), Qt::Key_Return);
@@ -103,33 +103,33 @@ TEST_F(CustomAlertWindowTest, ALongTitleWidensItsButtonInsteadOfBeingCut)
 {
     window.applyConfig(lookWithButtonImages());
     window.setTexts("Cannot move", "Details", { "Choose another folder", "Cancel" }, Response::first);
-    HoverCustomButton* choose = window.firstButton();
-    EXPECT_GT(window.buttonWidthConstraint(Response::first), 112);
+    HoverCustomButton* choose = window.responseButton(Response::first);
+    EXPECT_GT(window.buttonRow().widthConstraint(Response::first), 112);
     EXPECT_GE(choose->width(), choose->sizeHint().width());
     // Its picture is as wide as the button: the main look's blue reaches both ends.
-    EXPECT_EQ(choose->image()->size().width(), window.buttonWidthConstraint(Response::first));
+    EXPECT_EQ(choose->image()->size().width(), window.buttonRow().widthConstraint(Response::first));
     window.window()->show();
     const QImage drawn = choose->grab().toImage();
     for (const int x : { 3, drawn.width() / 2, drawn.width() - 4 })
         EXPECT_EQ(QColor(drawn.pixel(x, 3)), QColor(Qt::blue)) << x;
     window.window()->hide();
-    EXPECT_EQ(window.buttonWidthConstraint(Response::second), 112);
+    EXPECT_EQ(window.buttonRow().widthConstraint(Response::second), 112);
     // Side by side inside the window, without overlapping.
-    EXPECT_LT(window.secondButton()->geometry().right(), choose->geometry().left());
-    EXPECT_GE(window.secondButton()->geometry().left(), 0);
+    EXPECT_LT(window.responseButton(Response::second)->geometry().right(), choose->geometry().left());
+    EXPECT_GE(window.responseButton(Response::second)->geometry().left(), 0);
     // A later alert with short titles gets the standard width again.
     window.setTexts("Remove?", "Details", { "Remove", "Cancel" }, Response::first);
-    EXPECT_EQ(window.buttonWidthConstraint(Response::first), 112);
-    EXPECT_EQ(window.firstButton()->image()->name(), "main_active");
-    EXPECT_EQ(window.firstButton()->image()->size().width(), 112);
+    EXPECT_EQ(window.buttonRow().widthConstraint(Response::first), 112);
+    EXPECT_EQ(window.responseButton(Response::first)->image()->name(), "main_active");
+    EXPECT_EQ(window.responseButton(Response::first)->image()->size().width(), 112);
 }
 
 TEST_F(CustomAlertWindowTest, AnotherMainButtonTakesTheMainLookAndReturn)
 {
     window.applyConfig(lookWithButtonImages());
     window.setTexts("", "", { "Keep", "Replace" }, Response::second);
-    EXPECT_EQ(window.firstButton()->image()->name(), "standard_active");
-    EXPECT_EQ(window.secondButton()->image()->name(), "main_active");
+    EXPECT_EQ(window.responseButton(Response::first)->image()->name(), "standard_active");
+    EXPECT_EQ(window.responseButton(Response::second)->image()->name(), "main_active");
     record();
     alerttest::press(window.window(), Qt::Key_Return);
     EXPECT_EQ(answers, QList<Response> { Response::second });
@@ -154,14 +154,14 @@ TEST_F(CustomAlertWindowTest, WithoutCompletionAnAnswerDoesNothing)
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     alerttest::press(dialog, Qt::Key_Return);
-    QTest::mouseClick(window.firstButton(), Qt::LeftButton);
+    QTest::mouseClick(window.responseButton(Response::first), Qt::LeftButton);
     alerttest::settle();
     EXPECT_TRUE(dialog->isVisible()) << "the window never closes itself";
     EXPECT_FALSE(window.completion());
 
     // Nothing was held back for a completion set later: it hears only what follows it.
     record();
-    QTest::mouseClick(window.firstButton(), Qt::LeftButton);
+    QTest::mouseClick(window.responseButton(Response::first), Qt::LeftButton);
     EXPECT_EQ(answers, QList<Response> { Response::first });
 }
 
@@ -234,7 +234,7 @@ TEST_F(CustomAlertWindowTest, ApplyingALookHidesTheSupportButtonsAndStylesThem)
     EXPECT_EQ(window.suppressionButton()->attributedTitle().string(), " Do not show");
     EXPECT_EQ(window.suppressionButton()->image(), box);
     EXPECT_EQ(window.suppressionButton()->alternateImage(), check);
-    EXPECT_EQ(window.readMoreButton()->buttonStyle().textColor(), QColor(Qt::cyan));
+    EXPECT_EQ(window.readMoreButton()->buttonStyle().text().textColor(), QColor(Qt::cyan));
     ASSERT_TRUE(window.readMoreButton()->useCursor().has_value());
     EXPECT_EQ(window.readMoreButton()->useCursor()->shape(), Qt::PointingHandCursor);
     EXPECT_EQ(window.window()->windowTitle(), "prepared");

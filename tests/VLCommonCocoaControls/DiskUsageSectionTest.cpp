@@ -5,6 +5,9 @@
 #include "VLCommonCocoaControls/CustomSectionView.h"
 #include "VLCommonCocoaControls/DiskUsageDiagramViewController.h"
 #include "VLCommonCocoaControls/DiskUsageFileInfo.h"
+#include "VLCommonCocoaControls/DiskUsageOverallPage.h"
+#include "VLCommonCocoaControls/DiskUsageSectionExpansion.h"
+#include "VLCommonCocoaControls/DiskUsageSectionHeader.h"
 #include "VLCommonCocoaControls/DiskUsageSectionVC.h"
 #include "VLCommonCocoaControls/VLCustomDisclosureButton.h"
 #include "VLCommonCocoaControls/VLCustomSpinner.h"
@@ -134,8 +137,9 @@ protected:
         search->deliver(3, 1024);
     }
 
-    QString percentage() const { return section->hddUsagePercentageLabel()->stringValue(); }
-    QString actionTitle() const { return section->overallDetailsButton()->title(); }
+    DiskUsageSectionHeader& header() const { return *section->overallPage().header(); }
+    QString percentage() const { return header().hddUsagePercentageLabel()->stringValue(); }
+    QString actionTitle() const { return header().overallDetailsButton()->title(); }
 
     TestClock clock;
     std::shared_ptr<HostSearch> search = std::make_shared<HostSearch>();
@@ -151,19 +155,21 @@ TEST_F(DiskUsageSectionTest, SearchesUntilAllFourCategoriesHaveAResult)
 {
     makeSection(true);
     EXPECT_TRUE(search->fullSearches.empty()) << "nothing is searched before the style";
-    EXPECT_EQ(section->categoriesVCsDict().at(Type::applications)->sizeLabel()->stringValue(), "");
+    EXPECT_EQ(
+        section->overallPage().categoriesVCsDict().at(Type::applications)->sizeLabel()->stringValue(), "");
     section->setStyleConfigurator(style());
     EXPECT_EQ(search->fullSearches, std::vector<bool> { true });
     EXPECT_EQ(readPaths, QStringList { "/" });
     EXPECT_EQ(percentage(), "60%");
     EXPECT_TRUE(section->isScanning());
     EXPECT_EQ(actionTitle(), "Scanning...");
-    EXPECT_FALSE(section->overallDetailsButton()->isEnabled());
-    EXPECT_TRUE(section->hddUsagePercentageLabel()->isHidden()) << "the spinner takes the percentage's turn";
-    EXPECT_EQ(spinner->parentWidget(), section->scanningSizeProgressIndicatorContainer());
+    EXPECT_FALSE(header().overallDetailsButton()->isEnabled());
+    EXPECT_TRUE(header().hddUsagePercentageLabel()->isHidden()) << "the spinner takes the percentage's turn";
+    EXPECT_EQ(spinner->parentWidget(), header().scanningSizeProgressIndicatorContainer());
     EXPECT_EQ(spinner->starts, 1);
-    EXPECT_EQ(section->volumeLabel()->stringValue(), "Disk Usage");
-    EXPECT_EQ(section->categoriesVCsDict().at(Type::applications)->sizeLabel()->stringValue(), "...");
+    EXPECT_EQ(header().volumeLabel()->stringValue(), "Disk Usage");
+    EXPECT_EQ(
+        section->overallPage().categoriesVCsDict().at(Type::applications)->sizeLabel()->stringValue(), "...");
 
     search->deliver(0, 4096);
     search->deliver(1, 1024);
@@ -171,8 +177,9 @@ TEST_F(DiskUsageSectionTest, SearchesUntilAllFourCategoriesHaveAResult)
     search->deliver(2, 2048);
     EXPECT_TRUE(section->isScanning()) << "a repeated category counts once";
     EXPECT_EQ(actionTitle(), "Scanning...");
-    EXPECT_EQ(section->categoriesVCsDict().at(Type::duplicateFiles)->sizeLabel()->stringValue(), "2.00 KB");
-    EXPECT_EQ(section->diagramVC()->segments().at(Type::duplicateFiles)->size(), 2048);
+    EXPECT_EQ(section->overallPage().categoriesVCsDict().at(Type::duplicateFiles)->sizeLabel()->stringValue(),
+        "2.00 KB");
+    EXPECT_EQ(section->overallPage().diagramVC()->segments().at(Type::duplicateFiles)->size(), 2048);
     class OtherResult : public DiskUsageFileInfo {
     public:
         int fileCategory() const override { return 7; }
@@ -183,39 +190,41 @@ TEST_F(DiskUsageSectionTest, SearchesUntilAllFourCategoriesHaveAResult)
     search->deliver(3, 1024);
     EXPECT_FALSE(section->isScanning());
     EXPECT_EQ(actionTitle(), "Manage my Mac");
-    EXPECT_TRUE(section->overallDetailsButton()->isEnabled());
-    EXPECT_FALSE(section->hddUsagePercentageLabel()->isHidden());
+    EXPECT_TRUE(header().overallDetailsButton()->isEnabled());
+    EXPECT_FALSE(header().hddUsagePercentageLabel()->isHidden());
     EXPECT_EQ(spinner->stops, 1);
-    EXPECT_EQ(section->diagramVC()->overallSize(), 4096 + 2048 + 2048 + 1024);
+    EXPECT_EQ(section->overallPage().diagramVC()->overallSize(), 4096 + 2048 + 2048 + 1024);
 
     // One category again: its next result ends the search at once.
-    section->categoriesVCsDict().at(Type::applications)->sizeLabelPressed();
+    section->overallPage().categoriesVCsDict().at(Type::applications)->sizeLabelPressed();
     EXPECT_EQ(search->categorySearches, std::vector<qint64> { 2 });
     EXPECT_TRUE(section->isScanning());
     search->deliver(2, 512);
     EXPECT_FALSE(section->isScanning());
-    EXPECT_EQ(section->categoriesVCsDict().at(Type::applications)->sizeLabel()->stringValue(), "512 bytes");
+    EXPECT_EQ(section->overallPage().categoriesVCsDict().at(Type::applications)->sizeLabel()->stringValue(),
+        "512 bytes");
 
     // A full rescan leaves the segments as they were until new results move them.
     section->rescan();
-    EXPECT_EQ(section->diagramVC()->segments().at(Type::junkFiles)->size(), 4096);
-    EXPECT_EQ(section->categoriesVCsDict().at(Type::junkFiles)->sizeLabel()->stringValue(), "...");
+    EXPECT_EQ(section->overallPage().diagramVC()->segments().at(Type::junkFiles)->size(), 4096);
+    EXPECT_EQ(
+        section->overallPage().categoriesVCsDict().at(Type::junkFiles)->sizeLabel()->stringValue(), "...");
     search->deliver(0, 1024);
-    EXPECT_EQ(section->diagramVC()->overallSize(), 1024 + 2048 + 512 + 1024);
+    EXPECT_EQ(section->overallPage().diagramVC()->overallSize(), 1024 + 2048 + 512 + 1024);
 
     search->deliver(1, 1);
     search->deliver(2, 1);
     search->deliver(3, 1);
-    section->overallDetailsButton()->click();
+    header().overallDetailsButton()->click();
     EXPECT_EQ(launcher->launched, std::vector<int> { 0 });
 }
 
 TEST_F(DiskUsageSectionTest, TheHeaderReadsTheUsedShareOfTheRootVolume)
 {
-    EXPECT_EQ(DiskUsageSectionVC::usedPercentage(100, 40), 60);
-    EXPECT_EQ(DiskUsageSectionVC::usedPercentage(3, 1), 66);
-    EXPECT_EQ(DiskUsageSectionVC::usedPercentage(0, 0), std::nullopt);
-    EXPECT_EQ(DiskUsageSectionVC::usedPercentage(0, 5), std::nullopt);
+    EXPECT_EQ(DiskUsageVolumeSpace::usedPercentage(100, 40), 60);
+    EXPECT_EQ(DiskUsageVolumeSpace::usedPercentage(3, 1), 66);
+    EXPECT_EQ(DiskUsageVolumeSpace::usedPercentage(0, 0), std::nullopt);
+    EXPECT_EQ(DiskUsageVolumeSpace::usedPercentage(0, 5), std::nullopt);
 
     struct Case {
         std::optional<DiskUsageSectionVC::VolumeSpace> space;
@@ -236,7 +245,7 @@ TEST_F(DiskUsageSectionTest, TheHeaderReadsTheUsedShareOfTheRootVolume)
     // The real reading of "/".
     struct statvfs figures { };
     ASSERT_EQ(::statvfs("/", &figures), 0);
-    const auto read = DiskUsageSectionVC::statVolumeSpace("/");
+    const auto read = DiskUsageVolumeSpace::read("/");
     ASSERT_TRUE(read);
     // As df: used = blocks - free blocks, and the share is used / (used + available), so the
     // blocks reserved for root count neither as used nor as free. Other programs write to the
@@ -249,35 +258,36 @@ TEST_F(DiskUsageSectionTest, TheHeaderReadsTheUsedShareOfTheRootVolume)
     const quint64 blocks = 1000;
     const quint64 freeBlocks = 600;
     const quint64 availableBlocks = 550;
-    EXPECT_EQ(DiskUsageSectionVC::usedPercentage(blocks - freeBlocks + availableBlocks, availableBlocks), 42);
-    EXPECT_FALSE(DiskUsageSectionVC::statVolumeSpace(QDir::tempPath() + "/no such folder"));
+    EXPECT_EQ(
+        DiskUsageVolumeSpace::usedPercentage(blocks - freeBlocks + availableBlocks, availableBlocks), 42);
+    EXPECT_FALSE(DiskUsageVolumeSpace::read(QDir::tempPath() + "/no such folder"));
 }
 
 TEST_F(DiskUsageSectionTest, ExpandingAndCollapsingAnimateAndTellTheHandlerAtTheEnd)
 {
     makeSection(true);
-    EXPECT_EQ(section->expandablePartHeight(), 137.0);
+    EXPECT_EQ(section->expansion().height(), 137.0);
     section->setStyleConfigurator(style());
     advance(0.3);
     EXPECT_EQ(flag->writes, std::vector<bool> { true });
-    EXPECT_TRUE(section->diagramVC()->isCursorChangingEnabled());
+    EXPECT_TRUE(section->overallPage().diagramVC()->isCursorChangingEnabled());
 
     section->disclosureDiskUsageSectionBtnPressed();
-    EXPECT_FALSE(section->isSectionExpanded());
-    EXPECT_FALSE(section->diagramVC()->isCursorChangingEnabled());
+    EXPECT_FALSE(section->expansion().isExpanded());
+    EXPECT_FALSE(section->overallPage().diagramVC()->isCursorChangingEnabled());
     advance(0.15);
-    EXPECT_GT(section->expandablePartHeight(), 0.0);
-    EXPECT_LT(section->expandablePartHeight(), 137.0);
+    EXPECT_GT(section->expansion().height(), 0.0);
+    EXPECT_LT(section->expansion().height(), 137.0);
     EXPECT_EQ(flag->writes.size(), 1u) << "written once the collapse ends";
     advance(0.15);
-    EXPECT_EQ(section->expandablePartHeight(), 0.0);
+    EXPECT_EQ(section->expansion().height(), 0.0);
     EXPECT_EQ(section->height(), DiskUsageSectionVC::headerHeight);
     EXPECT_EQ(flag->writes, (std::vector<bool> { true, false }));
-    EXPECT_FALSE(section->diagramVC()->isCursorChangingEnabled());
+    EXPECT_FALSE(section->overallPage().diagramVC()->isCursorChangingEnabled());
 
     section->disclosureDiskUsageSectionBtnPressed();
     advance(0.3);
-    EXPECT_EQ(section->expandablePartHeight(), 137.0);
+    EXPECT_EQ(section->expansion().height(), 137.0);
     EXPECT_EQ(flag->writes.back(), true);
 }
 
@@ -288,16 +298,16 @@ TEST_F(DiskUsageSectionTest, WithoutLoadingFromStartTheFirstPressLoads)
     section->setStyleConfigurator(style());
     advance(0.3);
     EXPECT_TRUE(search->fullSearches.empty());
-    EXPECT_EQ(section->expandablePartHeight(), 0.0);
+    EXPECT_EQ(section->expansion().height(), 0.0);
     EXPECT_EQ(flag->writes, std::vector<bool> { false }) << "the initial state overrides the handler";
     EXPECT_EQ(percentage(), "-");
     EXPECT_EQ(actionTitle(), "Analyze Disk");
-    EXPECT_TRUE(section->disclosureDiskUsageSectionBtn()->isHidden());
+    EXPECT_TRUE(header().disclosureButton()->isHidden());
 
     section->detailsButtonPressed();
     EXPECT_TRUE(section->loaded());
     EXPECT_EQ(search->fullSearches.size(), 1u);
-    EXPECT_FALSE(section->disclosureDiskUsageSectionBtn()->isHidden());
+    EXPECT_FALSE(header().disclosureButton()->isHidden());
     deliverAll();
     section->detailsButtonPressed();
     EXPECT_EQ(launcher->launched, std::vector<int> { 0 });
@@ -307,8 +317,8 @@ TEST_F(DiskUsageSectionTest, WithoutLoadingFromStartTheFirstPressLoads)
 TEST_F(DiskUsageSectionTest, WithoutAHandlerTheSectionStartsOpen)
 {
     section = std::make_unique<DiskUsageSectionVC>(nullptr, nullptr, nullptr, true);
-    EXPECT_TRUE(section->isSectionExpanded());
-    EXPECT_EQ(section->expandablePartHeight(), 137.0);
+    EXPECT_TRUE(section->expansion().isExpanded());
+    EXPECT_EQ(section->expansion().height(), 137.0);
     EXPECT_FALSE(section->ifAppExistForType(2));
     section->launchApp(2);
     section->setStyleConfigurator(style());
@@ -337,31 +347,31 @@ TEST_F(DiskUsageSectionTest, RowsSlideToTheDetailsAndBackAndTheLastCategoryIsKep
                   ->title(),
         "Open Lumo Sweeper");
     advance(0.5);
-    EXPECT_LT(section->overallView()->x(), 0);
-    EXPECT_GT(section->overallView()->x(), -section->width());
+    EXPECT_LT(section->overallPage().view()->x(), 0);
+    EXPECT_GT(section->overallPage().view()->x(), -section->width());
     section->showView(1);
     EXPECT_EQ(section->diskUsageDetailedInfoNavigationVC()->currentCategory(), Type::applications)
         << "ignored during the slide";
     advance(0.5);
     EXPECT_FALSE(section->isAnimating());
     EXPECT_EQ(section->state(), AdState::applicationsUnused);
-    EXPECT_TRUE(section->overallView()->isHidden());
+    EXPECT_TRUE(section->overallPage().view()->isHidden());
     EXPECT_EQ(
         platform::UserDefaults::standard().integerForKey(DiskUsageSectionVC::lastViewedSearchResultsKey), 4);
 
     section->diskUsageDetailedInfoNavigationVC()->backArrowPressed();
-    EXPECT_FALSE(section->overallView()->isHidden());
+    EXPECT_FALSE(section->overallPage().view()->isHidden());
     advance(1.0);
     EXPECT_EQ(section->state(), AdState::overall);
     EXPECT_TRUE(section->diskUsageDetailedInfoNavigationVC()->isHidden());
-    EXPECT_EQ(section->overallView()->x(), 0);
+    EXPECT_EQ(section->overallPage().view()->x(), 0);
 
     // From a collapsed section the part opens first, then the page slides.
     section->disclosureDiskUsageSectionBtnPressed();
     advance(0.3);
     section->showView(3);
     advance(0.15);
-    EXPECT_EQ(section->expandablePartHeight(), 137.0);
+    EXPECT_EQ(section->expansion().height(), 137.0);
     advance(1.0);
     EXPECT_EQ(section->state(), AdState::unusedFiles);
     EXPECT_EQ(
@@ -394,7 +404,7 @@ TEST_F(DiskUsageSectionTest, TheOverallPageShowsTheBarAndTheRows)
     // The bar: junk files take half of it in red, duplicates an eighth in blue, applications a
     // quarter in green; the results came before the window was shown, so the bar shared its
     // final width out again.
-    QWidget* bar = section->diagramVC();
+    QWidget* bar = section->overallPage().diagramVC();
     const QPoint barOrigin = bar->mapTo(&window, QPoint(0, 0));
     const int barWidth = bar->width();
     const int barMiddle = barOrigin.y() + bar->height() / 2;
@@ -402,7 +412,7 @@ TEST_F(DiskUsageSectionTest, TheOverallPageShowsTheBarAndTheRows)
     EXPECT_EQ(image.pixel(barOrigin.x() + barWidth * 9 / 16, barMiddle), qRgb(0, 0, 255));
     EXPECT_EQ(image.pixel(barOrigin.x() + barWidth * 3 / 4, barMiddle), qRgb(0, 160, 0));
     // Each row's marker in its category's colour.
-    auto* marker = section->categoriesVCsDict().at(Type::largeAndOldFiles)->coloredMarker();
+    auto* marker = section->overallPage().categoriesVCsDict().at(Type::largeAndOldFiles)->coloredMarker();
     const QPoint centre = marker->mapTo(&window, marker->rect().center());
     EXPECT_EQ(image.pixel(centre), qRgb(250, 200, 0));
 

@@ -48,11 +48,11 @@ TEST(OlderAlertWindow, TheControlsShownChooseTheWindowSize)
         configWith({ AlertWindowButtonType::m_okButton, AlertWindowButtonType::m_cancelButton }), owner);
     EXPECT_EQ(two->alertLayoutSize(), Size::standard);
     EXPECT_EQ(two->window()->size(), QSize(552, 172));
-    EXPECT_FALSE(two->firstButton()->isHidden());
-    EXPECT_EQ(two->firstButton()->title(), "Button 1");
-    EXPECT_EQ(two->secondButton()->title(), "Button 2");
-    EXPECT_TRUE(two->thirdButton()->isHidden());
-    EXPECT_EQ(two->alertTitleField()->stringValue(), "Remove the files?");
+    EXPECT_FALSE(two->views().firstButton()->isHidden());
+    EXPECT_EQ(two->views().firstButton()->title(), "Button 1");
+    EXPECT_EQ(two->views().secondButton()->title(), "Button 2");
+    EXPECT_TRUE(two->views().thirdButton()->isHidden());
+    EXPECT_EQ(two->views().alertTitleField()->stringValue(), "Remove the files?");
 
     auto one = AlertWindowFactory::makeAlertWindow(
         configWith({ AlertWindowButtonType::m_okButton }), std::nullopt);
@@ -61,12 +61,12 @@ TEST(OlderAlertWindow, TheControlsShownChooseTheWindowSize)
 
     // A checkbox closure without a checkbox configuration shows no checkbox.
     two->setCheckboxActionWithUserDecision([](bool) {});
-    EXPECT_TRUE(two->checkboxButton()->isHidden());
+    EXPECT_TRUE(two->views().checkboxButton()->isHidden());
     EXPECT_EQ(two->alertLayoutSize(), Size::standard);
 
     // A read-more title without an action shows the link but leaves the layout alone.
     two->configureReadMoreLink(QStringLiteral("Read more"), {});
-    EXPECT_FALSE(two->readMoreButton()->isHidden());
+    EXPECT_FALSE(two->views().readMoreButton()->isHidden());
     EXPECT_FALSE(two->isReadMoreButtonPresent());
     EXPECT_EQ(two->alertLayoutSize(), Size::standard);
     two->readMoreButtonSelector();
@@ -94,15 +94,15 @@ TEST(OlderAlertWindow, TheCheckboxHearsTheDecisionBeforeTheOwnerAndTheAction)
     alert->setThirdButtonAction([&] { events << "third"; });
     EXPECT_EQ(alert->alertLayoutSize(), Size::withCheckbox);
     EXPECT_EQ(alert->window()->size(), QSize(468, 186));
-    ASSERT_FALSE(alert->checkboxButton()->isHidden());
-    EXPECT_TRUE(alert->checkboxButton()->isEnabled());
-    EXPECT_EQ(alert->checkboxButton()->attributedTitle().string(), "Do not ask again");
+    ASSERT_FALSE(alert->views().checkboxButton()->isHidden());
+    EXPECT_TRUE(alert->views().checkboxButton()->isEnabled());
+    EXPECT_EQ(alert->views().checkboxButton()->attributedTitle().string(), "Do not ask again");
 
     alert->thirdButtonPressed();
     EXPECT_EQ(events, QStringList({ "answered", "third" })) << "unticked: the checkbox hears nothing";
     events.clear();
-    alert->checkboxButton()->setChecked(true);
-    QTest::mouseClick(alert->firstButton(), Qt::LeftButton);
+    alert->views().checkboxButton()->setChecked(true);
+    QTest::mouseClick(alert->views().firstButton(), Qt::LeftButton);
     alert->thirdButtonPressed();
     QTest::keyClick(alert->window(), Qt::Key_Escape);
     EXPECT_EQ(events,
@@ -116,18 +116,18 @@ TEST(OlderAlertWindow, ACheckboxWithOneImageGetsNeitherImagesNorTitle)
         = configWith({ AlertWindowButtonType::m_okButton, AlertWindowButtonType::m_checkboxButton });
     config.styleConfig.checkboxConfig = checkbox(false);
     auto alert = AlertWindowFactory::makeAlertWindow(config, std::nullopt);
-    EXPECT_FALSE(alert->checkboxButton()->isHidden()) << "shown by the button map";
-    EXPECT_FALSE(alert->checkboxButton()->image());
-    EXPECT_TRUE(alert->checkboxButton()->attributedTitle().isEmpty());
+    EXPECT_FALSE(alert->views().checkboxButton()->isHidden()) << "shown by the button map";
+    EXPECT_FALSE(alert->views().checkboxButton()->image());
+    EXPECT_TRUE(alert->views().checkboxButton()->attributedTitle().isEmpty());
 
     // A background view replaced by another leaves the window.
     QPointer<QWidget> first = new QWidget;
     config.styleConfig.backgroundView = first;
     alert->setConfig(config);
     alert->applyAlertConfig();
-    EXPECT_EQ(first->parentWidget(), alert->backgroundContainerView());
+    EXPECT_EQ(first->parentWidget(), alert->views().backgroundContainerView());
     alert->applyAlertConfig();
-    EXPECT_EQ(first->parentWidget(), alert->backgroundContainerView());
+    EXPECT_EQ(first->parentWidget(), alert->views().backgroundContainerView());
     auto* second = new QWidget;
     config.styleConfig.backgroundView = second;
     alert->setConfig(config);

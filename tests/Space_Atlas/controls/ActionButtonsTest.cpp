@@ -50,22 +50,22 @@ protected:
         button->awakeFromNib();
         const auto size = [&](const QString& suffix) { return sizes.value(base + suffix); };
         const QColor main = FigmaColor(FigmaColor::text_main__100percents_).color();
-        EXPECT_EQ(button->buttonStyle().textColor(), main);
+        EXPECT_EQ(button->buttonStyle().text().textColor(), main);
         EXPECT_EQ(imageSize(button->buttonStyle().image()), size(""));
         EXPECT_EQ(imageSize(button->buttonStyle().alternateImage()), size("_click"));
-        EXPECT_DOUBLE_EQ(button->buttonStyle().headIndent(), 20.0);
-        EXPECT_DOUBLE_EQ(button->buttonStyle().tailIndent(), 20.0);
+        EXPECT_DOUBLE_EQ(button->buttonStyle().text().headIndent(), 20.0);
+        EXPECT_DOUBLE_EQ(button->buttonStyle().text().tailIndent(), 20.0);
 
         button->setEnabled(false);
         EXPECT_EQ(imageSize(button->buttonStyle().image()), size("_disable"));
         EXPECT_EQ(imageSize(button->buttonStyle().alternateImage()), size("_disable"));
-        EXPECT_EQ(
-            button->buttonStyle().textColor(), FigmaColor(FigmaColor::text_disable__40percents_).color());
+        EXPECT_EQ(button->buttonStyle().text().textColor(),
+            FigmaColor(FigmaColor::text_disable__40percents_).color());
         EXPECT_DOUBLE_EQ(button->alphaValue(), 1.0);
 
         button->setEnabled(true);
         EXPECT_EQ(imageSize(button->buttonStyle().image()), size(""));
-        EXPECT_EQ(button->buttonStyle().textColor(), main);
+        EXPECT_EQ(button->buttonStyle().text().textColor(), main);
 
         button->applyState(HoverCustomButton::State::hovered);
         EXPECT_EQ(imageSize(button->buttonStyle().image()), size("_hover"));

@@ -23,15 +23,15 @@ TEST_F(AboutWindowTest, ThisApplicationsWindowDropsCreditsAndTheUninstallLink)
 {
     const QString name = PromoManager::getAppName();
     EXPECT_EQ(about->window()->windowTitle(), "About " + name);
-    EXPECT_EQ(about->titleNameLabel()->stringValue(), "About " + name);
-    EXPECT_EQ(about->logoLabel()->stringValue(), name);
-    EXPECT_EQ(about->versionLabel()->stringValue(),
+    EXPECT_EQ(about->views().titleNameLabel()->stringValue(), "About " + name);
+    EXPECT_EQ(about->views().logoLabel()->stringValue(), name);
+    EXPECT_EQ(about->views().versionLabel()->stringValue(),
         "Version " + PromoManager::getAppReleaseVersionWithBuildNumber().value_or(""));
-    EXPECT_FALSE(about->aboutCreditsButton()) << "removed from the informative row";
-    EXPECT_FALSE(about->howUninstallButton());
-    EXPECT_EQ(about->bottomStackSpacing(), 50);
-    EXPECT_EQ(about->aboutContactUsButton()->title(), "Contact us");
-    EXPECT_EQ(about->aboutVelmoraProductsButton()->title(), "Velmora Products");
+    EXPECT_FALSE(about->views().aboutCreditsButton()) << "removed from the informative row";
+    EXPECT_FALSE(about->views().howUninstallButton());
+    EXPECT_EQ(about->views().bottomStackSpacing(), 50);
+    EXPECT_EQ(about->views().aboutContactUsButton()->title(), "Contact us");
+    EXPECT_EQ(about->views().aboutVelmoraProductsButton()->title(), "Velmora Products");
     if (const QByteArray folder = qgetenv("ABOUT_SNAPSHOT_DIR"); !folder.isEmpty()) {
         about->window()->resize(about->window()->sizeHint());
         about->window()->grab().save(QString::fromLocal8Bit(folder) + "/about.png");
@@ -39,17 +39,17 @@ TEST_F(AboutWindowTest, ThisApplicationsWindowDropsCreditsAndTheUninstallLink)
 
     // A second assignment changes nothing further.
     about->setConfigurator(about->configurator());
-    EXPECT_FALSE(about->aboutCreditsButton());
-    EXPECT_EQ(about->bottomStackSpacing(), 50);
+    EXPECT_FALSE(about->views().aboutCreditsButton());
+    EXPECT_EQ(about->views().bottomStackSpacing(), 50);
 
     for (int i = 0; i < 3; ++i)
-        about->aboutContactUsButton()->click();
+        about->views().aboutContactUsButton()->click();
     EXPECT_EQ(contactUs, 3);
-    about->aboutVelmoraProductsButton()->click();
-    about->velmoraIcon()->click();
-    about->openCreditsPage();
-    about->openHowToUninstall();
-    about->termsConditionsButton()->click();
+    about->views().aboutVelmoraProductsButton()->click();
+    about->views().velmoraIcon()->click();
+    about->links().openCreditsPage();
+    about->links().openHowToUninstall();
+    about->views().termsConditionsButton()->click();
     const QString site = VLAboutLinks::siteAddress();
     EXPECT_EQ(opened,
         (QStringList { site + "/downloads?utm_source=VCG_4&utm_medium=from_app",
@@ -62,12 +62,12 @@ TEST_F(AboutWindowTest, WithoutAContactUsWindowTheButtonOpensThePrivacyPolicy)
     configurator.haveContactUsWindow = false;
     configurator.defaultAppName.reset();
     about->setConfigurator(configurator);
-    EXPECT_EQ(about->aboutContactUsButton()->title(), "Privacy Policy");
-    EXPECT_TRUE(about->privacyPolicyButton()->isHidden());
-    EXPECT_TRUE(about->bottomStackFillsEqually());
-    EXPECT_EQ(about->bottomButtonsStackRightWidth(), 90);
-    EXPECT_EQ(about->stackViewCentering(), -2);
-    about->aboutContactUsButton()->click();
+    EXPECT_EQ(about->views().aboutContactUsButton()->title(), "Privacy Policy");
+    EXPECT_TRUE(about->views().privacyPolicyButton()->isHidden());
+    EXPECT_TRUE(about->views().bottomStackFillsEqually());
+    EXPECT_EQ(about->views().bottomButtonsStackRightWidth(), 90);
+    EXPECT_EQ(about->views().stackViewCentering(), -2);
+    about->views().aboutContactUsButton()->click();
     EXPECT_EQ(contactUs, 0);
     EXPECT_EQ(opened, QStringList { VLAboutLinks::siteAddress() + "/privacy-policy" });
 }
@@ -79,13 +79,13 @@ TEST(AboutWindowBareTest, BeforeAnyConfiguratorOnlyTheContactUsActionRuns)
     about.setUrlOpener([&](const QUrl& url) { opened << url.toString(); });
     int contactUs = 0;
     about.setOnContactUs([&] { ++contactUs; });
-    about.aboutContactUsButton()->click();
-    about.openProductsPage();
-    about.openMainPage();
-    about.openCreditsPage();
+    about.views().aboutContactUsButton()->click();
+    about.links().openProductsPage();
+    about.links().openMainPage();
+    about.links().openCreditsPage();
     EXPECT_EQ(contactUs, 1);
     EXPECT_TRUE(opened.isEmpty());
-    about.twitterButtonPressed();
+    about.links().twitterButtonPressed();
     EXPECT_EQ(opened.size(), 1);
 
     // A social button given one image carries it as its custom image; the logo without a set
@@ -95,9 +95,9 @@ TEST(AboutWindowBareTest, BeforeAnyConfiguratorOnlyTheContactUsActionRuns)
     configurator.faceBookIcon = image;
     configurator.companyIcon = image;
     about.setConfigurator(configurator);
-    EXPECT_EQ(about.faceBookIcon()->buttonStyle().image(), image);
-    EXPECT_EQ(about.velmoraIcon()->image(), image);
-    EXPECT_EQ(about.velmoraIcon()->alternateImage(), image);
+    EXPECT_EQ(about.views().faceBookIcon()->buttonStyle().image(), image);
+    EXPECT_EQ(about.views().velmoraIcon()->image(), image);
+    EXPECT_EQ(about.views().velmoraIcon()->alternateImage(), image);
 }
 
 } // namespace

@@ -55,9 +55,9 @@ TEST(FigmaTextStyle, KernCorrectionsAddOnlyToTheButtonKern)
         EXPECT_NEAR(*attributesKern, c.attributesKern, 1e-5);
         CustomButtonStyle button;
         c.style.buttonStyle()->apply(button);
-        ASSERT_TRUE(button.kern().has_value());
-        EXPECT_NEAR(*button.kern(), c.buttonKern, 1e-5);
-        EXPECT_EQ(button.font(), c.style.data().font());
+        ASSERT_TRUE(button.text().kern().has_value());
+        EXPECT_NEAR(*button.text().kern(), c.buttonKern, 1e-5);
+        EXPECT_EQ(button.text().font(), c.style.data().font());
     }
 
     std::set<int> corrected;

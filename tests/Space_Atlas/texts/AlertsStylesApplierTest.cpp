@@ -73,19 +73,21 @@ TEST_F(AlertsStylesApplierTest, ButtonsTakeTheirImagesAndTheSharedTextStyle)
 
     for (const auto& button : { look.mainButtonStyle(), look.standardButtonStyle() }) {
         const CustomButtonStyle style = styled(button.style);
-        EXPECT_EQ(style.font(), styled(FigmaTextStyle(FigmaTextStyle::style2).buttonStyle()).font());
-        EXPECT_EQ(style.textColor(), colour(FigmaColor::text_main__100percents_));
-        EXPECT_EQ(style.headIndent(), 25.0);
-        EXPECT_EQ(style.tailIndent(), 25.0);
-        EXPECT_EQ(style.fontBaselineOffset(), 0.5f);
+        EXPECT_EQ(
+            style.text().font(), styled(FigmaTextStyle(FigmaTextStyle::style2).buttonStyle()).text().font());
+        EXPECT_EQ(style.text().textColor(), colour(FigmaColor::text_main__100percents_));
+        EXPECT_EQ(style.text().headIndent(), 25.0);
+        EXPECT_EQ(style.text().tailIndent(), 25.0);
+        EXPECT_EQ(style.text().fontBaselineOffset(), 0.5f);
     }
 
     ASSERT_TRUE(look.linkButtonConfig().has_value());
     const CustomButtonStyle link = styled(look.linkButtonConfig()->style);
-    EXPECT_EQ(link.font(), styled(FigmaTextStyle(FigmaTextStyle::style24).buttonStyle()).font());
-    EXPECT_EQ(link.textColor(), colour(FigmaColor::blue_link));
-    EXPECT_EQ(link.headIndent(), 5.0);
-    EXPECT_EQ(link.tailIndent(), 5.0);
+    EXPECT_EQ(
+        link.text().font(), styled(FigmaTextStyle(FigmaTextStyle::style24).buttonStyle()).text().font());
+    EXPECT_EQ(link.text().textColor(), colour(FigmaColor::blue_link));
+    EXPECT_EQ(link.text().headIndent(), 5.0);
+    EXPECT_EQ(link.text().tailIndent(), 5.0);
 }
 
 TEST_F(AlertsStylesApplierTest, TheCheckboxTitleStartsWithASpace)
@@ -147,8 +149,10 @@ TEST_F(AlertsStylesApplierTest, AlertsMadeAfterInstallingShowTheLookAndEarlierOn
         FigmaTextStyle(FigmaTextStyle::style26).attributes().font().pointSizeF());
     EXPECT_EQ(window.informativeTextLabel()->attributedStringValue().formatAt(0).foreground().color(),
         colour(FigmaColor::text_caption2__78percents_));
-    EXPECT_EQ(imageName(window.firstButton()->image()), "alert_window_b1_button_active");
-    EXPECT_EQ(imageName(window.secondButton()->image()), "alert_window_e1_button_active");
+    EXPECT_EQ(imageName(window.responseButton(VLAlertButtonType::Response::first)->image()),
+        "alert_window_b1_button_active");
+    EXPECT_EQ(imageName(window.responseButton(VLAlertButtonType::Response::second)->image()),
+        "alert_window_e1_button_active");
     EXPECT_NE(window.iconImageView()->image(), nullptr);
 
     auto& earlyWindow = dynamic_cast<VLCustomAlertWindowImpl&>(*early->customAlertWindow());

@@ -1,6 +1,6 @@
-#include "VLCocoaPackage/CustomButtonStyle.h"
+#include "VLCocoaPackage/CustomButtonTextStyle.h"
 
-void CustomButtonStyle::configureGenerators(
+void CustomButtonTextStyle::configureGenerators(
     CustomButtonAttributedStringGenerator& normal, CustomButtonAttributedStringGenerator& alternate)
 {
     if (!m_paragraphStyle)
