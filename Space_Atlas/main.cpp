@@ -25,12 +25,12 @@
 #include "VelmoraRate/StarRateWindowController.h"
 #include "foundation/FinderReveal.h"
 #include "foundation/Scheduler.h"
+#include "platform/LocalPath.h"
 #include "platform/ProcessLimits.h"
 #include "platform/Sound.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPointer>
 
 #include <vector>
@@ -105,7 +105,7 @@ int main(int argc, char** argv)
     const SingleInstance singleInstance(&window, DistributedNotificationCenter::defaultCenter());
     // Get Info without a file manager on the bus shows the program's own information window.
     FinderReveal::setItemPropertiesFallback([target = QPointer<QWidget>(&window)](const QUrl& item) {
-        ItemInformationWindow::shared().showItem(item.toLocalFile(), target);
+        ItemInformationWindow::shared().showItem(LocalPath::fromUrl(item), target);
     });
     // Closing the window quits: it asks as Quit does.
     MainWindowCloseGuard::install(mainWindow);
@@ -115,10 +115,7 @@ int main(int argc, char** argv)
     delegate.setRadialController(mainWindow.scanCommands());
     delegate.observeApplication(&app);
     window.show();
-    QStringList openedPaths;
-    for (const QByteArray& path : arguments.openedPaths)
-        openedPaths << QFile::decodeName(path);
-    delegate.launch(openedPaths);
+    delegate.launch(arguments.openedPaths);
     const int status = app.exec();
     // A run stopped at quit ends the item it is on, out of sight; the rest stay where they are.
     if (!PerformerQueues::startsItems()) {

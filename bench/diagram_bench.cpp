@@ -30,10 +30,10 @@ constexpr int itemCount = 1'000'000;
 
 class ScanningTreeController final : public DiagramTreeController {
 public:
-    QString processing;
-    QString getProcessingVol() const override { return processing; }
+    QByteArray processing;
+    QByteArray getProcessingVol() const override { return processing; }
     // The bench only draws a growing tree: nothing is scanned, removed or added.
-    void doScanFolder(const QString&) override { }
+    void doScanFolder(const QByteArray&) override { }
     void stopAction() override { }
     void startAction() override { }
     bool updateAllAfterRemovingFiles(const QByteArrayList&, std::vector<ItemRef>&) override { return false; }

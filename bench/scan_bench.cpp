@@ -100,7 +100,7 @@ int main(int argc, char** argv)
         &model);
     QTimer::singleShot(0, &app, [&] {
         started = std::chrono::steady_clock::now();
-        root = model.StartWalkWithPath(path, occupied);
+        root = model.StartWalkWithPath(QFile::encodeName(path), occupied);
         operation = model.currentOperation();
     });
     app.exec();

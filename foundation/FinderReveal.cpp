@@ -73,9 +73,9 @@ bool isOpenableFolder(const QByteArray& path)
 
 } // namespace
 
-bool isFilePackageAtPath(const QString& path)
+bool isFilePackageAtPath(const QByteArray& path)
 {
-    return isPackage(QFile::encodeName(path));
+    return isPackage(path);
 }
 
 // The URLs are taken apart into the path's bytes and made again from them, never through text,

@@ -33,6 +33,6 @@ void showItemProperties(const QList<QUrl>& fileURLs);
 void setItemPropertiesFallback(std::function<void(const QUrl& fileURL)> fallback);
 
 // A folder shown as a single item, recognised by its name (".app", ".bundle", ...).
-bool isFilePackageAtPath(const QString& path);
+bool isFilePackageAtPath(const QByteArray& path);
 
 } // namespace FinderReveal

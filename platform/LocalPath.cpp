@@ -1,7 +1,9 @@
 #include "platform/LocalPath.h"
 
+#include <QDir>
 #include <QSet>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +15,14 @@ QByteArray joined(const QByteArray& folder, const QByteArray& name)
     if (folder.isEmpty())
         return name;
     return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+QByteArray home()
+{
+    const QByteArray fromEnvironment = qgetenv("HOME");
+    if (fromEnvironment.startsWith('/'))
+        return cleaned(fromEnvironment);
+    return QFile::encodeName(QDir::homePath());
 }
 
 QByteArray fileName(const QByteArray& path)
@@ -29,6 +39,79 @@ QByteArray folderOf(const QByteArray& path)
 QString displayText(const QByteArray& path)
 {
     return QString::fromUtf8(path);
+}
+
+bool isText(const QByteArray& path)
+{
+    return QString::fromUtf8(path).toUtf8() == path;
+}
+
+QByteArray fromShownText(const QString& text)
+{
+    if (!text.startsWith(u'/') || !text.contains(QChar::ReplacementCharacter))
+        return QFile::encodeName(text);
+    QByteArray resolved("/");
+    for (const QString& component : text.split(u'/', Qt::SkipEmptyParts)) {
+        QByteArray chosen = component.toUtf8();
+        if (component.contains(QChar::ReplacementCharacter)) {
+            QByteArrayList matches;
+            if (DIR* folder = ::opendir(resolved.constData())) {
+                while (const dirent* entry = ::readdir(folder)) {
+                    const QByteArray name(entry->d_name);
+                    if (displayText(name) == component)
+                        matches.append(name);
+                }
+                ::closedir(folder);
+            }
+            if (matches.size() == 1)
+                chosen = matches.first();
+        }
+        resolved = joined(resolved, chosen);
+    }
+    return resolved;
+}
+
+QString storedText(const QByteArray& path)
+{
+    if (isText(path))
+        return QString::fromUtf8(path);
+    return QString::fromLatin1(url(path).toEncoded());
+}
+
+std::optional<QByteArray> fromStoredText(const QString& text)
+{
+    QByteArray path;
+    if (text.startsWith(u'/')) {
+        path = text.toUtf8();
+    } else if (text.startsWith(QLatin1String("file:"))) {
+        const QUrl stored = QUrl::fromEncoded(text.toLatin1(), QUrl::StrictMode);
+        if (stored.isValid() && stored.host().isEmpty())
+            path = fromUrl(stored);
+    }
+    if (!path.startsWith('/') || path.contains('\0'))
+        return std::nullopt;
+    return path;
+}
+
+QByteArray cleaned(const QByteArray& path)
+{
+    const bool absolute = path.startsWith('/');
+    QList<QByteArray> kept;
+    for (const QByteArray& component : path.split('/')) {
+        if (component.isEmpty() || component == ".")
+            continue;
+        if (component == ".." && !kept.isEmpty() && kept.last() != "..") {
+            kept.removeLast();
+            continue;
+        }
+        if (component == ".." && absolute)
+            continue; // nothing is above "/"
+        kept.append(component);
+    }
+    const QByteArray joinedComponents = kept.join('/');
+    if (absolute)
+        return '/' + joinedComponents;
+    return joinedComponents.isEmpty() ? QByteArray(".") : joinedComponents;
 }
 
 QUrl url(const QByteArray& path)

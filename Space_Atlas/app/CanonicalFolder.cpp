@@ -1,7 +1,6 @@
 #include "Space_Atlas/app/CanonicalFolder.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/LocalPath.h"
 
 #include <sys/stat.h>
 
@@ -10,18 +9,7 @@
 
 namespace CanonicalFolder {
 
-std::optional<QString> fromPath(const QString& path)
-{
-    if (path.isEmpty() || path.contains(QChar(u'\0')))
-        return std::nullopt;
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty() || !QFileInfo(canonical).isDir())
-        return std::nullopt;
-    return canonical;
-}
-
-std::optional<QByteArray> fromPathBytes(const QByteArray& path)
+std::optional<QByteArray> fromPath(const QByteArray& path)
 {
     if (path.isEmpty() || path.contains('\0'))
         return std::nullopt;
@@ -36,10 +24,10 @@ std::optional<QByteArray> fromPathBytes(const QByteArray& path)
     return canonical;
 }
 
-QString home()
+QByteArray home()
 {
-    const QString home = QDir::homePath();
-    return fromPath(home).value_or(QDir::cleanPath(home));
+    const QByteArray home = LocalPath::home();
+    return fromPath(home).value_or(LocalPath::cleaned(home));
 }
 
 } // namespace CanonicalFolder

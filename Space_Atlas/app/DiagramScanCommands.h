@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <QByteArray>
+#include <QByteArrayList>
 
 // The scan commands of the diagram controller that the application delegate sends; the
 // diagram controller passes each on to the scan controller.
@@ -14,8 +14,9 @@ public:
     virtual void startScanRootVolume() = 0;
     // With `softRescan`, the home row is scanned only when it was not scanned yet.
     virtual void startSoftScanHomeFolder(bool softRescan) = 0;
-    virtual void startScanFolder(const QString& path) = 0;
-    virtual void addFoldersAndScanFirst(const QStringList& paths) = 0;
+    // Paths are the file system's bytes.
+    virtual void startScanFolder(const QByteArray& path) = 0;
+    virtual void addFoldersAndScanFirst(const QByteArrayList& paths) = 0;
     virtual void switch2BiggestTable() = 0;
     // Puts the path of the pointed item on the clipboard.
     virtual void copy() = 0;

@@ -4,7 +4,6 @@
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 
-#include <QFile>
 
 LaunchArguments LaunchArguments::read(const QByteArrayList& arguments)
 {
@@ -15,7 +14,7 @@ LaunchArguments LaunchArguments::read(const QByteArrayList& arguments)
         if (argument.startsWith(kSelectSegmentPrefix)) {
             result.selectSegmentCommand = QString::fromUtf8(argument.mid(kSelectSegmentPrefix.size()));
         } else if (argument.startsWith(kPathToScanPrefix)) {
-            if (auto folder = CanonicalFolder::fromPathBytes(argument.mid(kPathToScanPrefix.size())))
+            if (auto folder = CanonicalFolder::fromPath(argument.mid(kPathToScanPrefix.size())))
                 result.pathToScan = std::move(folder);
         } else if (argument.startsWith(kLauncherPrefix)) {
             if (argument.contains(kSuiteBundleIdentifier))
@@ -33,7 +32,7 @@ void LaunchArguments::apply(
     if (selectSegmentCommand)
         scanRequests.setSelectExternalSegmentCommand(*selectSegmentCommand);
     if (pathToScan)
-        scanRequests.setStartScanPath(QFile::decodeName(*pathToScan));
+        scanRequests.setStartScanPath(*pathToScan);
     if (launchedFromSuite)
         services().analyticsService().onLaunchedFromQBP2WithService(1);
 }

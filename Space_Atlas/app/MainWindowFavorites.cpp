@@ -14,18 +14,18 @@ MainWindowFavorites::MainWindowFavorites(std::weak_ptr<CSTreeController> control
 bool MainWindowFavorites::isFolderItemFavorite(const FolderSystemItem& folder) const
 {
     const auto controller = m_controller.lock();
-    return controller && controller->folderLists().isFolderAtPathInFavorite(QFile::decodeName(folder.getFullPath()));
+    return controller && controller->folderLists().isFolderAtPathInFavorite(folder.getFullPath());
 }
 
 void MainWindowFavorites::addFolderToFavorites(const FolderSystemItem& folder)
 {
     if (const auto controller = m_controller.lock())
-        controller->folderLists().addToFavoriteFolderWithPath(QFile::decodeName(folder.getFullPath()));
+        controller->folderLists().addToFavoriteFolderWithPath(folder.getFullPath());
 }
 
 void MainWindowFavorites::removeFolderFromFavorites(const FolderSystemItem& folder)
 {
     const auto controller = m_controller.lock();
-    if (controller && controller->folderLists().isFolderAtPathInFavorite(QFile::decodeName(folder.getFullPath())))
-        controller->folderLists().removeFolderFromFavoriteWithPath(QFile::decodeName(folder.getFullPath()));
+    if (controller && controller->folderLists().isFolderAtPathInFavorite(folder.getFullPath()))
+        controller->folderLists().removeFolderFromFavoriteWithPath(folder.getFullPath());
 }

@@ -72,7 +72,7 @@ void MainWindowListsDiagram::moveFocusToMenu()
         m_volumeList->setFocus(Qt::TabFocusReason);
 }
 
-void MainWindowListsDiagram::startScanFolder(const QString& path)
+void MainWindowListsDiagram::startScanFolder(const QByteArray& path)
 {
     if (const std::shared_ptr<DiagramScanCommands> commands = m_commands.lock())
         commands->startScanFolder(path);

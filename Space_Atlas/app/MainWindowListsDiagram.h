@@ -33,7 +33,7 @@ public:
     void openQuickLookInFinderIfVisible(const ItemRef& item) override;
     bool isSelectedScanningRoot() const override;
     void moveFocusToMenu() override;
-    void startScanFolder(const QString& path) override;
+    void startScanFolder(const QByteArray& path) override;
 
     // NoScannedVolumeViewControllerListener.
     void onPathComponentPressedWithUrl(const QUrl& url) override;

@@ -25,13 +25,13 @@ void MainWindowScanCommands::startSoftScanHomeFolder(bool softRescan)
         controller->startCommands()->softStartHomeFolder(softRescan);
 }
 
-void MainWindowScanCommands::startScanFolder(const QString& path)
+void MainWindowScanCommands::startScanFolder(const QByteArray& path)
 {
     if (const auto controller = m_controller.lock())
         controller->doScanFolder(path);
 }
 
-void MainWindowScanCommands::addFoldersAndScanFirst(const QStringList& paths)
+void MainWindowScanCommands::addFoldersAndScanFirst(const QByteArrayList& paths)
 {
     if (const auto controller = m_controller.lock())
         controller->startCommands()->addFoldersAndScanFirst(paths);

@@ -17,8 +17,8 @@ public:
     void startScanHomeFolder() override;
     void startScanRootVolume() override;
     void startSoftScanHomeFolder(bool softRescan) override;
-    void startScanFolder(const QString& path) override;
-    void addFoldersAndScanFirst(const QStringList& paths) override;
+    void startScanFolder(const QByteArray& path) override;
+    void addFoldersAndScanFirst(const QByteArrayList& paths) override;
     // The lists' switch that switch2BiggestTable turns to the biggest files.
     void setSegmentView(SegmentController* segments) { m_segments = segments; }
     void switch2BiggestTable() override;

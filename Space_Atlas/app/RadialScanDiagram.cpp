@@ -31,7 +31,7 @@ void RadialScanDiagram::UpdateRadialStructureDuringProcessByRoot(VolumeFolderPro
         controller->scanDisplay().UpdateRadialStructureDuringProcessByRoot(scanRoot);
 }
 
-void RadialScanDiagram::volumeWasRemoved(const QString& path)
+void RadialScanDiagram::volumeWasRemoved(const QByteArray& path)
 {
     if (const std::shared_ptr<RadialController> controller = m_controller.lock())
         controller->volumeWasRemoved(path);

@@ -15,7 +15,7 @@ public:
     void setRoot(std::shared_ptr<VolumeFolderProtocol> root, bool setAnyway, bool withRedraw) override;
     void applyRootForLists() override;
     void UpdateRadialStructureDuringProcessByRoot(VolumeFolderProtocol* scanRoot) override;
-    void volumeWasRemoved(const QString& path) override;
+    void volumeWasRemoved(const QByteArray& path) override;
     void StartAnimation() override;
     void StopAnimation() override;
     void SuspendAnimation() override;

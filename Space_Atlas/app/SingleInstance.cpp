@@ -4,9 +4,13 @@
 #include "Space_Atlas/app/LaunchArguments.h"
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 
+#include "platform/LocalPath.h"
+
 #include <QDBusConnectionInterface>
-#include <QFile>
-#include <QFileInfo>
+
+#include <unistd.h>
+
+#include <cstdlib>
 
 bool SingleInstance::claim(QDBusConnection connection, const QString& busName)
 {
@@ -21,22 +25,34 @@ bool SingleInstance::claim(QDBusConnection connection, const QString& busName)
     return reply.value() == QDBusConnectionInterface::ServiceRegistered;
 }
 
-std::optional<QString> SingleInstance::folderToHandOver(const LaunchArguments& arguments)
+std::optional<QByteArray> SingleInstance::folderToHandOver(const LaunchArguments& arguments)
 {
-    // The scan request between programs carries text, as the running program's scan path does.
     if (arguments.pathToScan)
-        return QFile::decodeName(*arguments.pathToScan);
+        return *arguments.pathToScan;
     if (arguments.openedPaths.isEmpty())
         return std::nullopt;
-    return QFileInfo(QFile::decodeName(arguments.openedPaths.first())).absoluteFilePath();
+    const QByteArray& path = arguments.openedPaths.first();
+    if (path.startsWith('/'))
+        return LocalPath::cleaned(path);
+    char* workingFolder = ::getcwd(nullptr, 0);
+    if (!workingFolder)
+        return std::nullopt;
+    const QByteArray absolute = LocalPath::joined(QByteArray(workingFolder), path);
+    std::free(workingFolder);
+    return LocalPath::cleaned(absolute);
 }
 
 bool SingleInstance::handOver(
-    const std::optional<QString>& folder, DistributedNotificationCenter& center, QDBusConnection connection)
+    const std::optional<QByteArray>& folder, DistributedNotificationCenter& center, QDBusConnection connection)
 {
     QVariantMap request;
-    if (folder)
-        request.insert(StartScanningInLaunchedAppManager::kPathToScanKey, *folder);
+    if (folder) {
+        request.insert(StartScanningInLaunchedAppManager::kPathToScanBytesKey, *folder);
+        // The text form for a running program that reads only text; a name that is not UTF-8
+        // has none, since its text would name another folder.
+        if (LocalPath::isText(*folder))
+            request.insert(StartScanningInLaunchedAppManager::kPathToScanKey, QString::fromUtf8(*folder));
+    }
     if (!center.post(StartScanningInLaunchedAppManager::kScanPathCommand, QString(), request))
         return false;
     // A call answered by the bus comes back after the signal sent before it has gone out.

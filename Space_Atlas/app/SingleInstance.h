@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDBusConnection>
 #include <QPointer>
 #include <QString>
@@ -24,12 +25,14 @@ public:
     // no session bus to ask.
     static bool claim(QDBusConnection connection, const QString& busName = kBusName);
 
-    // The folder a start names: the "pathToScan:" option, else the first path opened on the
-    // program, made absolute against the working folder (the running program has another).
-    static std::optional<QString> folderToHandOver(const LaunchArguments& arguments);
-    // Sends the scan request (with the folder when there is one) and waits until the bus has
-    // it, so the program may end at once. False without a bus.
-    static bool handOver(const std::optional<QString>& folder, DistributedNotificationCenter& center,
+    // The folder a start names (the file system's bytes): the "pathToScan:" option, else the
+    // first path opened on the program, made absolute against the working folder (the running
+    // program has another).
+    static std::optional<QByteArray> folderToHandOver(const LaunchArguments& arguments);
+    // Sends the scan request (with the folder when there is one, as bytes, and as text too when
+    // it is UTF-8) and waits until the bus has it, so the program may end at once. False
+    // without a bus.
+    static bool handOver(const std::optional<QByteArray>& folder, DistributedNotificationCenter& center,
         QDBusConnection connection);
 
     // Raises `window` whenever a scan request arrives; for the running program.

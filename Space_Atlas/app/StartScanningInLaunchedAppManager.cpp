@@ -2,6 +2,8 @@
 
 #include "Space_Atlas/app/CanonicalFolder.h"
 
+#include <QFile>
+
 namespace {
 
 bool isText(const QVariant& value)
@@ -56,24 +58,43 @@ std::optional<QString> StartScanningInLaunchedAppManager::startScanningIdentifie
     }
 }
 
-std::optional<QVariantMap> StartScanningInLaunchedAppManager::checkedScanOptions(const QVariantMap& options)
+std::optional<QByteArray> StartScanningInLaunchedAppManager::requestedPath(
+    const QVariantMap& options, bool* wrongType)
 {
-    const auto path = options.constFind(kPathToScanKey);
-    if (path == options.constEnd())
-        return options;
-    if (!isText(*path))
+    const auto text = options.constFind(kPathToScanKey);
+    const auto bytes = options.constFind(kPathToScanBytesKey);
+    const bool textFits = text == options.constEnd() || isText(*text);
+    const bool bytesFit = bytes == options.constEnd() || bytes->typeId() == QMetaType::QByteArray;
+    if (wrongType)
+        *wrongType = !textFits || !bytesFit;
+    if (!textFits || !bytesFit)
         return std::nullopt;
-    if (options.contains(kHomeKey))
-        return options;
-    const auto folder = CanonicalFolder::fromPath(path->toString());
-    if (!folder)
+    if (bytes != options.constEnd())
+        return bytes->toByteArray();
+    // Text from another program becomes bytes here, once.
+    if (text != options.constEnd())
+        return QFile::encodeName(text->toString());
+    return std::nullopt;
+}
+
+std::optional<ScanOptions> StartScanningInLaunchedAppManager::checkedScanOptions(const QVariantMap& options)
+{
+    ScanOptions checked;
+    checked.home = options.contains(kHomeKey);
+    checked.softRescan = options.contains(kSoftRescanKey);
+    bool wrongType = false;
+    const std::optional<QByteArray> path = requestedPath(options, &wrongType);
+    if (wrongType)
         return std::nullopt;
-    QVariantMap checked = options;
-    checked.insert(kPathToScanKey, *folder);
+    if (!path || checked.home)
+        return checked;
+    checked.path = CanonicalFolder::fromPath(*path);
+    if (!checked.path)
+        return std::nullopt;
     return checked;
 }
 
-void StartScanningInLaunchedAppManager::startScanning(const QVariantMap& options)
+void StartScanningInLaunchedAppManager::startScanning(const ScanOptions& options)
 {
     m_scanRequests.submit([self = std::weak_ptr<StartScanningInLaunchedAppManager*>(m_self), options] {
         auto alive = self.lock();
@@ -85,13 +106,13 @@ void StartScanningInLaunchedAppManager::startScanning(const QVariantMap& options
 void StartScanningInLaunchedAppManager::appWithTypeDidFinishLaunching(int type)
 {
     m_launchedAppType = type;
-    const auto launchOptions
-        = m_pathToScan ? checkedScanOptions({ { kPathToScanKey, *m_pathToScan } }) : std::nullopt;
-    if (m_pathToScan && !launchOptions)
+    const std::optional<QByteArray> launchFolder
+        = m_pathToScan ? CanonicalFolder::fromPath(*m_pathToScan) : std::nullopt;
+    if (m_pathToScan && !launchFolder)
         m_pathToScan.reset(); // no longer a folder: as if none was given
     if (m_pathToScan) {
         if (m_startScanningBlock) {
-            startScanning(*launchOptions);
+            startScanning(ScanOptions { launchFolder, false, false });
             m_pathToScan.reset();
         }
     } else {
@@ -100,7 +121,7 @@ void StartScanningInLaunchedAppManager::appWithTypeDidFinishLaunching(int type)
             kLaunchedAppDidFinishLaunching, startScanningIdentifierWithType(type).value_or(QString()));
     }
     if (m_selectSegmentCommand && m_selectSegmentBlock)
-        m_selectSegmentBlock({ { kSelectSegmentKey, *m_selectSegmentCommand } });
+        m_selectSegmentBlock(*m_selectSegmentCommand);
 }
 
 void StartScanningInLaunchedAppManager::subscribeToStartScanningForDuration(int milliseconds)
@@ -146,8 +167,7 @@ void StartScanningInLaunchedAppManager::startScanningNotificationHandler(
 void StartScanningInLaunchedAppManager::scanPathCommandFromExternalAppEvent(
     const DistributedNotification& notification)
 {
-    const auto path = notification.userInfo.constFind(kPathToScanKey);
-    if (path == notification.userInfo.constEnd() || !isText(*path) || !m_startScanningBlock)
+    if (!requestedPath(notification.userInfo) || !m_startScanningBlock)
         return;
     if (const auto options = checkedScanOptions(notification.userInfo))
         startScanning(*options);
@@ -159,7 +179,7 @@ void StartScanningInLaunchedAppManager::segmentSelectionCommandFromExternalAppEv
     const auto command = notification.userInfo.constFind(kSelectSegmentKey);
     if (command == notification.userInfo.constEnd() || !isText(*command) || !m_selectSegmentBlock)
         return;
-    m_selectSegmentBlock(notification.userInfo);
+    m_selectSegmentBlock(command->toString());
 }
 
 void StartScanningInLaunchedAppManager::prepareToAppLaunchingWithType(int type)

@@ -2,8 +2,10 @@
 
 #include "Space_Atlas/app/DistributedNotificationCenter.h"
 #include "Space_Atlas/app/RequestCoalescer.h"
+#include "Space_Atlas/app/ScanOptions.h"
 #include "foundation/Scheduler.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariantMap>
 
@@ -18,12 +20,13 @@
 // installs. Everything runs on the main thread.
 //
 // What arrives from other programs is checked before it is passed on: the values must be
-// text, a path must name an existing folder (it is passed on in canonical form), and scan
-// requests are let through at most once per interval, so a flood cannot restart scans
-// endlessly.
+// text (a path may also come as bytes, under its own key, for a name that is not UTF-8), a
+// path must name an existing folder (it is passed on in canonical form), and scan requests
+// are let through at most once per interval, so a flood cannot restart scans endlessly.
 class StartScanningInLaunchedAppManager {
 public:
-    using OptionsBlock = std::function<void(const QVariantMap&)>;
+    using ScanBlock = std::function<void(const ScanOptions&)>;
+    using SegmentBlock = std::function<void(const QString& command)>;
 
     static inline const QString kLaunchedAppDidFinishLaunching
         = QStringLiteral("com.velmora.LaunchedAppDidFinishLaunching");
@@ -34,6 +37,8 @@ public:
     static inline const QString kSegmentSelectionCommand
         = QStringLiteral("SegmentSelectionCommandFromExternalAppNotificationName");
     static inline const QString kPathToScanKey = QStringLiteral("pathToScan");
+    // The same path as bytes; preferred to the text when both are given.
+    static inline const QString kPathToScanBytesKey = QStringLiteral("pathToScanBytes");
     static inline const QString kHomeKey = QStringLiteral("home");
     static inline const QString kSoftRescanKey = QStringLiteral("softRescan");
     static inline const QString kSelectSegmentKey = QStringLiteral("selectSegment");
@@ -52,12 +57,13 @@ public:
     StartScanningInLaunchedAppManager(const StartScanningInLaunchedAppManager&) = delete;
     StartScanningInLaunchedAppManager& operator=(const StartScanningInLaunchedAppManager&) = delete;
 
-    void setStartScaningBlock(OptionsBlock block) { m_startScanningBlock = std::move(block); }
-    void setSelectSegmentBlock(OptionsBlock block) { m_selectSegmentBlock = std::move(block); }
+    void setStartScaningBlock(ScanBlock block) { m_startScanningBlock = std::move(block); }
+    void setSelectSegmentBlock(SegmentBlock block) { m_selectSegmentBlock = std::move(block); }
 
-    void setStartScanPath(const QString& path) { m_pathToScan = path; }
+    // The file system's bytes.
+    void setStartScanPath(const QByteArray& path) { m_pathToScan = path; }
     void setSelectExternalSegmentCommand(const QString& command) { m_selectSegmentCommand = command; }
-    const std::optional<QString>& pathToScan() const { return m_pathToScan; }
+    const std::optional<QByteArray>& pathToScan() const { return m_pathToScan; }
     const std::optional<QString>& selectSegmentCommand() const { return m_selectSegmentCommand; }
     int launchedAppType() const { return m_launchedAppType; }
 
@@ -72,9 +78,12 @@ public:
     void prepareToAppLaunchingWithType(int type);
     void subscribeToLaunchedAppDidFinishLaunchingForDuration(int milliseconds, const QString& identifier);
 
-    // Scan options fit to hand on: "pathToScan", when present, must be text and, unless
-    // "home" is present, name an existing folder (it is then made canonical).
-    static std::optional<QVariantMap> checkedScanOptions(const QVariantMap& options);
+    // The scan options a request's dictionary asks for: "pathToScan", when present, must be
+    // text and "pathToScanBytes" bytes; unless "home" is present, the path must name an
+    // existing folder (it is then made canonical). None when the request is not fit.
+    static std::optional<ScanOptions> checkedScanOptions(const QVariantMap& options);
+    // The path a request names, as bytes: none when there is none, or of the wrong type.
+    static std::optional<QByteArray> requestedPath(const QVariantMap& options, bool* wrongType = nullptr);
 
 private:
     void startScanningNotificationHandler(const DistributedNotification& notification);
@@ -82,16 +91,16 @@ private:
     void segmentSelectionCommandFromExternalAppEvent(const DistributedNotification& notification);
     void launchedAppDidFinishLaunchingEvent(
         DistributedNotificationCenter::Token token, const DistributedNotification& notification);
-    void startScanning(const QVariantMap& options);
+    void startScanning(const ScanOptions& options);
     void removeObserverLater(int milliseconds, DistributedNotificationCenter::Token token);
 
     DistributedNotificationCenter& m_center;
     Scheduler& m_scheduler;
     RequestCoalescer m_scanRequests;
     int m_launchedAppType = 0;
-    OptionsBlock m_startScanningBlock;
-    OptionsBlock m_selectSegmentBlock;
-    std::optional<QString> m_pathToScan;
+    ScanBlock m_startScanningBlock;
+    SegmentBlock m_selectSegmentBlock;
+    std::optional<QByteArray> m_pathToScan;
     std::optional<QString> m_selectSegmentCommand;
     DistributedNotificationCenter::Token m_scanPathToken = 0;
     DistributedNotificationCenter::Token m_segmentToken = 0;

@@ -38,7 +38,7 @@ p1AppDelegate::p1AppDelegate(Hooks hooks, StartScanningInLaunchedAppManager& sca
 {
 }
 
-void p1AppDelegate::launch(const QStringList& openedPaths)
+void p1AppDelegate::launch(const QByteArrayList& openedPaths)
 {
     awakeFromNib();
     applicationWillFinishLaunching();
@@ -117,7 +117,7 @@ void p1AppDelegate::applicationDidFinishLaunching()
 void p1AppDelegate::tellOtherApplicationsThatAppStarted()
 {
     const QPointer<p1AppDelegate> self(this);
-    m_scanRequests.setStartScaningBlock([self](const QVariantMap& options) {
+    m_scanRequests.setStartScaningBlock([self](const ScanOptions& options) {
         if (!self)
             return;
         self->m_scheduler.async([self, options] {
@@ -125,44 +125,39 @@ void p1AppDelegate::tellOtherApplicationsThatAppStarted()
                 self->applyScanOptions(options);
         });
     });
-    m_scanRequests.setSelectSegmentBlock([self](const QVariantMap& command) {
+    m_scanRequests.setSelectSegmentBlock([self](const QString& command) {
         if (self)
             self->applySegmentCommand(command);
     });
     m_scanRequests.appWithTypeDidFinishLaunching(StartScanningInLaunchedAppManager::kSpaceAtlasType);
 }
 
-void p1AppDelegate::applyScanOptions(const QVariantMap& options)
+void p1AppDelegate::applyScanOptions(const ScanOptions& options)
 {
     const auto radial = radialController();
     if (!radial)
         return;
-    if (options.contains(StartScanningInLaunchedAppManager::kHomeKey)) {
+    if (options.home) {
         radial->startScanHomeFolder();
         return;
     }
-    const auto path = options.constFind(StartScanningInLaunchedAppManager::kPathToScanKey);
-    if (path == options.constEnd()) {
+    if (!options.path) {
         radial->startScanRootVolume();
         return;
     }
     // Checked again here: the folder may have gone since the request was taken.
-    const auto folder
-        = path->typeId() == QMetaType::QString ? CanonicalFolder::fromPath(path->toString()) : std::nullopt;
+    const std::optional<QByteArray> folder = CanonicalFolder::fromPath(*options.path);
     if (!folder)
         return;
     if (*folder == CanonicalFolder::home())
-        radial->startSoftScanHomeFolder(options.contains(StartScanningInLaunchedAppManager::kSoftRescanKey));
+        radial->startSoftScanHomeFolder(options.softRescan);
     else
         radial->startScanFolder(*folder);
 }
 
-void p1AppDelegate::applySegmentCommand(const QVariantMap& command)
+void p1AppDelegate::applySegmentCommand(const QString& command)
 {
-    const auto value = command.constFind(StartScanningInLaunchedAppManager::kSelectSegmentKey);
-    if (value == command.constEnd() || value->typeId() != QMetaType::QString)
-        return;
-    QString segment = value->toString();
+    QString segment = command;
     const QLatin1StringView prefix(LaunchArguments::kSelectSegmentPrefix);
     if (segment.startsWith(prefix))
         segment.remove(0, prefix.size());
@@ -171,7 +166,7 @@ void p1AppDelegate::applySegmentCommand(const QVariantMap& command)
         radial->switch2BiggestTable();
 }
 
-bool p1AppDelegate::applicationOpenFile(const QString& path)
+bool p1AppDelegate::applicationOpenFile(const QByteArray& path)
 {
     const auto radial = radialController();
     if (const auto folder = CanonicalFolder::fromPath(path); folder && radial)
@@ -179,13 +174,13 @@ bool p1AppDelegate::applicationOpenFile(const QString& path)
     return true;
 }
 
-void p1AppDelegate::applicationOpenFiles(const QStringList& paths)
+void p1AppDelegate::applicationOpenFiles(const QByteArrayList& paths)
 {
     m_scheduler.after(kOpenFilesDelayMilliseconds, [self = QPointer<p1AppDelegate>(this), paths] {
         if (!self)
             return;
-        QStringList folders;
-        for (const QString& path : paths) {
+        QByteArrayList folders;
+        for (const QByteArray& path : paths) {
             if (auto folder = CanonicalFolder::fromPath(path))
                 folders.append(*folder);
         }

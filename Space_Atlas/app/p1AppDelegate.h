@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Space_Atlas/app/DiagramScanCommands.h"
+#include "Space_Atlas/app/ScanOptions.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
-#include <QVariantMap>
+#include <QByteArrayList>
 #include <QWidget>
 
 #include <functional>
@@ -62,7 +62,7 @@ public:
 
     // The whole launch in order: set-up, will finish, the paths opened with the launch,
     // did finish. The main window is expected to be shown already.
-    void launch(const QStringList& openedPaths);
+    void launch(const QByteArrayList& openedPaths);
     // Follows the application's activation, hiding and quitting from now on.
     void observeApplication(QGuiApplication* application);
 
@@ -73,9 +73,10 @@ public:
 
     // A file or folder opened on the application: an existing folder is scanned at once,
     // anything else ignored. Always answers yes.
-    bool applicationOpenFile(const QString& path);
+    // Paths are the file system's bytes.
+    bool applicationOpenFile(const QByteArray& path);
     // Several: after a short delay, the existing folders among them, in their order.
-    void applicationOpenFiles(const QStringList& paths);
+    void applicationOpenFiles(const QByteArrayList& paths);
     bool applicationShouldTerminateAfterLastWindowClosed() const { return true; }
     void applicationWillResignActive();
     void applicationWillHide();
@@ -84,8 +85,8 @@ public:
     void copy();
 
     // The rules behind the two blocks given to the scan-request manager.
-    void applyScanOptions(const QVariantMap& options);
-    void applySegmentCommand(const QVariantMap& command);
+    void applyScanOptions(const ScanOptions& options);
+    void applySegmentCommand(const QString& command);
 
 private:
     std::shared_ptr<DiagramScanCommands> radialController() const { return m_radialController.lock(); }

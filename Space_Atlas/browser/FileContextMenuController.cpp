@@ -110,7 +110,7 @@ QAction* FileContextMenuController::actionFor(Command command) const
     return nullptr;
 }
 
-std::optional<QString> FileContextMenuController::scanPath()
+std::optional<QByteArray> FileContextMenuController::scanPath()
 {
     const auto owner = listener();
     if (!owner)
@@ -121,12 +121,11 @@ std::optional<QString> FileContextMenuController::scanPath()
     const auto paths = owner->fileContextMenuControllerGetSelectedItemsPaths();
     if (!paths || paths->isEmpty())
         return std::nullopt;
-    // The scan controller takes a folder as text, the way a picked folder comes.
     const QByteArray& first = paths->first();
     struct stat info { };
     if (::stat(first.constData(), &info) == 0 && S_ISDIR(info.st_mode))
-        return QFile::decodeName(first);
-    return QFile::decodeName(LocalPath::folderOf(first));
+        return first;
+    return LocalPath::folderOf(first);
 }
 
 std::vector<ItemRef> FileContextMenuController::itemsToSelect(bool collected)
@@ -163,7 +162,7 @@ bool FileContextMenuController::validateMenuItem(QAction& item)
         break;
     case Command::startScanFolder:
         if (const auto path = scanPath()) {
-            item.setText(QStringLiteral("Scan \"%1\"").arg(QFileInfo(*path).fileName()));
+            item.setText(QStringLiteral("Scan \"%1\"").arg(LocalPath::displayText(LocalPath::fileName(*path))));
             show(item, true, !runningScan);
         } else {
             show(item, false, false);

@@ -63,7 +63,7 @@ public:
 private:
     std::shared_ptr<FileContextMenuControllerListener> listener() const;
     int scanningState() const;
-    std::optional<QString> scanPath();
+    std::optional<QByteArray> scanPath();
     std::vector<ItemRef> itemsToSelect(bool collected);
 
     std::unique_ptr<QMenu> m_menu;

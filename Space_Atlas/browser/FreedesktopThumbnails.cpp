@@ -2,12 +2,15 @@
 
 #include "Space_Atlas/browser/BoundedImageReader.h"
 #include "Space_Atlas/browser/PngTextChunks.h"
+#include "platform/LocalPath.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 #include <array>
 
@@ -37,20 +40,20 @@ QString FreedesktopThumbnails::cacheFolder()
         + QStringLiteral("/thumbnails");
 }
 
-QString FreedesktopThumbnails::thumbnailFileName(const QString& path)
+QString FreedesktopThumbnails::thumbnailFileName(const QByteArray& path)
 {
-    const QByteArray uri = QUrl::fromLocalFile(path).toEncoded();
+    const QByteArray uri = LocalPath::url(path).toEncoded();
     return QString::fromLatin1(QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex())
         + QStringLiteral(".png");
 }
 
-QImage FreedesktopThumbnails::find(const QString& path, const QSize& pixels)
+QImage FreedesktopThumbnails::find(const QByteArray& path, const QSize& pixels)
 {
-    const QFileInfo file(path);
-    if (!file.isFile())
+    struct stat file { };
+    if (path.isEmpty() || ::stat(path.constData(), &file) != 0 || !S_ISREG(file.st_mode))
         return QImage();
-    const QByteArray uri = QUrl::fromLocalFile(path).toEncoded();
-    const qint64 mtime = file.lastModified().toSecsSinceEpoch();
+    const QByteArray uri = LocalPath::url(path).toEncoded();
+    const qint64 mtime = qint64(file.st_mtim.tv_sec);
     const QString name = thumbnailFileName(path);
     const QDir folder(cacheFolder());
     const int wanted = std::max(pixels.width(), pixels.height());

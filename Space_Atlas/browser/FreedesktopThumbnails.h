@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -12,10 +13,10 @@ namespace FreedesktopThumbnails {
 
 // The cache folder: $XDG_CACHE_HOME/thumbnails, or ~/.cache/thumbnails.
 QString cacheFolder();
-// "<md5 hex of the file URI>.png".
-QString thumbnailFileName(const QString& path);
+// "<md5 hex of the file URI>.png"; `path` is the file system's bytes, every one kept in the URI.
+QString thumbnailFileName(const QByteArray& path);
 // The best cached thumbnail for a picture of `pixels`: the smallest size folder at least that
 // big, else the largest smaller one. Null when none is cached or valid.
-QImage find(const QString& path, const QSize& pixels);
+QImage find(const QByteArray& path, const QSize& pixels);
 
 } // namespace FreedesktopThumbnails

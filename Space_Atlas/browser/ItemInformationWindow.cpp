@@ -7,6 +7,8 @@
 #include "VLCocoaPackage/WindowCentring.h"
 #include "VLCommonCocoaControls/ProgramPalette.h"
 
+#include "platform/LocalPath.h"
+
 #include <QFileInfo>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -59,14 +61,14 @@ ItemInformationWindow::ItemInformationWindow()
     resize(360, 480);
 }
 
-void ItemInformationWindow::showItem(const QString& path, QWidget* parent)
+void ItemInformationWindow::showItem(const QByteArray& path, QWidget* parent)
 {
     m_path = path;
-    const QFileInfo info(path);
-    const QString name = info.fileName().isEmpty() ? path : info.fileName();
+    const QByteArray fileName = LocalPath::fileName(path);
+    const QString name = LocalPath::displayText(fileName.isEmpty() ? path : fileName);
     setWindowTitle(tr("%1 Info").arg(name));
     m_name->setText(name);
-    m_location->setText(info.absolutePath());
+    m_location->setText(LocalPath::displayText(LocalPath::folderOf(path)));
     m_table->setInfo(PreviewParametersList::forPath(path));
     if (isVisible()) {
         raise();
@@ -76,6 +78,6 @@ void ItemInformationWindow::showItem(const QString& path, QWidget* parent)
     } else {
         WindowCentring::showOverTheActiveWindow(this);
     }
-    m_preview->setPreviewItem(std::make_shared<QFPreviewItem>(QUrl::fromLocalFile(path), true));
+    m_preview->setPreviewItem(std::make_shared<QFPreviewItem>(LocalPath::url(path), true));
     m_preview->showWaitingItem();
 }

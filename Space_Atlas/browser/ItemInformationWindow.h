@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,8 +18,9 @@ public:
 
     // Fills the window with the item at `path` and shows it centred on `parent` (the active
     // window when none is given).
-    void showItem(const QString& path, QWidget* parent = nullptr);
-    const QString& path() const { return m_path; }
+    // `path` is the file system's bytes.
+    void showItem(const QByteArray& path, QWidget* parent = nullptr);
+    const QByteArray& path() const { return m_path; }
 
     QLabel* nameLabel() const { return m_name; }
     QLabel* pathLabel() const { return m_location; }
@@ -28,7 +30,7 @@ public:
 private:
     ItemInformationWindow();
 
-    QString m_path;
+    QByteArray m_path;
     QLabel* m_name;
     QLabel* m_location;
     SimpleQuickLookPreviewView* m_preview;

@@ -33,7 +33,8 @@ public:
     // The diagram shows the root of the walk in progress.
     virtual bool isSelectedScanningRoot() const = 0;
     virtual void moveFocusToMenu() = 0;
-    virtual void startScanFolder(const QString& path) = 0;
+    // The file system's bytes.
+    virtual void startScanFolder(const QByteArray& path) = 0;
 
 protected:
     ListsDiagram() = default;

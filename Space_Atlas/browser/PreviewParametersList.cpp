@@ -71,14 +71,15 @@ PreviewParametersList::PreviewParametersList(const std::vector<ItemRef>& items)
         m_displayItems.push_back(PreviewParameter::tag(*note));
 }
 
-PreviewParametersList PreviewParametersList::forPath(const QString& path)
+PreviewParametersList PreviewParametersList::forPath(const QByteArray& path)
 {
     PreviewParametersList list;
-    list.addDateRows({ QFile::encodeName(path) });
-    QStringList components = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    const bool hidden = !components.isEmpty() && components.takeLast().startsWith(QLatin1Char('.'));
+    list.addDateRows({ path });
+    QByteArrayList components = path.split('/');
+    components.removeAll(QByteArray());
+    const bool hidden = !components.isEmpty() && components.takeLast().startsWith('.');
     const bool inHiddenFolder = std::any_of(components.cbegin(), components.cend(),
-        [](const QString& component) { return component.startsWith(QLatin1Char('.')); });
+        [](const QByteArray& component) { return component.startsWith('.'); });
     if (hidden)
         list.m_displayItems.push_back(PreviewParameter::tag(PreviewLocalizable::fileisHidden()));
     else if (inHiddenFolder)

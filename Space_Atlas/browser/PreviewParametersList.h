@@ -16,7 +16,7 @@ public:
     explicit PreviewParametersList(const std::vector<ItemRef>& items);
     // The rows of one item known only by its path (hidden: its name or a folder's above it
     // starts with ".").
-    static PreviewParametersList forPath(const QString& path);
+    static PreviewParametersList forPath(const QByteArray& path);
 
     const std::vector<PreviewParameter>& displayItems() const { return m_displayItems; }
     void setDisplayItems(std::vector<PreviewParameter> rows) { m_displayItems = std::move(rows); }

@@ -2,10 +2,13 @@
 
 #include "Space_Atlas/browser/BoundedImageReader.h"
 #include "Space_Atlas/browser/FreedesktopThumbnails.h"
+#include "platform/LocalPath.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <sys/stat.h>
 
 QImage PreviewThumbnails::noFileImage(const QSize& pixels)
 {
@@ -20,11 +23,12 @@ QImage PreviewThumbnails::noFileImage(const QSize& pixels)
 QImage PreviewThumbnails::imageWithPreviewOfFileAtUrl(const QUrl& url, const QSizeF& points)
 {
     const QSize pixels = (points * scaleFactor).toSize();
-    const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    const QByteArray path = LocalPath::fromUrl(url);
+    struct stat info { };
+    if (path.isEmpty() || ::stat(path.constData(), &info) != 0)
         return noFileImage(pixels);
     QImage image = FreedesktopThumbnails::find(path, pixels);
-    if (image.isNull() && QFileInfo(path).isFile())
-        image = BoundedImageReader::read(path, pixels);
+    if (QFile file; image.isNull() && LocalPath::openFileForReading(file, path))
+        image = BoundedImageReader::read(file, pixels);
     return image;
 }

@@ -15,10 +15,10 @@ class DiagramTreeController {
 public:
     virtual ~DiagramTreeController() = default;
 
-    // The start path of the walk in progress; empty when no scan runs.
-    virtual QString getProcessingVol() const = 0;
+    // The start path of the walk in progress (the file system's bytes); empty when no scan runs.
+    virtual QByteArray getProcessingVol() const = 0;
     // Selects the row of the path (a new path becomes a recent folder) and scans it.
-    virtual void doScanFolder(const QString& path) = 0;
+    virtual void doScanFolder(const QByteArray& path) = 0;
     // A scan is in progress (of any row).
     virtual bool isProcessing() const { return !getProcessingVol().isEmpty(); }
     // Stops the running scan, and scans the row selected in the volume list again; a click

@@ -23,19 +23,21 @@
 
 namespace {
 
-QStringList pathComponents(const QString& path)
+QByteArrayList pathComponents(const QByteArray& path)
 {
-    return QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QByteArrayList components = LocalPath::cleaned(path).split('/');
+    components.removeAll(QByteArray());
+    return components;
 }
 
 // Whether `path` is `ancestor` or lies below it, compared by whole components
 // ("/mnt/disk2" does not lie below "/mnt/disk").
-bool isSameOrBelow(const QString& path, const QString& ancestor)
+bool isSameOrBelow(const QByteArray& path, const QByteArray& ancestor)
 {
     if (path.isEmpty() || ancestor.isEmpty())
         return false;
-    const QStringList inner = pathComponents(path);
-    const QStringList outer = pathComponents(ancestor);
+    const QByteArrayList inner = pathComponents(path);
+    const QByteArrayList outer = pathComponents(ancestor);
     if (outer.size() > inner.size())
         return false;
     return std::equal(outer.begin(), outer.end(), inner.begin());
@@ -176,15 +178,14 @@ void RadialController::applyRootForLists()
         listener->applyRootForLists(folder);
 }
 
-void RadialController::volumeWasRemoved(const QString& path)
+void RadialController::volumeWasRemoved(const QByteArray& path)
 {
     VolumeFolderProtocol* root = rootItem();
     if (!root)
         return;
     // The root may be a folder deep inside the volume's tree: its top folder tells the volume.
     FolderSystemItem* top = root->getTopParent();
-    // Volumes are known by their mount points' text.
-    const QString rootPath = QFile::decodeName(top ? top->getFullPath() : root->getFullPath());
+    const QByteArray rootPath = top ? top->getFullPath() : root->getFullPath();
     if (isSameOrBelow(rootPath, path))
         setRoot(nullptr);
 }
@@ -195,8 +196,8 @@ bool RadialController::isSelectedScanningRoot() const
     auto tree = treeController();
     if (!root || !tree)
         return false;
-    const QString processing = tree->getProcessingVol();
-    return !processing.isEmpty() && QFile::encodeName(processing) == root->getFullPath();
+    const QByteArray processing = tree->getProcessingVol();
+    return !processing.isEmpty() && processing == root->getFullPath();
 }
 
 bool RadialController::isProcessingVolume() const
@@ -235,8 +236,7 @@ void RadialController::rightPanelStartScanSelectedItem()
     VolumeFolderProtocol* root = rootItem();
     if (!root || root->isScanned())
         return;
-    // The scan controller takes a folder as text, the way a picked folder comes.
-    const QString path = QFile::decodeName(root->getFullPath());
+    const QByteArray path = root->getFullPath();
     if (path.isEmpty())
         return;
     if (auto tree = treeController())
@@ -268,7 +268,7 @@ RadialRootLook RadialController::rootLook() const
     look.hidden = root->isTopHiddenFlag();
     look.scanningVolume = root->isVol() && isSelectedScanningRoot();
     look.notScannedFolder = root->isNotScannedFolder();
-    look.name = DisplayNameCacher::fileManagerDisplayName(QFile::decodeName(root->getFullPath()));
+    look.name = DisplayNameCacher::fileManagerDisplayName(LocalPath::displayText(root->getFullPath()));
     return look;
 }
 

@@ -107,7 +107,7 @@ public:
     VolumeFolderProtocol* rootItem() const { return m_scene.root(); }
     void ReinitRootParams();
     void applyRootForLists();
-    void volumeWasRemoved(const QString& path);
+    void volumeWasRemoved(const QByteArray& path);
     // The scan controller's state, as the diagram asks it.
     bool isSelectedScanningRoot() const;
     bool isProcessingVolume() const;

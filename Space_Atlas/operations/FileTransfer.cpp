@@ -369,7 +369,7 @@ QByteArray FileTransfer::mountPointWithin(const QByteArray& path)
     const std::vector<MountEntry> entries = MountTable::read();
     const QByteArray real = canonical(path);
     for (const MountEntry& entry : entries) {
-        if (QFile::encodeName(entry.mountPoint) == real)
+        if (entry.mountPoint == real)
             return path;
     }
     // A mount the table cannot tell (no /proc): the device changes at the folder.

@@ -87,7 +87,7 @@ std::optional<RemovalFileFacts::Volume> SystemRemovalFileFacts::volumeOf(const Q
     for (const MountEntry& entry : entries) {
         if (entry.major != major(status.st_dev) || entry.minor != minor(status.st_dev))
             continue;
-        const QByteArray point = QFile::encodeName(entry.mountPoint);
+        const QByteArray& point = entry.mountPoint;
         const bool holds = point == "/" || real == point || real.startsWith(point + '/');
         if (holds && point.size() >= bestPoint.size()) {
             best = &entry;

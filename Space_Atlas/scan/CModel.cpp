@@ -10,6 +10,7 @@
 #include "Space_Atlas/scan/VolumeItem.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
 #include "foundation/ObservableBoolean.h"
+#include "platform/LocalPath.h"
 #include "platform/NotificationCenter.h"
 
 #include <QFile>
@@ -39,7 +40,7 @@ void CModel::setVolumeSource(std::shared_ptr<const MountedVolumes> volumes)
     m_volumes = volumes ? std::move(volumes) : std::make_shared<MountedVolumes>();
 }
 
-QStringList CModel::mountedVolumePaths() const
+QByteArrayList CModel::mountedVolumePaths() const
 {
     return m_volumes->mountedVolumePaths();
 }
@@ -47,7 +48,7 @@ QStringList CModel::mountedVolumePaths() const
 bool CModel::enumerateVolumes()
 {
     m_volumeItems.clear();
-    for (const QString& path : mountedVolumePaths())
+    for (const QByteArray& path : mountedVolumePaths())
         addVolumeAtPath(path, &m_volumeItems);
     return true;
 }
@@ -55,7 +56,7 @@ bool CModel::enumerateVolumes()
 bool CModel::updateVolumesInfo()
 {
     VolumeList fresh;
-    for (const QString& path : mountedVolumePaths())
+    for (const QByteArray& path : mountedVolumePaths())
         addVolumeAtPath(path, &fresh);
     if (fresh.size() != m_volumeItems.size())
         return false;
@@ -72,7 +73,7 @@ bool CModel::updateVolumesInfo()
     return changed;
 }
 
-std::shared_ptr<VolumeItem> CModel::addVolumeAtPath(const QString& path, VolumeList* array)
+std::shared_ptr<VolumeItem> CModel::addVolumeAtPath(const QByteArray& path, VolumeList* array)
 {
     const std::optional<VolumeDescription> volume = m_volumes->describe(path);
     if (!volume)
@@ -85,7 +86,7 @@ std::shared_ptr<VolumeItem> CModel::addVolumeAtPath(const QString& path, VolumeL
     return row;
 }
 
-void CModel::removeVolFromList(const QString& path)
+void CModel::removeVolFromList(const QByteArray& path)
 {
     const auto found = std::find_if(m_volumeItems.begin(), m_volumeItems.end(),
         [&](const auto& row) { return row && row->getPath() == path; });
@@ -93,7 +94,7 @@ void CModel::removeVolFromList(const QString& path)
         m_volumeItems.erase(found);
 }
 
-std::shared_ptr<VolumeItem> CModel::getVolumeItemWithPath(const QString& path) const
+std::shared_ptr<VolumeItem> CModel::getVolumeItemWithPath(const QByteArray& path) const
 {
     for (const std::shared_ptr<VolumeItem>& row : m_volumeItems) {
         if (row && row->getPath() == path)
@@ -105,7 +106,7 @@ std::shared_ptr<VolumeItem> CModel::getVolumeItemWithPath(const QString& path) c
 void CModel::initRootItem()
 {
     m_mresultroot.reset();
-    const QString path = m_startPath.value_or(QString());
+    const QByteArray path = m_startPath.value_or(QByteArray());
     const std::shared_ptr<FileSystemTree> tree = FileSystemTree::create();
     tree->setBlockLimit(m_treeBlockLimit);
     FolderSystemItem* root = nullptr;
@@ -115,15 +116,15 @@ void CModel::initRootItem()
         volume->setVolAvailableSize(row->getAvailableSize());
         root = volume;
     } else {
-        const bool hidden = QFileInfo(path).fileName().startsWith(QLatin1Char('.'));
+        const bool hidden = LocalPath::fileName(path).startsWith('.');
         root = FolderSystemItem::initWithPathSizeNoParent(
-            tree->mainArena(), QFile::encodeName(path), nullptr, 0, false, 0, hidden, false);
+            tree->mainArena(), path, nullptr, 0, false, 0, hidden, false);
     }
     m_mresultroot = std::static_pointer_cast<FolderSystemItem>(root->ref());
 }
 
 std::shared_ptr<FolderSystemItem> CModel::StartWalkWithPath(
-    const QString& path, std::uint64_t occupiedBytes, WeakReference<BiggestFilesScanFeed> bigController)
+    const QByteArray& path, std::uint64_t occupiedBytes, WeakReference<BiggestFilesScanFeed> bigController)
 {
     StopWalking();
     setStartPath(path);
@@ -168,7 +169,7 @@ bool CModel::isScanning() const
     return m_startPath.has_value();
 }
 
-void CModel::setStartPath(std::optional<QString> path)
+void CModel::setStartPath(std::optional<QByteArray> path)
 {
     if (path == m_startPath)
         return;

@@ -60,16 +60,16 @@ public:
     bool updateVolumesInfo();
     // The new row appended to `array` (the model's list when null), or null when the path
     // is no volume to list.
-    std::shared_ptr<VolumeItem> addVolumeAtPath(const QString& path, VolumeList* array = nullptr);
-    void removeVolFromList(const QString& path);
+    std::shared_ptr<VolumeItem> addVolumeAtPath(const QByteArray& path, VolumeList* array = nullptr);
+    void removeVolFromList(const QByteArray& path);
     const VolumeList& getVolumesInfo() const { return m_volumeItems; }
-    std::shared_ptr<VolumeItem> getVolumeItemWithPath(const QString& path) const;
+    std::shared_ptr<VolumeItem> getVolumeItemWithPath(const QByteArray& path) const;
 
     // Walks.
     std::shared_ptr<FolderSystemItem> getRootItem() const { return m_mresultroot; }
     // Stops any walk, makes the new root (a volume root for a listed volume's path) and
     // starts walking it; `occupiedBytes` sets the walkers' progress step.
-    std::shared_ptr<FolderSystemItem> StartWalkWithPath(const QString& path, std::uint64_t occupiedBytes,
+    std::shared_ptr<FolderSystemItem> StartWalkWithPath(const QByteArray& path, std::uint64_t occupiedBytes,
         WeakReference<BiggestFilesScanFeed> bigController = std::weak_ptr<BiggestFilesScanFeed>());
     // Cancels the running walk at once; it ends on its own thread and then reports
     // "WalkingVolumeCanceled". A volume root gets its unscanned item now, and the walk
@@ -77,8 +77,8 @@ public:
     void StopWalking();
     void ClearResultsTree();
     bool isScanning() const;
-    std::optional<QString> startPath() const { return m_startPath; }
-    void setStartPath(std::optional<QString> path);
+    std::optional<QByteArray> startPath() const { return m_startPath; }
+    void setStartPath(std::optional<QByteArray> path);
     // The number of the current walk (0 before any), as notifications name it.
     std::uint64_t currentWalk() const { return m_currentWalk; }
     // The report a walk notification carries, and the notification's payload for a report.
@@ -94,7 +94,7 @@ public:
     void addUnscannedItem();
 
 private:
-    QStringList mountedVolumePaths() const;
+    QByteArrayList mountedVolumePaths() const;
     void initRootItem();
     void forgetEnded(CSWalkOperation& operation);
 
@@ -102,7 +102,7 @@ private:
     std::shared_ptr<FolderSystemItem> m_mresultroot;
     std::vector<std::shared_ptr<CSWalkOperation>> m_asyncQueue; // walks not yet ended
     std::shared_ptr<CSWalkOperation> m_currentOperation;
-    std::optional<QString> m_startPath;
+    std::optional<QByteArray> m_startPath;
     WeakReference<ScanningInfoObserver> m_scanningInfoObserver;
     std::shared_ptr<const MountedVolumes> m_volumes;
     PurgeableSpaceEstimate m_purgeableEstimate;

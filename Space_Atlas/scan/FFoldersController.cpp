@@ -1,8 +1,13 @@
 #include "Space_Atlas/scan/FFoldersController.h"
 
+#include "platform/LocalPath.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -20,27 +25,30 @@ bool FFoldersController::initFromPreferences()
 {
     const bool loaded = initListFromPreferences(QString(), favouritesKey, favouriteKey);
     if (loaded)
-        addFolderToList(QDir::homePath(), true);
+        addFolderToList(LocalPath::home(), true);
     return loaded;
 }
 
-QStringList FFoldersController::defaultFolderPaths()
+QByteArrayList FFoldersController::defaultFolderPaths()
 {
     // Where installed programs live, the home folder, the XDG downloads folder, and
-    // "Dropbox" in the home folder only when it is a folder.
-    QStringList paths { QStringLiteral("/usr"), QDir::homePath() };
+    // "Dropbox" in the home folder only when it is a folder. The downloads folder comes as text
+    // from the XDG settings; it becomes bytes here, once.
+    const QByteArray home = LocalPath::home();
+    QByteArrayList paths { QByteArrayLiteral("/usr"), home };
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (!downloads.isEmpty())
-        paths.append(downloads);
-    const QString dropbox = QDir::homePath() + QStringLiteral("/Dropbox");
-    if (QFileInfo(dropbox).isDir())
+        paths.append(QFile::encodeName(downloads));
+    const QByteArray dropbox = home + "/Dropbox";
+    struct stat info { };
+    if (::stat(dropbox.constData(), &info) == 0 && S_ISDIR(info.st_mode))
         paths.append(dropbox);
     return paths;
 }
 
 void FFoldersController::initFolderListByDefault()
 {
-    for (const QString& path : defaultFolderPaths())
+    for (const QByteArray& path : defaultFolderPaths())
         addFolderToList(path, false);
 }
 

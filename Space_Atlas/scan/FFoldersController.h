@@ -16,5 +16,5 @@ public:
     bool saveToPreferences() override;
 
     // The default favourites in order, whether or not they exist.
-    static QStringList defaultFolderPaths();
+    static QByteArrayList defaultFolderPaths();
 };

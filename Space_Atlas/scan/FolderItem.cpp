@@ -1,14 +1,14 @@
 #include "Space_Atlas/scan/FolderItem.h"
 
 FolderItem::FolderItem(
-    const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize, std::int64_t nodes)
+    const QByteArray& path, const QString& name, std::int64_t size, std::int64_t nfreesize, std::int64_t nodes)
     : TopLevelItem(path, name, size, nfreesize, nodes)
 {
 }
 
 QIcon FolderItem::provideIconWithActive(bool active) const
 {
-    return folderIcon(getPath(), active);
+    return folderIcon(displayPath(), active);
 }
 
 QIcon FolderItem::privateIcon() const

@@ -6,7 +6,7 @@
 // rows have size, free size and node count 0.
 class FolderItem : public TopLevelItem {
 public:
-    FolderItem(const QString& path, const QString& name, std::int64_t size = 0, std::int64_t nfreesize = 0,
+    FolderItem(const QByteArray& path, const QString& name, std::int64_t size = 0, std::int64_t nfreesize = 0,
         std::int64_t nodes = 0);
 
     bool isFolder() const override { return true; }

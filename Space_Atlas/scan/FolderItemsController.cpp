@@ -4,12 +4,14 @@
 #include "Space_Atlas/scan/FolderItem.h"
 #include "Space_Atlas/scan/PathComponents.h"
 #include "foundation/DisplayNameCacher.h"
+#include "platform/LocalPath.h"
 #include "platform/UserDefaults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include <algorithm>
@@ -32,10 +34,12 @@ bool FolderItemsController::initListFromPreferences(const QString&, const QStrin
     // The settings file may have been edited by hand: only absolute paths of folders that
     // exist, each once.
     for (const QString& stored : *paths) {
-        if (!QDir::isAbsolutePath(stored))
+        const std::optional<QByteArray> bytes = LocalPath::fromStoredText(stored);
+        if (!bytes)
             continue;
-        const QString path = QDir::cleanPath(stored);
-        if (QFileInfo(path).isDir() && !getFolderItemByPath(path))
+        const QByteArray path = LocalPath::cleaned(*bytes);
+        struct stat info { };
+        if (::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && !getFolderItemByPath(path))
             addFolderToList(path, false);
     }
     return true;
@@ -45,12 +49,12 @@ bool FolderItemsController::saveListToPreferences(const QString&, const QString&
 {
     QStringList paths;
     for (const FolderItemPtr& item : m_foldersList)
-        paths.append(item->getPath());
+        paths.append(LocalPath::storedText(item->getPath()));
     m_defaults.setStringList(foldersKey, paths);
     return true;
 }
 
-FolderItemsController::FolderItemPtr FolderItemsController::getFolderItemByPath(const QString& path) const
+FolderItemsController::FolderItemPtr FolderItemsController::getFolderItemByPath(const QByteArray& path) const
 {
     const auto found = std::find_if(m_foldersList.begin(), m_foldersList.end(),
         [&](const FolderItemPtr& item) { return item->getPath() == path; });
@@ -66,16 +70,17 @@ std::optional<std::size_t> FolderItemsController::getIndexOfItem(const FolderIte
     return std::size_t(found - m_foldersList.begin());
 }
 
-FolderItemsController::FolderItemPtr FolderItemsController::createFolderItemByPath(const QString& path) const
+FolderItemsController::FolderItemPtr FolderItemsController::createFolderItemByPath(const QByteArray& path) const
 {
     // A path that no file system answers for (gone, or never there) makes no row.
     struct statvfs info { };
-    if (path.isEmpty() || statvfs(QFile::encodeName(path).constData(), &info) != 0)
+    if (path.isEmpty() || statvfs(path.constData(), &info) != 0)
         return nullptr;
-    return std::make_shared<FolderItem>(path, DisplayNameCacher::fileManagerDisplayName(path), 0, 0, 0);
+    return std::make_shared<FolderItem>(
+        path, DisplayNameCacher::fileManagerDisplayName(LocalPath::displayText(path)), 0, 0, 0);
 }
 
-FolderItemsController::FolderItemPtr FolderItemsController::addFolderToList(const QString& path, bool check)
+FolderItemsController::FolderItemPtr FolderItemsController::addFolderToList(const QByteArray& path, bool check)
 {
     if (check && getFolderItemByPath(path))
         return nullptr;
@@ -92,7 +97,7 @@ FolderItemsController::FolderItemPtr FolderItemsController::addFolderItemToList(
     return item;
 }
 
-void FolderItemsController::removeFolderFromList(const QString& path)
+void FolderItemsController::removeFolderFromList(const QByteArray& path)
 {
     if (const FolderItemPtr item = getFolderItemByPath(path))
         removeFolderItemFromList(item.get());

@@ -18,7 +18,8 @@ class UserDefaults;
 }
 
 // A list of folder rows of the volume list, kept in the user defaults as an array of
-// absolute paths in list order. The list owns its rows; the volume list refers to the
+// absolute paths in list order (LocalPath::storedText: a path that is not UTF-8 is kept as its
+// file URL). The list owns its rows; the volume list refers to the
 // same row objects, so a row's scan state and last scan are shared. Main thread only.
 class FolderItemsController {
 public:
@@ -29,7 +30,7 @@ public:
     FolderItemsController(const FolderItemsController&) = delete;
     FolderItemsController& operator=(const FolderItemsController&) = delete;
 
-    // Appends a row for every stored path that is an absolute path of an existing folder
+    // Appends a row for every stored path that is an absolute path or file URL of an existing folder
     // (cleaned, so "/a/b/" is "/a/b") and not listed already; no when the key holds no
     // array of paths. The preferences name and the sub-key are not read.
     bool initListFromPreferences(
@@ -39,16 +40,16 @@ public:
     virtual bool saveToPreferences() { return false; }
 
     // The first row whose path is exactly `path` (case-sensitive).
-    FolderItemPtr getFolderItemByPath(const QString& path) const;
+    FolderItemPtr getFolderItemByPath(const QByteArray& path) const;
     std::optional<std::size_t> getIndexOfItem(const FolderItem* item) const;
     // A row for an existing folder, named as the file manager names it; null when the
     // path cannot be described. It is not added.
-    FolderItemPtr createFolderItemByPath(const QString& path) const;
+    FolderItemPtr createFolderItemByPath(const QByteArray& path) const;
     // With `check` and a row of that path present: null, nothing changes. Else appends a
     // new row and answers it (null when none can be made).
-    virtual FolderItemPtr addFolderToList(const QString& path, bool check);
+    virtual FolderItemPtr addFolderToList(const QByteArray& path, bool check);
     FolderItemPtr addFolderItemToList(FolderItemPtr item);
-    void removeFolderFromList(const QString& path);
+    void removeFolderFromList(const QByteArray& path);
     void removeFolderItemFromList(const FolderItem* item);
     const std::vector<FolderItemPtr>& getFoldersArray() const { return m_foldersList; }
     void cleanFoldersLit();

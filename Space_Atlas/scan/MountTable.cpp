@@ -39,10 +39,10 @@ std::optional<MountEntry> parseLine(const QByteArray& line)
         return std::nullopt;
     entry.root = MountTable::unescape(fields[3]);
     entry.mountPoint = MountTable::unescape(fields[4]);
-    if (!entry.mountPoint.startsWith(QLatin1Char('/')))
+    if (!entry.mountPoint.startsWith('/'))
         return std::nullopt;
     entry.mountOptions = QString::fromUtf8(fields[5]);
-    entry.fsType = MountTable::unescape(fields[separator + 1]);
+    entry.fsType = QString::fromUtf8(MountTable::unescape(fields[separator + 1]));
     entry.source = MountTable::unescape(fields[separator + 2]);
     if (fields.size() > separator + 3)
         entry.superOptions = QString::fromUtf8(fields[separator + 3]);
@@ -51,7 +51,7 @@ std::optional<MountEntry> parseLine(const QByteArray& line)
 
 } // namespace
 
-QString MountTable::unescape(const QByteArray& field)
+QByteArray MountTable::unescape(const QByteArray& field)
 {
     QByteArray bytes;
     bytes.reserve(field.size());
@@ -65,7 +65,7 @@ QString MountTable::unescape(const QByteArray& field)
             bytes.append(field[i]);
         }
     }
-    return QString::fromUtf8(bytes);
+    return bytes;
 }
 
 std::vector<MountEntry> MountTable::parse(const QByteArray& text)
@@ -105,7 +105,7 @@ std::vector<std::string> MountTable::mountPointsBelow(
     if (base != "/")
         base.push_back('/');
     for (const MountEntry& entry : entries) {
-        const std::string point = QFile::encodeName(entry.mountPoint).toStdString();
+        const std::string point = entry.mountPoint.toStdString();
         if (point.size() > prefix.size() && point.compare(0, prefix.size(), prefix) == 0)
             points.push_back(base + point.substr(prefix.size()));
     }

@@ -14,7 +14,7 @@ public:
     // The current table; empty when /proc is not readable.
     static std::vector<MountEntry> read(const QString& path = QStringLiteral("/proc/self/mountinfo"));
     // Undoes the kernel's octal escapes ("\040" for a space) of a path field.
-    static QString unescape(const QByteArray& field);
+    static QByteArray unescape(const QByteArray& field);
     // The mount points strictly below the folder `path` (file-system bytes), written in the
     // terms of `path` even when it is not the canonical path the table uses.
     static std::vector<std::string> mountPointsBelow(

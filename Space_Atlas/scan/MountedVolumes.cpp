@@ -1,12 +1,15 @@
 #include "Space_Atlas/scan/MountedVolumes.h"
 
 #include "Space_Atlas/scan/MountTable.h"
+#include "platform/LocalPath.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <sys/statvfs.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -50,14 +53,14 @@ bool isPseudoFileSystem(const QString& type)
 }
 
 // Mount points of the system's own plumbing. Removable media mount below /run/media.
-bool isSystemMountPoint(const QString& path)
+bool isSystemMountPoint(const QByteArray& path)
 {
-    if (path.startsWith(QLatin1String("/run/media/")) || path == QLatin1String("/run/media"))
+    if (path.startsWith("/run/media/") || path == "/run/media")
         return false;
-    static const QStringList roots = { "/proc", "/sys", "/dev", "/run", "/snap", "/boot", "/var/lib/docker",
+    static const QByteArrayList roots = { "/proc", "/sys", "/dev", "/run", "/snap", "/boot", "/var/lib/docker",
         "/var/lib/snapd", "/var/snap" };
-    for (const QString& root : roots) {
-        if (path == root || path.startsWith(root + QLatin1Char('/')))
+    for (const QByteArray& root : roots) {
+        if (path == root || path.startsWith(root + '/'))
             return true;
     }
     return false;
@@ -86,16 +89,15 @@ QString decodeUdevName(const QString& name)
 bool isOnBlockDevice(const MountEntry& entry)
 {
     static const QStringList diskFileSystems = { "btrfs", "zfs", "bcachefs" };
-    return entry.major != 0 || entry.source.startsWith(QLatin1String("/dev/"))
+    return entry.major != 0 || entry.source.startsWith("/dev/")
         || diskFileSystems.contains(entry.fsType);
 }
 
-QString lastComponent(const QString& path)
+// The text shown for the mount point's last component.
+QString lastComponent(const QByteArray& path)
 {
-    if (path == QLatin1String("/"))
-        return path;
-    const QString name = QFileInfo(path).fileName();
-    return name.isEmpty() ? path : name;
+    const QByteArray name = LocalPath::fileName(path);
+    return LocalPath::displayText(name.isEmpty() ? path : name);
 }
 
 } // namespace
@@ -128,7 +130,7 @@ bool MountedVolumes::isNetworkFileSystem(const QString& fsType)
 
 bool MountedVolumes::isListedMount(const MountEntry& entry)
 {
-    if (entry.mountPoint == QLatin1String("/"))
+    if (entry.mountPoint == "/")
         return true;
     if (isPseudoFileSystem(entry.fsType) || isSystemMountPoint(entry.mountPoint))
         return false;
@@ -138,7 +140,7 @@ bool MountedVolumes::isListedMount(const MountEntry& entry)
         return false;
     // A folder of a file system bind-mounted elsewhere is not another volume; btrfs
     // subvolumes, which also mount a folder of their device, are.
-    if (entry.root != QLatin1String("/") && entry.fsType != QLatin1String("btrfs"))
+    if (entry.root != "/" && entry.fsType != QLatin1String("btrfs"))
         return false;
     return true;
 }
@@ -164,9 +166,9 @@ std::vector<MountEntry> MountedVolumes::listedEntries() const
     return listed;
 }
 
-QStringList MountedVolumes::mountedVolumePaths() const
+QByteArrayList MountedVolumes::mountedVolumePaths() const
 {
-    QStringList paths;
+    QByteArrayList paths;
     for (const MountEntry& entry : listedEntries())
         paths.append(entry.mountPoint);
     return paths;
@@ -182,7 +184,7 @@ QString MountedVolumes::labelOf(const BlockDeviceInfo& device) const
     return {};
 }
 
-std::optional<VolumeDescription> MountedVolumes::describe(const QString& path) const
+std::optional<VolumeDescription> MountedVolumes::describe(const QByteArray& path) const
 {
     const std::vector<MountEntry> entries = listedEntries();
     const auto found = std::find_if(
@@ -202,16 +204,17 @@ std::optional<VolumeDescription> MountedVolumes::describe(const QString& path) c
     volume.fsType = found->fsType;
     volume.network = isNetworkFileSystem(found->fsType);
     volume.writable = !found->isReadOnly();
-    volume.bootable = path == QLatin1String("/");
+    volume.bootable = path == "/";
     volume.unmountable = !volume.bootable;
     if (!volume.network) {
         if (found->major != 0)
             volume.device = BlockDeviceInfo::read(found->major, found->minor, m_sysRoot);
-        if (!volume.device && found->source.startsWith(QLatin1String("/dev/"))) {
+        if (!volume.device && found->source.startsWith("/dev/")) {
             // Device-mapper names ("/dev/mapper/root") link to the kernel's name ("dm-0").
-            const QString resolved = QFileInfo(found->source).canonicalFilePath();
-            volume.device = BlockDeviceInfo::readByName(
-                QFileInfo(resolved.isEmpty() ? found->source : resolved).fileName(), m_sysRoot);
+            char* resolved = ::realpath(found->source.constData(), nullptr);
+            const QByteArray device = resolved ? QByteArray(resolved) : found->source;
+            std::free(resolved);
+            volume.device = BlockDeviceInfo::readByName(QFile::decodeName(LocalPath::fileName(device)), m_sysRoot);
         }
     }
     volume.removable = volume.device && volume.device->removable;
@@ -220,10 +223,10 @@ std::optional<VolumeDescription> MountedVolumes::describe(const QString& path) c
     return volume;
 }
 
-std::optional<MountedVolumes::Sizes> MountedVolumes::systemSizes(const QString& mountPoint)
+std::optional<MountedVolumes::Sizes> MountedVolumes::systemSizes(const QByteArray& mountPoint)
 {
     struct statvfs info { };
-    if (::statvfs(QFile::encodeName(mountPoint).constData(), &info) != 0)
+    if (::statvfs(mountPoint.constData(), &info) != 0)
         return std::nullopt;
     Sizes sizes;
     sizes.total = std::int64_t(info.f_blocks) * std::int64_t(info.f_frsize);

@@ -23,17 +23,17 @@ public:
         std::int64_t available = 0; // what an unprivileged user can write
     };
     using MountInfoSource = std::function<QByteArray()>;
-    using SizesSource = std::function<std::optional<Sizes>(const QString& mountPoint)>;
+    using SizesSource = std::function<std::optional<Sizes>(const QByteArray& mountPoint)>;
 
     // The system's volumes.
     MountedVolumes();
     MountedVolumes(MountInfoSource mountInfo, SizesSource sizes, QString sysRoot, QString devRoot);
 
     // Mount points of the volumes to list, in mount order.
-    QStringList mountedVolumePaths() const;
+    QByteArrayList mountedVolumePaths() const;
     // The volume mounted at `path`; nothing when it is not one to list or its sizes cannot
     // be read, or when both its size and its free space are 0.
-    std::optional<VolumeDescription> describe(const QString& path) const;
+    std::optional<VolumeDescription> describe(const QByteArray& path) const;
 
     // Every mount of the table, listed or not.
     std::vector<MountEntry> mountTable() const;
@@ -42,7 +42,7 @@ public:
     static bool isListedMount(const MountEntry& entry);
     static bool isNetworkFileSystem(const QString& fsType);
     // statvfs of the path.
-    static std::optional<Sizes> systemSizes(const QString& mountPoint);
+    static std::optional<Sizes> systemSizes(const QByteArray& mountPoint);
 
 private:
     // The entries to list: the last mount on each mount point, filtered.

@@ -28,7 +28,7 @@ bool RecentsController::saveToPreferences()
     return saveListToPreferences(QString(), recentsKey, recentKey);
 }
 
-RecentsController::FolderItemPtr RecentsController::addFolderToList(const QString& path, bool check)
+RecentsController::FolderItemPtr RecentsController::addFolderToList(const QByteArray& path, bool check)
 {
     if (!check)
         return FolderItemsController::addFolderToList(path, false);

@@ -19,7 +19,7 @@ public:
     bool saveToPreferences() override;
     // With `check`: the folder's row moves (as a new row) to the front and the oldest rows
     // go beyond the limit. Without: a plain append, as loading does.
-    FolderItemPtr addFolderToList(const QString& path, bool check) override;
+    FolderItemPtr addFolderToList(const QByteArray& path, bool check) override;
 
 private:
     std::int64_t m_recentsLimit;

@@ -3,6 +3,7 @@
 #include "Space_Atlas/scan/ScanningStateObserverState.h"
 #include "foundation/WeakReference.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -15,8 +16,8 @@ class ScanningInfoObserver {
 public:
     virtual ~ScanningInfoObserver() = default;
     virtual ObservableBoolean& isScanning() = 0;
-    virtual std::optional<QString> scanningPath() const = 0;
-    virtual void setScanningPath(std::optional<QString> path) = 0;
+    virtual std::optional<QByteArray> scanningPath() const = 0;
+    virtual void setScanningPath(std::optional<QByteArray> path) = 0;
     virtual ScanningStateObserverState state() const = 0;
     virtual void add(WeakReference<ScanningStateObserverListener> listener) = 0;
     virtual void remove(const ScanningStateObserverListener* listener) = 0;

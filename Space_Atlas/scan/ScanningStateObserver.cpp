@@ -11,7 +11,7 @@ ScanningStateObserver::~ScanningStateObserver()
     m_isScanning.removeWithListener(this);
 }
 
-void ScanningStateObserver::setScanningPath(std::optional<QString> path)
+void ScanningStateObserver::setScanningPath(std::optional<QByteArray> path)
 {
     m_scanningPath = std::move(path);
     // The flag's listeners (this observer among them) hear first; deriving again then
@@ -20,7 +20,7 @@ void ScanningStateObserver::setScanningPath(std::optional<QString> path)
     deriveState();
 }
 
-void ScanningStateObserver::setSelectedVolumePath(std::optional<QString> path)
+void ScanningStateObserver::setSelectedVolumePath(std::optional<QByteArray> path)
 {
     m_selectedVolumePath = std::move(path);
     deriveState();

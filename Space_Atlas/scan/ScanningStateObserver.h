@@ -20,10 +20,10 @@ public:
     // Yes exactly while a scanning path is set.
     ObservableBoolean& isScanning() override { return m_isScanning; }
 
-    std::optional<QString> scanningPath() const override { return m_scanningPath; }
-    void setScanningPath(std::optional<QString> path) override;
-    std::optional<QString> selectedVolumePath() const { return m_selectedVolumePath; }
-    void setSelectedVolumePath(std::optional<QString> path);
+    std::optional<QByteArray> scanningPath() const override { return m_scanningPath; }
+    void setScanningPath(std::optional<QByteArray> path) override;
+    std::optional<QByteArray> selectedVolumePath() const { return m_selectedVolumePath; }
+    void setSelectedVolumePath(std::optional<QByteArray> path);
 
     ScanningStateObserverState state() const override { return m_state; }
     // Stores the state and tells the listeners when it differs from the stored one.
@@ -39,7 +39,7 @@ private:
 
     VLWeakObjects<ScanningStateObserverListener> m_listeners;
     SimpleObservableBoolean m_isScanning { false };
-    std::optional<QString> m_scanningPath;
-    std::optional<QString> m_selectedVolumePath;
+    std::optional<QByteArray> m_scanningPath;
+    std::optional<QByteArray> m_selectedVolumePath;
     ScanningStateObserverState m_state = ScanningStateObserverState::notScanning;
 };

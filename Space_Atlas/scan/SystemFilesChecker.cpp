@@ -59,8 +59,8 @@ QSet<QString> SystemFilesChecker::buildSystemPaths(const Sources& sources)
     // The table is shared with the root helper, which refuses the same places.
     ProtectedPlaces::Sources places;
     places.rootListingPath = systemFilesCheckerBytes(sources.rootListingPath);
-    for (const QString& mountPoint : sources.mountPoints)
-        places.mountPoints.push_back(systemFilesCheckerBytes(mountPoint));
+    for (const QByteArray& mountPoint : sources.mountPoints)
+        places.mountPoints.push_back(mountPoint.toStdString());
     for (const QString& home : sources.homeFolders)
         places.homeFolders.push_back(systemFilesCheckerBytes(home));
     places.currentHome = systemFilesCheckerBytes(sources.currentHome);

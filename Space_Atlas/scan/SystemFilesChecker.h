@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -17,7 +18,7 @@ public:
     // What the set is built from; currentSources() reads them from this machine.
     struct Sources {
         QString rootListingPath = QStringLiteral("/"); // listed for its lib* folders
-        QStringList mountPoints; // every mount point of the mount table
+        QByteArrayList mountPoints; // every mount point of the mount table, as bytes
         QStringList homeFolders; // the home folders of the machine's users
         QString currentHome; // whose user-dirs file names the localized folders
         QString userDirsFile; // $XDG_CONFIG_HOME/user-dirs.dirs of the current user

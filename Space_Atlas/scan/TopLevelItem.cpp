@@ -3,9 +3,13 @@
 #include "Space_Atlas/scan/CopiedFileItem.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "foundation/DisplayNameCacher.h"
+#include "platform/LocalPath.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -32,7 +36,7 @@ bool sameDate(const QDateTime& mine, const QDateTime& other)
 } // namespace
 
 TopLevelItem::TopLevelItem(
-    const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize, std::int64_t nodes)
+    const QByteArray& path, const QString& name, std::int64_t size, std::int64_t nfreesize, std::int64_t nodes)
     : m_name(name)
     , m_path(path)
     , m_size(size)
@@ -46,12 +50,23 @@ TopLevelItem::~TopLevelItem() = default;
 
 void TopLevelItem::initDates()
 {
-    const QFileInfo info(m_path);
-    const bool exists = !m_path.isEmpty() && info.exists();
+    struct statx info { };
+    const bool exists = !m_path.isEmpty()
+        && ::statx(AT_FDCWD, m_path.constData(), 0, STATX_BTIME | STATX_MTIME | STATX_ATIME, &info) == 0;
+    const auto date = [&](unsigned mask, const struct statx_timestamp& time) {
+        if (!exists || !(info.stx_mask & mask))
+            return QDateTime();
+        return QDateTime::fromMSecsSinceEpoch(time.tv_sec * 1000 + time.tv_nsec / 1'000'000);
+    };
     std::lock_guard lock(m_propertiesLock);
-    m_createdDate = exists ? info.birthTime() : QDateTime();
-    m_modifiedDate = exists ? info.lastModified() : QDateTime();
-    m_accessDate = exists ? info.lastRead() : QDateTime();
+    m_createdDate = date(STATX_BTIME, info.stx_btime);
+    m_modifiedDate = date(STATX_MTIME, info.stx_mtime);
+    m_accessDate = date(STATX_ATIME, info.stx_atime);
+}
+
+QString TopLevelItem::displayPath() const
+{
+    return LocalPath::displayText(m_path);
 }
 
 bool TopLevelItem::isEqual(const TopLevelItem& other) const
@@ -128,7 +143,7 @@ void TopLevelItem::setPaccDate(QDateTime date)
 
 QString TopLevelItem::getDisplayName() const
 {
-    return vl_displayNameAtPath(getPath());
+    return vl_displayNameAtPath(displayPath());
 }
 
 double TopLevelItem::getFullRatio() const

@@ -30,7 +30,8 @@ public:
     // The folder icon of a path (the browsing lists' chooser), active or not.
     using FolderIconProvider = std::function<QIcon(const QString& path, bool active)>;
 
-    TopLevelItem(const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize,
+    // `path` is the file system's bytes.
+    TopLevelItem(const QByteArray& path, const QString& name, std::int64_t size, std::int64_t nfreesize,
         std::int64_t nodes);
     virtual ~TopLevelItem();
     TopLevelItem(const TopLevelItem&) = delete;
@@ -50,7 +51,9 @@ public:
     std::int64_t getnodescount() const { return m_nodeCount; }
     std::int64_t getValence() const { return m_mnValence; }
     QString getName() const { return m_name; }
-    QString getPath() const { return m_path; }
+    const QByteArray& getPath() const { return m_path; }
+    // The path as text, to show.
+    QString displayPath() const;
     TopLevelItemScanningState scanningState() const { return m_scanningState; }
     void setScanningState(TopLevelItemScanningState state) { m_scanningState = state; }
     std::shared_ptr<FolderSystemItem> scannedRoot() const;
@@ -85,8 +88,7 @@ public:
     FolderSystemItem* getParent() const override { return nullptr; }
     FolderSystemItem* getTopParent() const override { return nullptr; }
     QString relativePath() const override { return getName(); }
-    // The row's stored path (text the user picked or the mount table gave) becomes bytes here, once.
-    QByteArray getFullPath() const override { return QFile::encodeName(getPath()); }
+    QByteArray getFullPath() const override { return m_path; }
     QString getDisplayName() const override;
     std::int64_t getOccSize() const override { return m_size - m_freeSize; }
     std::int64_t getChildrenCountedSize() const override { return getOccSize(); }
@@ -133,7 +135,7 @@ private:
     mutable std::mutex m_propertiesLock;
     std::optional<std::vector<ItemRef>> m_aFiles;
     QString m_name;
-    QString m_path;
+    QByteArray m_path;
     QDateTime m_createdDate;
     QDateTime m_modifiedDate;
     QDateTime m_accessDate;

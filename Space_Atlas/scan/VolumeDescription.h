@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/scan/BlockDeviceInfo.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 
 // One mounted volume as the volume list shows it.
 struct VolumeDescription {
-    QString path; // the mount point
+    QByteArray path; // the mount point, the file system's bytes
     QString name; // the file-system label, else the mount point's last component ("/" for the root)
     std::int64_t size = 0; // capacity in bytes
     std::int64_t freeSize = 0; // bytes no file uses, so that size - freeSize is the used space

@@ -20,7 +20,7 @@ bool sameText(const std::optional<QString>& mine, const std::optional<QString>& 
 } // namespace
 
 VolumeItem::VolumeItem(
-    const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize, std::int64_t nodes)
+    const QByteArray& path, const QString& name, std::int64_t size, std::int64_t nfreesize, std::int64_t nodes)
     : TopLevelItem(path, name, size, nfreesize, nodes)
     , m_availableSize(nfreesize)
 {
@@ -46,7 +46,7 @@ bool VolumeItem::getDeepInfo()
     // A path the mount table does not describe counts as a network volume.
     m_network = !volume || volume->network;
     setDAVolumeKind(std::nullopt);
-    m_bootable = getPath() == QLatin1String("/");
+    m_bootable = getPath() == "/";
     return volume && volume->device;
 }
 

@@ -14,7 +14,7 @@
 class VolumeItem : public TopLevelItem {
 public:
     // Reads the device description of the volume mounted at `path` from the system.
-    VolumeItem(const QString& path, const QString& name, std::int64_t size, std::int64_t nfreesize,
+    VolumeItem(const QByteArray& path, const QString& name, std::int64_t size, std::int64_t nfreesize,
         std::int64_t nodes);
     // A row from a volume already described.
     explicit VolumeItem(const VolumeDescription& volume);

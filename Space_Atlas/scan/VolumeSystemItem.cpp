@@ -13,7 +13,7 @@ VolumeSystemItem::VolumeSystemItem(std::int64_t diskSize, std::int64_t diskFreeS
 }
 
 VolumeSystemItem* VolumeSystemItem::initWithPath(
-    FileSystemTree& tree, const QString& path, std::int64_t diskSize, std::int64_t diskFreeSize)
+    FileSystemTree& tree, const QByteArray& path, std::int64_t diskSize, std::int64_t diskFreeSize)
 {
-    return allocateNode<VolumeSystemItem>(tree.mainArena(), QFile::encodeName(path), diskSize, diskFreeSize);
+    return allocateNode<VolumeSystemItem>(tree.mainArena(), path, diskSize, diskFreeSize);
 }

@@ -14,7 +14,7 @@ public:
 
     // A parentless folder of size 0 named by the volume's path, in `tree`.
     static VolumeSystemItem* initWithPath(
-        FileSystemTree& tree, const QString& path, std::int64_t diskSize, std::int64_t diskFreeSize);
+        FileSystemTree& tree, const QByteArray& path, std::int64_t diskSize, std::int64_t diskFreeSize);
 
     std::int64_t getVolSize() const { return m_volSize; }
     std::int64_t getVolFreeSize() const { return m_volFreeSize; }

@@ -20,12 +20,15 @@
 #include "VLCommonCocoaControls/VLAlert.h"
 #include "foundation/Scheduler.h"
 #include "platform/MountWatcher.h"
+#include "platform/LocalPath.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -39,8 +42,8 @@ public:
         : m_controller(controller)
     {
     }
-    QString getProcessingVol() const override { return m_controller.getProcessingVol().value_or(QString()); }
-    void doScanFolder(const QString& path) override { m_controller.doScanFolder(path); }
+    QByteArray getProcessingVol() const override { return m_controller.getProcessingVol().value_or(QByteArray()); }
+    void doScanFolder(const QByteArray& path) override { m_controller.doScanFolder(path); }
     // A click on the unscanned sector rescans through the same road as the row's buttons.
     void stopAction() override { m_controller.stopAction(); }
     void startAction() override { m_controller.startAction(); }
@@ -95,12 +98,13 @@ CSTreeController::CSTreeController(Environment environment, QObject* parent)
     if (!env.alertFactory)
         env.alertFactory = [] { return VLAlert::create(); };
     if (!env.chooseFolder) {
-        env.chooseFolder = [](QWidget* window) -> std::optional<QString> {
+        env.chooseFolder = [](QWidget* window) -> std::optional<QByteArray> {
             const QString folder
                 = QFileDialog::getExistingDirectory(window, QStringLiteral("Select folder to scan"));
             if (folder.isEmpty())
                 return std::nullopt;
-            return folder;
+            // The dialog names folders as text; the picked one becomes bytes here, once.
+            return LocalPath::fromShownText(folder);
         };
     }
 }
@@ -202,10 +206,10 @@ void CSTreeController::onScanBegin()
 
 void CSTreeController::startAction()
 {
-    startWalkOfPath(m_volsController ? m_volsController->getSelectedVolume() : QString());
+    startWalkOfPath(m_volsController ? m_volsController->getSelectedVolume() : QByteArray());
 }
 
-void CSTreeController::startWalkOfPath(const QString& path)
+void CSTreeController::startWalkOfPath(const QByteArray& path)
 {
     onScanBegin();
     if (isProcessing() || !m_dirwalker)
@@ -218,8 +222,8 @@ void CSTreeController::startWalkOfPath(const QString& path)
 
     if (path.isEmpty())
         return;
-    if (!QFileInfo::exists(path)) {
-        m_accessQuestions.askToRemoveMissingFolder(path);
+    if (struct stat info { }; ::stat(path.constData(), &info) != 0) {
+        m_accessQuestions.askToRemoveMissingFolder(LocalPath::displayText(path));
         return;
     }
 
@@ -253,7 +257,7 @@ void CSTreeController::stopAction()
         m_dirwalker->StopWalking();
 }
 
-std::optional<QString> CSTreeController::getProcessingVol() const
+std::optional<QByteArray> CSTreeController::getProcessingVol() const
 {
     return m_dirwalker ? m_dirwalker->startPath() : std::nullopt;
 }
@@ -274,11 +278,11 @@ void CSTreeController::moveFocusToMenu()
 
 // MARK: folder commands
 
-void CSTreeController::doScanFolder(const QString& path, bool start)
+void CSTreeController::doScanFolder(const QByteArray& path, bool start)
 {
     if (!m_dirwalker || !m_volsController)
         return;
-    QString rowPath;
+    QByteArray rowPath;
     if (const std::shared_ptr<VolumeItem> volume = m_dirwalker->getVolumeItemWithPath(path)) {
         rowPath = volume->getPath();
     } else if (m_folderLists.isFolderAtPathInFavorite(path)) {

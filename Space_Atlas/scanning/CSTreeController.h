@@ -90,8 +90,9 @@ public:
         PurgeableSpaceEstimate purgeableEstimate;
         // Opens the Disk Access preferences.
         std::function<void()> showGrantFullDiskAccess;
-        // The folder-choosing panel: a folder path, or nothing when cancelled.
-        std::function<std::optional<QString>(QWidget* window)> chooseFolder;
+        // The folder-choosing panel: a folder path (the file system's bytes), or nothing when
+        // cancelled.
+        std::function<std::optional<QByteArray>(QWidget* window)> chooseFolder;
     };
 
     explicit CSTreeController(QObject* parent = nullptr);
@@ -111,16 +112,16 @@ public:
 
     // Scans the selected row's path.
     void startAction();
-    // Scans `path` (a listed row's path): the walk takes the path as given, not from the list.
-    void startWalkOfPath(const QString& path);
+    // Scans `path` (the file system's bytes): the walk takes the path as given, not from the list.
+    void startWalkOfPath(const QByteArray& path);
     void stopAction();
-    std::optional<QString> getProcessingVol() const;
+    std::optional<QByteArray> getProcessingVol() const;
     bool isProcessing() const { return getProcessingVol().has_value(); }
 
     // Lists the folder at `path` (unless a row has it) and selects its row; scans it when
     // `start`.
-    void doScanFolder(const QString& path) { doScanFolder(path, true); }
-    void doScanFolder(const QString& path, bool start);
+    void doScanFolder(const QByteArray& path) { doScanFolder(path, true); }
+    void doScanFolder(const QByteArray& path, bool start);
 
     // The column browser opens a folder the walk could not read: its access question.
     bool outlineListControllerWantsToShowGrantAccessDialogueFor(

@@ -2,10 +2,13 @@
 
 #include "Space_Atlas/scanning/FilesDraggableViewDelegate.h"
 #include "foundation/FinderReveal.h"
+#include "platform/LocalPath.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -30,7 +33,7 @@ FilesDraggableView::FilesDraggableView(QWidget* parent)
     setAcceptDrops(true);
 }
 
-bool FilesDraggableView::isPackagePath(const QString& path)
+bool FilesDraggableView::isPackagePath(const QByteArray& path)
 {
     return FinderReveal::isFilePackageAtPath(path);
 }
@@ -39,10 +42,11 @@ QList<QUrl> FilesDraggableView::droppableFolders(const QList<QUrl>& urls)
 {
     QList<QUrl> folders;
     for (const QUrl& url : urls) {
-        if (!url.isLocalFile())
+        const QByteArray path = LocalPath::fromUrl(url);
+        struct stat info { };
+        if (path.isEmpty() || ::stat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
             continue;
-        const QFileInfo info(url.toLocalFile());
-        if (info.exists() && info.isDir() && !isPackagePath(info.absoluteFilePath()))
+        if (!isPackagePath(path))
             folders.append(url);
     }
     return folders;

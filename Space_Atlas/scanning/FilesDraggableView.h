@@ -24,7 +24,7 @@ public:
     // The folders among `urls`, in order.
     static QList<QUrl> droppableFolders(const QList<QUrl>& urls);
     // Folders shown as one item ("Name.app" and the like).
-    static bool isPackagePath(const QString& path);
+    static bool isPackagePath(const QByteArray& path);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

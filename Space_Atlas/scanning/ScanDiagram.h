@@ -20,7 +20,7 @@ public:
     // A progress step of the walk of `scanRoot`: the diagram grows when it shows that root.
     virtual void UpdateRadialStructureDuringProcessByRoot(VolumeFolderProtocol* scanRoot) = 0;
     // Drops the root when it lies on the volume unmounted at `path`.
-    virtual void volumeWasRemoved(const QString& path) = 0;
+    virtual void volumeWasRemoved(const QByteArray& path) = 0;
     virtual void StartAnimation() = 0;
     virtual void StopAnimation() = 0;
     // Around window resizes and full-screen changes.

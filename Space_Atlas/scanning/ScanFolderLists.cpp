@@ -45,12 +45,12 @@ bool ScanFolderLists::isSelectedRecentFolder() const
     return row && row->isFolder() && isRecentFolder(row->getPath());
 }
 
-bool ScanFolderLists::isRecentFolder(const QString& path) const
+bool ScanFolderLists::isRecentFolder(const QByteArray& path) const
 {
     return m_recents && m_recents->getFolderItemByPath(path);
 }
 
-bool ScanFolderLists::isFolderAtPathInFavorite(const QString& path) const
+bool ScanFolderLists::isFolderAtPathInFavorite(const QByteArray& path) const
 {
     return m_favourites && m_favourites->getFolderItemByPath(path);
 }
@@ -60,7 +60,7 @@ void ScanFolderLists::actionRemoveFolder()
     VolumesTableController* volumes = m_controller.volumesController();
     if (!volumes)
         return;
-    const QString path = volumes->getSelectedVolume();
+    const QByteArray path = volumes->getSelectedVolume();
     if (!path.isEmpty())
         removeFolderFromFavoriteWithPath(path);
 }
@@ -71,7 +71,7 @@ void ScanFolderLists::actionAddToFavorites()
         addToFavoriteFolderWithPath(m_controller.selectedRow()->getPath());
 }
 
-FolderItemsController* ScanFolderLists::listWithFolder(const QString& path) const
+FolderItemsController* ScanFolderLists::listWithFolder(const QByteArray& path) const
 {
     if (isRecentFolder(path))
         return m_recents.get();
@@ -80,7 +80,7 @@ FolderItemsController* ScanFolderLists::listWithFolder(const QString& path) cons
     return nullptr;
 }
 
-void ScanFolderLists::removeFolderFromFavoriteWithPath(const QString& path)
+void ScanFolderLists::removeFolderFromFavoriteWithPath(const QByteArray& path)
 {
     FolderItemsController* list = listWithFolder(path);
     if (!list)
@@ -92,7 +92,7 @@ void ScanFolderLists::removeFolderFromFavoriteWithPath(const QString& path)
     m_controller.volumeList().fillVolumesTable(false);
 }
 
-void ScanFolderLists::addToFavoriteFolderWithPath(const QString& path)
+void ScanFolderLists::addToFavoriteFolderWithPath(const QByteArray& path)
 {
     VolumesTableController* volumes = m_controller.volumesController();
     if (!m_favourites || !volumes)

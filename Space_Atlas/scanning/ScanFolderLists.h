@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include <memory>
 
@@ -28,17 +28,17 @@ public:
 
     // The selected row is a recent folder.
     bool isSelectedRecentFolder() const;
-    bool isRecentFolder(const QString& path) const;
-    bool isFolderAtPathInFavorite(const QString& path) const;
+    bool isRecentFolder(const QByteArray& path) const;
+    bool isFolderAtPathInFavorite(const QByteArray& path) const;
     // The selected folder row leaves its list.
     void actionRemoveFolder();
     // A recent folder row becomes a favourite.
     void actionAddToFavorites();
-    void removeFolderFromFavoriteWithPath(const QString& path);
-    void addToFavoriteFolderWithPath(const QString& path);
+    void removeFolderFromFavoriteWithPath(const QByteArray& path);
+    void addToFavoriteFolderWithPath(const QByteArray& path);
 
 private:
-    FolderItemsController* listWithFolder(const QString& path) const;
+    FolderItemsController* listWithFolder(const QByteArray& path) const;
 
     CSTreeController& m_controller;
     std::shared_ptr<FFoldersController> m_favourites;

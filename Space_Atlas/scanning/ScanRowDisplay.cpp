@@ -17,7 +17,7 @@ ScanRowDisplay::ScanRowDisplay(CSTreeController& controller)
 void ScanRowDisplay::didSelectionChange(const std::shared_ptr<TopLevelItem>& row)
 {
     if (const std::shared_ptr<ScanningStateObserver>& observer = m_controller.scanningStateObserver())
-        observer->setSelectedVolumePath(row ? std::optional<QString>(row->getPath()) : std::nullopt);
+        observer->setSelectedVolumePath(row ? std::optional<QByteArray>(row->getPath()) : std::nullopt);
     setRootForRadial(m_stateSaverManager->restoreRootForTopLevelItem(row), row);
 }
 

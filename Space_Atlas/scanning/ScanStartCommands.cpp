@@ -1,12 +1,16 @@
 #include "Space_Atlas/scanning/ScanStartCommands.h"
 
+#include "Space_Atlas/scan/CModel.h"
 #include "Space_Atlas/scan/TopLevelItem.h"
+#include "Space_Atlas/scan/VolumeItem.h"
 #include "Space_Atlas/scanning/CSTreeController.h"
 #include "Space_Atlas/scanning/ScanCollection.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
+#include "platform/LocalPath.h"
 
 #include <QAction>
-#include <QDir>
+
+#include <algorithm>
 
 ScanStartCommands::ScanStartCommands(CSTreeController& controller)
     : m_controller(controller)
@@ -29,16 +33,36 @@ void ScanStartCommands::leftPanelScanSelectedItem()
 
 void ScanStartCommands::startScanRootVolume()
 {
-    if (VolumesTableController* volumes = m_controller.volumesController())
-        volumes->selectVolumeByNameOrAny(QStringLiteral("/"));
-    m_controller.startAction();
+    VolumesTableController* volumes = m_controller.volumesController();
+    CModel* model = m_controller.dirwalker();
+    if (!volumes || !model)
+        return;
+    // The volume at "/", else the first volume the model lists; the list shows its row.
+    QByteArray path = QByteArrayLiteral("/");
+    if (!model->getVolumeItemWithPath(path)) {
+        const CModel::VolumeList& listed = model->getVolumesInfo();
+        const auto first
+            = std::find_if(listed.begin(), listed.end(), [](const auto& row) { return row != nullptr; });
+        if (first == listed.end()) {
+            // No volume at all: whatever row the list offers.
+            volumes->selectVolumeByNameOrAny(path);
+            m_controller.startAction();
+            return;
+        }
+        path = (*first)->getPath();
+    }
+    volumes->selectVolumeByNameOrAny(path);
+    m_controller.startWalkOfPath(path);
 }
 
 void ScanStartCommands::startHomeFolder()
 {
-    if (VolumesTableController* volumes = m_controller.volumesController())
-        volumes->selectHomeFolder();
-    m_controller.startAction();
+    VolumesTableController* volumes = m_controller.volumesController();
+    const std::shared_ptr<TopLevelItem> home = volumes ? volumes->selectHomeFolder() : nullptr;
+    if (home)
+        m_controller.startWalkOfPath(home->getPath());
+    else
+        m_controller.doScanFolder(LocalPath::home()); // no home row: the home folder gets one
 }
 
 void ScanStartCommands::softStartHomeFolder(bool soft)
@@ -50,10 +74,10 @@ void ScanStartCommands::softStartHomeFolder(bool soft)
     VolumesTableController* volumes = m_controller.volumesController();
     const std::shared_ptr<TopLevelItem> home = volumes ? volumes->selectHomeFolder() : nullptr;
     if (home && !home->isScanned())
-        m_controller.startAction();
+        m_controller.startWalkOfPath(home->getPath());
 }
 
-void ScanStartCommands::addFoldersAndScanFirst(const QStringList& paths)
+void ScanStartCommands::addFoldersAndScanFirst(const QByteArrayList& paths)
 {
     if (paths.isEmpty())
         return;
@@ -65,15 +89,17 @@ void ScanStartCommands::addFoldersAndScanFirst(const QStringList& paths)
 
 void ScanStartCommands::filesDraggableView(FilesDraggableView&, const QList<QUrl>& folders)
 {
-    QStringList paths;
-    for (const QUrl& url : folders)
-        paths.append(url.toLocalFile());
+    QByteArrayList paths;
+    for (const QUrl& url : folders) {
+        if (const QByteArray path = LocalPath::fromUrl(url); !path.isEmpty())
+            paths.append(path);
+    }
     addFoldersAndScanFirst(paths);
 }
 
 void ScanStartCommands::actionScanFolder()
 {
-    if (const std::optional<QString> folder
+    if (const std::optional<QByteArray> folder
         = m_controller.environment().chooseFolder(m_controller.mainWindow()))
         m_controller.doScanFolder(*folder);
 }
@@ -97,7 +123,7 @@ bool ScanStartCommands::validateMenuItem(MenuCommand command, QAction* item) con
         const bool recent = folderRow && folderLists.isRecentFolder(row->getPath());
         if (item) {
             // The home folder stays among the favourites.
-            item->setVisible(folderRow && (recent || row->getPath() != QDir::homePath()));
+            item->setVisible(folderRow && (recent || row->getPath() != LocalPath::home()));
             item->setText(recent ? QStringLiteral("Remove Folder from Recents")
                                  : QStringLiteral("Remove Folder from Favorites"));
         }

@@ -2,8 +2,8 @@
 
 #include "Space_Atlas/scanning/FilesDraggableViewDelegate.h"
 
+#include <QByteArrayList>
 #include <QList>
-#include <QStringList>
 #include <QUrl>
 
 class CSTreeController;
@@ -25,7 +25,7 @@ public:
     void softStartHomeFolder(bool soft);
 
     // Folder commands.
-    void addFoldersAndScanFirst(const QStringList& paths);
+    void addFoldersAndScanFirst(const QByteArrayList& paths);
     void filesDraggableView(FilesDraggableView& view, const QList<QUrl>& folders) override;
     void actionScanFolder();
 

@@ -16,6 +16,7 @@
 #include "Space_Atlas/scanning/VolumesTableView.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
 #include "foundation/Scheduler.h"
+#include "platform/LocalPath.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Sound.h"
 
@@ -37,10 +38,11 @@ ScanWalkFollower::ScanWalkFollower(CSTreeController& controller)
 {
 }
 
-void ScanWalkFollower::prepare(const QString& path)
+void ScanWalkFollower::prepare(const QByteArray& path)
 {
     CModel& model = *m_controller.dirwalker();
-    m_controller.progressDisplay().begin(!dynamic_cast<const VolumeItem*>(m_controller.selectedRow().get()));
+    // Whether the walk is a volume's follows from its path, whichever row the list shows.
+    m_controller.progressDisplay().begin(!model.getVolumeItemWithPath(path));
     m_lastGeneralInfoUpdateDate.reset();
     model.ClearResultsTree();
     const std::uint64_t generation = ++m_progressGeneration;
@@ -135,7 +137,7 @@ void ScanWalkFollower::walkcanceled(const platform::Notification& notification)
     // Before the end's own questions: the access sheets queue behind it.
     if (report.outOfMemory) {
         if (const std::shared_ptr<FolderSystemItem> root = m_controller.dirwalker()->getRootItem())
-            m_controller.accessQuestions().tellFolderTooLargeToFinish(QFile::decodeName(root->getFullPath()));
+            m_controller.accessQuestions().tellFolderTooLargeToFinish(LocalPath::displayText(root->getFullPath()));
     }
     walkEnd(false, walk);
 }

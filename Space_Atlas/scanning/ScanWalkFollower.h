@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -29,7 +29,7 @@ public:
 
     // A walk of `path` is about to start: the display starts and the size to expect is
     // known (a folder keeps the occupied size of the last volume scanned, 0 before any).
-    void prepare(const QString& path);
+    void prepare(const QByteArray& path);
     std::int64_t nvoloc() const { return m_volumeOccupied; }
     // The walk has started with `root`; it replaces a walk whose end never came.
     void started(std::uint64_t walk, std::shared_ptr<FolderSystemItem> root);

@@ -4,11 +4,14 @@
 #include "Space_Atlas/scan/Geometrics.h"
 #include "Space_Atlas/scan/VolumeItem.h"
 #include "Space_Atlas/texts/NoScannedVolumeViewControllerLocalizable.h"
+#include "platform/LocalPath.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMimeDatabase>
+
+#include <sys/stat.h>
 
 namespace TopLevelItemInformation {
 
@@ -38,12 +41,19 @@ QString fileSizeText(std::int64_t bytes)
 
 } // namespace
 
-QString kindOfPath(const QString& path)
+QString kindOfPath(const QByteArray& path)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    struct stat info { };
+    if (path.isEmpty() || ::stat(path.constData(), &info) != 0)
         return unknown;
-    const QString description = QMimeDatabase().mimeTypeForFile(info).comment();
+    const QMimeDatabase types;
+    QMimeType type;
+    QFile file;
+    if (S_ISDIR(info.st_mode))
+        type = types.mimeTypeForName(QStringLiteral("inode/directory"));
+    else if (LocalPath::openFileForReading(file, path))
+        type = types.mimeTypeForFileNameAndData(LocalPath::displayText(LocalPath::fileName(path)), &file);
+    const QString description = type.comment();
     return description.isEmpty() ? unknown : capitalizedWords(description);
 }
 
@@ -66,16 +76,18 @@ std::vector<ItemParameter> informationParameters(
 {
     using Texts = NoScannedVolumeViewControllerLocalizable;
     const auto* volume = dynamic_cast<const VolumeItem*>(&row);
-    const QString kind
-        = volume && QFileInfo::exists(row.getPath()) ? kindOfVolume() : kindOfPath(row.getPath());
+    struct stat rowInfo { };
+    const QString kind = volume && ::stat(row.getPath().constData(), &rowInfo) == 0 ? kindOfVolume()
+                                                                                     : kindOfPath(row.getPath());
     std::vector<ItemParameter> rows { { Texts::kindParameterName(), kind, std::nullopt } };
 
     if (dynamic_cast<const FolderItem*>(&row)) {
         rows.push_back({ Texts::createdParameterName(), mediumDate(row.getCreationDate()), std::nullopt });
         rows.push_back(
             { Texts::modifiedParameterName(), mediumDate(row.getModificationDate()), std::nullopt });
-        const QString holder = QFileInfo(row.getPath()).absolutePath();
-        const QString holderName = QDir(holder).dirName();
+        const QByteArray holderPath = LocalPath::folderOf(row.getPath());
+        const QString holder = LocalPath::displayText(holderPath);
+        const QString holderName = LocalPath::displayText(LocalPath::fileName(holderPath));
         rows.push_back({ Texts::whereParameterName(), holderName.isEmpty() ? holder : holderName, holder });
         return rows;
     }

@@ -19,7 +19,7 @@ namespace TopLevelItemInformation {
 std::vector<ItemParameter> informationParameters(
     const TopLevelItem& row, const MountedVolumes::SizesSource& sizes = &MountedVolumes::systemSizes);
 // The type of the file at `path` as the desktop describes it, each word capitalised.
-QString kindOfPath(const QString& path);
+QString kindOfPath(const QByteArray& path);
 // What the desktop calls a mounted volume ("Mount Point"), each word capitalised: the
 // mount point itself is a folder to the type database.
 QString kindOfVolume();

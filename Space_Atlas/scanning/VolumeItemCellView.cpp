@@ -66,7 +66,7 @@ void VolumeItemCellView::configureWith(const std::shared_ptr<TopLevelItem>& item
         = item->isNetworkVol() ? item->getName() : DisplayNameCacher::fileManagerDisplayName(item->getName());
     m_nameLabel->setAttributedStringValue(
         VolumeListText::styled(name, FigmaColor::text_main__100percents_, FigmaTextStyle::style24));
-    m_nameLabel->setToolTip(item->isFolder() ? item->getPath() : item->getName());
+    m_nameLabel->setToolTip(item->isFolder() ? item->displayPath() : item->getName());
     updateView();
 }
 
@@ -94,7 +94,7 @@ void VolumeItemCellView::updateView()
     const auto currentListener = listener();
     const bool busy = currentListener && currentListener->hasProcessingVolume();
     const bool hovered = isHovered();
-    const QString& path = item->getPath();
+    const QString path = item->displayPath();
     switch (item->scanningState()) {
     case TopLevelItemScanningState::notScanned:
         showIcon({});

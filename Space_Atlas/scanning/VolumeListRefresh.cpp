@@ -34,23 +34,23 @@ void VolumeListRefresh::mountsChanged()
     const MountedVolumes systemVolumes;
     const std::shared_ptr<const MountedVolumes>& given = m_controller.environment().volumes;
     const MountedVolumes& source = given ? *given : systemVolumes;
-    const QStringList mounted = source.mountedVolumePaths();
-    QStringList listed;
+    const QByteArrayList mounted = source.mountedVolumePaths();
+    QByteArrayList listed;
     for (const std::shared_ptr<VolumeItem>& volume : model->getVolumesInfo()) {
         if (volume)
             listed.append(volume->getPath());
     }
-    for (const QString& path : listed) {
+    for (const QByteArray& path : listed) {
         if (!mounted.contains(path))
             didUnmountVolume(path);
     }
-    for (const QString& path : mounted) {
+    for (const QByteArray& path : mounted) {
         if (!listed.contains(path))
             didMountVolume(path);
     }
 }
 
-void VolumeListRefresh::didMountVolume(const QString& path)
+void VolumeListRefresh::didMountVolume(const QByteArray& path)
 {
     CModel* model = m_controller.dirwalker();
     if (!model || !model->addVolumeAtPath(path))
@@ -58,20 +58,20 @@ void VolumeListRefresh::didMountVolume(const QString& path)
     fillVolumesTable(false);
 }
 
-void VolumeListRefresh::didUnmountVolume(const QString& path)
+void VolumeListRefresh::didUnmountVolume(const QByteArray& path)
 {
     CModel* model = m_controller.dirwalker();
     if (!model)
         return;
     VolumesTableController* volumes = m_controller.volumesController();
-    const QString selected = volumes ? volumes->getSelectedVolume() : QString();
+    const QByteArray selected = volumes ? volumes->getSelectedVolume() : QByteArray();
     if (m_controller.getProcessingVol() == path)
         m_controller.stopAction();
     if (const std::shared_ptr<ScanDiagram> radial = m_controller.diagram())
         radial->volumeWasRemoved(path);
     // The model lets go of a result on the volume too: nothing keeps the tree alive.
     if (const std::shared_ptr<FolderSystemItem> root = model->getRootItem();
-        root && root->getFullPath() == QFile::encodeName(path))
+        root && root->getFullPath() == path)
         model->ClearResultsTree();
     model->removeVolFromList(path);
     if (volumes) {
@@ -86,7 +86,7 @@ void VolumeListRefresh::fillVolumesTable(bool makeVisible)
     CModel* model = m_controller.dirwalker();
     if (!volumes || !model)
         return;
-    const QString remembered = volumes->getSelectedVolume();
+    const QByteArray remembered = volumes->getSelectedVolume();
     volumes->resetVolumesArray();
     volumes->rows().addVolumes(model->getVolumesInfo());
     static const std::vector<std::shared_ptr<FolderItem>> none;

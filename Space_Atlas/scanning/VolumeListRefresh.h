@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 class CSTreeController;
 
@@ -19,8 +19,8 @@ public:
     // The rows follow the mount table (tell mountsChanged after each change; the two
     // handlers take one volume each).
     void mountsChanged();
-    void didMountVolume(const QString& path);
-    void didUnmountVolume(const QString& path);
+    void didMountVolume(const QByteArray& path);
+    void didUnmountVolume(const QByteArray& path);
     // Builds the rows again, keeping the selected one.
     void fillVolumesTable(bool makeVisible);
     void simpleUpdateVolumesInfo();

@@ -7,6 +7,7 @@
 #include "Space_Atlas/scanning/ScanOverview.h"
 #include "Space_Atlas/scanning/VolumeListRefresh.h"
 #include "foundation/FinderReveal.h"
+#include "platform/LocalPath.h"
 
 #include <QUrl>
 
@@ -15,7 +16,7 @@ VolumeListRequests::VolumeListRequests(CSTreeController& controller)
 {
 }
 
-std::optional<QString> VolumeListRequests::getProcessingVol() const
+std::optional<QByteArray> VolumeListRequests::getProcessingVol() const
 {
     return m_controller.getProcessingVol();
 }
@@ -23,6 +24,11 @@ std::optional<QString> VolumeListRequests::getProcessingVol() const
 void VolumeListRequests::startAction()
 {
     m_controller.startAction();
+}
+
+void VolumeListRequests::startWalkOfPath(const QByteArray& path)
+{
+    m_controller.startWalkOfPath(path);
 }
 
 void VolumeListRequests::stopAction()
@@ -61,7 +67,7 @@ void VolumeListRequests::openFileItemsInFinder(const std::vector<std::shared_ptr
 {
     for (const std::shared_ptr<TopLevelItem>& item : items) {
         if (item)
-            FinderReveal::revealInFinderColumnWindow(QUrl::fromLocalFile(item->getPath()));
+            FinderReveal::revealInFinderColumnWindow(LocalPath::url(item->getPath()));
     }
 }
 
@@ -81,7 +87,7 @@ void VolumeListRequests::openItemInfoInFinder(const std::vector<std::shared_ptr<
 {
     for (const std::shared_ptr<TopLevelItem>& item : items) {
         if (item)
-            FinderReveal::showItemProperties(QUrl::fromLocalFile(item->getPath()));
+            FinderReveal::showItemProperties(LocalPath::url(item->getPath()));
     }
 }
 

@@ -13,8 +13,9 @@ public:
     VolumeListRequests(const VolumeListRequests&) = delete;
     VolumeListRequests& operator=(const VolumeListRequests&) = delete;
 
-    std::optional<QString> getProcessingVol() const override;
+    std::optional<QByteArray> getProcessingVol() const override;
     void startAction() override;
+    void startWalkOfPath(const QByteArray& path) override;
     void stopAction() override;
     void simpleUpdateVolumesInfo(VolumesTableController& sender) override;
     void actionScanFolder() override;

@@ -13,12 +13,11 @@
 #include "Space_Atlas/scanning/VolumesSectionCellView.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
 #include "foundation/Scheduler.h"
+#include "platform/LocalPath.h"
 #include "platform/UserDefaults.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 
 const QString VolumesTableController::selectedVolumeKey = QStringLiteral("cachedSelectedVolumeName");
@@ -76,7 +75,7 @@ void VolumesTableController::resetVolumesArray()
 }
 
 void VolumesTableController::volumesCountChanged(
-    bool added, const QString& path, const std::shared_ptr<TopLevelItem>&)
+    bool added, const QByteArray& path, const std::shared_ptr<TopLevelItem>&)
 {
     // Mounts refill the whole list; only an unmount comes here.
     if (added || !m_rows.removeVolumeWithPath(path))
@@ -87,7 +86,7 @@ void VolumesTableController::volumesCountChanged(
 
 void VolumesTableController::reloadData(bool reselect)
 {
-    const QString selectedPath = getSelectedVolume();
+    const QByteArray selectedPath = getSelectedVolume();
     const std::optional<int> previousRow = selectedRow();
     m_rows.reset();
     if (!m_disksTableList)
@@ -142,16 +141,16 @@ std::shared_ptr<TopLevelItem> VolumesTableController::getObjectForSelectedRow() 
 
 // Selection.
 
-QString VolumesTableController::getSelectedVolume() const
+QByteArray VolumesTableController::getSelectedVolume() const
 {
     if (const auto item = getObjectForSelectedRow())
         return item->getPath();
-    if (const std::optional<QString> remembered = cachedSelectedVolumeName())
+    if (const std::optional<QByteArray> remembered = cachedSelectedVolumeName())
         return *remembered;
-    return QDir::homePath();
+    return LocalPath::home();
 }
 
-bool VolumesTableController::selectVolumeByName(const QString& path)
+bool VolumesTableController::selectVolumeByName(const QByteArray& path)
 {
     for (int row = 0; row < m_rows.numberOfRowsInTableView(); ++row) {
         const auto item = m_rows.getItemByRow(row);
@@ -166,13 +165,12 @@ bool VolumesTableController::selectVolumeByName(const QString& path)
 
 std::shared_ptr<TopLevelItem> VolumesTableController::selectHomeFolder()
 {
-    const QString home = QDir::homePath();
-    if (!selectVolumeByName(home))
+    if (!selectVolumeByName(LocalPath::home()))
         return nullptr;
     return getObjectForSelectedRow();
 }
 
-void VolumesTableController::selectVolumeByNameOrAny(const QString& path)
+void VolumesTableController::selectVolumeByNameOrAny(const QByteArray& path)
 {
     if (!selectVolumeByName(path))
         selectOneifnotSelected();
@@ -219,15 +217,16 @@ void VolumesTableController::resetRadialRootToCurrVolume(int row)
         controller->didSelectionChange(item);
 }
 
-std::optional<QString> VolumesTableController::cachedSelectedVolumeName() const
+std::optional<QByteArray> VolumesTableController::cachedSelectedVolumeName() const
 {
-    return m_defaults.stringForKey(selectedVolumeKey);
+    const std::optional<QString> stored = m_defaults.stringForKey(selectedVolumeKey);
+    return stored ? LocalPath::fromStoredText(*stored) : std::nullopt;
 }
 
-void VolumesTableController::setCachedSelectedVolumeName(const std::optional<QString>& path)
+void VolumesTableController::setCachedSelectedVolumeName(const std::optional<QByteArray>& path)
 {
     if (path)
-        m_defaults.setString(selectedVolumeKey, *path);
+        m_defaults.setString(selectedVolumeKey, LocalPath::storedText(*path));
     else
         m_defaults.removeObjectForKey(selectedVolumeKey);
 }
@@ -270,7 +269,6 @@ void VolumesTableController::setScannedRootInfo(
 {
     if (!root)
         return;
-    // Rows keep their paths as text and answer their bytes.
     const QByteArray path = root->getFullPath();
     std::shared_ptr<TopLevelItem> row;
     for (const VolumeRows::Entry& entry : m_rows.entries()) {
@@ -282,9 +280,9 @@ void VolumesTableController::setScannedRootInfo(
     }
     // Favourites before recents: a folder in both marks the favourite's row.
     if (!row && m_favouriteFoldersController)
-        row = m_favouriteFoldersController->getFolderItemByPath(QFile::decodeName(path));
+        row = m_favouriteFoldersController->getFolderItemByPath(path);
     if (!row && m_recentsController)
-        row = m_recentsController->getFolderItemByPath(QFile::decodeName(path));
+        row = m_recentsController->getFolderItemByPath(path);
     if (!row)
         return;
     setScannedRoot(root, *row);
@@ -311,11 +309,13 @@ void VolumesTableController::doubleTabAction(int row)
 void VolumesTableController::startScanItem(TopLevelItem& item)
 {
     const std::optional<int> row = m_rows.rowOfItem(item);
-    if (!row)
+    const auto controller = scanController();
+    if (!row || !controller)
         return;
     if (m_disksTableList)
         m_disksTableList->selectRow(*row, false);
-    startAction();
+    controller->simpleUpdateVolumesInfo(*this);
+    controller->startWalkOfPath(item.getPath());
 }
 
 void VolumesTableController::stopScanItem(TopLevelItem& item)

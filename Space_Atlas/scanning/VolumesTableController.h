@@ -60,20 +60,21 @@ public:
     const VolumeRows& rows() const { return m_rows; }
     // Empties the rows to be built again.
     void resetVolumesArray();
-    void volumesCountChanged(bool added, const QString& path, const std::shared_ptr<TopLevelItem>& item);
+    void volumesCountChanged(bool added, const QByteArray& path, const std::shared_ptr<TopLevelItem>& item);
     void reloadData(bool reselect);
     std::shared_ptr<TopLevelItem> getObjectForSelectedRow() const;
 
     // Selection.
-    QString getSelectedVolume() const;
-    bool selectVolumeByName(const QString& path);
+    QByteArray getSelectedVolume() const;
+    bool selectVolumeByName(const QByteArray& path);
     std::shared_ptr<TopLevelItem> selectHomeFolder();
-    void selectVolumeByNameOrAny(const QString& path);
+    void selectVolumeByNameOrAny(const QByteArray& path);
     bool selectOneifnotSelected();
     void makeSelectedVolumeVisible();
     void resetRadialRootToCurrVolume(int row);
-    std::optional<QString> cachedSelectedVolumeName() const;
-    void setCachedSelectedVolumeName(const std::optional<QString>& path);
+    // Kept as LocalPath::storedText.
+    std::optional<QByteArray> cachedSelectedVolumeName() const;
+    void setCachedSelectedVolumeName(const std::optional<QByteArray>& path);
     bool isSelectionChanging() const { return m_selectionChanging; }
 
     // Scans.
@@ -90,6 +91,7 @@ public:
     void onLogoPressed();
 
     // Listeners.
+    // Scans the row's own path: a selection still sliding to another row changes nothing.
     void startScanItem(TopLevelItem& item) override;
     void stopScanItem(TopLevelItem& item) override;
     bool hasProcessingVolume() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include <memory>
 #include <optional>
@@ -18,9 +18,11 @@ public:
     virtual ~VolumesTableScanController() = default;
 
     // The start path of the walk in progress; none while no walk runs.
-    virtual std::optional<QString> getProcessingVol() const = 0;
+    virtual std::optional<QByteArray> getProcessingVol() const = 0;
     // Scans the list's selected path (VolumesTableController::getSelectedVolume).
     virtual void startAction() = 0;
+    // Scans `path` (a row's path, the file system's bytes) whichever row the list shows selected.
+    virtual void startWalkOfPath(const QByteArray& path) = 0;
     virtual void stopAction() = 0;
     // Re-reads the volumes' sizes and refills the list when they changed.
     virtual void simpleUpdateVolumesInfo(VolumesTableController& sender) = 0;

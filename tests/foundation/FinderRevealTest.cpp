@@ -154,10 +154,10 @@ TEST_F(FinderRevealTest, WithoutAFileManagerTheFolderOrTheParentIsOpened)
 TEST(FilePackageTest, FoldersWithPackageSuffixesOnly)
 {
     testsupport::TempTree tree;
-    EXPECT_TRUE(FinderReveal::isFilePackageAtPath(tree.mkdir(QStringLiteral("A.bundle"))));
-    EXPECT_FALSE(FinderReveal::isFilePackageAtPath(tree.mkdir(QStringLiteral("A.APP"))));
-    EXPECT_FALSE(FinderReveal::isFilePackageAtPath(tree.file(QStringLiteral("file.app"))));
-    EXPECT_FALSE(FinderReveal::isFilePackageAtPath(tree.mkdir(QStringLiteral("plain"))));
+    EXPECT_TRUE(FinderReveal::isFilePackageAtPath(QFile::encodeName(tree.mkdir(QStringLiteral("A.bundle")))));
+    EXPECT_FALSE(FinderReveal::isFilePackageAtPath(QFile::encodeName(tree.mkdir(QStringLiteral("A.APP")))));
+    EXPECT_FALSE(FinderReveal::isFilePackageAtPath(QFile::encodeName(tree.file(QStringLiteral("file.app")))));
+    EXPECT_FALSE(FinderReveal::isFilePackageAtPath(QFile::encodeName(tree.mkdir(QStringLiteral("plain")))));
 }
 
 } // namespace

@@ -52,15 +52,34 @@ void AssembledWindowFixture::SetUp()
     writeFile(pathIn(QStringLiteral("docs/notes.txt")), 100'000);
     writeFile(pathIn(QStringLiteral("media/clip.bin")), 200'000);
     m_defaults.setStringList(QStringLiteral("FFolders"), { m_home.home(), m_work });
+    makeWindow();
+}
 
+void AssembledWindowFixture::reopen()
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    m_assembly.reset();
+    makeWindow();
+}
+
+void AssembledWindowFixture::makeWindow()
+{
     CSTreeController::Environment environment;
     environment.scheduler = &m_clock;
     environment.settings = &m_settings;
     environment.paths = &m_paths;
-    // No volumes: the list shows the home and the work folder.
-    environment.volumes = std::make_shared<MountedVolumes>([] { return QByteArray(); },
-        [](const QString&) { return std::optional<MountedVolumes::Sizes>(); }, QStringLiteral("/none"),
-        QStringLiteral("/none"));
+    if (m_chooseFolder)
+        environment.chooseFolder = m_chooseFolder;
+    // No volumes unless a case gives a mount table: the list shows the home and the work folder.
+    if (m_mountInfo) {
+        environment.volumes = std::make_shared<MountedVolumes>(
+            m_mountInfo, &MountedVolumes::systemSizes, QStringLiteral("/none"), QStringLiteral("/none"));
+    } else {
+        environment.volumes = std::make_shared<MountedVolumes>([] { return QByteArray(); },
+            [](const QByteArray&) { return std::optional<MountedVolumes::Sizes>(); }, QStringLiteral("/none"),
+            QStringLiteral("/none"));
+    }
     m_assembly = std::make_unique<MainWindowAssembly>(environment, &m_defaults);
     m_assembly->awakeFromNib();
     AppMainWindow& main = window();
@@ -106,7 +125,7 @@ void AssembledWindowFixture::settle(qint64 milliseconds)
 
 void AssembledWindowFixture::startScanOfWork()
 {
-    m_assembly->scanCommands()->startScanFolder(m_work);
+    m_assembly->scanCommands()->startScanFolder(QFile::encodeName(m_work));
     QApplication::processEvents();
 }
 
@@ -132,6 +151,16 @@ QAbstractItemView& AssembledWindowFixture::column(int index)
 QAbstractItemView& AssembledWindowFixture::volumeList()
 {
     return *m_assembly->views().volumesTable();
+}
+
+int AssembledWindowFixture::volumeRowOfBytes(const QByteArray& path)
+{
+    const VolumeRows& volumes = m_assembly->volumesController()->rows();
+    for (int row = 0; row < volumes.rowCount(); ++row) {
+        if (const std::shared_ptr<TopLevelItem> item = volumes.getItemByRow(row); item && item->getPath() == path)
+            return row;
+    }
+    return -1;
 }
 
 int AssembledWindowFixture::volumeRowOf(const QString& path)

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class AppMainWindow;
@@ -80,6 +81,15 @@ protected:
     static QImage picture(QWidget& widget);
     static double shareOfColor(const QImage& image, const QColor& color, int tolerance = 24);
 
+    // Set before SetUp: the mount table the window reads (volumes sized by statvfs), else none;
+    // the folder the choose-folder panel answers, else none.
+    std::function<QByteArray()> m_mountInfo;
+    std::function<std::optional<QByteArray>(QWidget*)> m_chooseFolder;
+    // Builds the window again over the same settings, as a new start of the program does.
+    void reopen();
+    // The row of the volume list whose path is exactly `path`, or -1.
+    int volumeRowOfBytes(const QByteArray& path);
+
     testsupport::TempHome m_home;
     QTemporaryDir m_store;
     platform::UserDefaults m_defaults { m_store.filePath(QStringLiteral("defaults.json")) };
@@ -88,6 +98,8 @@ protected:
     FakeScheduler m_clock;
 
 private:
+    void makeWindow();
+
     QString m_work;
     std::shared_ptr<platform::SoundSink> m_previousSound;
     std::unique_ptr<MainWindowAssembly> m_assembly;

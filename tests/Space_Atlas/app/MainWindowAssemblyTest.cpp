@@ -122,7 +122,7 @@ struct MainWindowAssemblyTest : ::testing::Test {
     // Scans the favourite folder to its finished result.
     void scanFavourite()
     {
-        assembly->scanCommands()->startScanFolder(fav);
+        assembly->scanCommands()->startScanFolder(QFile::encodeName(fav));
         CSTreeController& tree = *assembly->treeController();
         QTRY_VERIFY_WITH_TIMEOUT(tree.progressDisplay().isFinishing(), 10'000);
         QTRY_VERIFY_WITH_TIMEOUT(tree.dirwalker()->currentOperation()->isEnded(), 10'000);
@@ -245,7 +245,7 @@ TEST_F(MainWindowAssemblyTest, TheScanLineShowsTheBarTheTimeTheSpinnerAndTheCoun
             views.spinner()->isVisible(), views.status()->isVisible() };
     };
     EXPECT_EQ(shown(), (QList<bool> { false, false, false, false }));
-    assembly->scanCommands()->startScanFolder(fav);
+    assembly->scanCommands()->startScanFolder(QFile::encodeName(fav));
     EXPECT_EQ(shown(), (QList<bool> { true, true, true, true }));
     QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->progressDisplay().isFinishing(), 10'000);
     clock.advance(1000);
@@ -263,7 +263,7 @@ TEST_F(WidePanelTest, TheDiagramStaysWholeBesideTheSidePanelAtEveryWindowSize)
     EXPECT_EQ(
         window.minimumSize(), QSize(MainWindowViews::minimumWidth, MainWindowViews::minimumHeight));
     // A scan, so that the diagram has rings to cover.
-    assembly->scanCommands()->startScanFolder(fav);
+    assembly->scanCommands()->startScanFolder(QFile::encodeName(fav));
     QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->progressDisplay().isFinishing(), 10'000);
     clock.advance(1000);
     ASSERT_FALSE(assembly->treeController()->isProcessing());
@@ -321,7 +321,7 @@ TEST_F(WidePanelTest, TheDiagramStaysWholeBesideTheSidePanelAtEveryWindowSize)
 
 TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)
 {
-    assembly->scanCommands()->startScanFolder(fav);
+    assembly->scanCommands()->startScanFolder(QFile::encodeName(fav));
     CSTreeController& tree = *assembly->treeController();
     EXPECT_EQ(tree.getProcessingVol(), fav);
     EXPECT_TRUE(assembly->overview()->showsResults());

@@ -74,7 +74,7 @@ struct OverviewControllerTest : ::testing::Test {
 
 TEST_F(OverviewControllerTest, ARowNotScannedShowsTheOverviewAndAResultTheListsWithTheRootsPath)
 {
-    const auto row = std::make_shared<FolderItem>(QStringLiteral("/scan"), QStringLiteral("scan"));
+    const auto row = std::make_shared<FolderItem>(QByteArrayLiteral("/scan"), QStringLiteral("scan"));
     overview->updateWithItem(row.get(), false);
     EXPECT_FALSE(overview->showsResults());
     EXPECT_TRUE(overview->overviewPage()->isVisible());
@@ -107,7 +107,7 @@ TEST_F(OverviewControllerTest, ARowNotScannedShowsTheOverviewAndAResultTheListsW
 
 TEST_F(OverviewControllerTest, TheFirstScanSwitchesWithAnAnimationThatEndsOnTheResults)
 {
-    const auto row = std::make_shared<FolderItem>(QStringLiteral("/scan"), QStringLiteral("scan"));
+    const auto row = std::make_shared<FolderItem>(QByteArrayLiteral("/scan"), QStringLiteral("scan"));
     overview->updateWithItem(row.get(), false);
     overview->animateSwitchToScannedStateWithItem(root);
     EXPECT_TRUE(overview->isAnimating());
@@ -158,7 +158,7 @@ TEST_F(OverviewControllerTest, TheSwitchShowsTheChosenListAndTellsTheProxy)
 
 TEST_F(OverviewControllerTest, TheArrowHintShowsWhileTheShownListHasItemsAndNoneIsSelected)
 {
-    const auto row = std::make_shared<FolderItem>(QStringLiteral("/scan"), QStringLiteral("scan"));
+    const auto row = std::make_shared<FolderItem>(QByteArrayLiteral("/scan"), QStringLiteral("scan"));
     overview->updateWithItem(row.get(), false);
     EXPECT_EQ(overview->resultsPage()->arrowAlpha(), 0.0);
 

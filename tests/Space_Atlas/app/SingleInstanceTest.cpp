@@ -8,10 +8,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 TEST(SingleInstanceTest, TheFolderAStartNames)
 {
@@ -19,10 +22,14 @@ TEST(SingleInstanceTest, TheFolderAStartNames)
     EXPECT_EQ(SingleInstance::folderToHandOver(none), std::nullopt);
     LaunchArguments opened;
     opened.openedPaths = { "photos", "/elsewhere" };
-    EXPECT_EQ(SingleInstance::folderToHandOver(opened), QDir::current().absoluteFilePath("photos"));
+    EXPECT_EQ(SingleInstance::folderToHandOver(opened), QFile::encodeName(QDir::current().absoluteFilePath("photos")));
     LaunchArguments option = opened;
     option.pathToScan = "/srv/data";
     EXPECT_EQ(SingleInstance::folderToHandOver(option), "/srv/data");
+    // Names are handed over as the bytes they are.
+    LaunchArguments latin1;
+    latin1.openedPaths = { "./caf\xe9/" };
+    EXPECT_EQ(SingleInstance::folderToHandOver(latin1), QFile::encodeName(QDir::currentPath()) + "/caf\xe9");
 }
 
 TEST(SingleInstanceTest, ALaterStartHandsItsFolderToTheRunningProgramWhichComesToTheFront)
@@ -42,8 +49,8 @@ TEST(SingleInstanceTest, ALaterStartHandsItsFolderToTheRunningProgramWhichComesT
     DistributedNotificationCenter running(QDBusConnection::sessionBus(), path);
     FakeScheduler scheduler;
     StartScanningInLaunchedAppManager requests(running, scheduler);
-    QList<QVariantMap> scans;
-    requests.setStartScaningBlock([&](const QVariantMap& options) { scans.append(options); });
+    QList<ScanOptions> scans;
+    requests.setStartScaningBlock([&](const ScanOptions& options) { scans.append(options); });
     QWidget window;
     window.showMinimized();
     const SingleInstance instance(&window, running);
@@ -60,16 +67,27 @@ TEST(SingleInstanceTest, ALaterStartHandsItsFolderToTheRunningProgramWhichComesT
 
     testsupport::TempTree tree;
     const QString folder = tree.mkdir("photos");
-    ASSERT_TRUE(SingleInstance::handOver(folder, secondCenter, second.connection()));
+    ASSERT_TRUE(SingleInstance::handOver(QFile::encodeName(folder), secondCenter, second.connection()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !scans.isEmpty(); }, 5000));
-    EXPECT_EQ(scans[0].value(StartScanningInLaunchedAppManager::kPathToScanKey),
-        QFileInfo(folder).canonicalFilePath());
+    EXPECT_EQ(scans[0].path, QFile::encodeName(QFileInfo(folder).canonicalFilePath()));
     EXPECT_FALSE(window.isMinimized());
+
+    // A folder whose name is not UTF-8 reaches the running program as it is named, not its
+    // sibling named with the replacement character.
+    const QByteArray latin1 = QFile::encodeName(QFileInfo(tree.root()).canonicalFilePath()) + "/caf\xe9";
+    const QByteArray replacement = QFile::encodeName(QFileInfo(tree.root()).canonicalFilePath()) + "/caf\xef\xbf\xbd";
+    ASSERT_EQ(::mkdir(latin1.constData(), 0755), 0);
+    ASSERT_EQ(::mkdir(replacement.constData(), 0755), 0);
+    scheduler.advance(StartScanningInLaunchedAppManager::kMinimumScanRequestIntervalMilliseconds);
+    ASSERT_TRUE(SingleInstance::handOver(latin1, secondCenter, second.connection()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scans.size() == 2; }, 5000));
+    EXPECT_EQ(scans[1].path, latin1);
 
     // A start without a folder only brings the running program to the front.
     window.showMinimized();
     ASSERT_TRUE(SingleInstance::handOver(std::nullopt, secondCenter, second.connection()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized(); }, 5000));
-    EXPECT_EQ(scans.size(), 1);
+    scheduler.advance(StartScanningInLaunchedAppManager::kMinimumScanRequestIntervalMilliseconds);
+    EXPECT_EQ(scans.size(), 2);
     QDBusConnection::sessionBus().unregisterService(name);
 }

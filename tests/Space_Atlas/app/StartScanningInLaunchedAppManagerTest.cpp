@@ -5,8 +5,11 @@
 #include "support/TempTree.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using Manager = StartScanningInLaunchedAppManager;
 
@@ -33,8 +36,8 @@ protected:
         peerCenter->addObserver(
             kEcho, std::nullopt, [this](const DistributedNotification&) { peerCenter->post(kSentinel); });
         manager = std::make_unique<Manager>(*center, scheduler);
-        manager->setStartScaningBlock([this](const QVariantMap& options) { scans.append(options); });
-        manager->setSelectSegmentBlock([this](const QVariantMap& command) { segments.append(command); });
+        manager->setStartScaningBlock([this](const ScanOptions& options) { scans.append(options); });
+        manager->setSelectSegmentBlock([this](const QString& command) { segments.append(command); });
         // The bus adds match rules asynchronously: one round trip makes sure both sides hear
         // each other before a test sends anything.
         sync();
@@ -64,8 +67,8 @@ protected:
     std::unique_ptr<DistributedNotificationCenter> center;
     std::unique_ptr<DistributedNotificationCenter> peerCenter;
     std::unique_ptr<Manager> manager;
-    QList<QVariantMap> scans;
-    QList<QVariantMap> segments;
+    QList<ScanOptions> scans;
+    QStringList segments;
     int sentinels = 0;
     testsupport::TempTree tree;
 };
@@ -91,7 +94,7 @@ TEST_F(ScanRequestsTest, ALaunchWithoutPathAnnouncesAndServesTheFirstRequestOfIt
     EXPECT_EQ(peer.received()[0].arguments().value(1).toString(), kOwnIdentifier);
     EXPECT_EQ(manager->launchedAppType(), 3);
     ASSERT_EQ(segments.size(), 1);
-    EXPECT_EQ(segments[0], (QVariantMap { { "selectSegment", "selectBiggest" } }));
+    EXPECT_EQ(segments[0], "selectBiggest");
     EXPECT_EQ(manager->selectSegmentCommand(), "selectBiggest"); // kept after use
 
     scheduler.advance(4000);
@@ -100,7 +103,7 @@ TEST_F(ScanRequestsTest, ALaunchWithoutPathAnnouncesAndServesTheFirstRequestOfIt
     sync();
     scheduler.advance(10'000); // no coalescing delay hides a second call
     ASSERT_EQ(scans.size(), 1);
-    EXPECT_TRUE(scans[0].isEmpty()); // no options: the root volume is scanned
+    EXPECT_EQ(scans[0], ScanOptions {}); // no options: the root volume is scanned
 }
 
 TEST_F(ScanRequestsTest, ARequestAfterTheWindowOrForAnotherProgramIsNotTaken)
@@ -120,10 +123,10 @@ TEST_F(ScanRequestsTest, ARequestAfterTheWindowOrForAnotherProgramIsNotTaken)
 TEST_F(ScanRequestsTest, ALaunchPathIsHandedOnOnceWithoutAnnouncement)
 {
     const QString folder = tree.mkdir("target");
-    manager->setStartScanPath(folder);
+    manager->setStartScanPath(QFile::encodeName(folder));
     manager->appWithTypeDidFinishLaunching(3);
     ASSERT_EQ(scans.size(), 1);
-    EXPECT_EQ(scans[0], (QVariantMap { { "pathToScan", QDir(folder).canonicalPath() } }));
+    EXPECT_EQ(scans[0], ScanOptions { QFile::encodeName(QDir(folder).canonicalPath()) });
     EXPECT_EQ(manager->pathToScan(), std::nullopt);
     sync();
     EXPECT_FALSE(postedNames().contains(Manager::kLaunchedAppDidFinishLaunching));
@@ -136,7 +139,7 @@ TEST_F(ScanRequestsTest, ALaunchPathIsHandedOnOnceWithoutAnnouncement)
 TEST_F(ScanRequestsTest, WithoutAStartBlockTheLaunchPathWaits)
 {
     manager->setStartScaningBlock(nullptr);
-    manager->setStartScanPath(tree.root());
+    manager->setStartScanPath(QFile::encodeName(tree.root()));
     manager->appWithTypeDidFinishLaunching(3);
     EXPECT_TRUE(manager->pathToScan().has_value());
 }
@@ -146,16 +149,26 @@ TEST_F(ScanRequestsTest, ScanCommandsFromOtherProgramsAreCheckedBeforeTheyAreHan
     const QString folder = tree.mkdir("dir");
     const QString file = tree.file("plain.txt", 3);
     const QString link = tree.symlink("link", "dir");
+    // A folder whose name is Latin-1, and its sibling named with the UTF-8 of U+FFFD, which is
+    // what the Latin-1 name reads as when taken for text.
+    const QByteArray latin1 = QFile::encodeName(tree.root()) + "/caf\xe9";
+    const QByteArray replacement = QFile::encodeName(tree.root()) + "/caf\xef\xbf\xbd";
+    ASSERT_EQ(::mkdir(latin1.constData(), 0755), 0);
+    ASSERT_EQ(::mkdir(replacement.constData(), 0755), 0);
+    const QByteArray bytes = QFile::encodeName(folder);
     struct Case {
         QVariantMap userInfo;
-        std::optional<QVariantMap> handedOn;
+        std::optional<ScanOptions> handedOn;
     };
     const Case table[] = {
-        { { { "pathToScan", folder } }, QVariantMap { { "pathToScan", folder } } },
-        { { { "pathToScan", link }, { "softRescan", true } },
-            QVariantMap { { "pathToScan", folder }, { "softRescan", true } } },
-        { { { "pathToScan", "/no/such/folder" }, { "home", true } },
-            QVariantMap { { "pathToScan", "/no/such/folder" }, { "home", true } } },
+        { { { "pathToScan", folder } }, ScanOptions { bytes } },
+        { { { "pathToScan", link }, { "softRescan", true } }, ScanOptions { bytes, false, true } },
+        { { { "pathToScan", "/no/such/folder" }, { "home", true } }, ScanOptions { std::nullopt, true } },
+        { { { "pathToScanBytes", latin1 } }, ScanOptions { latin1 } },
+        { { { "pathToScanBytes", latin1 }, { "pathToScan", QString::fromUtf8(latin1) } }, ScanOptions { latin1 } },
+        { { { "pathToScanBytes", replacement } }, ScanOptions { replacement } },
+        { { { "pathToScanBytes", folder } }, std::nullopt },
+        { { { "pathToScanBytes", bytes }, { "pathToScan", 7 } }, std::nullopt },
         { { { "pathToScan", qint64(42) } }, std::nullopt },
         { { { "pathToScan", file } }, std::nullopt },
         { { { "pathToScan", "/no/such/folder" } }, std::nullopt },
@@ -186,12 +199,12 @@ TEST_F(ScanRequestsTest, AFloodOfScanCommandsIsCoalesced)
         peerCenter->post(Manager::kScanPathCommand, QString(), { { "pathToScan", folder } });
     sync();
     ASSERT_EQ(scans.size(), 1);
-    EXPECT_EQ(scans[0].value("pathToScan"), folders.first());
+    EXPECT_EQ(scans[0].path, QFile::encodeName(folders.first()));
     scheduler.advance(Manager::kMinimumScanRequestIntervalMilliseconds - 1);
     EXPECT_EQ(scans.size(), 1);
     scheduler.advance(1);
     ASSERT_EQ(scans.size(), 2);
-    EXPECT_EQ(scans[1].value("pathToScan"), folders.last());
+    EXPECT_EQ(scans[1].path, QFile::encodeName(folders.last()));
     scheduler.advance(60'000);
     EXPECT_EQ(scans.size(), 2);
 }
@@ -204,7 +217,7 @@ TEST_F(ScanRequestsTest, SegmentCommandsNeedTextAndAnInstalledBlock)
     peerCenter->post(Manager::kSegmentSelectionCommand, QString(), { { "other", "selectBiggest" } });
     sync();
     ASSERT_EQ(segments.size(), 1);
-    EXPECT_EQ(segments[0].value("selectSegment"), "selectSegment:selectBiggest");
+    EXPECT_EQ(segments[0], "selectSegment:selectBiggest");
 
     manager->setSelectSegmentBlock(nullptr);
     manager->setStartScaningBlock(nullptr);
@@ -233,7 +246,7 @@ TEST_F(ScanRequestsTest, TheLauncherAnswersTheAnnouncementOfTheProgramItStarted)
     launcher.prepareToAppLaunchingWithType(3);
     manager->appWithTypeDidFinishLaunching(3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !scans.isEmpty(); }, 5000));
-    EXPECT_TRUE(scans[0].isEmpty());
+    EXPECT_EQ(scans[0], ScanOptions {});
     // The launcher stopped listening after the first announcement: a second one goes unanswered.
     manager->appWithTypeDidFinishLaunching(3);
     sync();

@@ -8,6 +8,7 @@
 #include "support/TempTree.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,10 +19,10 @@ struct RecordingDiagram : DiagramScanCommands {
     void startScanHomeFolder() override { calls.append("home"); }
     void startScanRootVolume() override { calls.append("root"); }
     void startSoftScanHomeFolder(bool soft) override { calls.append(soft ? "softHome:yes" : "softHome:no"); }
-    void startScanFolder(const QString& path) override { calls.append("folder:" + path); }
-    void addFoldersAndScanFirst(const QStringList& paths) override
+    void startScanFolder(const QByteArray& path) override { calls.append("folder:" + QString::fromUtf8(path)); }
+    void addFoldersAndScanFirst(const QByteArrayList& paths) override
     {
-        calls.append("folders:" + paths.join('|'));
+        calls.append("folders:" + QString::fromUtf8(paths.join('|')));
     }
     void switch2BiggestTable() override { calls.append("biggest"); }
     void copy() override { calls.append("copy"); }
@@ -95,7 +96,7 @@ protected:
 TEST_F(AppDelegateTest, TheLaunchRunsItsStepsInOrderWithTheirDelays)
 {
     const QString folder = QDir(tree.mkdir("launch")).canonicalPath();
-    scanRequests.setStartScanPath(folder);
+    scanRequests.setStartScanPath(QFile::encodeName(folder));
     scanRequests.setSelectExternalSegmentCommand("selectBiggest");
     window.show();
     delegate->launch({});
@@ -137,37 +138,41 @@ TEST_F(AppDelegateTest, ScanRuleForEachKindOfOptions)
         { { { "pathToScan", file } }, {} },
         { { { "pathToScan", "/no/such/folder" } }, {} },
         { { { "pathToScan", 12 } }, {} },
+        { { { "pathToScanBytes", QFile::encodeName(folder) } }, { "folder:" + folder } },
+        { { { "pathToScanBytes", QFile::encodeName(link) }, { "pathToScan", "/no/such/folder" } },
+            { "folder:" + folder } },
+        { { { "pathToScanBytes", folder } }, {} },
     };
     for (const Case& c : table) {
         diagram->calls.clear();
-        delegate->applyScanOptions(c.options);
+        // As a request from another program goes: checked, then applied.
+        if (const std::optional<ScanOptions> options = StartScanningInLaunchedAppManager::checkedScanOptions(c.options))
+            delegate->applyScanOptions(*options);
         EXPECT_EQ(diagram->calls, c.calls) << c.options.value("pathToScan").toString().toStdString();
     }
 }
 
 TEST_F(AppDelegateTest, SegmentRuleSwitchesOnlyToTheBiggestFiles)
 {
-    const std::pair<QVariantMap, bool> table[] = {
-        { { { "selectSegment", "selectBiggest" } }, true },
-        { { { "selectSegment", "selectSegment:selectBiggest" } }, true },
-        { { { "selectSegment", "selectOutline" } }, false },
-        { { { "selectSegment", "xselectSegment:selectBiggest" } }, false },
-        { { { "selectSegment", 1 } }, false },
-        { {}, false },
+    const std::pair<QString, bool> table[] = {
+        { "selectBiggest", true },
+        { "selectSegment:selectBiggest", true },
+        { "selectOutline", false },
+        { "xselectSegment:selectBiggest", false },
+        { "", false },
     };
     for (const auto& [command, switches] : table) {
         diagram->calls.clear();
         delegate->applySegmentCommand(command);
-        EXPECT_EQ(diagram->calls.contains("biggest"), switches)
-            << command.value("selectSegment").toString().toStdString();
+        EXPECT_EQ(diagram->calls.contains("biggest"), switches) << command.toStdString();
     }
 }
 
 TEST_F(AppDelegateTest, OpeningOneFolderScansItAtOnceAndAnythingElseIsIgnored)
 {
     const QString folder = QDir(tree.mkdir("opened")).canonicalPath();
-    EXPECT_TRUE(delegate->applicationOpenFile(folder));
-    EXPECT_TRUE(delegate->applicationOpenFile(tree.file("note.txt", 1)));
+    EXPECT_TRUE(delegate->applicationOpenFile(QFile::encodeName(folder)));
+    EXPECT_TRUE(delegate->applicationOpenFile(QFile::encodeName(tree.file("note.txt", 1))));
     EXPECT_TRUE(delegate->applicationOpenFile("/no/such/folder"));
     EXPECT_EQ(diagram->calls, QStringList { "folder:" + folder });
 }
@@ -177,7 +182,8 @@ TEST_F(AppDelegateTest, OpeningSeveralPassesTheFoldersInOrderAfterAShortDelay)
     const QString a = QDir(tree.mkdir("a")).canonicalPath();
     const QString b = QDir(tree.mkdir("b")).canonicalPath();
     const QString c = QDir(tree.mkdir("c")).canonicalPath();
-    delegate->applicationOpenFiles({ c, "", tree.file("f.txt", 1), a, "/no/such/folder", b });
+    delegate->applicationOpenFiles({ QFile::encodeName(c), "", QFile::encodeName(tree.file("f.txt", 1)),
+        QFile::encodeName(a), "/no/such/folder", QFile::encodeName(b) });
     scheduler.advance(p1AppDelegate::kOpenFilesDelayMilliseconds - 1);
     EXPECT_TRUE(diagram->calls.isEmpty());
     scheduler.advance(1);
@@ -193,10 +199,10 @@ TEST_F(AppDelegateTest, LaunchingWithOpenedPaths)
 {
     const QString a = QDir(tree.mkdir("a")).canonicalPath();
     const QString b = QDir(tree.mkdir("b")).canonicalPath();
-    delegate->launch({ a });
+    delegate->launch({ QFile::encodeName(a) });
     EXPECT_EQ(diagram->calls, QStringList { "folder:" + a });
     diagram->calls.clear();
-    delegate->launch({ a, b });
+    delegate->launch({ QFile::encodeName(a), QFile::encodeName(b) });
     scheduler.advance(p1AppDelegate::kOpenFilesDelayMilliseconds);
     EXPECT_TRUE(diagram->calls.contains("folders:" + a + "|" + b));
 }
@@ -252,7 +258,7 @@ TEST_F(AppDelegateTest, CopyGoesToTheDiagramAndNothingBreaksWithoutOne)
     diagram.reset(); // held weakly
     delegate->copy();
     delegate->applyScanOptions({});
-    EXPECT_TRUE(delegate->applicationOpenFile(tree.root()));
+    EXPECT_TRUE(delegate->applicationOpenFile(QFile::encodeName(tree.root())));
 }
 
 TEST_F(AppDelegateTest, ALaunchWithoutHooksStillRuns)

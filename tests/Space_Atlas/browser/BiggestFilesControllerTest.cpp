@@ -55,7 +55,7 @@ public:
     void openItemInfoInFinder(const QByteArrayList&) override { }
     void startDrillInAnimation(FolderSystemItem*) override { }
     void openQuickLookInFinderIfVisible(const ItemRef& item) override { followedQuickLooks.push_back(item); }
-    void startScanFolder(const QString&) override { }
+    void startScanFolder(const QByteArray&) override { }
 
     std::vector<std::vector<ItemRef>> selections;
     std::vector<ItemRef> followedQuickLooks;
@@ -302,8 +302,8 @@ TEST_F(BiggestFilesControllerTest, TheEmptyLabelSaysEmptyOrScanning)
 {
     EXPECT_TRUE(pane.emptyLabel()->isVisible());
     EXPECT_EQ(pane.emptyLabel()->text(), VolumeContentContainerLocalizable::emptyFolderLabel());
-    scanning->setSelectedVolumePath(QStringLiteral("/data"));
-    scanning->setScanningPath(QStringLiteral("/data"));
+    scanning->setSelectedVolumePath(QByteArrayLiteral("/data"));
+    scanning->setScanningPath(QByteArrayLiteral("/data"));
     EXPECT_EQ(pane.emptyLabel()->text(), VolumeContentContainerLocalizable::scanningFolderLabel());
     file("a", 10);
     controller->updateWithItem(tree.root);
@@ -429,9 +429,9 @@ TEST_P(FileContextMenuTest, EntriesFollowTheItemTheCollectionAndTheScan)
     controller->updateWithItem(tree.root);
     if (c.state != ScanningStateObserverState::notScanning) {
         scanning->setSelectedVolumePath(c.state == ScanningStateObserverState::scanningSelectedPath
-                ? QStringLiteral("/data")
-                : QStringLiteral("/x"));
-        scanning->setScanningPath(QStringLiteral("/data"));
+                ? QByteArrayLiteral("/data")
+                : QByteArrayLiteral("/x"));
+        scanning->setScanningPath(QByteArrayLiteral("/data"));
     }
     ASSERT_EQ(scanning->state(), c.state);
 

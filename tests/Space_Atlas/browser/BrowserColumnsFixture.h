@@ -34,7 +34,7 @@ struct RecordingDiagram : ListsDiagram {
     void openQuickLookInFinderIfVisible(const ItemRef& item) override { followedQuickLooks.push_back(item); }
     bool isSelectedScanningRoot() const override { return false; }
     void moveFocusToMenu() override { }
-    void startScanFolder(const QString&) override { }
+    void startScanFolder(const QByteArray&) override { }
 
     std::vector<std::vector<ItemRef>> selections;
     std::vector<ItemRef> hovered;

@@ -35,13 +35,13 @@ TEST(ItemInformationWindowTest, RowsOfAnItemKnownByItsPath)
         { tree.file(".folder/inside.txt", 3), { PreviewLocalizable::fileInHiddenFolder() } },
     };
     for (const Case& c : cases) {
-        const PreviewParametersList list = PreviewParametersList::forPath(c.path);
+        const PreviewParametersList list = PreviewParametersList::forPath(QFile::encodeName(c.path));
         ASSERT_EQ(list.displayItems().size(), 3 + c.notes.size()) << c.path.toStdString();
         // A file that exists has its dates.
         EXPECT_NE(list.displayItems()[1].value, "-") << c.path.toStdString();
         EXPECT_EQ(informationWindowNotes(list), c.notes) << c.path.toStdString();
     }
-    EXPECT_EQ(PreviewParametersList::forPath(tree.path("gone")).displayItems()[1].value, "-");
+    EXPECT_EQ(PreviewParametersList::forPath(QFile::encodeName(tree.path("gone"))).displayItems()[1].value, "-");
 }
 
 TEST(ItemInformationWindowTest, ShowsTheItemCentredOnItsParentInTheProgramsLook)
@@ -52,10 +52,10 @@ TEST(ItemInformationWindowTest, ShowsTheItemCentredOnItsParentInTheProgramsLook)
     parent.setGeometry(100, 100, 900, 700);
     parent.show();
     ItemInformationWindow& window = ItemInformationWindow::shared();
-    window.showItem(file, &parent);
+    window.showItem(QFile::encodeName(file), &parent);
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.testAttribute(Qt::WA_QuitOnClose)) << "it never keeps the program running";
-    EXPECT_EQ(window.path(), file);
+    EXPECT_EQ(window.path(), QFile::encodeName(file));
     EXPECT_EQ(window.nameLabel()->text(), "report.txt");
     EXPECT_EQ(window.pathLabel()->text(), QFileInfo(file).absolutePath());
     EXPECT_EQ(window.infoTable()->numberOfRows(), 3);

@@ -2,6 +2,7 @@
 #include "Space_Atlas/browser/BoundedImageReader.h"
 #include "Space_Atlas/browser/FreedesktopThumbnails.h"
 #include "Space_Atlas/browser/PreviewContentReader.h"
+#include "platform/LocalPath.h"
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -152,29 +154,42 @@ TEST(PreviewThumbnailsTest, AMissingFileGivesTheNoFileImageAndAFileOfNoImageGive
 TEST(PreviewThumbnailsTest, TheDesktopsThumbnailIsTakenOnlyWhileItDescribesTheFile)
 {
     testsupport::TempTree tree;
-    const QString document = tree.file(QStringLiteral("report.pdf"), 100);
-    const QString cached = FreedesktopThumbnails::cacheFolder() + QStringLiteral("/large/")
-        + FreedesktopThumbnails::thumbnailFileName(document);
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(cached).path()));
-    auto writeThumbnail = [&](qint64 mtime) {
-        QImage thumbnail(256, 200, QImage::Format_ARGB32);
-        thumbnail.fill(Qt::green);
-        thumbnail.setText(
-            QStringLiteral("Thumb::URI"), QString::fromUtf8(QUrl::fromLocalFile(document).toEncoded()));
-        thumbnail.setText(QStringLiteral("Thumb::MTime"), QString::number(mtime));
-        ASSERT_TRUE(thumbnail.save(cached, "PNG"));
-    };
-    const qint64 mtime = QFileInfo(document).lastModified().toSecsSinceEpoch();
+    // A UTF-8 name, and a Latin-1 one whose URI keeps the byte percent-encoded.
+    for (const QByteArray name : { QByteArray("report.pdf"), QByteArray("caf\xe9.pdf") }) {
+        SCOPED_TRACE(name.toPercentEncoding().toStdString());
+        const QByteArray document = QFile::encodeName(tree.root()) + '/' + name;
+        {
+            QFile file;
+            const int fd = ::open(document.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+            ASSERT_GE(fd, 0);
+            ASSERT_TRUE(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            file.write(QByteArray(100, 'x'));
+        }
+        const QString cached = FreedesktopThumbnails::cacheFolder() + QStringLiteral("/large/")
+            + FreedesktopThumbnails::thumbnailFileName(document);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(cached).path()));
+        auto writeThumbnail = [&](qint64 mtime) {
+            QImage thumbnail(256, 200, QImage::Format_ARGB32);
+            thumbnail.fill(Qt::green);
+            thumbnail.setText(QStringLiteral("Thumb::URI"),
+                QStringLiteral("file://") + QString::fromLatin1(document.toPercentEncoding("/")));
+            thumbnail.setText(QStringLiteral("Thumb::MTime"), QString::number(mtime));
+            ASSERT_TRUE(thumbnail.save(cached, "PNG"));
+        };
+        struct stat info { };
+        ASSERT_EQ(::stat(document.constData(), &info), 0);
+        const qint64 mtime = info.st_mtim.tv_sec;
 
-    writeThumbnail(mtime);
-    const QImage found
-        = PreviewThumbnails::imageWithPreviewOfFileAtUrl(QUrl::fromLocalFile(document), { 150, 150 });
-    ASSERT_FALSE(found.isNull());
-    EXPECT_EQ(found.pixelColor(10, 10), QColor(Qt::green));
+        writeThumbnail(mtime);
+        const QImage found
+            = PreviewThumbnails::imageWithPreviewOfFileAtUrl(LocalPath::url(document), { 150, 150 });
+        ASSERT_FALSE(found.isNull());
+        EXPECT_EQ(found.pixelColor(10, 10), QColor(Qt::green));
 
-    writeThumbnail(mtime - 60);
-    EXPECT_TRUE(FreedesktopThumbnails::find(document, thumbnailPixels).isNull()) << "an outdated thumbnail";
-    QFile::remove(cached);
+        writeThumbnail(mtime - 60);
+        EXPECT_TRUE(FreedesktopThumbnails::find(document, thumbnailPixels).isNull()) << "an outdated thumbnail";
+        QFile::remove(cached);
+    }
 }
 
 TEST(PreviewThumbnailsTest, TextFilesGiveTheirBeginningOnly)

@@ -133,8 +133,8 @@ private:
 // A scan controller that answers every call with nothing done; cases override what they watch.
 class IdleTreeController : public DiagramTreeController {
 public:
-    QString getProcessingVol() const override { return {}; }
-    void doScanFolder(const QString&) override { }
+    QByteArray getProcessingVol() const override { return {}; }
+    void doScanFolder(const QByteArray&) override { }
     void stopAction() override { }
     void startAction() override { }
     bool updateAllAfterRemovingFiles(const QByteArrayList&, std::vector<ItemRef>&) override { return false; }
@@ -147,11 +147,11 @@ public:
 
 class FakeTreeController final : public IdleTreeController {
 public:
-    QString processing;
-    QStringList scannedFolders;
+    QByteArray processing;
+    QByteArrayList scannedFolders;
 
-    QString getProcessingVol() const override { return processing; }
-    void doScanFolder(const QString& path) override { scannedFolders << path; }
+    QByteArray getProcessingVol() const override { return processing; }
+    void doScanFolder(const QByteArray& path) override { scannedFolders << path; }
 };
 
 // Records what the window's parts hear of root changes.

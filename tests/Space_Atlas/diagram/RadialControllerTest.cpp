@@ -178,7 +178,7 @@ TEST(RadialController, ScanButtonScansOnlyARootWithoutResult)
     DiagramHarness harness;
     harness.controller->setRoot(std::make_shared<FakeRow>(FakeRow::Kind::Folder, "/home/ann/Music", 0, 0));
     harness.controller->rightPanelStartScanSelectedItem();
-    EXPECT_EQ(harness.treeController->scannedFolders, QStringList { "/home/ann/Music" });
+    EXPECT_EQ(harness.treeController->scannedFolders, QByteArrayList { "/home/ann/Music" });
 
     DiagramTree tree;
     harness.controller->setRoot(tree.diagramRoot());

@@ -16,8 +16,8 @@ public:
     int removals = 0;
     int settled = 0;
 
-    QString getProcessingVol() const override { return {}; }
-    void doScanFolder(const QString&) override { }
+    QByteArray getProcessingVol() const override { return {}; }
+    void doScanFolder(const QByteArray&) override { }
     bool updateAllAfterRemovingFiles(const QByteArrayList& paths, std::vector<ItemRef>& resItems) override
     {
         ++removals;

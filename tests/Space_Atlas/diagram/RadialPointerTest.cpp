@@ -147,10 +147,10 @@ TEST(RadialPointer, ClickingTheCentreOfAVolumeTogglesItsFreeSpaceUnlessItIsFull)
 TEST(RadialPointer, ClicksOnUnscannedSpaceScanAgainWhenNoScanRuns)
 {
     struct RescanRecorder final : IdleTreeController {
-        QString processing;
+        QByteArray processing;
         QStringList calls;
-        QString getProcessingVol() const override { return processing; }
-        void doScanFolder(const QString&) override { }
+        QByteArray getProcessingVol() const override { return processing; }
+        void doScanFolder(const QByteArray&) override { }
         void stopAction() override { calls << "stop"; }
         void startAction() override { calls << "start"; }
     };

@@ -9,9 +9,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+QByteArray bytes(const QString& path)
+{
+    return QFile::encodeName(path);
+}
 
 QStringList pathsOf(const FolderItemsController& list)
 {
@@ -60,7 +67,7 @@ TEST_F(FavouriteFoldersTest, DropboxThatIsAFileIsNoFavourite)
     QFile dropbox(home.home() + QStringLiteral("/Dropbox"));
     ASSERT_TRUE(dropbox.open(QIODevice::WriteOnly));
     dropbox.close();
-    EXPECT_FALSE(FFoldersController::defaultFolderPaths().contains(dropbox.fileName()));
+    EXPECT_FALSE(FFoldersController::defaultFolderPaths().contains(bytes(dropbox.fileName())));
 }
 
 TEST_F(FavouriteFoldersTest, StoredListGetsTheHomeFolderAppendedAndLosesMissingFolders)
@@ -105,18 +112,18 @@ TEST_F(FavouriteFoldersTest, DuplicateIsRefusedAndLookupIsCaseSensitive)
 {
     const QString a = tree.mkdir(QStringLiteral("Music"));
     FFoldersController favourites(defaults);
-    const auto row = favourites.addFolderToList(a, true);
+    const auto row = favourites.addFolderToList(bytes(a), true);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->getName(), QStringLiteral("Music"));
     EXPECT_TRUE(row->isFolder());
     EXPECT_EQ(row->getsize(), 0);
-    EXPECT_FALSE(favourites.addFolderToList(a, true));
+    EXPECT_FALSE(favourites.addFolderToList(bytes(a), true));
     EXPECT_EQ(favourites.getFoldersArray().size(), 1u);
 
-    EXPECT_EQ(favourites.getFolderItemByPath(a), row);
-    EXPECT_FALSE(favourites.getFolderItemByPath(tree.path(QStringLiteral("music"))));
+    EXPECT_EQ(favourites.getFolderItemByPath(bytes(a)), row);
+    EXPECT_FALSE(favourites.getFolderItemByPath(bytes(tree.path(QStringLiteral("music")))));
     EXPECT_EQ(favourites.getIndexOfItem(row.get()), 0u);
-    EXPECT_FALSE(favourites.addFolderToList(tree.path(QStringLiteral("missing")), false));
+    EXPECT_FALSE(favourites.addFolderToList(bytes(tree.path(QStringLiteral("missing"))), false));
 }
 
 TEST_F(RecentFoldersTest, ElevenFoldersKeepTheNewestTenNewestFirst)
@@ -126,14 +133,14 @@ TEST_F(RecentFoldersTest, ElevenFoldersKeepTheNewestTenNewestFirst)
     QStringList added;
     for (int i = 0; i < 11; ++i) {
         added.prepend(tree.mkdir(QStringLiteral("f%1").arg(i)));
-        ASSERT_TRUE(recents.addFolderToList(added.first(), true));
+        ASSERT_TRUE(recents.addFolderToList(bytes(added.first()), true));
     }
     added.removeLast();
     EXPECT_EQ(pathsOf(recents), added);
 
     // A folder already listed moves to the front without growing the list.
     const QString again = added.at(5);
-    ASSERT_TRUE(recents.addFolderToList(again, true));
+    ASSERT_TRUE(recents.addFolderToList(bytes(again), true));
     added.removeAt(5);
     added.prepend(again);
     EXPECT_EQ(pathsOf(recents), added);
@@ -148,7 +155,7 @@ TEST_F(RecentFoldersTest, LimitFollowsTheSystemMaximum)
     EXPECT_EQ(RecentsController(defaults, 50).recentsLimit(), 10);
 
     RecentsController none(defaults, 0);
-    EXPECT_FALSE(none.addFolderToList(tree.mkdir(QStringLiteral("x")), true));
+    EXPECT_FALSE(none.addFolderToList(bytes(tree.mkdir(QStringLiteral("x"))), true));
     EXPECT_TRUE(none.getFoldersArray().empty());
 }
 
@@ -164,13 +171,13 @@ TEST_F(RecentFoldersTest, StoredListLongerThanTheLimitLoadsWholeAndTrimsAtTheNex
     EXPECT_EQ(pathsOf(recents), stored);
 
     const QString newest = tree.mkdir(QStringLiteral("newest"));
-    recents.addFolderToList(newest, true);
+    recents.addFolderToList(bytes(newest), true);
     EXPECT_EQ(pathsOf(recents), (QStringList { newest, stored[0], stored[1], stored[2], stored[3] }));
 
     // A folder that cannot be described is not inserted, and its old row stays removed.
     const QString doomed = stored[0];
     ASSERT_TRUE(QDir(doomed).removeRecursively());
-    EXPECT_FALSE(recents.addFolderToList(doomed, true));
+    EXPECT_FALSE(recents.addFolderToList(bytes(doomed), true));
     EXPECT_EQ(pathsOf(recents), (QStringList { newest, stored[1], stored[2], stored[3] }));
 }
 
@@ -182,7 +189,7 @@ TEST_F(FolderListRemovalTest, RemovingAFolderDropsItAndFoldersInsideButNotItsPre
     const QString other = tree.mkdir(QStringLiteral("other"));
     RecentsController recents(defaults);
     for (const QString& path : { other, abSibling, abc, ab })
-        recents.addFolderToList(path, true);
+        recents.addFolderToList(bytes(path), true);
 
     std::vector<ItemRef> results;
     bool removedFolder = false;
@@ -197,7 +204,7 @@ TEST_F(FolderListRemovalTest, RemovingAFileInsideAScannedFavouriteUpdatesItsTree
 {
     const QString folder = tree.mkdir(QStringLiteral("fav"));
     FFoldersController favourites(defaults);
-    const auto row = favourites.addFolderToList(folder, true);
+    const auto row = favourites.addFolderToList(bytes(folder), true);
     ASSERT_TRUE(row);
 
     TreeFixture scan(QFile::encodeName(folder).constData());
@@ -221,9 +228,9 @@ TEST_F(FolderListRemovalTest, EveryRowCutsEachRemovedItemOnce)
     const QString folder = tree.mkdir(QStringLiteral("fav"));
     const QString doomed = tree.mkdir(QStringLiteral("doomed"));
     FFoldersController favourites(defaults);
-    const auto row = favourites.addFolderToList(folder, true);
+    const auto row = favourites.addFolderToList(bytes(folder), true);
     ASSERT_TRUE(row);
-    ASSERT_TRUE(favourites.addFolderToList(doomed, true));
+    ASSERT_TRUE(favourites.addFolderToList(bytes(doomed), true));
 
     TreeFixture scan(QFile::encodeName(folder).constData());
     TreeFixture::file(scan.root, "big.bin", 4096);
@@ -246,6 +253,30 @@ TEST_F(FolderListRemovalTest, EveryRowCutsEachRemovedItemOnce)
     cut.sort();
     EXPECT_EQ(
         cut, (QStringList { folder + QStringLiteral("/big.bin"), folder + QStringLiteral("/small.bin") }));
+}
+
+TEST_F(FavouriteFoldersTest, NamesThatAreNotUtf8RoundTripWhileUtf8PathsAreStoredAsBefore)
+{
+    const QByteArray root = bytes(tree.root());
+    const QByteArray latin1 = root + "/caf\xe9";
+    const QByteArray replacement = root + "/caf\xef\xbf\xbd";
+    ASSERT_EQ(::mkdir(latin1.constData(), 0755), 0);
+    ASSERT_EQ(::mkdir(replacement.constData(), 0755), 0);
+    FFoldersController favourites(defaults);
+    ASSERT_TRUE(favourites.addFolderToList(latin1, true));
+    ASSERT_TRUE(favourites.addFolderToList(replacement, true));
+    EXPECT_EQ(favourites.getFoldersArray().size(), 2u) << "the sibling is another folder";
+    favourites.saveToPreferences();
+    const QStringList stored = defaults.stringListForKey(QStringLiteral("FFolders")).value_or(QStringList());
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_TRUE(stored[0].startsWith(QStringLiteral("file:///"))) << stored[0].toStdString();
+    EXPECT_EQ(stored[1], QString::fromUtf8(replacement));
+
+    FFoldersController again(defaults);
+    ASSERT_TRUE(again.initFromPreferences());
+    ASSERT_GE(again.getFoldersArray().size(), 2u);
+    EXPECT_EQ(again.getFoldersArray()[0]->getPath(), latin1);
+    EXPECT_EQ(again.getFoldersArray()[1]->getPath(), replacement);
 }
 
 } // namespace

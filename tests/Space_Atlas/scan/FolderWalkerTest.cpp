@@ -41,7 +41,7 @@ Walked walkToEnd(CModel& model, WalkRecorder& recorder, const QString& path,
     WeakReference<BiggestFilesScanFeed> list = std::weak_ptr<BiggestFilesScanFeed>())
 {
     Walked walked;
-    walked.root = model.StartWalkWithPath(path, 0, std::move(list));
+    walked.root = model.StartWalkWithPath(QFile::encodeName(path), 0, std::move(list));
     walked.operation = model.currentOperation();
     walked.ended = recorder.waitForEnd(model.currentWalk());
     return walked;
@@ -259,7 +259,7 @@ TEST(FolderWalker, aStoppedWalkNoLongerFeedsTheBiggestFilesList)
     // Stops a walk once a walker has made items (its first arena block), before it sent them.
     std::shared_ptr<FolderSystemItem> stoppedRoot;
     for (int attempt = 0; attempt < 20 && !stoppedRoot; ++attempt) {
-        const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(tree.root(), 0, list);
+        const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(QFile::encodeName(tree.root()), 0, list);
         const std::uint64_t walk = model.currentWalk();
         while (root->tree().blockCount() < 2 && !recorder.ended(walk))
             QCoreApplication::processEvents();

@@ -91,7 +91,7 @@ struct SysfsFixture {
     MountedVolumes volumes()
     {
         return MountedVolumes([] { return QByteArray(kMountInfo); },
-            [](const QString& path) -> std::optional<MountedVolumes::Sizes> {
+            [](const QByteArray& path) -> std::optional<MountedVolumes::Sizes> {
                 if (path == "/mnt/empty")
                     return MountedVolumes::Sizes { 0, 0, 0 };
                 if (path == "/mnt/full")
@@ -120,12 +120,17 @@ TEST(MountTable, parsesFieldsOptionalTagsAndEscapes)
     EXPECT_TRUE(entries[11].isReadOnly());
     EXPECT_FALSE(home.isReadOnly());
     EXPECT_EQ(MountTable::unescape("a\\134b\\011c\\12"), "a\\b\tc\\12");
+    // A name that is not UTF-8 comes back as its bytes.
+    const std::vector<MountEntry> latin1
+        = MountTable::parse("50 28 0:60 / /media/caf\\351\\040\\377 rw - tmpfs tmpfs rw\n");
+    ASSERT_EQ(latin1.size(), 1u);
+    EXPECT_EQ(latin1[0].mountPoint, QByteArray("/media/caf\xe9 \xff"));
 }
 
 TEST(MountedVolumes, listsWhatAPersonSeesAndNoPseudoFileSystems)
 {
     SysfsFixture fixture;
-    const QStringList expected = { "/", "/home", "/run/media/me/USB STICK", "/media/cdrom", "/mnt/image",
+    const QByteArrayList expected = { "/", "/home", "/run/media/me/USB STICK", "/media/cdrom", "/mnt/image",
         "/mnt/share", "/mnt/music", "/data", "/home2", "/mnt/old", "/mnt/empty", "/mnt/full" };
     EXPECT_EQ(fixture.volumes().mountedVolumePaths(), expected);
 }

@@ -9,6 +9,7 @@
 #include "WalkTestSupport.h"
 #include "support/TempTree.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -50,7 +51,7 @@ struct MountedFolderFixture {
         const std::int64_t total = capacity;
         const std::int64_t available = free;
         return std::make_shared<MountedVolumes>([line] { return line; },
-            [total, available](const QString&) {
+            [total, available](const QByteArray&) {
                 return std::optional<MountedVolumes::Sizes>(MountedVolumes::Sizes { total, available, 1000 });
             },
             "/nonexistent-sys", "/nonexistent-dev");
@@ -95,7 +96,7 @@ TEST_P(SpecialItems, explainTheGapBetweenUsedAndCountedSpace)
     CModel model;
     volume.prepare(model, c.purgeable);
     WalkRecorder recorder(model);
-    const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(volume.tree.root(), 0);
+    const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(QFile::encodeName(volume.tree.root()), 0);
     ASSERT_TRUE(root->isVol());
     ASSERT_TRUE(recorder.waitForEnd(model.currentWalk()));
     ASSERT_EQ(recorder.count(CModel::finishWalkingNotification), 1);
@@ -139,7 +140,7 @@ TEST(ScanModel, aFolderRootNeverGetsSpecialItems)
     volume.prepare(model, 5 * MB);
     WalkRecorder recorder(model);
     // A folder inside the volume: the volume shares the start of its path.
-    const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(volume.tree.path("f1"), 0);
+    const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(QFile::encodeName(volume.tree.path("f1")), 0);
     EXPECT_FALSE(root->isVol());
     ASSERT_TRUE(recorder.waitForEnd(model.currentWalk()));
     EXPECT_FALSE(model.currentOperation() && model.currentOperation()->purgeableGetOperation());
@@ -157,7 +158,7 @@ TEST(ScanModel, stopDuringAWalkEndsWithTheCanceledNotificationOnlyAndNewWalksWor
     ScanningStateObserver observer;
     WalkRecorder recorder(model);
 
-    std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(volume.tree.root(), 0);
+    std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(QFile::encodeName(volume.tree.root()), 0);
     const std::uint64_t first = model.currentWalk();
     const std::shared_ptr<CSWalkOperation> operation = model.currentOperation();
     model.StopWalking();
@@ -187,7 +188,7 @@ TEST(ScanModel, stopDuringAWalkEndsWithTheCanceledNotificationOnlyAndNewWalksWor
 
     // A new walk right after runs to its end.
     recorder.events.clear();
-    root = model.StartWalkWithPath(volume.tree.root(), 0);
+    root = model.StartWalkWithPath(QFile::encodeName(volume.tree.root()), 0);
     ASSERT_TRUE(recorder.waitForEnd(model.currentWalk()));
     EXPECT_EQ(recorder.count(CModel::finishWalkingNotification, model.currentWalk()), 1);
     EXPECT_EQ(recorder.count(CModel::walkingCanceledNotification), 0);
@@ -202,7 +203,7 @@ TEST(ScanModel, aStoppedVolumeWalkWithNothingPurgeableGetsNoPurgeableItem)
     CModel model;
     volume.prepare(model, std::nullopt);
     WalkRecorder recorder(model);
-    const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(volume.tree.root(), 0);
+    const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(QFile::encodeName(volume.tree.root()), 0);
     model.StopWalking();
     ASSERT_TRUE(recorder.waitForEnd(model.currentWalk()));
     EXPECT_FALSE(specialItem(root.get(), SpecialSystemItemType::Purgeable));
@@ -220,7 +221,7 @@ TEST(ScanModel, aVolumeWalkThatRunsOutOfMemoryCallsWhatItCouldNotReadUnscanned)
     volume.prepare(model, std::nullopt);
     model.setTreeBlockLimit(2);
     WalkRecorder recorder(model);
-    const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(volume.tree.root(), 0);
+    const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(QFile::encodeName(volume.tree.root()), 0);
     ASSERT_TRUE(recorder.waitForEnd(model.currentWalk()));
     ASSERT_EQ(recorder.count(CModel::walkingCanceledNotification), 1);
     EXPECT_TRUE(recorder.events.back().outOfMemory);
@@ -249,11 +250,11 @@ TEST(ScanModel, aStoppedWalkNeverActsOnTheWalkStartedRightAfterIt)
             walksAfterRestart.push_back(event.walk);
     };
 
-    model.StartWalkWithPath(volume.tree.root(), 0);
+    model.StartWalkWithPath(QFile::encodeName(volume.tree.root()), 0);
     const std::uint64_t stopped = model.currentWalk();
     const std::shared_ptr<CSWalkOperation> stoppedOperation = model.currentOperation();
     model.StopWalking();
-    const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(volume.tree.root(), 0);
+    const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(QFile::encodeName(volume.tree.root()), 0);
     restarted = true;
     const std::uint64_t current = model.currentWalk();
     EXPECT_NE(current, stopped);
@@ -280,7 +281,7 @@ TEST(ScanModel, stoppingWithoutAWalkDoesNothing)
     model.StopWalking();
     EXPECT_TRUE(recorder.events.empty());
 
-    const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(volume.tree.root(), 0);
+    const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(QFile::encodeName(volume.tree.root()), 0);
     ASSERT_TRUE(recorder.waitForEnd(model.currentWalk()));
     const std::size_t children = root->numberOfChildren();
     const std::size_t events = recorder.events.size();
@@ -295,10 +296,10 @@ TEST(ScanModel, theWalkedPathReachesTheScanningStateObserver)
     testsupport::TempTree tree;
     tree.file("a", 10);
     auto observer = std::make_shared<ScanningStateObserver>();
-    observer->setSelectedVolumePath(tree.root());
+    observer->setSelectedVolumePath(QFile::encodeName(tree.root()));
     CModel model(observer.get());
     WalkRecorder recorder(model);
-    model.StartWalkWithPath(tree.root(), 0);
+    model.StartWalkWithPath(QFile::encodeName(tree.root()), 0);
     EXPECT_TRUE(model.isScanning());
     EXPECT_EQ(observer->state(), ScanningStateObserverState::scanningSelectedPath);
     ASSERT_TRUE(recorder.waitForEnd(model.currentWalk()));

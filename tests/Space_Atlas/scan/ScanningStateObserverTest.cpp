@@ -40,10 +40,10 @@ struct ObserverFixture : testing::Test {
 
 TEST_F(ObserverFixture, startingAWalkOfTheSelectedRowTellsEachListenerOnce)
 {
-    observer.setSelectedVolumePath(QStringLiteral("/"));
+    observer.setSelectedVolumePath(QByteArrayLiteral("/"));
     EXPECT_TRUE(first->states.empty());
 
-    observer.setScanningPath(QStringLiteral("/"));
+    observer.setScanningPath(QByteArrayLiteral("/"));
 
     EXPECT_TRUE(observer.isScanning().value());
     EXPECT_EQ(first->states, std::vector<State> { State::scanningSelectedPath });
@@ -52,13 +52,13 @@ TEST_F(ObserverFixture, startingAWalkOfTheSelectedRowTellsEachListenerOnce)
 
 TEST_F(ObserverFixture, selectingAnotherRowDuringAWalkAndBack)
 {
-    observer.setSelectedVolumePath(QStringLiteral("/a"));
-    observer.setScanningPath(QStringLiteral("/a"));
-    observer.setSelectedVolumePath(QStringLiteral("/b"));
+    observer.setSelectedVolumePath(QByteArrayLiteral("/a"));
+    observer.setScanningPath(QByteArrayLiteral("/a"));
+    observer.setSelectedVolumePath(QByteArrayLiteral("/b"));
     EXPECT_EQ(observer.state(), State::scanningAnotherPath);
     observer.setSelectedVolumePath(std::nullopt);
     EXPECT_EQ(observer.state(), State::scanningAnotherPath);
-    observer.setSelectedVolumePath(QStringLiteral("/a"));
+    observer.setSelectedVolumePath(QByteArrayLiteral("/a"));
 
     EXPECT_EQ(first->states,
         (std::vector<State> {
@@ -69,8 +69,8 @@ TEST_F(ObserverFixture, clearingTheScanningPathEndsScanningWhateverIsSelected)
 {
     auto flag = std::make_shared<FlagListener>();
     observer.isScanning().addWithListener(flag);
-    observer.setSelectedVolumePath(QStringLiteral("/b"));
-    observer.setScanningPath(QStringLiteral("/a"));
+    observer.setSelectedVolumePath(QByteArrayLiteral("/b"));
+    observer.setScanningPath(QByteArrayLiteral("/a"));
     observer.setScanningPath(std::nullopt);
 
     EXPECT_FALSE(observer.isScanning().value());
@@ -81,10 +81,10 @@ TEST_F(ObserverFixture, clearingTheScanningPathEndsScanningWhateverIsSelected)
 
 TEST_F(ObserverFixture, unchangedStateTellsNobody)
 {
-    observer.setSelectedVolumePath(QStringLiteral("/a"));
-    observer.setSelectedVolumePath(QStringLiteral("/a"));
-    observer.setScanningPath(QStringLiteral("/b"));
-    observer.setScanningPath(QStringLiteral("/c")); // still another path
+    observer.setSelectedVolumePath(QByteArrayLiteral("/a"));
+    observer.setSelectedVolumePath(QByteArrayLiteral("/a"));
+    observer.setScanningPath(QByteArrayLiteral("/b"));
+    observer.setScanningPath(QByteArrayLiteral("/c")); // still another path
     observer.setState(State::scanningAnotherPath);
     EXPECT_EQ(first->states, std::vector<State> { State::scanningAnotherPath });
 }
@@ -95,7 +95,7 @@ TEST_F(ObserverFixture, goneAndRemovedListenersAreSkipped)
     observer.remove(first.get());
     auto third = std::make_shared<RecordingListener>();
     observer.add(third);
-    observer.setScanningPath(QStringLiteral("/a"));
+    observer.setScanningPath(QByteArrayLiteral("/a"));
     EXPECT_TRUE(first->states.empty());
     EXPECT_EQ(third->states, std::vector<State> { State::scanningAnotherPath });
 }

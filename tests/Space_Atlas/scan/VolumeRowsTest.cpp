@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <memory>
 
 namespace {
@@ -16,7 +18,7 @@ VolumeDescription volume(
     const QString& path, std::optional<BlockDeviceInfo> device, const QString& fsType = "ext4")
 {
     VolumeDescription description;
-    description.path = path;
+    description.path = QFile::encodeName(path);
     description.name = path.section('/', -1);
     description.size = 1'000'000'000;
     description.freeSize = 400'000'000;
@@ -92,9 +94,9 @@ TEST(VolumeRows, networkFollowsTheFileSystemTypeNotTheMissingDevice)
     };
     for (const Case& c : cases) {
         const QByteArray line(c.line);
-        const QString mountPoint = QString::fromLatin1(line.split(' ').at(4));
+        const QByteArray mountPoint = line.split(' ').at(4);
         const MountedVolumes volumes([&] { return line + '\n'; },
-            [](const QString&) {
+            [](const QByteArray&) {
                 return std::optional<MountedVolumes::Sizes>(MountedVolumes::Sizes { 1000, 400, 10, 300 });
             },
             "/nonexistent-sys", "/nonexistent-dev");
@@ -245,7 +247,7 @@ struct ChangingVolumes {
     std::shared_ptr<MountedVolumes> source()
     {
         return std::make_shared<MountedVolumes>([this] { return table; },
-            [this](const QString& path) {
+            [this](const QByteArray& path) {
                 return std::optional<MountedVolumes::Sizes>(
                     MountedVolumes::Sizes { 1'000'000, path == "/" ? rootFree : 10, 100 });
             },

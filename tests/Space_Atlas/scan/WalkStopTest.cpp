@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <chrono>
 #include <random>
@@ -82,7 +83,7 @@ TEST(WalkStop, startsAndStopsAtRandomMomentsAllEndCancelledAndTheModelGoes)
     int stoppedAtOnce = 0;
     constexpr int cycles = 300;
     for (int cycle = 0; cycle < cycles; ++cycle) {
-        model->StartWalkWithPath((cycle % 2 ? fixtures.wide : fixtures.deep).root(), 0);
+        model->StartWalkWithPath(QFile::encodeName((cycle % 2 ? fixtures.wide : fixtures.deep).root()), 0);
         const std::uint64_t walk = model->currentWalk();
         operations.push_back(model->currentOperation());
         // Every fifth walk is stopped before the main loop runs again: a walk ends only on the
@@ -122,7 +123,7 @@ TEST(WalkStop, aWalkThatRunsOutOfMemoryStopsAndKeepsWhatItRead)
     CModel model;
     model.setTreeBlockLimit(2);
     WalkRecorder recorder(model);
-    const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(tree.root(), 0);
+    const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(QFile::encodeName(tree.root()), 0);
     ASSERT_TRUE(recorder.waitForEnd(model.currentWalk()));
     ASSERT_EQ(recorder.events.back().name, CModel::walkingCanceledNotification);
     EXPECT_TRUE(recorder.events.back().outOfMemory);
@@ -141,7 +142,7 @@ TEST(WalkStop, aWalkThatRunsOutOfMemoryStopsAndKeepsWhatItRead)
     // With room again the next walk reads everything.
     model.setTreeBlockLimit(0);
     recorder.events.clear();
-    const std::shared_ptr<FolderSystemItem> again = model.StartWalkWithPath(tree.root(), 0);
+    const std::shared_ptr<FolderSystemItem> again = model.StartWalkWithPath(QFile::encodeName(tree.root()), 0);
     ASSERT_TRUE(recorder.waitForEnd(model.currentWalk()));
     EXPECT_EQ(recorder.count(CModel::finishWalkingNotification), 1);
     EXPECT_FALSE(recorder.events.back().outOfMemory);

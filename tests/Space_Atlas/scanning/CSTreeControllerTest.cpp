@@ -400,7 +400,7 @@ TEST_F(ScanControllerFixture, MountsAndUnmountsDriveTheVolumeRows)
     controller->volumeList().mountsChanged();
     EXPECT_EQ(rowOf(stick), nullptr);
     EXPECT_EQ(diagram->removedVolumes, QStringList { stick });
-    EXPECT_EQ(model().getVolumeItemWithPath(stick), nullptr);
+    EXPECT_EQ(model().getVolumeItemWithPath(QFile::encodeName(stick)), nullptr);
     // Neither the diagram nor the model shows the tree of the unmounted volume any longer.
     EXPECT_EQ(model().getRootItem(), nullptr);
     EXPECT_NE(diagram->rootItem(), static_cast<VolumeFolderProtocol*>(stickTree.lock().get()));
@@ -438,7 +438,7 @@ TEST_F(ScanControllerFixture, DroppedFoldersScanTheFirstAndListTheOthers)
     finish();
 
     // A volume or a favourite is only selected and scanned.
-    controller->doScanFolder(vol);
+    controller->doScanFolder(QFile::encodeName(vol));
     EXPECT_EQ(controller->getProcessingVol(), vol);
     EXPECT_EQ(rowOf(vol)->scanningState(), State::scanning);
     waitForReport();
@@ -448,7 +448,7 @@ TEST_F(ScanControllerFixture, DroppedFoldersScanTheFirstAndListTheOthers)
 TEST_F(ScanControllerFixture, AWalkTakesTheHandedPathWhateverRowIsSelected)
 {
     select(fav);
-    controller->startWalkOfPath(vol);
+    controller->startWalkOfPath(QFile::encodeName(vol));
     EXPECT_EQ(controller->getProcessingVol(), vol);
     EXPECT_EQ(model().startPath(), vol);
     EXPECT_EQ(rowOf(vol)->scanningState(), State::scanning);
@@ -479,15 +479,15 @@ TEST_F(ScanControllerFixture, VolumeSizesAreReadAgainEveryTenSecondsAfterTwenty)
 TEST_F(ScanControllerFixture, AFolderBecomesAFavouriteOnceAndIsStoredAndListed)
 {
     const QString folder = tree.mkdir(QStringLiteral("more"));
-    EXPECT_FALSE(controller->folderLists().isFolderAtPathInFavorite(folder));
-    controller->folderLists().addToFavoriteFolderWithPath(folder);
-    controller->folderLists().addToFavoriteFolderWithPath(folder);
-    EXPECT_TRUE(controller->folderLists().isFolderAtPathInFavorite(folder));
+    EXPECT_FALSE(controller->folderLists().isFolderAtPathInFavorite(QFile::encodeName(folder)));
+    controller->folderLists().addToFavoriteFolderWithPath(QFile::encodeName(folder));
+    controller->folderLists().addToFavoriteFolderWithPath(QFile::encodeName(folder));
+    EXPECT_TRUE(controller->folderLists().isFolderAtPathInFavorite(QFile::encodeName(folder)));
     EXPECT_EQ(defaults.stringListForKey(QStringLiteral("FFolders")).value_or(QStringList()).count(folder), 1);
     EXPECT_NE(rowOf(folder), nullptr);
 
-    controller->folderLists().removeFolderFromFavoriteWithPath(folder);
-    EXPECT_FALSE(controller->folderLists().isFolderAtPathInFavorite(folder));
+    controller->folderLists().removeFolderFromFavoriteWithPath(QFile::encodeName(folder));
+    EXPECT_FALSE(controller->folderLists().isFolderAtPathInFavorite(QFile::encodeName(folder)));
     EXPECT_EQ(rowOf(folder), nullptr);
 }
 
@@ -524,7 +524,7 @@ TEST_F(ScanControllerFixture, TheRowMenuFollowsTheSelectedRowTheScanAndTheSheet)
 {
     using Command = ScanStartCommands::MenuCommand;
     const QString recent = tree.mkdir(QStringLiteral("recent"));
-    controller->doScanFolder(recent, false);
+    controller->doScanFolder(QFile::encodeName(recent), false);
     VolumesTableMenu menu(controller);
     const auto shows = [](QAction* item) { return item->isVisible() && item->isEnabled(); };
 
@@ -593,7 +593,7 @@ TEST_F(ScanControllerFixture, TheRowMenuFollowsTheSelectedRowTheScanAndTheSheet)
 TEST_F(ScanControllerFixture, ARecentFolderMovesToTheFavourites)
 {
     const QString recent = tree.mkdir(QStringLiteral("recent"));
-    controller->doScanFolder(recent, false);
+    controller->doScanFolder(QFile::encodeName(recent), false);
     ASSERT_TRUE(
         defaults.stringListForKey(QStringLiteral("Recents")).value_or(QStringList()).contains(recent));
     VolumesTableMenu menu(controller);
@@ -605,16 +605,16 @@ TEST_F(ScanControllerFixture, ARecentFolderMovesToTheFavourites)
         defaults.stringListForKey(QStringLiteral("Recents")).value_or(QStringList()).contains(recent));
     EXPECT_TRUE(
         defaults.stringListForKey(QStringLiteral("FFolders")).value_or(QStringList()).contains(recent));
-    EXPECT_TRUE(controller->folderLists().isFolderAtPathInFavorite(recent));
+    EXPECT_TRUE(controller->folderLists().isFolderAtPathInFavorite(QFile::encodeName(recent)));
     EXPECT_FALSE(controller->folderLists().isSelectedRecentFolder());
     EXPECT_EQ(list->getSelectedVolume(), recent);
     ASSERT_NE(rowOf(recent), nullptr);
 
     const QStringList favourites
         = defaults.stringListForKey(QStringLiteral("FFolders")).value_or(QStringList());
-    controller->folderLists().addToFavoriteFolderWithPath(vol);
+    controller->folderLists().addToFavoriteFolderWithPath(QFile::encodeName(vol));
     EXPECT_EQ(list->getSelectedVolume(), vol);
-    controller->folderLists().addToFavoriteFolderWithPath(fav);
+    controller->folderLists().addToFavoriteFolderWithPath(QFile::encodeName(fav));
     EXPECT_EQ(list->getSelectedVolume(), fav);
     EXPECT_EQ(defaults.stringListForKey(QStringLiteral("FFolders")).value_or(QStringList()), favourites);
 
@@ -623,6 +623,6 @@ TEST_F(ScanControllerFixture, ARecentFolderMovesToTheFavourites)
     menu.validateItems();
     menu.removeFolderItem()->trigger();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(controller->folderLists().isFolderAtPathInFavorite(recent));
+    EXPECT_FALSE(controller->folderLists().isFolderAtPathInFavorite(QFile::encodeName(recent)));
     EXPECT_EQ(rowOf(recent), nullptr);
 }

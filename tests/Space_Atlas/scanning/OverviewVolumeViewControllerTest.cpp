@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,7 +27,7 @@ std::vector<ItemParameter> parameters(int count)
 
 struct OverviewPanelTest : ::testing::Test {
     OverviewVolumeViewController panel;
-    FolderItem row { QStringLiteral("/tmp"), QStringLiteral("tmp") };
+    FolderItem row { QByteArrayLiteral("/tmp"), QStringLiteral("tmp") };
     int rowCount = 0;
 
     void SetUp() override
@@ -105,7 +106,7 @@ TEST(TopLevelItemInformationTest, FolderRowsTellKindDatesAndWhere)
 {
     testsupport::TempTree tree;
     const QString folder = tree.mkdir(QStringLiteral("parent/Pictures"));
-    FolderItem row(folder, QStringLiteral("Pictures"));
+    FolderItem row(QFile::encodeName(folder), QStringLiteral("Pictures"));
     row.initDates();
 
     const std::vector<ItemParameter> rows = TopLevelItemInformation::informationParameters(row);
@@ -119,7 +120,7 @@ TEST(TopLevelItemInformationTest, FolderRowsTellKindDatesAndWhere)
         (ItemParameter {
             QStringLiteral("Where"), QStringLiteral("parent"), tree.path(QStringLiteral("parent")) }));
 
-    FolderItem gone(tree.path(QStringLiteral("gone")), QStringLiteral("gone"));
+    FolderItem gone(QFile::encodeName(tree.path(QStringLiteral("gone"))), QStringLiteral("gone"));
     EXPECT_EQ(TopLevelItemInformation::informationParameters(gone)[0].value, QStringLiteral("-"));
 }
 
@@ -127,7 +128,7 @@ TEST(TopLevelItemInformationTest, VolumeRowsTellCapacityAvailableAndType)
 {
     testsupport::TempTree tree;
     VolumeDescription description;
-    description.path = tree.mkdir(QStringLiteral("mnt"));
+    description.path = QFile::encodeName(tree.mkdir(QStringLiteral("mnt")));
     description.name = QStringLiteral("disk");
     description.size = 1000;
     description.freeSize = 10;
@@ -155,7 +156,7 @@ TEST(TopLevelItemInformationTest, VolumeRowsTellCapacityAvailableAndType)
     // Sizes that cannot be read leave the kind alone; a mount point that is gone has no kind.
     const MountedVolumes::SizesSource unreadable = [](const QString&) { return std::nullopt; };
     EXPECT_EQ(TopLevelItemInformation::informationParameters(volume, unreadable).size(), 1u);
-    description.path = tree.path(QStringLiteral("unmounted"));
+    description.path = QFile::encodeName(tree.path(QStringLiteral("unmounted")));
     EXPECT_EQ(TopLevelItemInformation::informationParameters(VolumeItem(description), unreadable)[0].value,
         QStringLiteral("-"));
 }

@@ -61,7 +61,7 @@ struct FakeDiagram : ScanDiagram {
         if (root && scanRoot == root->getObject())
             ++growths;
     }
-    void volumeWasRemoved(const QString& path) override
+    void volumeWasRemoved(const QByteArray& path) override
     {
         removedVolumes.append(path);
         if (root) {
@@ -243,7 +243,7 @@ struct ScanControllerFixture : ::testing::Test {
     std::shared_ptr<TopLevelItem> rowOf(const QString& path) const
     {
         for (int row = 0; row < list->rows().numberOfRowsInTableView(); ++row) {
-            if (const auto item = list->rows().getItemByRow(row); item && item->getPath() == path)
+            if (const auto item = list->rows().getItemByRow(row); item && item->getPath() == QFile::encodeName(path))
                 return item;
         }
         return nullptr;
@@ -253,13 +253,16 @@ struct ScanControllerFixture : ::testing::Test {
     VolumeItemCellView* cellOf(const QString& path) const
     {
         for (int row = 0; row < list->rows().numberOfRowsInTableView(); ++row) {
-            if (const auto item = list->rows().getItemByRow(row); item && item->getPath() == path)
+            if (const auto item = list->rows().getItemByRow(row); item && item->getPath() == QFile::encodeName(path))
                 return qobject_cast<VolumeItemCellView*>(table->indexWidget(list->rows().index(row, 0)));
         }
         return nullptr;
     }
 
-    void select(const QString& path) { ASSERT_TRUE(list->selectVolumeByName(path)) << qPrintable(path); }
+    void select(const QString& path)
+    {
+        ASSERT_TRUE(list->selectVolumeByName(QFile::encodeName(path))) << qPrintable(path);
+    }
 
     CModel& model() const { return *controller->dirwalker(); }
 

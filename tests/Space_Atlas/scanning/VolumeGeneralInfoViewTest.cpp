@@ -48,7 +48,7 @@ TEST_F(VolumeGeneralInfoViewTest, VolumeShowsItsCapacityUntilAScanTellsWhatIsAva
 TEST_F(VolumeGeneralInfoViewTest, FolderShowsTheSizeOfItsLastScan)
 {
     const QString path = tree.mkdir(QStringLiteral("Projects"));
-    FolderItem folder(path, QStringLiteral("Projects"));
+    FolderItem folder(QFile::encodeName(path), QStringLiteral("Projects"));
     header.configureWith(folder);
     EXPECT_EQ(sizeText(), QStringLiteral("Size: ") + size(0));
     EXPECT_EQ(header.itemNameLabel()->stringValue(), QStringLiteral("Projects"));

@@ -148,9 +148,9 @@ TEST_F(VolumeItemCellViewTest, NamesAreDisplayNamesExceptANetworkVolumesAndTheRo
     EXPECT_EQ(cell.nameLabel()->toolTip(), QStringLiteral("Team/Share"));
     EXPECT_EQ(cell.item(), network);
 
-    auto folder = std::make_shared<FolderItem>(tree.mkdir(QStringLiteral("a/b")), QStringLiteral("b"));
+    auto folder = std::make_shared<FolderItem>(QFile::encodeName(tree.mkdir(QStringLiteral("a/b"))), QStringLiteral("b"));
     cell.configureWith(folder);
-    EXPECT_EQ(cell.nameLabel()->toolTip(), folder->getPath());
+    EXPECT_EQ(cell.nameLabel()->toolTip(), folder->displayPath());
     folder.reset();
     EXPECT_FALSE(cell.item());
     cell.updateView();

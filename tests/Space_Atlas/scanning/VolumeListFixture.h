@@ -14,6 +14,7 @@
 #include "support/TempTree.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@
 
 // Stands where the main window's scan controller will be: records what the list asks.
 struct FakeScanController : VolumesTableScanController {
-    std::optional<QString> processingPath;
+    std::optional<QByteArray> processingPath;
     int starts = 0;
     int stops = 0;
     int sizeRefreshes = 0;
@@ -33,15 +34,20 @@ struct FakeScanController : VolumesTableScanController {
     std::vector<FolderSystemItem*> droppedCollections;
     std::vector<QString> finderCalls;
     // The list's selected path when a scan was asked for.
-    std::function<QString()> selectedPath;
+    std::function<QByteArray()> selectedPath;
     QStringList startedPaths;
 
-    std::optional<QString> getProcessingVol() const override { return processingPath; }
+    std::optional<QByteArray> getProcessingVol() const override { return processingPath; }
     void startAction() override
     {
         ++starts;
         if (selectedPath)
-            startedPaths.append(selectedPath());
+            startedPaths.append(QString::fromUtf8(selectedPath()));
+    }
+    void startWalkOfPath(const QByteArray& path) override
+    {
+        ++starts;
+        startedPaths.append(QString::fromUtf8(path));
     }
     void stopAction() override { ++stops; }
     void simpleUpdateVolumesInfo(VolumesTableController&) override { ++sizeRefreshes; }
@@ -72,7 +78,7 @@ inline std::shared_ptr<VolumeItem> makeVolume(const QString& mountPoint, const Q
     const QString& protocol, bool removable = false, int mediaClass = 0)
 {
     VolumeDescription description;
-    description.path = mountPoint;
+    description.path = QFile::encodeName(mountPoint);
     description.name = name;
     description.size = 500'000'000'000;
     description.freeSize = 120'000'000'000;

@@ -33,7 +33,7 @@ TEST_F(VolumeListGrabTest, ListShowsSectionsRowsStatesAndTheChooser)
 {
     ASSERT_TRUE(QDir().mkpath(home.home() + QStringLiteral("/Downloads")));
     favourites->initFolderListByDefault();
-    recents->addFolderToList(tree.mkdir(QStringLiteral("photos")), true);
+    recents->addFolderToList(QFile::encodeName(tree.mkdir(QStringLiteral("photos"))), true);
     const auto share
         = makeVolume(tree.mkdir(QStringLiteral("vol/share")), QStringLiteral("share"), QString());
     fill({ internalDisk, usbStick, share });

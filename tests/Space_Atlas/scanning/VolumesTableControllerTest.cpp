@@ -84,8 +84,8 @@ TEST_F(VolumesTableControllerTest, SectionTitlesFollowTheDevice)
 
 TEST_F(VolumesTableControllerTest, OnlyTheHomeFolderAsFavouriteHasNoFavouritesHeader)
 {
-    favourites->addFolderToList(QDir::homePath(), true);
-    recents->addFolderToList(tree.mkdir(QStringLiteral("recent")), true);
+    favourites->addFolderToList(QFile::encodeName(QDir::homePath()), true);
+    recents->addFolderToList(QFile::encodeName(tree.mkdir(QStringLiteral("recent"))), true);
     fill({ internalDisk });
 
     EXPECT_EQ(rowNames(),
@@ -97,7 +97,7 @@ TEST_F(VolumesTableControllerTest, OnlyTheHomeFolderAsFavouriteHasNoFavouritesHe
 TEST_F(VolumesTableControllerTest, UnmountDropsTheRowAndItsEmptiedHeader)
 {
     fill({ internalDisk, usbStick });
-    controller->volumesCountChanged(false, tree.path(QStringLiteral("vol/elsewhere")), nullptr);
+    controller->volumesCountChanged(false, QFile::encodeName(tree.path(QStringLiteral("vol/elsewhere"))), nullptr);
     EXPECT_EQ(rowNames().size(), 6);
 
     controller->volumesCountChanged(false, usbStick->getPath(), nullptr);
@@ -109,7 +109,7 @@ TEST_F(VolumesTableControllerTest, UnmountDropsTheRowAndItsEmptiedHeader)
 
 TEST_F(VolumesTableControllerTest, RememberedSelectionSurvivesARestart)
 {
-    favourites->addFolderToList(QDir::homePath(), true);
+    favourites->addFolderToList(QFile::encodeName(QDir::homePath()), true);
     fill({ internalDisk, usbStick });
     // Nothing selected and nothing remembered: the home folder.
     EXPECT_EQ(controller->getSelectedVolume(), QDir::homePath());
@@ -142,7 +142,7 @@ TEST_F(VolumesTableControllerTest, RememberedSelectionSurvivesARestart)
 
 TEST_F(VolumesTableControllerTest, ReloadKeepsTheSelectionAndARefillFindsItByPath)
 {
-    favourites->addFolderToList(QDir::homePath(), true);
+    favourites->addFolderToList(QFile::encodeName(QDir::homePath()), true);
     fill({ internalDisk, usbStick });
     ASSERT_TRUE(controller->selectVolumeByName(usbStick->getPath()));
     controller->reloadData(false);
@@ -153,7 +153,7 @@ TEST_F(VolumesTableControllerTest, ReloadKeepsTheSelectionAndARefillFindsItByPat
     // A new volume in front moves the row: the scan controller's refill selects it by path.
     const auto image = makeVolume(tree.mkdir(QStringLiteral("vol/image")), QStringLiteral("image"),
         QString::fromLatin1(BlockDeviceInfo::kVirtualInterface));
-    const QString remembered = controller->getSelectedVolume();
+    const QByteArray remembered = controller->getSelectedVolume();
     fill({ image, internalDisk, usbStick });
     controller->selectVolumeByNameOrAny(remembered);
     EXPECT_EQ(controller->getObjectForSelectedRow(), usbStick);
@@ -162,8 +162,8 @@ TEST_F(VolumesTableControllerTest, ReloadKeepsTheSelectionAndARefillFindsItByPat
 TEST_F(VolumesTableControllerTest, ScanRootsMarkTheirRowAndReplacedTreesLeaveTheCollection)
 {
     const QString both = tree.mkdir(QStringLiteral("both"));
-    const auto favourite = favourites->addFolderToList(both, true);
-    const auto recent = recents->addFolderToList(both, true);
+    const auto favourite = favourites->addFolderToList(QFile::encodeName(both), true);
+    const auto recent = recents->addFolderToList(QFile::encodeName(both), true);
     fill({ internalDisk });
 
     const auto firstTree = FileSystemTree::create();
