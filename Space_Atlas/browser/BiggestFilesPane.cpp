@@ -189,8 +189,8 @@ void BiggestFilesPane::updatePreview()
     if (!m_previewVC) {
         m_previewVC = new PreviewViewController(m_previewContainer);
         m_previewContainer->layout()->addWidget(m_previewVC);
-        layOutPreview();
     }
+    layOutPreview();
     QSet<int> rows;
     for (const int row : selectedRows()) {
         if (m_list.isInList(row))
@@ -206,6 +206,8 @@ void BiggestFilesPane::updatePreview()
         if (const ItemRef item = m_list.itemAt(row))
             items.push_back(item);
     }
-    m_previewContainer->show();
     m_previewVC->configureWithItems(items);
+    // Its rows of information set the height the panel needs under the list.
+    layOutPreview();
+    m_previewContainer->setVisible(m_previewFits);
 }

@@ -40,6 +40,9 @@ void PreviewInfoTable::setInfo(PreviewParametersList info)
             row = cell;
         }
         m_layout->insertWidget(index++, row);
+        // Shown now, not in a later turn as a layout does on its own: the list that places
+        // the panel reads the panel's height right after configuring it.
+        row->show();
         m_rows.push_back(row);
     }
 }

@@ -7,6 +7,7 @@
 #include "Space_Atlas/browser/SimpleQuickLookPreviewView.h"
 #include "Space_Atlas/controls/ShowInFinderButton.h"
 #include "Space_Atlas/scan/Geometrics.h"
+#include "Space_Atlas/textkit/FigmaColor.h"
 #include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
 #include "Space_Atlas/texts/PreviewLocalizable.h"
 #include "foundation/FinderReveal.h"
@@ -44,13 +45,20 @@ PreviewViewController::PreviewViewController(QWidget* parent)
     , m_tableView(new PreviewInfoTable(this))
     , m_showInFinderBtn(new ShowInFinderButton(this))
 {
-    m_previewContainer->setMinimumHeight(containerMinimumHeight);
     m_previewContainer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_previewLayout->setContentsMargins(0, 0, 0, 0);
+    // The picture asks for this height but, unlike a widget's own minimum, the layout may
+    // give it less: a panel shorter than it asks shrinks the picture instead of pushing it
+    // over the name and kind below.
+    m_previewLayout->setRowMinimumHeight(0, containerMinimumHeight);
     // Every picture and the live view share the one cell: they are stacked, not laid out.
     m_previewLayout->addWidget(m_previewView, 0, 0);
     m_previewView->hide();
     m_previewView->installEventFilter(this);
+    // The live view's caption lies on the panel, in the panel's callout colour.
+    QPalette livePalette = m_previewView->palette();
+    livePalette.setColor(QPalette::WindowText, FigmaColor(FigmaColor::text_callout__56percents_).color());
+    m_previewView->setPalette(livePalette);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);

@@ -10,13 +10,21 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMimeDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QThreadPool>
 
+#include <algorithm>
+
 namespace {
+
+constexpr int maximumIconSide = 128;
+// Smaller than this the icon says nothing; the lines keep the room.
+constexpr int minimumIconSide = 16;
+constexpr int factsGap = 8;
 
 QStringList factsOf(const PreviewItem& item, const QString& path)
 {
@@ -152,14 +160,27 @@ void SimpleQuickLookPreviewView::paintEvent(QPaintEvent*)
 
 void SimpleQuickLookPreviewView::paintFacts(QPainter& painter, const QRect& area)
 {
-    const int side = std::min({ area.width(), area.height() * 2 / 3, 128 });
-    QRect iconRect(0, 0, side, side);
-    iconRect.moveCenter(QPoint(area.center().x(), area.top() + area.height() / 3));
-    m_icon.paint(&painter, iconRect);
+    // The lines that fit under each other, each cut at the tail; the icon takes what is left
+    // above them, so neither is ever drawn over the other or past the view.
+    const QFontMetrics metrics(painter.font());
+    const int lineHeight = metrics.height();
+    const int lineCount = std::min(int(m_facts.size()), std::max(area.height(), 0) / lineHeight);
+    const int textHeight = lineCount * lineHeight;
+    int side = std::min({ area.width(), area.height() - textHeight - factsGap, maximumIconSide });
+    if (side < minimumIconSide)
+        side = 0;
+    const int blockHeight = side + (side > 0 && lineCount > 0 ? factsGap : 0) + textHeight;
+    int top = area.top() + (area.height() - blockHeight) / 2;
+    if (side > 0) {
+        m_icon.paint(&painter, QRect(area.center().x() - side / 2, top, side, side));
+        top += side + factsGap;
+    }
     painter.setPen(palette().color(QPalette::WindowText));
-    const QRect text(area.left(), iconRect.bottom() + 8, area.width(), area.bottom() - iconRect.bottom() - 8);
-    painter.drawText(
-        text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_facts.join(QLatin1Char('\n')));
+    for (int line = 0; line < lineCount; ++line) {
+        const QString shown = metrics.elidedText(m_facts.at(line), Qt::ElideRight, area.width());
+        painter.drawText(QRect(area.left(), top + line * lineHeight, area.width(), lineHeight),
+            Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    }
 }
 
 void SimpleQuickLookPreviewView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -265,3 +265,71 @@ TEST(PreviewPanelTest, ThePanelConfiguredBeforeItIsShownShowsTheFilesPicture)
     const QPoint middle = panel.previewContainer()->geometry().center();
     EXPECT_EQ(shot.pixelColor(middle * shot.devicePixelRatio()), QColor(0, 0, 255));
 }
+
+namespace {
+
+// The first and last rows of `host` in which `widget` paints something other than its
+// background; -1 when it paints nothing.
+std::pair<int, int> rowsPaintedBy(QWidget& widget, QWidget& host)
+{
+    const QImage image = widget.grab().toImage();
+    const QRgb background = widget.palette().color(QPalette::Window).rgb();
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    const int top = widget.mapTo(&host, QPoint()).y();
+    return { first < 0 ? -1 : top + first, last < 0 ? -1 : top + last };
+}
+
+} // namespace
+
+TEST(PreviewPanelTest, TheLiveCaptionAndTheNameAndKindEachHaveTheirOwnRows)
+{
+    PanelFixture fixture;
+    // Not a picture: the live view shows the file's icon over its name, kind, size and date.
+    fixture.disk.file(QStringLiteral("big.jpg"), 4096);
+    QWidget host;
+    auto* panel = new PreviewViewController(&host);
+    host.show();
+    QCoreApplication::processEvents();
+    panel->configureWithItems({ fixture.file("big.jpg", 21'000'000) });
+    // The list that places the panel under its rows reads the height at once.
+    const int asked = panel->minimumSizeHint().height();
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(asked, panel->minimumSizeHint().height()) << "the height asked misses the information rows";
+
+    // Shorter than the panel asks (a short window's column), just what it asks, and tall.
+    for (const QSize size : { QSize(257, 320), QSize(257, asked), QSize(600, 900) }) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        host.resize(size);
+        panel->setGeometry(host.rect());
+        host.show();
+        QCoreApplication::sendPostedEvents();
+        SimpleQuickLookPreviewView& live = *panel->previewView();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return live.shownItem() && !live.isLoading(); }));
+        ASSERT_EQ(live.content().kind, PreviewContent::Kind::none);
+
+        QWidget& container = *panel->previewContainer();
+        EXPECT_LE(container.geometry().bottom(), panel->height()) << "the picture stays in the panel";
+        EXPECT_LT(container.geometry().bottom(), panel->fileNameLabel()->geometry().top());
+        const auto [captionTop, captionBottom] = rowsPaintedBy(live, *panel);
+        const auto [nameTop, nameBottom] = rowsPaintedBy(*panel->fileNameLabel(), *panel);
+        const auto [kindTop, kindBottom] = rowsPaintedBy(*panel->typeAndSizeLabel(), *panel);
+        ASSERT_GE(captionTop, 0) << "the caption is shown";
+        ASSERT_GE(nameTop, 0);
+        ASSERT_GE(kindTop, 0);
+        EXPECT_LT(captionBottom, nameTop) << "the caption runs into the name";
+        EXPECT_LT(nameBottom, kindTop);
+        // Lines that do not fit are left out, not cut through at the foot of the view.
+        EXPECT_LT(captionBottom, live.mapTo(panel, QPoint(0, live.height() - 2)).y());
+    }
+}
