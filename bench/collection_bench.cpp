@@ -10,6 +10,7 @@
 
 #include "Space_Atlas/operations/CollectionModel.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
+#include "Space_Atlas/scan/CollectionMarks.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
@@ -100,7 +101,7 @@ int main(int argc, char** argv)
     for (const ItemRef& file : tree.files)
         paths << file->fullPath();
     start = std::chrono::steady_clock::now();
-    tree.root->updateAddedItemsToCollection(paths);
+    CollectionMarks::updateAddedItemsToCollection(*tree.root, paths);
     const double flagsMs = millisecondsSince(start);
 
     if (collected != std::int64_t(tree.files.size()) || afterDeselect != 0

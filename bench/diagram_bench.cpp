@@ -7,6 +7,7 @@
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
+#include "Space_Atlas/scan/TreeSorter.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
 
@@ -115,7 +116,7 @@ void sortedTree(RadialView& view, QImage& target)
         fillFolder(
             FolderSystemItem::initWithPathSize("top", root, 0, false, 0, false, false), 1, remaining, random);
     root->calctotalsize();
-    root->sortChildrenBySize();
+    TreeSorter::sortWholeTree(*root);
 
     auto controller = std::make_shared<RadialController>();
     view.setController(controller);

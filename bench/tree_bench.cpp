@@ -6,6 +6,7 @@
 // Usage: tree_bench [files] [folders]
 
 #include "Space_Atlas/scan/FileSystemTree.h"
+#include "Space_Atlas/scan/TreeSorter.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
 
@@ -114,7 +115,7 @@ int main(int argc, char** argv)
     std::sort(passes.begin(), passes.end());
 
     auto sortStart = std::chrono::steady_clock::now();
-    root->sortChildrenBySize();
+    TreeSorter::sortWholeTree(*root);
     const double sortMs = millisecondsSince(sortStart);
 
     // Lookups of random files by their full path.

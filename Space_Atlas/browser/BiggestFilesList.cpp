@@ -1,6 +1,7 @@
 #include "Space_Atlas/browser/BiggestFilesList.h"
 
 #include "Space_Atlas/scan/BiggestFilesCapacity.h"
+#include "Space_Atlas/scan/BiggestFilesRanking.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "foundation/Scheduler.h"
 
@@ -93,8 +94,8 @@ bool BiggestFilesList::tryAddtoScanArray(FileSystemItem* item, std::int64_t, boo
         return false;
     if (const std::shared_ptr<BiggestFilesListListener> told = listener())
         told->biggestFilesListWillChange();
-    return bCheckforExist ? item->insert2BiggestFilesArrayWithCheck_Added(*m_scanningFiles)
-                          : item->insert2BiggestFilesArray(*m_scanningFiles);
+    return bCheckforExist ? BiggestFilesRanking::insert2BiggestFilesArrayWithCheck_Added(*item, *m_scanningFiles)
+                          : BiggestFilesRanking::insert2BiggestFilesArray(*item, *m_scanningFiles);
 }
 
 void BiggestFilesList::tryUpdateTableByScanning()
@@ -136,7 +137,7 @@ BiggestFilesList::Change BiggestFilesList::showItem(FolderSystemItem* item)
         if (!m_displayFiles)
             m_displayFiles = std::make_shared<BiggestFilesArray>();
         m_displayFiles->clear();
-        item->fillBiggestFilesArray(*m_displayFiles);
+        BiggestFilesRanking::fillBiggestFilesArray(*item, *m_displayFiles);
         return Change::refilled;
     }
     cleanDisplayList();
@@ -146,7 +147,7 @@ BiggestFilesList::Change BiggestFilesList::showItem(FolderSystemItem* item)
             m_displayFiles = m_scanningFiles;
         } else {
             m_displayFiles = std::make_shared<BiggestFilesArray>();
-            item->fillBiggestFilesArray(*m_displayFiles);
+            BiggestFilesRanking::fillBiggestFilesArray(*item, *m_displayFiles);
         }
     }
     return Change::replaced;

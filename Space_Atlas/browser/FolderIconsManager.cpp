@@ -1,7 +1,6 @@
 #include "Space_Atlas/browser/FolderIconsManager.h"
 
 #include "Space_Atlas/browser/VolumeListImages.h"
-#include "Space_Atlas/scan/TopLevelItem.h"
 
 #include <QDir>
 #include <QFileIconProvider>
@@ -51,9 +50,4 @@ QIcon FolderIconsManager::getIconForPath(const QString& path, bool active)
     if (!icon.isNull())
         return icon;
     return QFileIconProvider().icon(QFileInfo(path));
-}
-
-void FolderIconsManager::installForFolderRows()
-{
-    TopLevelItem::setFolderIconProvider(&FolderIconsManager::getIconForPath);
 }

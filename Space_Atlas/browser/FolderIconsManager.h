@@ -16,6 +16,4 @@ public:
     static QIcon getIconForPath(const QString& path, bool active);
     // The name of the image chosen for the path (before the "_active" variant).
     static QString imageNameForPath(const QString& path);
-    // Makes the folder rows of the volume list ask this class.
-    static void installForFolderRows();
 };

@@ -7,6 +7,7 @@
 #include "Space_Atlas/browser/OutlineListSelection.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/PathComponents.h"
+#include "Space_Atlas/scan/TreePathLookup.h"
 #include "Space_Atlas/viewstate/VolumeStateObject.h"
 
 namespace {
@@ -42,7 +43,7 @@ FolderSystemItem* OutlineColumnsBrowsingState::deepestFolder(FolderSystemItem* r
     if (!root || !m_stateObject)
         return nullptr;
     const auto longestPath = m_stateObject->longestPath();
-    return longestPath ? root->getFolderItemByFolderPath(*longestPath) : nullptr;
+    return longestPath ? TreePathLookup::getFolderItemByFolderPath(*root, *longestPath) : nullptr;
 }
 
 std::vector<ItemRef> OutlineColumnsBrowsingState::selectedFiles() const

@@ -7,6 +7,7 @@
 #include "Space_Atlas/scan/Utilmod.h"
 #include "Space_Atlas/textkit/FigmaTextStyle.h"
 #include "Space_Atlas/textkit/TextStyleData.h"
+#include "Space_Atlas/texts/VolumeContentContainerLocalizable.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -68,7 +69,9 @@ void OutlineFileCellView::configure(const std::shared_ptr<OutlineListItem>& item
     m_icon = item->icon();
     m_title = item->title();
     m_size = item->size();
-    m_sizeText = Utilmod::stringFromFileSizeShort1(m_size);
+    const ItemRef& shown = item->systemItem();
+    m_sizeText = shown && shown->accessDenied() ? VolumeContentContainerLocalizable::inaccessibleFolderSize()
+                                                : Utilmod::stringFromFileSizeShort1(m_size);
     m_disclosureShown = item->isFolder();
     m_infoImages = SelectionInfoButton::imagesFor(item->selectionAvailability());
     m_checkboxOn = item->isCollected();

@@ -49,6 +49,7 @@ public:
     double alphaValue() const { return m_alphaValue; }
     double contentsAlpha() const { return m_isHiddenItem ? hiddenOpacity : 1.0; }
     bool isCheckboxShown() const { return !m_infoImages; }
+    const QString& sizeText() const { return m_sizeText; }
     bool isCheckboxEnabled() const { return m_checkboxEnabled; }
     bool isCheckboxOn() const { return m_checkboxOn; }
     const std::optional<SelectionInfoButton::Images>& infoImages() const { return m_infoImages; }

@@ -150,6 +150,8 @@ void OutlineListController::show(FileSystemItem* newItem, ColumnAvailability ava
     const int scrollPosition = m_outlineView->verticalScrollBar()->value();
     // A reset clears the selection without telling; nothing is reported here either.
     m_selection->changeSilently([this, newItem] { m_rows->show(newItem); });
+    if (!sameFolder)
+        updateEmptyLabel();
     // A refresh of the same folder (the scan's sizes changed) keeps the user's place.
     if (sameFolder)
         m_outlineView->verticalScrollBar()->setValue(scrollPosition);
@@ -200,9 +202,10 @@ void OutlineListController::scanningStateChanged(ScanningStateObserver&)
 
 void OutlineListController::updateEmptyLabel()
 {
-    const QString text = m_rows->isScanningSelectedVolume()
-        ? VolumeContentContainerLocalizable::scanningFolderLabel()
-        : VolumeContentContainerLocalizable::emptyFolderLabel();
+    const FileSystemItem* shown = m_rows->item();
+    const QString text = m_rows->isScanningSelectedVolume() ? VolumeContentContainerLocalizable::scanningFolderLabel()
+        : shown && shown->accessDenied() ? VolumeContentContainerLocalizable::inaccessibleFolderLabel()
+                                         : VolumeContentContainerLocalizable::emptyFolderLabel();
     const auto color = FigmaColor::fromRawValue(99).value_or(FigmaColor::text_caption2__78percents_);
     const auto styler = TextStyleApplierGenerator::generate(color, FigmaTextStyle::style24);
     m_emptyFolderLabel->setAttributedStringValue(styler->convertString(MarkupBridge::prepareString(text)));

@@ -8,7 +8,8 @@ std::optional<SelectionInfoButton::Images> SelectionInfoButton::imagesFor(
     const std::optional<SelectionLockReason>& reason = availability.lockReason();
     if (!reason)
         return std::nullopt;
-    if (availability.isHiddenLock()) {
+    // An unreadable folder shows an empty box that cannot be ticked, as a hidden item does.
+    if (availability.isHiddenLock() || reason->kind == SelectionLockReason::Kind::inaccessible) {
         const QString image = QStringLiteral("box_empty_background");
         return Images { image, image, image };
     }

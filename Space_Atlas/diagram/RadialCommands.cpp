@@ -8,6 +8,7 @@
 #include "Space_Atlas/diagram/RadialPointerInput.h"
 #include "Space_Atlas/diagram/RadialScene.h"
 #include "Space_Atlas/diagram/RadialSelection.h"
+#include "Space_Atlas/controls/StorageTypeIcons.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/ItemPathsPasteboard.h"
@@ -121,7 +122,9 @@ bool RadialCommands::dragFromDiagramByPoint(QPointF point)
         return false;
     }
     // The icon comes from the name and kind, so the file itself is never looked at by text.
-    QIcon itemIcon = info->item->getFileIconAccordingToStorageType();
+    const FileSystemItem& dragged = *info->item;
+    QIcon itemIcon = StorageTypeIcons::icon(
+        dragged.name(), !dragged.isCloudStored() && dragged.isDir() && !dragged.isPack());
     if (itemIcon.isNull())
         itemIcon = QFileIconProvider().icon(info->item->isDir() && !info->item->isPack()
                 ? QFileIconProvider::Folder

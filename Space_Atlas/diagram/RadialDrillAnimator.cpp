@@ -10,6 +10,7 @@
 #include "Space_Atlas/diagram/RadialSelection.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/ItemAncestry.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
 #include "foundation/DisplayNameCacher.h"
 
@@ -102,7 +103,7 @@ void RadialDrillAnimator::startDrillOutAnimation(FolderSystemItem* target)
     auto* old = root ? dynamic_cast<FolderSystemItem*>(root->getObject()) : nullptr;
     const std::int64_t targetSize = target->getTheSize();
     // No ancestor of the shown folder, or nothing to move: the root changes at once.
-    const int levels = old ? old->calcLevelsToParent(target) : -1;
+    const int levels = old ? ItemAncestry::calcLevelsToParent(*old, target) : -1;
     if (targetSize <= 0 || !old || levels < 1) {
         m_controller.setRoot(RadialController::makeRoot(target));
         return;

@@ -9,6 +9,7 @@
 #include "Space_Atlas/diagram/RadialPointerInput.h"
 #include "Space_Atlas/diagram/RadialScene.h"
 #include "Space_Atlas/diagram/RadialSelection.h"
+#include "Space_Atlas/scan/CutItems.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/PurgeableSpaceCleaner.h"
 #include "Space_Atlas/scan/RecoveryResultObject.h"
@@ -141,7 +142,7 @@ void RadialFileUpdates::updateCutAnimationValue(double value)
         if (!parent)
             continue;
         const std::int64_t before = cut->gettotalsize();
-        cut->setDrawCoefficient(1.0 - p);
+        CutItems::setDrawCoefficient(*cut, 1.0 - p);
         parent->decreaseTotalSize(before - cut->gettotalsize());
     }
     for (const ItemRef& cut : m_addingItems) {
@@ -149,7 +150,7 @@ void RadialFileUpdates::updateCutAnimationValue(double value)
         if (!parent)
             continue;
         const std::int64_t before = cut->gettotalsize();
-        cut->setDrawCoefficient(p);
+        CutItems::setDrawCoefficient(*cut, p);
         parent->increaseTotalSize(cut->gettotalsize() - before);
     }
     if (m_recoveryResult)
@@ -169,7 +170,7 @@ void RadialFileUpdates::stopCutAnimation()
     m_removingItems.clear();
     for (const ItemRef& cut : m_addingItems) {
         if (cut)
-            cut->replaceToSuperItem();
+            CutItems::replaceToSuperItem(*cut);
     }
     m_addingItems.clear();
     m_controller.applyRootForLists();

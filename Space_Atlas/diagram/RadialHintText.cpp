@@ -4,6 +4,7 @@
 #include "Space_Atlas/scan/FileSystemItem.h"
 #include "Space_Atlas/scan/Utilmod.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
+#include "Space_Atlas/texts/VolumeContentContainerLocalizable.h"
 #include "foundation/DisplayNameCacher.h"
 
 #include <QFile>
@@ -35,7 +36,11 @@ RadialHintText forItem(const FileSystemItem& item)
     } else if (item.isTopHiddenFlag()) {
         name += item.isHiddenFlag() ? QStringLiteral(" (hidden item)") : QStringLiteral(" (sub hidden item)");
     }
-    return { name, sizeText(item.getWholeItemSize()), item.fullPath(), QStringLiteral("Size:") };
+    // A folder the walk could not read has no size to tell.
+    const bool unreadable = item.asFolder() && !item.isPack() && item.accessDenied();
+    return { name,
+        unreadable ? VolumeContentContainerLocalizable::inaccessibleFolderSize() : sizeText(item.getWholeItemSize()),
+        item.fullPath(), QStringLiteral("Size:") };
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Space_Atlas/operations/DoCollectionLists.h"
 
 #include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/ItemAncestry.h"
 #include "Space_Atlas/scan/PathComponents.h"
 #include "Space_Atlas/scan/SelectionRule.h"
 
@@ -219,7 +220,7 @@ void CollectionModel::removeChildrenOfFolderItem(const FolderSystemItem* folder)
         return;
     std::vector<std::size_t> below;
     for (std::size_t index = 0; index < m_items.size(); ++index) {
-        if (m_items[index]->isMyParent(folder))
+        if (ItemAncestry::isMyParent(*m_items[index], folder))
             below.push_back(index);
     }
     if (below.empty())

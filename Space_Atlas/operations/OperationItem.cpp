@@ -1,5 +1,6 @@
 #include "Space_Atlas/operations/OperationItem.h"
 
+#include "Space_Atlas/controls/StorageTypeIcons.h"
 #include "Space_Atlas/operations/CollectionAccessProtocol.h"
 #include "platform/LocalPath.h"
 
@@ -24,7 +25,8 @@ QIcon OperationItem::icon() const
         return m_icon;
     m_iconRead = true;
     // Read once, like the name and the size: the row shows the item as it was collected.
-    m_icon = m_systemItem->getFileIconAccordingToStorageType();
+    const FileSystemItem& item = *m_systemItem;
+    m_icon = StorageTypeIcons::icon(item.name(), !item.isCloudStored() && item.isDir() && !item.isPack());
     if (!m_icon.isNull())
         return m_icon;
     // Without an icon theme the type has no icon; the row then shows Qt's generic one, as the

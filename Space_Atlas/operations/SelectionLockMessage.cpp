@@ -25,6 +25,8 @@ std::optional<QString> lockMessage(const SelectionAvailabilityType& availability
         return QString();
     case SelectionLockReason::Kind::isCloudStored:
         return Texts::isCloudStoredFileInfoMessage();
+    case SelectionLockReason::Kind::inaccessible:
+        return Texts::inaccessibleFolderLabel();
     }
     return QString();
 }

@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <algorithm>
 #include <new>
@@ -81,7 +82,6 @@ std::shared_ptr<VolumeItem> CModel::addVolumeAtPath(const QByteArray& path, Volu
     auto row = std::make_shared<VolumeItem>(*volume);
     if (!row->DAVolumeKind())
         row->setDAVolumeKind(volume->fsType);
-    row->reinitFilesList();
     (array ? *array : m_volumeItems).push_back(row);
     return row;
 }
@@ -178,14 +178,13 @@ void CModel::setStartPath(std::optional<QByteArray> path)
         observer->setScanningPath(m_startPath);
 }
 
-WalkReport CModel::reportOf(const platform::Notification& notification)
+void CModel::announce(
+    void (CModel::*signal)(const WalkReport&), const char* notification, const WalkReport& report)
 {
-    return notification.userInfo.value(QStringLiteral("report")).value<WalkReport>();
-}
-
-QVariantMap CModel::userInfoOf(const WalkReport& report)
-{
-    return { { QStringLiteral("report"), QVariant::fromValue(report) } };
+    const QPointer<CModel> guard(this);
+    (this->*signal)(report);
+    if (guard)
+        platform::NotificationCenter::defaultCenter().post(QString::fromLatin1(notification), this);
 }
 
 std::shared_ptr<CSWalkOperation> CModel::currentOperation() const
@@ -197,16 +196,15 @@ void CModel::updateprogress(CSWalkOperation& operation)
 {
     if (operation.walk() != m_currentWalk)
         return;
-    platform::NotificationCenter::defaultCenter().post(
-        updateProgressNotification, this, userInfoOf({ operation.walk(), operation.getcountedsize(), false }));
+    announce(&CModel::walkProgressed, updateProgressNotification,
+        { operation.walk(), operation.getcountedsize(), false });
 }
 
 void CModel::walkfinished(CSWalkOperation& operation)
 {
     forgetEnded(operation);
     if (operation.walk() == m_currentWalk)
-        platform::NotificationCenter::defaultCenter().post(
-            finishWalkingNotification, this, userInfoOf({ operation.walk(), 0, false }));
+        announce(&CModel::walkFinished, finishWalkingNotification, { operation.walk(), 0, false });
 }
 
 void CModel::walkcanceled(CSWalkOperation& operation)
@@ -214,8 +212,8 @@ void CModel::walkcanceled(CSWalkOperation& operation)
     forgetEnded(operation);
     if (operation.walk() != m_currentWalk)
         return;
-    platform::NotificationCenter::defaultCenter().post(
-        walkingCanceledNotification, this, userInfoOf({ operation.walk(), 0, operation.ranOutOfMemory() }));
+    announce(&CModel::walkCanceled, walkingCanceledNotification,
+        { operation.walk(), 0, operation.ranOutOfMemory() });
 }
 
 void CModel::forgetEnded(CSWalkOperation& operation)

@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 
 #include <cstdint>
 #include <memory>
@@ -20,17 +19,16 @@ class FolderSystemItem;
 class MountedVolumes;
 class TWalkerSkipList;
 class VolumeItem;
-namespace platform {
-struct Notification;
-}
 
 // The scan model of the main window: the mounted volumes the volume list shows, the root
 // of the current result tree, and the walks. It turns a walk's progress and end into the
 // notifications "DIUpdateProgressNotification", "FinishWalkingVolume" and
-// "WalkingVolumeCanceled" (object: the model), each carrying a WalkReport that observers read
-// with reportOf(). A walk that is no longer the current one (stopped
-// and followed by a new start) announces nothing. Main thread only.
+// "WalkingVolumeCanceled" (object: the model); just before each, the matching signal carries
+// the walk's WalkReport to those that need more than the event. A walk that is no longer the
+// current one (stopped and followed by a new start) announces nothing. Main thread only.
 class CModel : public QObject {
+    Q_OBJECT
+
 public:
     using VolumeList = std::vector<std::shared_ptr<VolumeItem>>;
 
@@ -81,9 +79,6 @@ public:
     void setStartPath(std::optional<QByteArray> path);
     // The number of the current walk (0 before any), as notifications name it.
     std::uint64_t currentWalk() const { return m_currentWalk; }
-    // The report a walk notification carries, and the notification's payload for a report.
-    static WalkReport reportOf(const platform::Notification& notification);
-    static QVariantMap userInfoOf(const WalkReport& report);
     // The current walk's operation, while the model keeps it.
     std::shared_ptr<CSWalkOperation> currentOperation() const;
 
@@ -93,7 +88,14 @@ public:
     void walkcanceled(CSWalkOperation& operation);
     void addUnscannedItem();
 
+Q_SIGNALS:
+    void walkProgressed(const WalkReport& report);
+    void walkFinished(const WalkReport& report);
+    void walkCanceled(const WalkReport& report);
+
 private:
+    // Emits the signal, then posts the notification of the same event.
+    void announce(void (CModel::*signal)(const WalkReport&), const char* notification, const WalkReport& report);
     QByteArrayList mountedVolumePaths() const;
     void initRootItem();
     void forgetEnded(CSWalkOperation& operation);

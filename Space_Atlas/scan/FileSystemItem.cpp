@@ -1,6 +1,5 @@
 #include "Space_Atlas/scan/FileSystemItem.h"
 
-#include "Space_Atlas/scan/BiggestFilesCapacity.h"
 #include "Space_Atlas/scan/CopiedFileItem.h"
 #include "Space_Atlas/scan/FileSystemCutItem.h"
 #include "Space_Atlas/scan/FileSystemHiddenItem.h"
@@ -15,8 +14,6 @@
 #include "Space_Atlas/scan/SystemFilesChecker.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
 
-#include <QMimeDatabase>
-#include <QSet>
 #include <QtGlobal>
 
 #include <array>
@@ -50,8 +47,8 @@ FileSystemItem::FileSystemItem(FileSystemItemKind kind, FolderSystemItem* parent
     std::uint8_t timeCode, bool hidden, bool cloud)
     : m_parent(parent)
     , m_mnselfsize(size)
-    , m_timeCode(std::uint8_t((timeCode & timeCodeMask) | (hidden ? hiddenFlag : 0)))
-    , m_bits(std::uint8_t(std::uint8_t(kind) | (cloud ? cloudBit : 0)))
+    , m_timeCode(std::uint8_t((timeCode & FileSystemItemBits::timeCodeMask) | (hidden ? FileSystemItemBits::hiddenFlag : 0)))
+    , m_bits(std::uint8_t(std::uint8_t(kind) | (cloud ? FileSystemItemBits::cloudBit : 0)))
     , m_nameLength(0)
 {
 }
@@ -152,7 +149,7 @@ bool FileSystemItem::isParentCollected() const
 
 std::string_view FileSystemItem::nameBytes() const
 {
-    if (m_bits.load(std::memory_order_relaxed) & renamedBit) {
+    if (m_bits.load(std::memory_order_relaxed) & FileSystemItemBits::renamedBit) {
         if (auto renamed = tree().renamedName(this))
             return *renamed;
     }
@@ -162,11 +159,6 @@ std::string_view FileSystemItem::nameBytes() const
 QString FileSystemItem::relativePath() const
 {
     return decoded(nameBytes());
-}
-
-std::string FileSystemItem::relativePathBytes() const
-{
-    return std::string(nameBytes());
 }
 
 QString FileSystemItem::name() const
@@ -224,17 +216,6 @@ void FileSystemItem::setParent(FolderSystemItem* parent)
     m_parent = parent;
 }
 
-bool FileSystemItem::isMyParent(const FolderSystemItem* folder) const
-{
-    if (!folder)
-        return false;
-    for (const FolderSystemItem* item = m_parent; item; item = item->m_parent) {
-        if (item == folder)
-            return true;
-    }
-    return false;
-}
-
 FolderSystemItem* FileSystemItem::getTopParent() const
 {
     const FileSystemItem* top = this;
@@ -243,38 +224,9 @@ FolderSystemItem* FileSystemItem::getTopParent() const
     return const_cast<FileSystemItem*>(top)->asFolder();
 }
 
-int FileSystemItem::getLevel() const
-{
-    int level = 0;
-    for (const FolderSystemItem* item = m_parent; item; item = item->m_parent)
-        ++level;
-    return level;
-}
-
-int FileSystemItem::calcLevelsToParent(const FolderSystemItem* folder) const
-{
-    int levels = 1;
-    for (const FolderSystemItem* item = m_parent; item; item = item->m_parent, ++levels) {
-        if (item == folder)
-            return levels;
-    }
-    return -1000;
-}
-
 QString FileSystemItem::displayNameAccordingToStorageType() const
 {
     return name();
-}
-
-QIcon FileSystemItem::getFileIconAccordingToStorageType() const
-{
-    // The type comes from the name alone, as for an item stored elsewhere: reading a file's
-    // content here would stall the lists on a slow or hung mount.
-    const QMimeDatabase types;
-    const QMimeType type = !isCloudStored() && isDir() && !isPack()
-        ? types.mimeTypeForName(QStringLiteral("inode/directory"))
-        : types.mimeTypeForFile(name(), QMimeDatabase::MatchExtension);
-    return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
 }
 
 // MARK: selection
@@ -360,20 +312,6 @@ double FileSystemItem::getDrawCoefficient() const
     }
 }
 
-void FileSystemItem::setDrawCoefficient(double coefficient)
-{
-    switch (kind()) {
-    case FileSystemItemKind::FileCut:
-        static_cast<FileSystemCutItem*>(this)->setDrawCoefficient(coefficient);
-        break;
-    case FileSystemItemKind::FolderCut:
-        static_cast<FolderSystemCutItem*>(this)->setDrawCoefficient(coefficient);
-        break;
-    default:
-        break;
-    }
-}
-
 QString FileSystemItem::getDesc() const
 {
     if (kind() == FileSystemItemKind::Special)
@@ -408,12 +346,6 @@ std::int64_t FileSystemItem::calctotalsizeex()
     auto& maxima = static_cast<VolumeSystemItem*>(this)->maxSizesByLevels();
     maxima.fill(0);
     return recomputeTotalWithMaxSizes(maxima.data(), 0);
-}
-
-std::int64_t FileSystemItem::calcTotalSizeWithMaxSizes(std::int64_t* maxSizes, int level)
-{
-    FileSystemTree::assertMainThread();
-    return recomputeTotalWithMaxSizes(maxSizes, level);
 }
 
 std::int64_t FileSystemItem::recomputeTotal()
@@ -565,307 +497,3 @@ int FileSystemItem::calcChildDepth() const
     return deepest + 1;
 }
 
-// MARK: lookup steps
-
-bool FileSystemItem::findItemByPathComponents(
-    const PathComponentList& components, std::size_t offset, FileSystemItem*& resItem)
-{
-    if (isHidden() || offset >= components.size() || nameBytes() != components[offset])
-        return false;
-    if (offset + 1 == components.size()) {
-        resItem = this;
-        return true;
-    }
-    FolderSystemItem* folder = asFolder();
-    if (!folder)
-        return true;
-    if (isPack()) {
-        resItem = nullptr;
-        return true;
-    }
-    for (FileSystemItem* child : folder->childrenArray()) {
-        if (child->findItemByPathComponents(components, offset + 1, resItem))
-            return true;
-    }
-    return false;
-}
-
-bool FileSystemItem::findFolderItemByPathComponents(
-    const PathComponentList& components, std::size_t offset, FileSystemItem*& resItem)
-{
-    if (isHidden() || offset >= components.size() || nameBytes() != components[offset])
-        return false;
-    FolderSystemItem* folder = asFolder();
-    if (!folder)
-        return true; // a file stands where a folder was asked for: no result
-    if (offset + 1 == components.size()) {
-        resItem = this;
-        return true;
-    }
-    if (isPack()) {
-        resItem = nullptr;
-        return true;
-    }
-    for (FileSystemItem* child : folder->childrenArray()) {
-        if (child->findFolderItemByPathComponents(components, offset + 1, resItem))
-            return true;
-    }
-    resItem = folder->createFolderItemByComponents(components, offset + 1);
-    return true;
-}
-
-// MARK: cut items and copies
-
-FileSystemItem* FileSystemItem::createOrGetCutItem()
-{
-    switch (kind()) {
-    case FileSystemItemKind::FileCut:
-    case FileSystemItemKind::FolderCut:
-        return this;
-    case FileSystemItemKind::Volume:
-        return nullptr;
-    case FileSystemItemKind::Folder: {
-        auto folder = static_cast<FolderSystemItem*>(this);
-        const bool pack = isPack();
-        FolderSystemCutItem* cut
-            = FolderSystemCutItem::create(tree().mainArena(), viewOf(nameBytes()), m_parent, mnselfsize(),
-                pack, pack ? FolderSystemItem::ChildrenArray {} : folder->releaseChildrenArray(),
-                getTimeCode(), isHiddenFlag());
-        if (pack)
-            cut->setNAddSize(folder->nAddSize());
-        return cut;
-    }
-    default:
-        if (isHidden())
-            return nullptr;
-        return FileSystemCutItem::create(tree().mainArena(), viewOf(nameBytes()), m_parent, mnselfsize(),
-            getTimeCode(), isHiddenFlag(), isCloudStored());
-    }
-}
-
-FileSystemItem* FileSystemItem::createDuplicatedCutItemForParent(
-    FolderSystemItem* folder, QByteArrayView name)
-{
-    if (!folder || isVol() || isHidden())
-        return nullptr;
-    ItemArena& arena = folder->tree().mainArena();
-    if (const FolderSystemItem* source = asFolder()) {
-        const bool pack = isPack();
-        FolderSystemCutItem* cut = FolderSystemCutItem::create(arena, name, folder, mnselfsize(), pack,
-            FolderSystemItem::ChildrenArray {}, getTimeCode(), isHiddenFlag());
-        if (pack)
-            cut->setNAddSize(source->nAddSize());
-        else {
-            for (FileSystemItem* child : source->childrenArray())
-                child->addDuplicateToParent(cut);
-        }
-        return cut;
-    }
-    return FileSystemCutItem::create(
-        arena, name, folder, mnselfsize(), getTimeCode(), isHiddenFlag(), isCloudStored());
-}
-
-FileSystemItem* FileSystemItem::addDuplicateToParent(FolderSystemItem* folder) const
-{
-    if (!folder)
-        return nullptr;
-    if (const FolderSystemItem* source = asFolder()) {
-        const bool pack = isPack();
-        FolderSystemItem* copy = FolderSystemItem::initWithPathSize(
-            viewOf(nameBytes()), folder, mnselfsize(), pack, getTimeCode(), isHiddenFlag(), isCloudStored());
-        if (pack)
-            copy->setNAddSize(source->nAddSize());
-        else {
-            for (FileSystemItem* child : source->childrenArray())
-                child->addDuplicateToParent(copy);
-        }
-        return copy;
-    }
-    return FileSystemItem::initWithPathSize(
-        viewOf(nameBytes()), folder, mnselfsize(), getTimeCode(), isHiddenFlag(), isCloudStored());
-}
-
-bool FileSystemItem::replaceToSuperItem()
-{
-    if (!isCutItem() || !m_parent || !m_parent->containsObject(this))
-        return false;
-    FileSystemItem* plain;
-    if (kind() == FileSystemItemKind::FolderCut) {
-        auto cut = static_cast<FolderSystemCutItem*>(this);
-        const bool pack = isPack();
-        FolderSystemItem* folder = FolderSystemItem::initWithPathSize(viewOf(nameBytes()), m_parent,
-            mnselfsize(), pack, pack ? FolderSystemItem::ChildrenArray {} : cut->releaseChildrenArray(),
-            getTimeCode(), isHiddenFlag(), false);
-        if (pack)
-            folder->setNAddSize(cut->nAddSize());
-        plain = folder;
-    } else {
-        plain = FileSystemItem::initWithPathSizeNoParent(
-            viewOf(nameBytes()), m_parent, mnselfsize(), getTimeCode(), isHiddenFlag(), isCloudStored());
-    }
-    m_parent->replaceChild(this, plain);
-    return true;
-}
-
-// MARK: collected flag
-
-void FileSystemItem::cleanCollected()
-{
-    setCollected(false);
-    if (asFolder() && !isPack()) {
-        for (FileSystemItem* child : childrenArray())
-            child->cleanCollected();
-    }
-}
-
-namespace {
-
-// The paths of one collection change, kept for the lookups of a walk over the tree: every
-// node asks whether it is listed and whether a listed path lies below it. Paths are compared
-// as bytes: two names that read alike (an invalid byte and the U+FFFD it shows as) are two items.
-class ListedCollectionPaths {
-public:
-    explicit ListedCollectionPaths(const QByteArrayList& paths)
-        : m_exact(paths.begin(), paths.end())
-        , m_sorted(paths)
-    {
-        std::sort(m_sorted.begin(), m_sorted.end());
-    }
-    bool contains(const QByteArray& path) const { return m_exact.contains(path); }
-    // Whether a listed path starts with `prefix`.
-    bool anyStartsWith(const QByteArray& prefix) const
-    {
-        const auto found = std::lower_bound(m_sorted.begin(), m_sorted.end(), prefix);
-        return found != m_sorted.end() && found->startsWith(prefix);
-    }
-
-private:
-    QSet<QByteArray> m_exact;
-    QByteArrayList m_sorted;
-};
-
-void updateCollectionBelow(FileSystemItem& item, const ListedCollectionPaths& paths, const QByteArray& ownPath,
-    bool added)
-{
-    const bool listed = paths.contains(ownPath);
-    if (!item.asFolder() || item.isPack()) {
-        if (listed) {
-            if (added)
-                item.setCollected(true);
-            else
-                item.cleanCollected();
-        }
-        return;
-    }
-    if (item.isHidden())
-        return;
-    if (listed) {
-        if (added) {
-            item.setCollected(true);
-            for (FileSystemItem* child : item.childrenArray())
-                child->cleanCollected();
-        } else {
-            item.cleanCollected();
-        }
-        return;
-    }
-    if (!paths.anyStartsWith(ownPath.endsWith('/') ? ownPath : ownPath + '/'))
-        return;
-    for (FileSystemItem* child : item.childrenArray()) {
-        QByteArray childPath = ownPath;
-        std::string_view name = child->nameBytes();
-        if (!name.empty()) {
-            if (childPath.isEmpty() || !childPath.endsWith('/'))
-                childPath.append('/');
-            childPath.append(viewOf(name));
-        }
-        updateCollectionBelow(*child, paths, childPath, added);
-    }
-}
-
-} // namespace
-
-void FileSystemItem::updateAddedItemsToCollection(const QByteArrayList& paths)
-{
-    updateCollection(paths, fullPath(), true);
-}
-
-void FileSystemItem::updateRemovedItemsInCollection(const QByteArrayList& paths)
-{
-    updateCollection(paths, fullPath(), false);
-}
-
-// The paths are put in order once: every node of the walk looks them up.
-void FileSystemItem::updateCollection(const QByteArrayList& paths, const QByteArray& ownPath, bool added)
-{
-    updateCollectionBelow(*this, ListedCollectionPaths(paths), ownPath, added);
-}
-
-// MARK: biggest files
-
-bool FileSystemItem::insert2BiggestFilesArray(BiggestFilesArray& array)
-{
-    switch (kind()) {
-    case FileSystemItemKind::Special:
-    case FileSystemItemKind::Hidden:
-        return false;
-    case FileSystemItemKind::FileCut:
-    case FileSystemItemKind::FolderCut:
-        if (getDrawCoefficient() != 1.0)
-            return false;
-        break;
-    default:
-        break;
-    }
-    const std::int64_t size = mnselfsize();
-    if (array.empty()) {
-        array.push_back(ref());
-        return true;
-    }
-    std::size_t position = 0;
-    for (std::size_t index = array.size(); index-- > 0;) {
-        if (array[index]->gettotalsize() >= size) {
-            position = index + 1;
-            break;
-        }
-    }
-    if (position >= maxBiggestFiles)
-        return false;
-    array.insert(array.begin() + std::ptrdiff_t(position), ref());
-    if (array.size() > maxBiggestFiles)
-        array.pop_back();
-    return true;
-}
-
-bool FileSystemItem::insert2BiggestFilesArrayWithCheck_Added(BiggestFilesArray& array)
-{
-    auto found = std::find_if(
-        array.begin(), array.end(), [this](const ItemRef& entry) { return entry.get() == this; });
-    if (found == array.end())
-        return insert2BiggestFilesArray(array);
-    std::size_t index = std::size_t(found - array.begin());
-    if (index == 0)
-        return false;
-    const std::int64_t size = mnselfsize();
-    while (index > 0 && array[index - 1]->gettotalsize() < size) {
-        std::swap(array[index - 1], array[index]);
-        --index;
-    }
-    return true;
-}
-
-void FileSystemItem::fillBiggestFilesArray(BiggestFilesArray& array)
-{
-    if (!asFolder())
-        return;
-    if (kind() == FileSystemItemKind::FolderCut && getDrawCoefficient() != 1.0)
-        return;
-    for (FileSystemItem* child : childrenArray()) {
-        if (child->isHidden())
-            continue;
-        if (child->asFolder() && !child->isPack())
-            child->fillBiggestFilesArray(array);
-        else
-            child->insert2BiggestFilesArray(array);
-    }
-}

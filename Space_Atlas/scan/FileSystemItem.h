@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Space_Atlas/scan/CollectionAction.h"
+#include "Space_Atlas/scan/FileSystemItemBits.h"
 #include "Space_Atlas/scan/FileSystemItemKind.h"
 #include "Space_Atlas/scan/ItemArena.h"
 #include "Space_Atlas/scan/SelectionAvailabilityType.h"
@@ -8,7 +9,6 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QByteArrayView>
-#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -48,13 +48,6 @@ using PathComponentList = std::vector<std::string_view>;
 // linking, flags and sizes change on the main thread only (see FileSystemTree).
 class FileSystemItem {
 public:
-    // The flag byte (mntimeCode).
-    static constexpr std::uint8_t timeCodeMask = 0x0F;
-    static constexpr std::uint8_t collectedFlag = 0x10;
-    static constexpr std::uint8_t hiddenFlag = 0x20;
-    static constexpr std::uint8_t trashFlag = 0x40;
-    static constexpr std::uint8_t sortedFlag = 0x80;
-
     FileSystemItem(const FileSystemItem&) = delete;
     FileSystemItem& operator=(const FileSystemItem&) = delete;
 
@@ -70,7 +63,7 @@ public:
 
     FileSystemItemKind kind() const
     {
-        return FileSystemItemKind(m_bits.load(std::memory_order_relaxed) & kindMask);
+        return FileSystemItemKind(m_bits.load(std::memory_order_relaxed) & FileSystemItemBits::kindMask);
     }
     FileSystemTree& tree() const;
     // This item with shared ownership of its tree.
@@ -80,31 +73,30 @@ public:
     const FolderSystemItem* asFolder() const;
 
     // Flags.
-    void setCollected(bool collected) { setFlag(collectedFlag, collected); }
-    bool isCollected() const { return m_timeCode & collectedFlag; }
-    void setSorted(bool sorted) { setFlag(sortedFlag, sorted); }
-    bool isSorted() const { return m_timeCode & sortedFlag; }
-    void setHiddenFlag(bool hidden) { setFlag(hiddenFlag, hidden); }
-    bool isHiddenFlag() const { return m_timeCode & hiddenFlag; }
-    void setTrashFlag(bool trash) { setFlag(trashFlag, trash); }
-    bool isTrashFlag() const { return m_timeCode & trashFlag; }
-    std::uint8_t getTimeCode() const { return m_timeCode & timeCodeMask; }
+    void setCollected(bool collected) { setFlag(FileSystemItemBits::collectedFlag, collected); }
+    bool isCollected() const { return m_timeCode & FileSystemItemBits::collectedFlag; }
+    void setSorted(bool sorted) { setFlag(FileSystemItemBits::sortedFlag, sorted); }
+    bool isSorted() const { return m_timeCode & FileSystemItemBits::sortedFlag; }
+    void setHiddenFlag(bool hidden) { setFlag(FileSystemItemBits::hiddenFlag, hidden); }
+    bool isHiddenFlag() const { return m_timeCode & FileSystemItemBits::hiddenFlag; }
+    void setTrashFlag(bool trash) { setFlag(FileSystemItemBits::trashFlag, trash); }
+    bool isTrashFlag() const { return m_timeCode & FileSystemItemBits::trashFlag; }
+    std::uint8_t getTimeCode() const { return m_timeCode & FileSystemItemBits::timeCodeMask; }
     std::uint8_t flagByte() const { return m_timeCode; }
     bool isTopCollected() const;
     bool isTopHiddenFlag() const;
     bool isTopTrashFlag() const;
     bool isParentCollected() const;
-    bool isCloudStored() const { return m_bits.load(std::memory_order_relaxed) & cloudBit; }
-    void setIsCloudStored(bool cloud) { setBit(cloudBit, cloud); }
-    bool accessDenied() const { return m_bits.load(std::memory_order_relaxed) & accessDeniedBit; }
+    bool isCloudStored() const { return m_bits.load(std::memory_order_relaxed) & FileSystemItemBits::cloudBit; }
+    void setIsCloudStored(bool cloud) { setBit(FileSystemItemBits::cloudBit, cloud); }
+    bool accessDenied() const { return m_bits.load(std::memory_order_relaxed) & FileSystemItemBits::accessDeniedBit; }
     // May be set by the walker thread that failed to read this folder.
-    void setAccessDenied(bool denied) { setBit(accessDeniedBit, denied); }
+    void setAccessDenied(bool denied) { setBit(FileSystemItemBits::accessDeniedBit, denied); }
 
     // Identity and paths. Names and paths are the file system's bytes (LocalPath): fullPath()
     // and the other byte forms give them exactly and are what goes back to the file system;
     // the QString forms decode them to show them and are never turned back into a path.
     QString relativePath() const;
-    std::string relativePathBytes() const;
     QString name() const;
     QByteArray fullPath() const;
     QByteArray getFullPath() const { return fullPath(); }
@@ -119,17 +111,9 @@ public:
     QString displayPath() const;
     FolderSystemItem* getParent() const { return m_parent; }
     void setParent(FolderSystemItem* parent);
-    bool isMyParent(const FolderSystemItem* folder) const;
     FolderSystemItem* getTopParent() const;
-    // Depth below the root of the tree (0 for the root).
-    int getLevel() const;
-    // 1 when `folder` is the parent, one more per level above; -1000 when it is no ancestor.
-    int calcLevelsToParent(const FolderSystemItem* folder) const;
     // The name shown to the user: the stored name (Linux has no localized names).
     QString displayNameAccordingToStorageType() const;
-    // The icon shown for the item: a folder's icon for a folder, else the icon of the file type
-    // its name gives (the file is never read, whether or not it is stored elsewhere).
-    QIcon getFileIconAccordingToStorageType() const;
 
     // Selection: whether the item may be collected (SelectionRule) and so take part in an
     // operation with `action`.
@@ -144,14 +128,11 @@ public:
     bool isPack() const;
     bool isVol() const { return kind() == FileSystemItemKind::Volume; }
     bool isHidden() const { return kind() == FileSystemItemKind::Hidden; }
-    bool isFileVaultDir() const { return kind() == FileSystemItemKind::FileVaultDir; }
     bool isCutItem() const;
     bool isUnscanned() const;
     bool isInaccessible() const;
     bool isPurgeable() const;
     double getDrawCoefficient() const;
-    // The drawing coefficient of a cut item (0.0 to 1.0); other items ignore it.
-    void setDrawCoefficient(double coefficient);
     // The description of a special item; a null string otherwise.
     QString getDesc() const;
 
@@ -160,8 +141,6 @@ public:
     std::int64_t gettotalsize() const;
     std::int64_t calctotalsize();
     std::int64_t calctotalsizeex();
-    // `maxSizes` holds 14 entries, one per depth 0-13.
-    std::int64_t calcTotalSizeWithMaxSizes(std::int64_t* maxSizes, int level);
     std::int64_t getWholeItemSize() const;
     std::int64_t getChildrenCountedSize() const { return gettotalsize(); }
     std::int64_t getOccSize() const;
@@ -179,37 +158,10 @@ public:
     int getChildDepth() const { return calcChildDepth(); }
     int calcChildDepth() const;
 
-    // Lookup steps (FolderSystemItem::getItemByFilePath and getFolderItemByFolderPath).
-    bool findItemByPathComponents(
-        const PathComponentList& components, std::size_t offset, FileSystemItem*& resItem);
-    bool findFolderItemByPathComponents(
-        const PathComponentList& components, std::size_t offset, FileSystemItem*& resItem);
-
-    // Cut items and copies for the animations after file operations.
-    FileSystemItem* createOrGetCutItem();
-    FileSystemItem* createDuplicatedCutItemForParent(FolderSystemItem* folder, QByteArrayView name);
-    FileSystemItem* addDuplicateToParent(FolderSystemItem* folder) const;
-    bool replaceToSuperItem();
-
-    // The collected flag following the collection of selected items.
-    void cleanCollected();
-    void updateAddedItemsToCollection(const QByteArrayList& paths);
-    void updateRemovedItemsInCollection(const QByteArrayList& paths);
-
-    // The biggest-files list (capacity maxBiggestFiles).
-    bool insert2BiggestFilesArray(BiggestFilesArray& array);
-    bool insert2BiggestFilesArrayWithCheck_Added(BiggestFilesArray& array);
-    void fillBiggestFilesArray(BiggestFilesArray& array);
-
     // The raw name bytes (empty for special items).
     std::string_view nameBytes() const;
 
 protected:
-    static constexpr std::uint8_t kindMask = 0x0F;
-    static constexpr std::uint8_t cloudBit = 0x10;
-    static constexpr std::uint8_t accessDeniedBit = 0x20;
-    static constexpr std::uint8_t renamedBit = 0x40;
-
     FileSystemItem(FileSystemItemKind kind, FolderSystemItem* parent, std::int64_t size,
         std::uint8_t timeCode, bool hidden, bool cloud);
     ~FileSystemItem() = default;
@@ -225,7 +177,7 @@ protected:
     {
         m_mnselfsize.store(m_mnselfsize.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
     }
-    void setRenamed() { setBit(renamedBit, true); }
+    void setRenamed() { setBit(FileSystemItemBits::renamedBit, true); }
     void clearName() { m_nameLength = 0; }
 
     // The recomputations below the public calls, which check the thread once.
@@ -245,8 +197,6 @@ private:
     char* nameStorage();
     const char* nameStorage() const { return const_cast<FileSystemItem*>(this)->nameStorage(); }
     static void recordNameOffset(FileSystemItemKind kind, std::size_t offset);
-
-    void updateCollection(const QByteArrayList& paths, const QByteArray& ownPath, bool added);
 
     FolderSystemItem* m_parent;
     std::atomic<std::int64_t> m_mnselfsize;
@@ -275,3 +225,6 @@ T* FileSystemItem::allocateNode(ItemArena& arena, QByteArrayView name, Args&&...
         std::memcpy(reinterpret_cast<char*>(base) + offset, name.data(), length);
     return node;
 }
+
+// Tens of millions of these live in a tree: the node must not grow.
+static_assert(sizeof(FileSystemItem) == 24);

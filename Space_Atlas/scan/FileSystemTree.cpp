@@ -54,7 +54,6 @@ FileSystemTree::FileSystemTree(Private)
 FileSystemTree::~FileSystemTree()
 {
     // Extras first: they may refer to items by address only, never into freed blocks.
-    m_icons.clear();
     m_attributes.clear();
     m_renamed.clear();
     for (void* block : m_blocks)
@@ -144,17 +143,4 @@ std::shared_ptr<const FileSystemItemAttributes> FileSystemTree::attributes(const
     auto read = std::make_shared<const FileSystemItemAttributes>(folder->getFullPath());
     std::lock_guard lock(m_extrasLock);
     return m_attributes.emplace(folder, std::move(read)).first->second;
-}
-
-QIcon FileSystemTree::icon(const FolderSystemItem* folder)
-{
-    {
-        std::lock_guard lock(m_extrasLock);
-        auto found = m_icons.find(folder);
-        if (found != m_icons.end())
-            return found->second;
-    }
-    QIcon made = FolderSystemItem::folderIconProvider()(folder->getFullPath());
-    std::lock_guard lock(m_extrasLock);
-    return m_icons.emplace(folder, std::move(made)).first->second;
 }

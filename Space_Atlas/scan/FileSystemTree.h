@@ -3,7 +3,6 @@
 #include "Space_Atlas/scan/ChildArrayPool.h"
 #include "Space_Atlas/scan/ItemArena.h"
 
-#include <QIcon>
 
 #include <cstddef>
 #include <memory>
@@ -72,7 +71,6 @@ public:
     // `name` must live in this tree's arena.
     void setRenamedName(const FileSystemItem* item, std::string_view name);
     std::shared_ptr<const FileSystemItemAttributes> attributes(const FolderSystemItem* folder);
-    QIcon icon(const FolderSystemItem* folder);
 
 private:
     friend class ItemArena;
@@ -87,6 +85,5 @@ private:
     mutable std::mutex m_extrasLock;
     std::unordered_map<const FileSystemItem*, std::string_view> m_renamed;
     std::unordered_map<const FolderSystemItem*, std::shared_ptr<const FileSystemItemAttributes>> m_attributes;
-    std::unordered_map<const FolderSystemItem*, QIcon> m_icons;
     std::vector<std::shared_ptr<const FileSystemTree>> m_keptAlive;
 };

@@ -5,20 +5,3 @@ FolderItem::FolderItem(
     : TopLevelItem(path, name, size, nfreesize, nodes)
 {
 }
-
-QIcon FolderItem::provideIconWithActive(bool active) const
-{
-    return folderIcon(displayPath(), active);
-}
-
-QIcon FolderItem::privateIcon() const
-{
-    if (!m_privateIcon)
-        m_privateIcon = provideIconWithActive(false);
-    return *m_privateIcon;
-}
-
-void FolderItem::setPrivateIcon(QIcon icon)
-{
-    m_privateIcon = std::move(icon);
-}

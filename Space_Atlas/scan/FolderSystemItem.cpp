@@ -1,13 +1,11 @@
 #include "Space_Atlas/scan/FolderSystemItem.h"
 
-#include "Space_Atlas/scan/CopiedFileItem.h"
 #include "Space_Atlas/scan/FileSystemItemAttributes.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/FolderSystemCutItem.h"
-#include "Space_Atlas/scan/ItemOrdering.h"
 #include "Space_Atlas/scan/PathComponents.h"
+#include "Space_Atlas/scan/TreePathLookup.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
-#include "platform/LocalPath.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,20 +14,7 @@
 #include <cstring>
 #include <limits>
 
-struct FolderSystemItem::SortKey {
-    bool trailing; // unscanned or inaccessible: after every other child
-    std::int64_t size;
-    std::uint32_t index;
-    FileSystemItem* item;
-};
-
 namespace {
-
-FolderSystemItem::IconProvider& iconProviderStorage()
-{
-    static FolderSystemItem::IconProvider provider = [](const QByteArray&) { return QIcon(); };
-    return provider;
-}
 
 bool isTrashName(std::string_view name)
 {
@@ -99,16 +84,6 @@ FolderSystemItem* FolderSystemItem::rootItem()
     static FolderSystemItem* const root
         = initWithPathSizeNoParent(tree->mainArena(), "/", nullptr, 0, false, 0, false, false);
     return root;
-}
-
-void FolderSystemItem::setFolderIconProvider(IconProvider provider)
-{
-    iconProviderStorage() = provider ? std::move(provider) : [](const QByteArray&) { return QIcon(); };
-}
-
-const FolderSystemItem::IconProvider& FolderSystemItem::folderIconProvider()
-{
-    return iconProviderStorage();
 }
 
 // MARK: children
@@ -227,94 +202,6 @@ void FolderSystemItem::adoptChildren(ChildrenArray children)
     takeChildrenArray(children);
     for (std::uint32_t index = 0; index < m_count; ++index)
         m_children[index]->m_parent = this;
-}
-
-void FolderSystemItem::sortChildrenBySize()
-{
-    std::vector<SortKey> scratch;
-    sortChildrenBySize(scratch);
-}
-
-void FolderSystemItem::sortOwnChildrenBySize()
-{
-    thread_local std::vector<SortKey> scratch;
-    sortChildrenBySize(scratch, false);
-}
-
-void FolderSystemItem::sortChildrenBySize(std::vector<SortKey>& scratch, bool recursive)
-{
-    if (!m_children)
-        return;
-    if (m_count > 1) {
-        scratch.clear();
-        scratch.reserve(m_count);
-        for (std::uint32_t index = 0; index < m_count; ++index) {
-            FileSystemItem* child = m_children[index];
-            const FileSystemItemKind childKind = child->kind();
-            if (childKind == FileSystemItemKind::File || childKind == FileSystemItemKind::Folder)
-                scratch.push_back({ false, child->mnselfsize(), index, child });
-            else
-                scratch.push_back(
-                    { child->isUnscanned() || child->isInaccessible(), child->gettotalsize(), index, child });
-        }
-        std::sort(scratch.begin(), scratch.end(), [](const SortKey& a, const SortKey& b) {
-            if (a.trailing != b.trailing)
-                return b.trailing;
-            if (!a.trailing && a.size != b.size)
-                return a.size > b.size;
-            if (!a.trailing) {
-                int names = ItemOrdering::compareNamesNumeric(a.item->nameBytes(), b.item->nameBytes());
-                if (names != 0)
-                    return names < 0;
-            }
-            return a.index < b.index;
-        });
-        for (std::uint32_t index = 0; index < m_count; ++index)
-            m_children[index] = scratch[index].item;
-    }
-    for (std::uint32_t index = 0; recursive && index < m_count; ++index) {
-        FileSystemItem* child = m_children[index];
-        if (!isFolderKind(child->kind()))
-            continue;
-        auto folder = static_cast<FolderSystemItem*>(child);
-        if (folder->m_children != leafMarker())
-            folder->sortChildrenBySize(scratch);
-    }
-    setSorted(true);
-}
-
-void FolderSystemItem::insertChildSorting(FileSystemItem* child)
-{
-    if (!child || isPack())
-        return;
-    // Items in an animation rank by their real size, so that copies growing in side by side
-    // end in size order.
-    auto rankSize = [](const FileSystemItem* item) {
-        return item->isCutItem() ? item->mnselfsize() : item->gettotalsize();
-    };
-    const std::int64_t size = rankSize(child);
-    const std::string_view name = child->nameBytes();
-    std::uint32_t position = m_count;
-    for (std::uint32_t index = 0; index < m_count; ++index) {
-        const FileSystemItem* other = m_children[index];
-        // Unscanned and inaccessible space stays last, as the size sort keeps it.
-        if (other->isUnscanned() || other->isInaccessible()) {
-            position = index;
-            break;
-        }
-        const std::int64_t otherSize = rankSize(other);
-        if (otherSize < size
-            || (otherSize == size && ItemOrdering::compareNamesNumeric(other->nameBytes(), name) > 0)) {
-            position = index;
-            break;
-        }
-    }
-    addChild(child);
-    if (m_count == 0 || m_children[m_count - 1] != child)
-        return;
-    std::memmove(
-        m_children + position + 1, m_children + position, (m_count - 1 - position) * sizeof(FileSystemItem*));
-    m_children[position] = child;
 }
 
 std::int64_t FolderSystemItem::specialItemsSize(std::size_t& index) const
@@ -444,81 +331,9 @@ const std::int64_t* FolderSystemItem::getMaxSizesByLevels() const
 
 // MARK: lookup
 
-FileSystemItem* FolderSystemItem::getItemByFilePath(const QByteArray& pathBytes)
+FileSystemItem* FolderSystemItem::getItemByFilePath(const QByteArray& path)
 {
-    const std::string_view path(pathBytes.constData(), std::size_t(pathBytes.size()));
-    const QByteArray ownBytes = fullPath();
-    const std::string_view own(ownBytes.constData(), std::size_t(ownBytes.size()));
-    if (path == own)
-        return this;
-    const PathComponentList ownComponents = PathComponents::split(own);
-    const PathComponentList components = PathComponents::split(path);
-    if (!PathComponents::isFolderParent(own, ownComponents, path, components))
-        return nullptr;
-    FileSystemItem* result = nullptr;
-    for (FileSystemItem* child : childrenArray()) {
-        if (child->findItemByPathComponents(components, ownComponents.size(), result))
-            return result;
-    }
-    return nullptr;
-}
-
-FolderSystemItem* FolderSystemItem::getFolderItemByFolderPath(const QByteArray& pathBytes)
-{
-    const std::string_view path(pathBytes.constData(), std::size_t(pathBytes.size()));
-    const QByteArray ownBytes = fullPath();
-    const std::string_view own(ownBytes.constData(), std::size_t(ownBytes.size()));
-    if (path == own)
-        return this;
-    const PathComponentList ownComponents = PathComponents::split(own);
-    const PathComponentList components = PathComponents::split(path);
-    if (!PathComponents::isFolderParent(own, ownComponents, path, components) || isPack())
-        return nullptr;
-    FileSystemItem* result = nullptr;
-    for (FileSystemItem* child : childrenArray()) {
-        if (child->findFolderItemByPathComponents(components, ownComponents.size(), result))
-            return result ? result->asFolder() : nullptr;
-    }
-    return createFolderItemByComponents(components, ownComponents.size());
-}
-
-FolderSystemItem* FolderSystemItem::getDeepestFolderItemOnPath(const QByteArray& path)
-{
-    const std::string_view bytes(path.constData(), std::size_t(path.size()));
-    const QByteArray ownBytes = fullPath();
-    const std::string_view own(ownBytes.constData(), std::size_t(ownBytes.size()));
-    if (bytes == own)
-        return this;
-    const PathComponentList ownComponents = PathComponents::split(own);
-    const PathComponentList components = PathComponents::split(bytes);
-    if (!PathComponents::isFolderParent(own, ownComponents, bytes, components))
-        return nullptr;
-    FolderSystemItem* folder = this;
-    for (std::size_t index = ownComponents.size(); index < components.size() && !folder->isPack(); ++index) {
-        const std::span<FileSystemItem* const> children = folder->childrenArray();
-        const auto named = std::find_if(children.begin(), children.end(), [&](const FileSystemItem* child) {
-            return !child->isHidden() && child->nameBytes() == components[index];
-        });
-        FolderSystemItem* next = named == children.end() ? nullptr : (*named)->asFolder();
-        if (!next)
-            break;
-        folder = next;
-    }
-    return folder;
-}
-
-FolderSystemItem* FolderSystemItem::createFolderItemByComponents(
-    const PathComponentList& components, std::size_t offset)
-{
-    if (offset >= components.size() || isPack())
-        return nullptr;
-    FolderSystemItem* folder = this;
-    for (std::size_t index = offset; index < components.size(); ++index) {
-        std::string_view name = components[index];
-        folder = initWithPathSize(QByteArrayView(name.data(), qsizetype(name.size())), folder, 0, false, 1,
-            name.starts_with('.'), false);
-    }
-    return folder;
+    return TreePathLookup::getItemByFilePath(*this, path);
 }
 
 // MARK: details
@@ -548,66 +363,4 @@ QDateTime FolderSystemItem::getModificationDate() const
 QDateTime FolderSystemItem::getLastAccessDate() const
 {
     return attributes()->lastAccessDate();
-}
-
-QIcon FolderSystemItem::icon() const
-{
-    return tree().icon(this);
-}
-
-// MARK: tree updates after file operations
-
-bool FolderSystemItem::updateRemovingItemsByPaths(const QByteArrayList& paths, std::vector<ItemRef>& resItems)
-{
-    bool added = false;
-    for (const QByteArray& path : paths) {
-        FileSystemItem* item = getItemByFilePath(path);
-        if (!item || !item->getParent())
-            continue;
-        FileSystemItem* cut = item->createOrGetCutItem();
-        if (!cut)
-            continue;
-        if (cut != item)
-            item->getParent()->replaceChild(item, cut);
-        cut->setDrawCoefficient(1.0);
-        resItems.push_back(cut->ref());
-        added = true;
-    }
-    return added;
-}
-
-bool FolderSystemItem::addFileItems(
-    const std::vector<CopiedFileItem>& items, const QUrl& toFolder, std::vector<ItemRef>& resItems)
-{
-    if (!toFolder.isLocalFile())
-        return false;
-    QByteArray folderPath = LocalPath::fromUrl(toFolder);
-    while (folderPath.size() > 1 && folderPath.endsWith('/'))
-        folderPath.chop(1);
-    FolderSystemItem* folder = getFolderItemByFolderPath(folderPath);
-    if (!folder)
-        return false;
-    return folder->addFileItems(items, resItems);
-}
-
-bool FolderSystemItem::addFileItems(const std::vector<CopiedFileItem>& items, std::vector<ItemRef>& resItems)
-{
-    bool added = false;
-    for (const CopiedFileItem& record : items) {
-        FileSystemItem* source = record.getSrcItem();
-        if (!source)
-            continue;
-        FileSystemItem* cut
-            = source->createDuplicatedCutItemForParent(this, record.getName());
-        if (!cut)
-            continue;
-        if (isSorted())
-            insertChildSorting(cut);
-        else
-            addChild(cut);
-        cut->setDrawCoefficient(0.0);
-        resItems.push_back(cut->ref());
-        added = true;
-    }
-    return added;
 }

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-class CopiedFileItem;
 class FileSystemItemAttributes;
 
 // A folder or a package (a folder shown as one leaf whose size is the sum of its files).
@@ -16,6 +15,7 @@ class FileSystemItemAttributes;
 // a package holds the shared leaf marker instead, so isPack is an identity test.
 class FolderSystemItem : public FileSystemItem, public VolumeFolderProtocol {
     friend class FileSystemItem;
+    friend class TreeSorter; // orders the children array in place
 
 public:
     // An array of children handed from one folder to another (a cut item and back).
@@ -43,12 +43,6 @@ public:
     // A shared parentless folder for "/", made on first use.
     static FolderSystemItem* rootItem();
 
-    // The folder-icon chooser of the browsing lists (the inactive icon of a folder path).
-    // Until one is installed, folders answer a null icon.
-    using IconProvider = std::function<QIcon(const QByteArray& path)>;
-    static void setFolderIconProvider(IconProvider provider);
-    static const IconProvider& folderIconProvider();
-
     // Children. The array of a package is the leaf marker and never changes.
     void addChild(FileSystemItem* child);
     // Removes every occurrence; sizes do not change.
@@ -60,11 +54,6 @@ public:
     void SetitsLeafPackage();
     // Gives the children array away (null afterwards); a package keeps its marker.
     ChildrenArray releaseChildrenArray();
-    void sortChildrenBySize();
-    // The same order for this folder's own children only, so that the folders of a tree
-    // can be sorted on several threads at once (each folder by one thread).
-    void sortOwnChildrenBySize();
-    void insertChildSorting(FileSystemItem* child);
 
     // Sizes.
     std::int64_t nAddSize() const { return m_addSize; }
@@ -73,25 +62,12 @@ public:
     void decreaseTotalSize(std::int64_t size);
     void initSizesByLevels();
 
-    // Lookup by full path; null outside this folder and inside a package.
+    // Lookup by full path (TreePathLookup); null outside this folder and inside a package.
     FileSystemItem* getItemByFilePath(const QByteArray& path) override;
-    // The folder at `path`, creating missing folders (size 0, time code 1) below this one.
-    FolderSystemItem* getFolderItemByFolderPath(const QByteArray& path);
-    FolderSystemItem* createFolderItemByComponents(const PathComponentList& components, std::size_t offset);
-    // The deepest folder already in the tree on the way from this folder to `path`: this one
-    // when no child matches; null when `path` is neither this folder nor below it. Makes
-    // nothing; stops at a file or a package.
-    FolderSystemItem* getDeepestFolderItemOnPath(const QByteArray& path);
 
     // Details.
     void updatePath(QByteArrayView name);
     std::shared_ptr<const FileSystemItemAttributes> attributes() const;
-
-    // Tree updates after file operations; the result arrays receive the cut items.
-    bool updateRemovingItemsByPaths(const QByteArrayList& paths, std::vector<ItemRef>& resItems);
-    bool addFileItems(
-        const std::vector<CopiedFileItem>& items, const QUrl& toFolder, std::vector<ItemRef>& resItems);
-    bool addFileItems(const std::vector<CopiedFileItem>& items, std::vector<ItemRef>& resItems);
 
     // VolumeFolderProtocol.
     FolderSystemItem* getParent() const override { return FileSystemItem::getParent(); }
@@ -130,7 +106,6 @@ public:
     QDateTime getCreationDate() const override;
     QDateTime getModificationDate() const override;
     QDateTime getLastAccessDate() const override;
-    QIcon icon() const override;
     std::int64_t specialItemsSize(std::size_t& index) const override;
 
 protected:
@@ -146,12 +121,13 @@ protected:
     void applyCreationRules(bool bPack);
 
 private:
-    struct SortKey;
     static FileSystemItem** leafMarker();
-    void sortChildrenBySize(std::vector<SortKey>& scratch, bool recursive = true);
 
     FileSystemItem** m_children = nullptr;
     std::uint32_t m_count = 0;
     std::uint32_t m_capacity = 0;
     std::int64_t m_addSize = 0;
 };
+
+// Every folder of a tree is one of these: the node must not grow.
+static_assert(sizeof(FolderSystemItem) == 56);

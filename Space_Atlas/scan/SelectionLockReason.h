@@ -11,6 +11,7 @@ struct SelectionLockReason {
         topSelected, // a folder above the item is already collected
         specialSystemItem, // unscanned, inaccessible or purgeable space
         isCloudStored, // the content is not on this disk
+        inaccessible, // a folder the walk could not read: its space was not counted
     };
 
     Kind kind;

@@ -23,6 +23,10 @@ SelectionAvailabilityType availability(const FileSystemItem& item)
         return SelectionAvailabilityType::locked({ Kind::isSystem, folder });
     if (item.kind() == FileSystemItemKind::Special)
         return SelectionAvailabilityType::locked({ Kind::specialSystemItem });
+    // A folder the walk could not read stands for space it could not count, as the
+    // inaccessible item of a volume does.
+    if (folder && item.accessDenied())
+        return SelectionAvailabilityType::locked({ Kind::inaccessible, true });
     if (item.isCloudStored())
         return SelectionAvailabilityType::locked({ Kind::isCloudStored });
     if (item.isHiddenFlag()) {

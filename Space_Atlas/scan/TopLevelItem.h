@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Space_Atlas/scan/FileSystemItem.h"
+#include "Space_Atlas/scan/RowDates.h"
 #include "Space_Atlas/scan/TopLevelItemScanningState.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QIcon>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -27,18 +27,12 @@ class CopiedFileItem;
 // Made and changed on the main thread; dates and the scanned root may be read anywhere.
 class TopLevelItem : public VolumeFolderProtocol {
 public:
-    // The folder icon of a path (the browsing lists' chooser), active or not.
-    using FolderIconProvider = std::function<QIcon(const QString& path, bool active)>;
-
     // `path` is the file system's bytes.
     TopLevelItem(const QByteArray& path, const QString& name, std::int64_t size, std::int64_t nfreesize,
         std::int64_t nodes);
     virtual ~TopLevelItem();
     TopLevelItem(const TopLevelItem&) = delete;
     TopLevelItem& operator=(const TopLevelItem&) = delete;
-
-    // Reads the creation, content modification and content access dates of the path.
-    void initDates();
 
     // Same sizes within 0.01 %, same node count, name, path and dates (a date the other
     // row lacks matches).
@@ -49,7 +43,6 @@ public:
     std::int64_t getsize() const { return m_size; }
     std::int64_t getfsize() const { return m_freeSize; }
     std::int64_t getnodescount() const { return m_nodeCount; }
-    std::int64_t getValence() const { return m_mnValence; }
     QString getName() const { return m_name; }
     const QByteArray& getPath() const { return m_path; }
     // The path as text, to show.
@@ -58,18 +51,12 @@ public:
     void setScanningState(TopLevelItemScanningState state) { m_scanningState = state; }
     std::shared_ptr<FolderSystemItem> scannedRoot() const;
     void setScannedRoot(std::shared_ptr<FolderSystemItem> root);
-    QDateTime pcreatedDate() const;
-    void setPcreatedDate(QDateTime date);
-    QDateTime pmodDate() const;
-    void setPmodDate(QDateTime date);
-    QDateTime paccDate() const;
-    void setPaccDate(QDateTime date);
+    // Read from the path when the row is made; any thread may read them.
+    RowDates dates() const;
+    void setDates(RowDates dates);
 
-    std::int64_t gettotalsize() const { return getOccSize(); }
     virtual bool isFolder() const { return false; }
     virtual bool isNetworkVol() const { return false; }
-    // The row's icon: the volume or folder image; a generic folder icon for other rows.
-    virtual QIcon provideIconWithActive(bool active) const;
 
     // Tree updates after file operations, passed to the last scan's root.
     bool updateRemovingItemsByPaths(const QByteArrayList& paths, std::vector<ItemRef>& resItems);
@@ -77,12 +64,6 @@ public:
         const std::vector<CopiedFileItem>& items, const QUrl& toFolder, std::vector<ItemRef>& resItems);
     void updateAddedItemsToCollection(const QByteArrayList& paths);
     void updateRemovedItemsInCollection(const QByteArrayList& paths);
-    // A row's child list: nothing fills it.
-    void clearFilesList();
-    void reinitFilesList() { }
-
-    static void setFolderIconProvider(FolderIconProvider provider);
-    static QIcon folderIcon(const QString& path, bool active);
 
     // VolumeFolderProtocol.
     FolderSystemItem* getParent() const override { return nullptr; }
@@ -118,31 +99,24 @@ public:
     bool isHiddenFlag() const override { return false; }
     bool isTopHiddenFlag() const override { return false; }
     bool isTopTrashFlag() const override { return false; }
-    bool isTrashFlag() const { return false; }
     std::int64_t calculateTotalSize() const override;
-    QDateTime getCreationDate() const override { return pcreatedDate(); }
-    QDateTime getModificationDate() const override { return pmodDate(); }
-    QDateTime getLastAccessDate() const override { return paccDate(); }
-    QIcon icon() const override;
+    QDateTime getCreationDate() const override { return dates().created; }
+    QDateTime getModificationDate() const override { return dates().modified; }
+    QDateTime getLastAccessDate() const override { return dates().accessed; }
     std::int64_t specialItemsSize(std::size_t&) const override { return 0; }
 
 protected:
     // Guards the values other threads may read: dates, the scanned root, description texts.
     std::mutex& propertiesLock() const { return m_propertiesLock; }
-    bool hasChildList() const { return m_aFiles.has_value(); }
 
 private:
     mutable std::mutex m_propertiesLock;
-    std::optional<std::vector<ItemRef>> m_aFiles;
     QString m_name;
     QByteArray m_path;
-    QDateTime m_createdDate;
-    QDateTime m_modifiedDate;
-    QDateTime m_accessDate;
+    RowDates m_dates;
     std::int64_t m_size;
     std::int64_t m_freeSize;
     std::int64_t m_nodeCount;
-    std::int64_t m_mnValence = 0;
     TopLevelItemScanningState m_scanningState = TopLevelItemScanningState::notScanned;
     std::shared_ptr<FolderSystemItem> m_scannedRoot;
 };

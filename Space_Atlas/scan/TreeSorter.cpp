@@ -1,9 +1,11 @@
 #include "Space_Atlas/scan/TreeSorter.h"
 
 #include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/ItemOrdering.h"
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -61,7 +63,7 @@ void sortTaken(const std::vector<FolderSystemItem*>& folders, std::vector<Folder
     for (FolderSystemItem* folder : folders) {
         if (!folder->hasChildrenArray() || folder->isPack())
             continue;
-        folder->sortOwnChildrenBySize();
+        TreeSorter::sortOwnChildrenBySize(*folder);
         for (FileSystemItem* child : folder->childrenArray()) {
             if (FolderSystemItem* sub = child->asFolder())
                 found.push_back(sub);
@@ -104,4 +106,99 @@ void TreeSorter::sortChildrenBySize(FolderSystemItem* root, int threads)
     work();
     for (std::thread& helper : helpers)
         helper.join();
+}
+
+struct TreeSorter::SortKey {
+    bool trailing; // unscanned or inaccessible: after every other child
+    std::int64_t size;
+    std::uint32_t index;
+    FileSystemItem* item;
+};
+
+void TreeSorter::sortWholeTree(FolderSystemItem& root)
+{
+    std::vector<SortKey> scratch;
+    sortChildren(root, scratch, true);
+}
+
+void TreeSorter::sortOwnChildrenBySize(FolderSystemItem& folder)
+{
+    thread_local std::vector<SortKey> scratch;
+    sortChildren(folder, scratch, false);
+}
+
+void TreeSorter::sortChildren(FolderSystemItem& folder, std::vector<SortKey>& scratch, bool recursive)
+{
+    if (!folder.m_children)
+        return;
+    if (folder.m_count > 1) {
+        scratch.clear();
+        scratch.reserve(folder.m_count);
+        for (std::uint32_t index = 0; index < folder.m_count; ++index) {
+            FileSystemItem* child = folder.m_children[index];
+            const FileSystemItemKind childKind = child->kind();
+            if (childKind == FileSystemItemKind::File || childKind == FileSystemItemKind::Folder)
+                scratch.push_back({ false, child->mnselfsize(), index, child });
+            else
+                scratch.push_back(
+                    { child->isUnscanned() || child->isInaccessible(), child->gettotalsize(), index, child });
+        }
+        std::sort(scratch.begin(), scratch.end(), [](const SortKey& a, const SortKey& b) {
+            if (a.trailing != b.trailing)
+                return b.trailing;
+            if (!a.trailing && a.size != b.size)
+                return a.size > b.size;
+            if (!a.trailing) {
+                int names = ItemOrdering::compareNamesNumeric(a.item->nameBytes(), b.item->nameBytes());
+                if (names != 0)
+                    return names < 0;
+            }
+            return a.index < b.index;
+        });
+        for (std::uint32_t index = 0; index < folder.m_count; ++index)
+            folder.m_children[index] = scratch[index].item;
+    }
+    for (std::uint32_t index = 0; recursive && index < folder.m_count; ++index) {
+        FileSystemItem* child = folder.m_children[index];
+        if (!isFolderKind(child->kind()))
+            continue;
+        auto* sub = static_cast<FolderSystemItem*>(child);
+        if (sub->m_children != FolderSystemItem::leafMarker())
+            sortChildren(*sub, scratch, true);
+    }
+    folder.setSorted(true);
+}
+
+void TreeSorter::insertChildSorting(FolderSystemItem& folder, FileSystemItem* child)
+{
+    if (!child || folder.isPack())
+        return;
+    // Items in an animation rank by their real size, so that copies growing in side by side
+    // end in size order.
+    auto rankSize = [](const FileSystemItem* item) {
+        return item->isCutItem() ? item->mnselfsize() : item->gettotalsize();
+    };
+    const std::int64_t size = rankSize(child);
+    const std::string_view name = child->nameBytes();
+    std::uint32_t position = folder.m_count;
+    for (std::uint32_t index = 0; index < folder.m_count; ++index) {
+        const FileSystemItem* other = folder.m_children[index];
+        // Unscanned and inaccessible space stays last, as the size sort keeps it.
+        if (other->isUnscanned() || other->isInaccessible()) {
+            position = index;
+            break;
+        }
+        const std::int64_t otherSize = rankSize(other);
+        if (otherSize < size
+            || (otherSize == size && ItemOrdering::compareNamesNumeric(other->nameBytes(), name) > 0)) {
+            position = index;
+            break;
+        }
+    }
+    folder.addChild(child);
+    if (folder.m_count == 0 || folder.m_children[folder.m_count - 1] != child)
+        return;
+    std::memmove(folder.m_children + position + 1, folder.m_children + position,
+        (folder.m_count - 1 - position) * sizeof(FileSystemItem*));
+    folder.m_children[position] = child;
 }

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QIcon>
 #include <QString>
 
 #include <cstddef>
@@ -57,7 +56,6 @@ public:
     virtual QDateTime getCreationDate() const = 0;
     virtual QDateTime getModificationDate() const = 0;
     virtual QDateTime getLastAccessDate() const = 0;
-    virtual QIcon icon() const = 0;
     // The total of the trailing special items; `index` receives the first one's position.
     virtual std::int64_t specialItemsSize(std::size_t& index) const = 0;
 

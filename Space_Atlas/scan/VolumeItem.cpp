@@ -2,14 +2,8 @@
 
 #include "Space_Atlas/scan/MountedVolumes.h"
 
-#include <QFile>
 
 namespace {
-
-QString imagePath(const QString& name)
-{
-    return QStringLiteral(":/images/%1.svg").arg(name);
-}
 
 // A text this row lacks counts as a match.
 bool sameText(const std::optional<QString>& mine, const std::optional<QString>& other)
@@ -141,36 +135,6 @@ VolumeSection VolumeItem::sectionFor(const VolumeItem* row)
     if (row->m_internal == 0)
         return VolumeSection::externalDisks;
     return VolumeSection::storages;
-}
-
-QString VolumeItem::iconName(bool active) const
-{
-    QString name;
-    switch (section()) {
-    case VolumeSection::networkDisks:
-        name = QStringLiteral("networkDisk");
-        break;
-    case VolumeSection::diskImages:
-        name = QStringLiteral("diskImg");
-        break;
-    case VolumeSection::externalDisks:
-        name = QStringLiteral("extDisk");
-        break;
-    case VolumeSection::opticalDisks:
-        name = QStringLiteral("optDisk");
-        break;
-    case VolumeSection::storages:
-        name = QStringLiteral("hardDisk");
-        break;
-    }
-    if (active && QFile::exists(imagePath(name + QLatin1String("_active"))))
-        name += QLatin1String("_active");
-    return name;
-}
-
-QIcon VolumeItem::provideIconWithActive(bool active) const
-{
-    return QIcon(imagePath(iconName(active)));
 }
 
 std::optional<QString> VolumeItem::mpBSDName() const

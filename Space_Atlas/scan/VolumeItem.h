@@ -31,9 +31,6 @@ public:
     // The section this row joins; `row` may be null ("Storages").
     static VolumeSection sectionFor(const VolumeItem* row);
     VolumeSection section() const { return sectionFor(this); }
-    // The image name of the row's icon ("hardDisk", "extDisk", ...), with "_active"
-    // appended when active and such an image exists.
-    QString iconName(bool active) const;
 
     bool removable() const { return m_removable; }
     void setRemovable(bool removable) { m_removable = removable; }
@@ -63,8 +60,6 @@ public:
     void setDAVolumeKind(std::optional<QString> text);
 
     bool isNetworkVol() const override { return m_network; }
-    QIcon provideIconWithActive(bool active) const override;
-    QIcon icon() const override { return provideIconWithActive(false); }
     bool getUseFreeSector() const override { return m_useFreeSector; }
     void setUseFreeSector(bool use) override { m_useFreeSector = use; }
     bool isVol() const override { return true; }

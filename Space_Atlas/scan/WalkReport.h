@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QMetaType>
-
 #include <cstdint>
 
-// What each of the scan model's walk notifications tells: the walk it is about (its number);
+// What the scan model tells of each walk event: the walk it is about (its number);
 // for "DIUpdateProgressNotification" the bytes counted so far; for "WalkingVolumeCanceled"
 // whether the walk stopped because memory ran out.
 struct WalkReport {
@@ -12,5 +10,3 @@ struct WalkReport {
     std::int64_t countedSize = 0;
     bool outOfMemory = false;
 };
-
-Q_DECLARE_METATYPE(WalkReport)

@@ -169,21 +169,14 @@ void CSTreeController::awakeFromNib()
             watcher, &platform::MountWatcher::mountsChanged, this, [this] { m_volumeList.mountsChanged(); });
     }
 
-    platform::NotificationCenter& center = platform::NotificationCenter::defaultCenter();
     const CModel* model = m_dirwalker.get();
-    center.addObserver(
-        QString::fromLatin1(CModel::updateProgressNotification), this,
-        [this](const platform::Notification& notification) { m_walkFollower.updateProgress(notification); },
-        model);
-    center.addObserver(
-        QString::fromLatin1(CModel::finishWalkingNotification), this,
-        [this](const platform::Notification& notification) { m_walkFollower.walkfinished(notification); },
-        model);
-    center.addObserver(
-        QString::fromLatin1(CModel::walkingCanceledNotification), this,
-        [this](const platform::Notification& notification) { m_walkFollower.walkcanceled(notification); },
-        model);
-    center.addObserver(QStringLiteral("applicationWillTerminate"), this,
+    connect(model, &CModel::walkProgressed, this,
+        [this](const WalkReport& report) { m_walkFollower.updateProgress(report); });
+    connect(model, &CModel::walkFinished, this,
+        [this](const WalkReport& report) { m_walkFollower.walkfinished(report); });
+    connect(model, &CModel::walkCanceled, this,
+        [this](const WalkReport& report) { m_walkFollower.walkcanceled(report); });
+    platform::NotificationCenter::defaultCenter().addObserver(QStringLiteral("applicationWillTerminate"), this,
         [this](const platform::Notification&) { m_folderLists.SavePrefParameters(); });
 
     m_volumeList.scheduleVolumeRefresh(VolumeListRefresh::firstVolumeRefreshMilliseconds);

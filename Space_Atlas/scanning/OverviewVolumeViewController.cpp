@@ -3,6 +3,7 @@
 #include "Space_Atlas/scan/TopLevelItem.h"
 #include "Space_Atlas/scanning/AttributedTextField.h"
 #include "Space_Atlas/scanning/TopLevelItemInformation.h"
+#include "Space_Atlas/scanning/VolumeRowIcons.h"
 #include "Space_Atlas/textkit/MarkupBridge.h"
 #include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
 #include "Space_Atlas/texts/NoScannedVolumeViewControllerLocalizable.h"
@@ -83,7 +84,7 @@ void OverviewVolumeViewController::updateWithItem(const TopLevelItem& row)
     // Names and values come from outside: escaped so that the styler shows them as written.
     m_topItemNameLabel->setAttributedStringValue(
         nameStyler->convertString(MarkupBridge::prepareString(row.getName())));
-    m_iconImgView->setPixmap(row.icon().pixmap(QSize(iconSide, iconSide), devicePixelRatioF()));
+    m_iconImgView->setPixmap(VolumeRowIcons::icon(row).pixmap(QSize(iconSide, iconSide), devicePixelRatioF()));
 
     const std::shared_ptr<MarkupBridge> rowNameStyler
         = TextStyleApplierGenerator::generate(FigmaColor::text_caption2__78percents_, FigmaTextStyle::style18,

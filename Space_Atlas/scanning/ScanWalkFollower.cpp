@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/scan/BiggestFilesScanList.h"
 #include "Space_Atlas/scan/CModel.h"
+#include "Space_Atlas/scan/CollectionMarks.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/TopLevelItem.h"
 #include "Space_Atlas/scan/VolumeItem.h"
@@ -17,7 +18,6 @@
 #include "Space_Atlas/settings/RateDialogDefaults.h"
 #include "foundation/Scheduler.h"
 #include "platform/LocalPath.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Sound.h"
 
 #include <QFile>
@@ -86,9 +86,8 @@ void ScanWalkFollower::updateProgressDelay(std::uint64_t walk)
     refreshHeaderIfDue(root);
 }
 
-void ScanWalkFollower::updateProgress(const platform::Notification& notification)
+void ScanWalkFollower::updateProgress(const WalkReport& report)
 {
-    const WalkReport report = CModel::reportOf(notification);
     const std::uint64_t walk = report.walk;
     if (!isCurrentWalk(walk))
         return;
@@ -117,9 +116,9 @@ void ScanWalkFollower::refreshHeaderIfDue(const std::shared_ptr<FolderSystemItem
     m_lastGeneralInfoUpdateDate = now;
 }
 
-void ScanWalkFollower::walkfinished(const platform::Notification& notification)
+void ScanWalkFollower::walkfinished(const WalkReport& report)
 {
-    const std::uint64_t walk = CModel::reportOf(notification).walk;
+    const std::uint64_t walk = report.walk;
     ScanProgressDisplay& display = m_controller.progressDisplay();
     if (!isCurrentWalk(walk) || display.isFinishing())
         return;
@@ -127,9 +126,8 @@ void ScanWalkFollower::walkfinished(const platform::Notification& notification)
     display.finish(walk, [this, walk] { walkEnd(true, walk); });
 }
 
-void ScanWalkFollower::walkcanceled(const platform::Notification& notification)
+void ScanWalkFollower::walkcanceled(const WalkReport& report)
 {
-    const WalkReport report = CModel::reportOf(notification);
     const std::uint64_t walk = report.walk;
     if (!isCurrentWalk(walk))
         return;
@@ -176,7 +174,7 @@ void ScanWalkFollower::walkEnd(bool finished, std::uint64_t walk)
     if (const std::shared_ptr<ScanCollection> selected = m_controller.collection(); selected && root) {
         QByteArrayList paths;
         if (selected->getPathsArray(paths))
-            root->updateAddedItemsToCollection(paths);
+            CollectionMarks::updateAddedItemsToCollection(*root, paths);
     }
     const std::shared_ptr<TopLevelItem> row = m_controller.selectedRow();
     if (row && root && row->getFullPath() == root->getFullPath())

@@ -9,9 +9,7 @@
 
 class CSTreeController;
 class FolderSystemItem;
-namespace platform {
-struct Notification;
-} // namespace platform
+struct WalkReport;
 
 // Follows the current walk from its start to its end: the progress steps grow the diagram
 // and refresh the header (at most every 200 ms), and the end of the walk, finished or
@@ -36,10 +34,10 @@ public:
     // The root of a stopped walk whose end never came, or none.
     std::shared_ptr<FolderSystemItem> unendedWalkRoot() const { return m_unendedWalk ? m_walkRoot : nullptr; }
 
-    // The model's notifications.
-    void updateProgress(const platform::Notification& notification);
-    void walkfinished(const platform::Notification& notification);
-    void walkcanceled(const platform::Notification& notification);
+    // The model's walk events.
+    void updateProgress(const WalkReport& report);
+    void walkfinished(const WalkReport& report);
+    void walkcanceled(const WalkReport& report);
 
 private:
     bool isCurrentWalk(std::uint64_t walk) const;

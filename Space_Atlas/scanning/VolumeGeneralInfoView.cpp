@@ -5,6 +5,7 @@
 #include "Space_Atlas/scan/VolumeSystemItem.h"
 #include "Space_Atlas/scanning/AttributedTextField.h"
 #include "Space_Atlas/scanning/VolumeListText.h"
+#include "Space_Atlas/scanning/VolumeRowIcons.h"
 #include "Space_Atlas/texts/NoScannedVolumeViewControllerLocalizable.h"
 #include "VLCocoaPackage/ColoredView.h"
 
@@ -46,7 +47,7 @@ VolumeGeneralInfoView::VolumeGeneralInfoView(QWidget* parent)
 
 void VolumeGeneralInfoView::configureWith(const TopLevelItem& item)
 {
-    m_itemIconImgView->setPixmap(item.icon().pixmap(QSize(iconSide, iconSide), devicePixelRatioF()));
+    m_itemIconImgView->setPixmap(VolumeRowIcons::icon(item).pixmap(QSize(iconSide, iconSide), devicePixelRatioF()));
 
     const QString name = item.getDisplayName();
     m_itemNameLabel->setAttributedStringValue(

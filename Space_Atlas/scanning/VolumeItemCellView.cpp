@@ -5,6 +5,7 @@
 #include "Space_Atlas/scanning/AttributedTextField.h"
 #include "Space_Atlas/scanning/QBProgressIndicator.h"
 #include "Space_Atlas/scanning/VolumeListText.h"
+#include "Space_Atlas/scanning/VolumeRowIcons.h"
 #include "Space_Atlas/texts/VolumesTableLocalizable.h"
 #include "foundation/DisplayNameCacher.h"
 
@@ -130,7 +131,7 @@ void VolumeItemCellView::showIcon(const QString& markName)
 {
     const std::shared_ptr<TopLevelItem> item = m_item.lock();
     m_markName = markName;
-    const QIcon icon = item->provideIconWithActive(m_isSelected);
+    const QIcon icon = VolumeRowIcons::icon(*item, m_isSelected);
     const QSize size(iconSide, iconSide);
     if (markName.isEmpty())
         m_iconImgView->setPixmap(icon.pixmap(size, devicePixelRatioF()));

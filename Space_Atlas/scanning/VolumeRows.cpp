@@ -3,6 +3,7 @@
 #include "Space_Atlas/scan/FolderItem.h"
 #include "Space_Atlas/scan/VolumeItem.h"
 #include "Space_Atlas/scan/VolumeItemGroup.h"
+#include "Space_Atlas/scanning/VolumeRowIcons.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
 #include "Space_Atlas/texts/VolumesTableLocalizable.h"
 
@@ -186,7 +187,8 @@ QVariant VolumeRows::data(const QModelIndex& index, int role) const
     case Qt::DecorationRole:
         if (const auto item = getItemByRow(row)) {
             const QSize size = item->isFolder() ? QSize(34, 34) : QSize(34, 35);
-            return item->icon().pixmap(size).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            return VolumeRowIcons::icon(*item).pixmap(size).scaled(
+                size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
         return {};
     case Qt::AccessibleTextRole:

@@ -1,6 +1,5 @@
 #include "Space_Atlas/scanning/VolumesTableController.h"
 
-#include "Space_Atlas/browser/FolderIconsManager.h"
 #include "Space_Atlas/promotion/ObjcLinkManager.h"
 #include "Space_Atlas/scan/FFoldersController.h"
 #include "Space_Atlas/scan/FolderItem.h"
@@ -31,7 +30,6 @@ VolumesTableController::VolumesTableController(VolumesTableView* table,
     , m_recentsController(std::move(recents))
     , m_defaults(defaults)
 {
-    FolderIconsManager::installForFolderRows();
     if (!table)
         return;
     table->setModel(&m_rows);

@@ -83,6 +83,16 @@ QString VolumeContentContainerLocalizable::emptyFolderLabel()
     return volumeContentContainerTable.text("EmptyFolderLabel", "Empty folder");
 }
 
+QString VolumeContentContainerLocalizable::inaccessibleFolderLabel()
+{
+    return volumeContentContainerTable.text("InaccessibleFolderLabel", "This folder cannot be read");
+}
+
+QString VolumeContentContainerLocalizable::inaccessibleFolderSize()
+{
+    return volumeContentContainerTable.text("InaccessibleFolderSize", "No access");
+}
+
 QString VolumeContentContainerLocalizable::scanningFolderLabel()
 {
     return volumeContentContainerTable.text("ScanningFolderLabel", "Scanning...");

@@ -20,6 +20,9 @@ public:
     static QString goToBiggestButtonTitle();
     static QString selectItemToReview();
     static QString emptyFolderLabel();
+    // A folder the walk could not read: the text of its empty column, and of its row's size.
+    static QString inaccessibleFolderLabel();
+    static QString inaccessibleFolderSize();
     static QString scanningFolderLabel();
     static QString scanningFolderLabelString() { return scanningFolderLabel(); }
 };

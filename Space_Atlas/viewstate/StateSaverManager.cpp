@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/TopLevelItem.h"
+#include "Space_Atlas/scan/TreePathLookup.h"
 #include "Space_Atlas/viewstate/VolumeState.h"
 
 QByteArray StateSaverManager::keyForRoot(const VolumeFolderProtocol& root)
@@ -62,7 +63,7 @@ std::shared_ptr<VolumeFolderProtocol> StateSaverManager::restoreRootForTopLevelI
         return asRoot(scanRoot.get());
     // The remembered folder may be gone (removed, or not read by this scan): its deepest
     // ancestor still in the result stands for it, and nothing is added to the tree.
-    if (FolderSystemItem* folder = scanRoot->getDeepestFolderItemOnPath((*found)->rootPath()))
+    if (FolderSystemItem* folder = TreePathLookup::getDeepestFolderItemOnPath(*scanRoot, (*found)->rootPath()))
         return asRoot(folder);
     return asRoot(scanRoot.get());
 }

@@ -24,6 +24,7 @@
 #include "Space_Atlas/scan/CSWalkOperation.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
 #include "Space_Atlas/scanning/CSTreeController.h"
+#include "Space_Atlas/scanning/VolumeItemCellView.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scan/TopLevelItem.h"
@@ -286,4 +287,30 @@ TEST_F(AssembledWindow, TheHintOfAnUnscannedFolderCountsItsEntries)
     EXPECT_EQ(hint.sizeCaption(), QStringLiteral("Items:"));
     // big.bin, docs, media and .hidden.
     EXPECT_EQ(hint.sizeText(), QStringLiteral("4"));
+}
+
+// The volume list draws each row's own image: the home folder's house differs from a plain
+// folder's image.
+TEST_F(AssembledWindow, VolumeListRowsShowTheImagesOfTheirFolders)
+{
+    const int homeRow = volumeRowOf(m_home.home());
+    const int workRow = volumeRowOf(work());
+    ASSERT_GE(homeRow, 0);
+    ASSERT_GE(workRow, 0);
+    const auto iconOf = [&](int row) {
+        auto* cell = qobject_cast<VolumeItemCellView*>(volumeList().indexWidget(volumeList().model()->index(row, 0)));
+        EXPECT_NE(cell, nullptr) << "row " << row;
+        if (!cell)
+            return QImage();
+        QWidget* icon = cell->iconImgView();
+        const QRect area(icon->mapTo(&window(), QPoint(0, 0)), icon->size());
+        return picture(window()).copy(area);
+    };
+    const QImage home = iconOf(homeRow);
+    const QImage plain = iconOf(workRow);
+    ASSERT_FALSE(home.isNull());
+    ASSERT_FALSE(plain.isNull());
+    for (const QImage* icon : { &home, &plain })
+        EXPECT_LT(shareOfColor(*icon, icon->pixelColor(0, 0), 8), 0.9) << "the icon is drawn";
+    EXPECT_NE(home, plain);
 }

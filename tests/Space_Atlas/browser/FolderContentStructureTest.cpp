@@ -1,5 +1,6 @@
 #include "BrowserTreeFixture.h"
 #include "Space_Atlas/browser/FolderContentStructureImpl.h"
+#include "Space_Atlas/scan/CutItems.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
 
 #include <gtest/gtest.h>
@@ -102,8 +103,8 @@ TEST(FolderContentStructureTest, SpecialAndCutItemsNeverBecomeRows)
     FileSystemItem* gone = BrowserTree::file(fixture.root, "gone", 20);
     FolderSystemItem* goneFolder = BrowserTree::folder(fixture.root, "goneFolder");
     BrowserTree::file(goneFolder, "inside", 3);
-    fixture.root->replaceChild(gone, gone->createOrGetCutItem());
-    fixture.root->replaceChild(goneFolder, goneFolder->createOrGetCutItem());
+    fixture.root->replaceChild(gone, CutItems::createOrGetCutItem(*gone));
+    fixture.root->replaceChild(goneFolder, CutItems::createOrGetCutItem(*goneFolder));
     ASSERT_TRUE(fixture.root->childAtIndex(4)->isCutItem());
     ASSERT_TRUE(fixture.root->childAtIndex(5)->isCutItem());
 

@@ -177,6 +177,10 @@ TEST(OutlineFileCellViewTest, LockedItemsShowTheInformationButtonOfTheirReason)
             SelectionInfoButton::Images {
                 "parent_selected_icon", "parent_selected_icon", "parent_selected_icon" },
             std::nullopt },
+        { SelectionAvailabilityType::locked({ SelectionLockReason::Kind::inaccessible, true }),
+            SelectionInfoButton::Images {
+                "box_empty_background", "box_empty_background", "box_empty_background" },
+            SelectionInfoButton::Popover { "why", false } },
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];

@@ -5,6 +5,7 @@
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialSectorPlaces.h"
 #include "Space_Atlas/scan/FileSystemTree.h"
+#include "Space_Atlas/scan/TreeSorter.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
@@ -55,7 +56,7 @@ struct DiagramTree {
     void finish() const
     {
         recompute();
-        root->sortChildrenBySize();
+        TreeSorter::sortWholeTree(*root);
     }
 
     std::shared_ptr<VolumeFolderProtocol> diagramRoot() const { return RadialController::makeRoot(root); }
@@ -114,7 +115,6 @@ public:
     QDateTime getCreationDate() const override { return {}; }
     QDateTime getModificationDate() const override { return {}; }
     QDateTime getLastAccessDate() const override { return {}; }
-    QIcon icon() const override { return {}; }
     std::int64_t specialItemsSize(std::size_t& index) const override
     {
         index = 0;

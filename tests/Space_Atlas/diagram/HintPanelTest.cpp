@@ -5,6 +5,7 @@
 #include "Space_Atlas/diagram/RadialHintText.h"
 #include "Space_Atlas/diagram/SectorItem.h"
 #include "Space_Atlas/scan/Utilmod.h"
+#include "Space_Atlas/texts/VolumeContentContainerLocalizable.h"
 #include "platform/NotificationCenter.h"
 
 #include <QApplication>
@@ -41,6 +42,8 @@ TEST(HintText, NamesSizesAndDatePathsByKindOfSector)
     trash->setTrashFlag(true);
     FileSystemItem* inTrash = DiagramTree::file(trash, "old.txt", 3'000);
     FileSystemItem* plain = DiagramTree::file(tree.root, "plain.txt", 4'000);
+    FolderSystemItem* unreadable = DiagramTree::folder(tree.root, "locked");
+    unreadable->setAccessDenied(true);
     SpecialSystemItem* purgeable = DiagramTree::special(tree.root, SpecialSystemItemType::Purgeable, 5'000);
     tree.finish();
     const QString size = QStringLiteral("Size:");
@@ -62,6 +65,9 @@ TEST(HintText, NamesSizesAndDatePathsByKindOfSector)
         { sectorOf(inTrash),
             { QStringLiteral("old.txt (item in the Trash)"), Utilmod::stringFromFileSizeShort1(3'000),
                 "/data/.Trash/old.txt", size } },
+        { sectorOf(unreadable),
+            { QStringLiteral("locked"), VolumeContentContainerLocalizable::inaccessibleFolderSize(), "/data/locked",
+                size } },
         { sectorOf(purgeable),
             { purgeable->getDesc(), Utilmod::stringFromFileSizeShort1(5'000), QByteArray(), size } },
         { markerSector(SectorMarker::Unscanned),

@@ -3,6 +3,7 @@
 #include "Space_Atlas/controls/FlashingLabel.h"
 #include "Space_Atlas/diagram/DiagramCollectionActions.h"
 #include "Space_Atlas/diagram/RDAnimation.h"
+#include "Space_Atlas/scan/TreeFileUpdates.h"
 #include "Space_Atlas/scan/RecoveryResultObject.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ public:
     bool updateAllAfterRemovingFiles(const QByteArrayList& paths, std::vector<ItemRef>& resItems) override
     {
         ++removals;
-        return top && top->updateRemovingItemsByPaths(paths, resItems);
+        return top && TreeFileUpdates::updateRemovingItemsByPaths(*top, paths, resItems);
     }
     void fileOperationDidSettle() override { ++settled; }
 };

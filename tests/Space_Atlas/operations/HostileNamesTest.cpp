@@ -4,6 +4,7 @@
 #include "Space_Atlas/operations/OperationItem.h"
 #include "Space_Atlas/operations/RemovalFileFacts.h"
 #include "Space_Atlas/operations/UnifiedFileRemover.h"
+#include "Space_Atlas/scan/CollectionMarks.h"
 #include "Space_Atlas/tasks/BashTaskElevator.h"
 #include "Space_Atlas/tasks/BashTasksManager.h"
 #include "Space_Atlas/tasks/RootHelperProtocol.h"
@@ -114,14 +115,14 @@ TEST_F(HostileNamesTest, ItemsThatReadAlikeAreTwoItems)
     EXPECT_EQ(realRoot->getItemByFilePath(lookAlike->fullPath()), lookAlike.get());
 
     ASSERT_TRUE(collection->model().addItemsToCollection({ chosen }));
-    realRoot->updateAddedItemsToCollection({ chosen->fullPath() });
+    CollectionMarks::updateAddedItemsToCollection(*realRoot, { chosen->fullPath() });
     EXPECT_TRUE(chosen->isCollected());
     EXPECT_FALSE(lookAlike->isCollected());
     EXPECT_TRUE(collection->model().addItemsToCollection({ lookAlike }))
         << "not taken for an entry already listed";
     EXPECT_EQ(collection->model().getFileItemByPath(lookAlike->fullPath()), lookAlike);
 
-    realRoot->updateRemovedItemsInCollection({ chosen->fullPath() });
+    CollectionMarks::updateRemovedItemsInCollection(*realRoot, { chosen->fullPath() });
     EXPECT_FALSE(chosen->isCollected());
     EXPECT_TRUE(lookAlike->isCollected());
 }

@@ -21,6 +21,7 @@ TEST(SelectionLockMessage, EachReasonHasItsFolderOrFileText)
         { { Kind::topSelected }, Texts::fileLocatedInTheSelectedFolderInfoMessage() },
         { { Kind::specialSystemItem }, QString() },
         { { Kind::isCloudStored }, Texts::isCloudStoredFileInfoMessage() },
+        { { Kind::inaccessible, true }, Texts::inaccessibleFolderLabel() },
     };
     for (const auto& test : cases) {
         const auto message

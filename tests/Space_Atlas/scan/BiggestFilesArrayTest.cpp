@@ -1,6 +1,9 @@
 #include "TreeFixture.h"
 
 #include "Space_Atlas/scan/BiggestFilesCapacity.h"
+#include "Space_Atlas/scan/CutItems.h"
+#include "Space_Atlas/scan/TreeFileUpdates.h"
+#include "Space_Atlas/scan/BiggestFilesRanking.h"
 #include "Space_Atlas/scan/FileSystemHiddenItem.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
 
@@ -27,18 +30,18 @@ TEST(BiggestFilesArray, FullArrayRefusesAnEqualItemAndDropsItsLastForALargerOne)
     TreeFixture fixture;
     BiggestFilesArray array;
     for (int index = 0; index < int(maxBiggestFiles); ++index)
-        ASSERT_TRUE(TreeFixture::file(fixture.root, "f", 1000 - index)->insert2BiggestFilesArray(array));
+        ASSERT_TRUE(BiggestFilesRanking::insert2BiggestFilesArray(*TreeFixture::file(fixture.root, "f", 1000 - index), array));
     ASSERT_EQ(array.size(), maxBiggestFiles);
     FileSystemItem* last = array.back().get();
     ASSERT_EQ(last->gettotalsize(), 901);
 
-    EXPECT_FALSE(TreeFixture::file(fixture.root, "equal", 901)->insert2BiggestFilesArray(array));
-    EXPECT_FALSE(TreeFixture::file(fixture.root, "smaller", 3)->insert2BiggestFilesArray(array));
+    EXPECT_FALSE(BiggestFilesRanking::insert2BiggestFilesArray(*TreeFixture::file(fixture.root, "equal", 901), array));
+    EXPECT_FALSE(BiggestFilesRanking::insert2BiggestFilesArray(*TreeFixture::file(fixture.root, "smaller", 3), array));
     EXPECT_EQ(array.back().get(), last);
     EXPECT_EQ(array.size(), maxBiggestFiles);
 
     FileSystemItem* larger = TreeFixture::file(fixture.root, "larger", 950);
-    EXPECT_TRUE(larger->insert2BiggestFilesArray(array));
+    EXPECT_TRUE(BiggestFilesRanking::insert2BiggestFilesArray(*larger, array));
     EXPECT_EQ(array.size(), maxBiggestFiles);
     EXPECT_EQ(array.back()->gettotalsize(), 902);
     EXPECT_EQ(array[51].get(), larger); // after the 51 entries of 951 and more
@@ -49,9 +52,9 @@ TEST(BiggestFilesArray, EqualSizesKeepInsertionOrder)
     TreeFixture fixture;
     BiggestFilesArray array;
     for (const char* name : { "first", "second", "third" })
-        TreeFixture::file(fixture.root, name, 10)->insert2BiggestFilesArray(array);
-    TreeFixture::file(fixture.root, "big", 20)->insert2BiggestFilesArray(array);
-    TreeFixture::file(fixture.root, "fourth", 10)->insert2BiggestFilesArray(array);
+        BiggestFilesRanking::insert2BiggestFilesArray(*TreeFixture::file(fixture.root, name, 10), array);
+    BiggestFilesRanking::insert2BiggestFilesArray(*TreeFixture::file(fixture.root, "big", 20), array);
+    BiggestFilesRanking::insert2BiggestFilesArray(*TreeFixture::file(fixture.root, "fourth", 10), array);
     EXPECT_EQ(namesOf(array), (Names { "big", "first", "second", "third", "fourth" }));
 }
 
@@ -59,24 +62,24 @@ TEST(BiggestFilesArray, GrownPackageMovesUpInsteadOfAppearingTwice)
 {
     TreeFixture fixture;
     BiggestFilesArray array;
-    TreeFixture::file(fixture.root, "a", 300)->insert2BiggestFilesArray(array);
-    TreeFixture::file(fixture.root, "b", 200)->insert2BiggestFilesArray(array);
+    BiggestFilesRanking::insert2BiggestFilesArray(*TreeFixture::file(fixture.root, "a", 300), array);
+    BiggestFilesRanking::insert2BiggestFilesArray(*TreeFixture::file(fixture.root, "b", 200), array);
     FolderSystemItem* package = TreeFixture::package(fixture.root, "Big.app", 100);
     package->calctotalsize();
-    EXPECT_TRUE(package->insert2BiggestFilesArrayWithCheck_Added(array));
+    EXPECT_TRUE(BiggestFilesRanking::insert2BiggestFilesArrayWithCheck_Added(*package, array));
     EXPECT_EQ(namesOf(array), (Names { "a", "b", "Big.app" }));
 
     package->addFileSizeForAll(150); // the walk finds more files inside
     package->calctotalsize();
-    EXPECT_TRUE(package->insert2BiggestFilesArrayWithCheck_Added(array));
+    EXPECT_TRUE(BiggestFilesRanking::insert2BiggestFilesArrayWithCheck_Added(*package, array));
     EXPECT_EQ(namesOf(array), (Names { "a", "Big.app", "b" }));
 
     package->addFileSizeForAll(1000);
     package->calctotalsize();
-    EXPECT_TRUE(package->insert2BiggestFilesArrayWithCheck_Added(array));
+    EXPECT_TRUE(BiggestFilesRanking::insert2BiggestFilesArrayWithCheck_Added(*package, array));
     EXPECT_EQ(namesOf(array), (Names { "Big.app", "a", "b" }));
     // Already first: nothing to do.
-    EXPECT_FALSE(package->insert2BiggestFilesArrayWithCheck_Added(array));
+    EXPECT_FALSE(BiggestFilesRanking::insert2BiggestFilesArrayWithCheck_Added(*package, array));
     EXPECT_EQ(array.size(), 3u);
 }
 
@@ -86,16 +89,16 @@ TEST(BiggestFilesArray, SpecialHiddenAndAnimatedItemsStayOut)
     BiggestFilesArray array;
     auto special = SpecialSystemItem::initWithType(
         SpecialSystemItemType::Inaccessible, volume.root, "Inaccessible Disk Space", 1 << 19);
-    EXPECT_FALSE(special->insert2BiggestFilesArray(array));
+    EXPECT_FALSE(BiggestFilesRanking::insert2BiggestFilesArray(*special, array));
     FileSystemItem* hidden
         = FileSystemHiddenItem::initWithPathSizeNoParent("h", volume.root, 99, 0, true, false);
-    EXPECT_FALSE(hidden->insert2BiggestFilesArray(array));
+    EXPECT_FALSE(BiggestFilesRanking::insert2BiggestFilesArray(*hidden, array));
 
-    FileSystemItem* cut = TreeFixture::file(volume.root, "cut", 5)->createOrGetCutItem();
-    cut->setDrawCoefficient(0.999);
-    EXPECT_FALSE(cut->insert2BiggestFilesArray(array));
-    cut->setDrawCoefficient(1.0);
-    EXPECT_TRUE(cut->insert2BiggestFilesArray(array));
+    FileSystemItem* cut = CutItems::createOrGetCutItem(*TreeFixture::file(volume.root, "cut", 5));
+    CutItems::setDrawCoefficient(*cut, 0.999);
+    EXPECT_FALSE(BiggestFilesRanking::insert2BiggestFilesArray(*cut, array));
+    CutItems::setDrawCoefficient(*cut, 1.0);
+    EXPECT_TRUE(BiggestFilesRanking::insert2BiggestFilesArray(*cut, array));
     EXPECT_EQ(array.size(), 1u);
 }
 
@@ -115,19 +118,19 @@ TEST(BiggestFilesArray, FillOffersFilesAndPackagesOfTheWholeSubtree)
     TreeFixture::file(removed, "gone", 100);
     root->calctotalsize();
     std::vector<ItemRef> cuts;
-    ASSERT_TRUE(root->updateRemovingItemsByPaths({ "/mnt/disk/removed" }, cuts));
-    cuts[0]->setDrawCoefficient(0.5);
+    ASSERT_TRUE(TreeFileUpdates::updateRemovingItemsByPaths(*root, { "/mnt/disk/removed" }, cuts));
+    CutItems::setDrawCoefficient(*cuts[0], 0.5);
 
     BiggestFilesArray array;
-    root->fillBiggestFilesArray(array);
+    BiggestFilesRanking::fillBiggestFilesArray(*root, array);
     EXPECT_EQ(namesOf(array), (Names { "deep", "App.app", "report", "top" }));
 
-    cuts[0]->setDrawCoefficient(1.0);
+    CutItems::setDrawCoefficient(*cuts[0], 1.0);
     array.clear();
-    root->fillBiggestFilesArray(array);
+    BiggestFilesRanking::fillBiggestFilesArray(*root, array);
     EXPECT_EQ(namesOf(array), (Names { "gone", "deep", "App.app", "report", "top" }));
 
     BiggestFilesArray none;
-    TreeFixture::file(root, "leaf", 1)->fillBiggestFilesArray(none);
+    BiggestFilesRanking::fillBiggestFilesArray(*TreeFixture::file(root, "leaf", 1), none);
     EXPECT_TRUE(none.empty());
 }

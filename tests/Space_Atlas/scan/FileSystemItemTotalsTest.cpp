@@ -1,6 +1,7 @@
 #include "TreeFixture.h"
 
 #include "Space_Atlas/scan/FileSystemItemOrphan.h"
+#include "Space_Atlas/scan/ItemAncestry.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
 
 #include <gtest/gtest.h>
@@ -287,7 +288,7 @@ TEST(FileSystemItemTotals, PathsJoinNamesBelowTheRootPath)
     for (int depth = 0; depth < 300; ++depth)
         folder = TreeFixture::folder(folder, "d");
     EXPECT_EQ(folder->fullPathBytes().size(), std::size_t(300 * 2));
-    EXPECT_EQ(folder->getLevel(), 300);
+    EXPECT_EQ(ItemAncestry::getLevel(*folder), 300);
 
     auto orphan = FileSystemItemOrphan::initWithFullPath(*slash.tree, "/var/.cache", true, 3);
     EXPECT_EQ(orphan->getFullPath(), "/var/.cache");
@@ -302,12 +303,12 @@ TEST(FileSystemItemTotals, LevelsToParentAnswersOnlyForAncestors)
     FolderSystemItem* b = TreeFixture::folder(a, "b");
     FileSystemItem* f = TreeFixture::file(b, "f", 1);
     FolderSystemItem* other = TreeFixture::folder(fixture.root, "other");
-    EXPECT_EQ(f->calcLevelsToParent(b), 1);
-    EXPECT_EQ(f->calcLevelsToParent(fixture.root), 3);
-    EXPECT_EQ(f->calcLevelsToParent(other), -1000);
-    EXPECT_EQ(fixture.root->calcLevelsToParent(a), -1000);
-    EXPECT_TRUE(f->isMyParent(a));
-    EXPECT_FALSE(f->isMyParent(other));
+    EXPECT_EQ(ItemAncestry::calcLevelsToParent(*f, b), 1);
+    EXPECT_EQ(ItemAncestry::calcLevelsToParent(*f, fixture.root), 3);
+    EXPECT_EQ(ItemAncestry::calcLevelsToParent(*f, other), -1000);
+    EXPECT_EQ(ItemAncestry::calcLevelsToParent(*fixture.root, a), -1000);
+    EXPECT_TRUE(ItemAncestry::isMyParent(*f, a));
+    EXPECT_FALSE(ItemAncestry::isMyParent(*f, other));
     EXPECT_EQ(f->getTopParent(), fixture.root);
     EXPECT_EQ(b->getTopParent(), fixture.root);
 }

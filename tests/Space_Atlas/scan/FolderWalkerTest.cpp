@@ -1,4 +1,5 @@
 #include "Space_Atlas/scan/BiggestFilesCapacity.h"
+#include "Space_Atlas/scan/BiggestFilesRanking.h"
 #include "Space_Atlas/scan/BiggestFilesScanFeed.h"
 #include "Space_Atlas/scan/CModel.h"
 #include "Space_Atlas/scan/CSWalkOperation.h"
@@ -63,8 +64,8 @@ public:
     }
     bool tryAddtoScanArray(FileSystemItem* item, std::int64_t, bool bCheckforExist) override
     {
-        return bCheckforExist ? item->insert2BiggestFilesArrayWithCheck_Added(array)
-                              : item->insert2BiggestFilesArray(array);
+        return bCheckforExist ? BiggestFilesRanking::insert2BiggestFilesArrayWithCheck_Added(*item, array)
+                              : BiggestFilesRanking::insert2BiggestFilesArray(*item, array);
     }
     void tryUpdateTableByScanning() override { ++refreshes; }
 
@@ -139,6 +140,11 @@ TEST(FolderWalker, totalsAreTheAllocatedSizesOfTheRegularFilesBelowTheRoot)
     ASSERT_GE(recorder.count(CModel::updateProgressNotification), 1);
     EXPECT_EQ(recorder.events.back().name, CModel::finishWalkingNotification);
     EXPECT_EQ(recorder.events[recorder.events.size() - 2].countedSize, expected.bytes);
+    // Each reported event is posted under its name too, in the same order.
+    QStringList reported;
+    for (const WalkRecorder::Event& event : recorder.events)
+        reported.append(event.name);
+    EXPECT_EQ(recorder.posted, reported);
 }
 
 // Names are kept as the kernel gives them: a name that is not UTF-8 and the sibling whose

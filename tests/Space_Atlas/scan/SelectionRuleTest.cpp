@@ -72,6 +72,11 @@ TEST(SelectionRule, FirstApplyingTestDecidesWithHiddenFilesOffAndOn)
     collectedRoot.root->setCollected(true);
     SpecialSystemItem* special
         = SpecialSystemItem::initWithType(SpecialSystemItemType::Purgeable, data, QString(), 5);
+    // Folders the walk could not open.
+    FolderSystemItem* unreadable = TreeFixture::folder(data, "unreadable");
+    unreadable->setAccessDenied(true);
+    FolderSystemItem* unreadableHidden = TreeFixture::folder(data, ".unreadable", true);
+    unreadableHidden->setAccessDenied(true);
 
     struct Case {
         const char* what;
@@ -101,6 +106,10 @@ TEST(SelectionRule, FirstApplyingTestDecidesWithHiddenFilesOffAndOn)
             SelectionLockReason { Kind::isSystem, true } },
         { "special item", special, SelectionLockReason { Kind::specialSystemItem },
             SelectionLockReason { Kind::specialSystemItem } },
+        { "unreadable folder", unreadable, SelectionLockReason { Kind::inaccessible, true },
+            SelectionLockReason { Kind::inaccessible, true } },
+        { "unreadable hidden folder", unreadableHidden, SelectionLockReason { Kind::inaccessible, true },
+            SelectionLockReason { Kind::inaccessible, true } },
         { "hidden file in collected folder", hiddenInCollected, SelectionLockReason { Kind::topSelected },
             SelectionLockReason { Kind::topSelected } },
         { "protected folder in collected folder", usrUnderCollected,

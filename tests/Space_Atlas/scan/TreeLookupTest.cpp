@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/scan/FileSystemHiddenItem.h"
 #include "Space_Atlas/scan/PathComponents.h"
+#include "Space_Atlas/scan/TreePathLookup.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
 
 #include <gtest/gtest.h>
@@ -79,10 +80,10 @@ TEST(TreeLookup, FolderLookupCreatesMissingFolders)
 {
     LookupTree tree;
     std::size_t before = tree.b->numberOfChildren();
-    EXPECT_EQ(tree.root->getFolderItemByFolderPath("/a/b/sub"), tree.sub);
-    EXPECT_EQ(tree.root->getFolderItemByFolderPath("/a"), tree.root);
+    EXPECT_EQ(TreePathLookup::getFolderItemByFolderPath(*tree.root, "/a/b/sub"), tree.sub);
+    EXPECT_EQ(TreePathLookup::getFolderItemByFolderPath(*tree.root, "/a"), tree.root);
 
-    FolderSystemItem* made = tree.root->getFolderItemByFolderPath("/a/b/new/.hidden/leaf");
+    FolderSystemItem* made = TreePathLookup::getFolderItemByFolderPath(*tree.root, "/a/b/new/.hidden/leaf");
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->getFullPath(), "/a/b/new/.hidden/leaf");
     EXPECT_EQ(tree.b->numberOfChildren(), before + 1);
@@ -95,21 +96,21 @@ TEST(TreeLookup, FolderLookupCreatesMissingFolders)
     }
     EXPECT_TRUE(made->isTopHiddenFlag());
     // Asked again, the same folder comes back.
-    EXPECT_EQ(tree.root->getFolderItemByFolderPath("/a/b/new/.hidden/leaf"), made);
+    EXPECT_EQ(TreePathLookup::getFolderItemByFolderPath(*tree.root, "/a/b/new/.hidden/leaf"), made);
     EXPECT_EQ(tree.root->getItemByFilePath("/a/b/new/.hidden/leaf"), made);
 
     // Directly below the receiver too.
-    FolderSystemItem* top = tree.root->getFolderItemByFolderPath("/a/top");
+    FolderSystemItem* top = TreePathLookup::getFolderItemByFolderPath(*tree.root, "/a/top");
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->getParent(), tree.root);
 
     // A file or a package in the way, or a path outside: nothing, and nothing made.
     std::size_t count = tree.b->numberOfChildren();
-    EXPECT_EQ(tree.root->getFolderItemByFolderPath("/a/b/file"), nullptr);
-    EXPECT_EQ(tree.root->getFolderItemByFolderPath("/a/b/file/x"), nullptr);
-    EXPECT_EQ(tree.root->getFolderItemByFolderPath("/a/b/Tool.app/Contents"), nullptr);
-    EXPECT_EQ(tree.package->getFolderItemByFolderPath("/a/b/Tool.app/Contents"), nullptr);
-    EXPECT_EQ(tree.b->getFolderItemByFolderPath("/a/bc/x"), nullptr);
+    EXPECT_EQ(TreePathLookup::getFolderItemByFolderPath(*tree.root, "/a/b/file"), nullptr);
+    EXPECT_EQ(TreePathLookup::getFolderItemByFolderPath(*tree.root, "/a/b/file/x"), nullptr);
+    EXPECT_EQ(TreePathLookup::getFolderItemByFolderPath(*tree.root, "/a/b/Tool.app/Contents"), nullptr);
+    EXPECT_EQ(TreePathLookup::getFolderItemByFolderPath(*tree.package, "/a/b/Tool.app/Contents"), nullptr);
+    EXPECT_EQ(TreePathLookup::getFolderItemByFolderPath(*tree.b, "/a/bc/x"), nullptr);
     EXPECT_EQ(tree.b->numberOfChildren(), count);
     EXPECT_EQ(tree.package->numberOfChildren(), 0u);
 }
@@ -166,8 +167,8 @@ TEST(TreeLookup, DeepestFolderOnAPathMakesNothing)
     const std::size_t bChildren = tree.b->numberOfChildren();
     const std::size_t subChildren = tree.sub->numberOfChildren();
     for (const Case& c : cases)
-        EXPECT_EQ(tree.root->getDeepestFolderItemOnPath(c.path), c.expected) << c.path;
-    EXPECT_EQ(tree.b->getDeepestFolderItemOnPath("/a/b/sub/x"), tree.sub);
+        EXPECT_EQ(TreePathLookup::getDeepestFolderItemOnPath(*tree.root, c.path), c.expected) << c.path;
+    EXPECT_EQ(TreePathLookup::getDeepestFolderItemOnPath(*tree.b, "/a/b/sub/x"), tree.sub);
     EXPECT_EQ(tree.root->numberOfChildren(), rootChildren);
     EXPECT_EQ(tree.b->numberOfChildren(), bChildren);
     EXPECT_EQ(tree.sub->numberOfChildren(), subChildren);

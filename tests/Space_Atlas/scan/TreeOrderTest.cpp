@@ -1,6 +1,7 @@
 #include "TreeFixture.h"
 
 #include "Space_Atlas/scan/ItemOrdering.h"
+#include "Space_Atlas/scan/TreeSorter.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ TEST(TreeOrder, SortBySizeThenNamesWithSpecialSpaceLast)
     FolderSystemItem* package = TreeFixture::package(root, "Z.app", 60);
     root->calctotalsize();
 
-    root->sortChildrenBySize();
+    TreeSorter::sortWholeTree(*root);
     EXPECT_EQ(childNames(root),
         (Names { "big", "<purgeable>", "Z.app", "file2", "file10", "<unscanned>", "<inaccessible>" }));
     EXPECT_EQ(childNames(big), (Names { "large", "small" }));
@@ -69,7 +70,7 @@ TEST(TreeOrder, SortBySizeThenNamesWithSpecialSpaceLast)
 
     // A folder without a children array stays unsorted.
     TreeFixture empty;
-    empty.root->sortChildrenBySize();
+    TreeSorter::sortWholeTree(*empty.root);
     EXPECT_FALSE(empty.root->isSorted());
 }
 
@@ -82,11 +83,11 @@ TEST(TreeOrder, InsertChildSortingTakesTheRankOfTheSort)
     TreeFixture::file(root, "tiny", 5);
     SpecialSystemItem::initWithType(SpecialSystemItemType::Unscanned, root, "Unscanned Disk Space", 500);
     root->calctotalsize();
-    root->sortChildrenBySize();
+    TreeSorter::sortWholeTree(*root);
     ASSERT_EQ(childNames(root), (Names { "b", "d", "tiny", "<unscanned>" }));
 
     auto insert = [&](const char* name, std::int64_t size) {
-        root->insertChildSorting(FileSystemItem::initWithPathSizeNoParent(name, root, size, 0, false, false));
+        TreeSorter::insertChildSorting(*root, FileSystemItem::initWithPathSizeNoParent(name, root, size, 0, false, false));
     };
     insert("c", 100);
     insert("a", 100);
@@ -115,7 +116,7 @@ TEST(TreeOrder, SpecialItemsSizeSumsTheTrailingRun)
 
     root->removeChild(file);
     TreeFixture::file(root, "first", 7);
-    root->sortChildrenBySize(); // first, purgeable(30) ... sorted by size, inaccessible last
+    TreeSorter::sortWholeTree(*root); // first, purgeable(30) ... sorted by size, inaccessible last
     EXPECT_EQ(childNames(root), (Names { "<purgeable>", "first", "<inaccessible>" }));
     EXPECT_EQ(root->specialItemsSize(index), 20);
     EXPECT_EQ(index, 2u);

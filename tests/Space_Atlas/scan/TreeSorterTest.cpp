@@ -44,7 +44,7 @@ TEST(TreeSorter, sortsEveryFolderAsTheSerialSortDoes)
     build(parallel.root, 7);
     build(serial.root, 7);
     TreeSorter::sortChildrenBySize(parallel.root, 4);
-    serial.root->sortChildrenBySize();
+    TreeSorter::sortWholeTree(*serial.root);
 
     std::vector<std::string> parallelOrder;
     std::vector<std::string> serialOrder;

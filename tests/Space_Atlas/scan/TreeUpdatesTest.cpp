@@ -1,6 +1,10 @@
 #include "TreeFixture.h"
 
+#include "Space_Atlas/scan/CollectionMarks.h"
+#include "Space_Atlas/scan/TreeSorter.h"
 #include "Space_Atlas/scan/CopiedFileItem.h"
+#include "Space_Atlas/scan/CutItems.h"
+#include "Space_Atlas/scan/TreeFileUpdates.h"
 #include "Space_Atlas/scan/FileSystemHiddenItem.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
 
@@ -35,7 +39,7 @@ void animate(const std::vector<ItemRef>& items, double coefficient)
 {
     for (const ItemRef& item : items) {
         std::int64_t before = item->gettotalsize();
-        item->setDrawCoefficient(coefficient);
+        CutItems::setDrawCoefficient(*item, coefficient);
         item->getParent()->increaseTotalSize(item->gettotalsize() - before);
     }
 }
@@ -45,35 +49,35 @@ void animate(const std::vector<ItemRef>& items, double coefficient)
 TEST(TreeUpdates, CutItemsReportTheirSizeTimesTheCoefficient)
 {
     UpdateTree tree;
-    FileSystemItem* cut = tree.pic->createOrGetCutItem();
+    FileSystemItem* cut = CutItems::createOrGetCutItem(*tree.pic);
     ASSERT_NE(cut, tree.pic);
     EXPECT_TRUE(cut->isCutItem());
-    EXPECT_EQ(cut->createOrGetCutItem(), cut);
-    cut->setDrawCoefficient(0.37);
+    EXPECT_EQ(CutItems::createOrGetCutItem(*cut), cut);
+    CutItems::setDrawCoefficient(*cut, 0.37);
     EXPECT_EQ(cut->gettotalsize(), 370);
     EXPECT_EQ(cut->mnselfsize(), 1000);
     EXPECT_EQ(cut->calctotalsize(), 370);
     EXPECT_EQ(cut->getFullPath(), "/t/pic");
 
-    FileSystemItem* folderCut = tree.docs->createOrGetCutItem();
-    folderCut->setDrawCoefficient(0.5);
+    FileSystemItem* folderCut = CutItems::createOrGetCutItem(*tree.docs);
+    CutItems::setDrawCoefficient(*folderCut, 0.5);
     EXPECT_EQ(folderCut->gettotalsize(), 200);
     EXPECT_EQ(folderCut->calctotalsize(), 200);
     EXPECT_EQ(folderCut->mnselfsize(), 400);
 
     VolumeFixture volume(10, 0);
-    EXPECT_EQ(volume.root->createOrGetCutItem(), nullptr);
+    EXPECT_EQ(CutItems::createOrGetCutItem(*volume.root), nullptr);
     FileSystemItem* hidden
         = FileSystemHiddenItem::initWithPathSizeNoParent("h", tree.root, 1, 0, true, false);
-    EXPECT_EQ(hidden->createOrGetCutItem(), nullptr);
-    EXPECT_EQ(tree.pic->replaceToSuperItem(), false);
+    EXPECT_EQ(CutItems::createOrGetCutItem(*hidden), nullptr);
+    EXPECT_EQ(CutItems::replaceToSuperItem(*tree.pic), false);
 }
 
 TEST(TreeUpdates, RemovedFolderShrinksAwayAsOneCutItemHoldingItsChildren)
 {
     UpdateTree tree;
     std::vector<ItemRef> cuts;
-    ASSERT_TRUE(tree.root->updateRemovingItemsByPaths({ "/t/docs", "/t/missing", "/t" }, cuts));
+    ASSERT_TRUE(TreeFileUpdates::updateRemovingItemsByPaths(*tree.root, { "/t/docs", "/t/missing", "/t" }, cuts));
     ASSERT_EQ(cuts.size(), 1u);
     FileSystemItem* cut = cuts[0].get();
     EXPECT_EQ(cut->kind(), FileSystemItemKind::FolderCut);
@@ -97,7 +101,7 @@ TEST(TreeUpdates, RemovedFolderShrinksAwayAsOneCutItemHoldingItsChildren)
     EXPECT_EQ(tree.root->calctotalsize(), 1050);
 
     std::vector<ItemRef> none;
-    EXPECT_FALSE(tree.root->updateRemovingItemsByPaths({ "/t/docs" }, none));
+    EXPECT_FALSE(TreeFileUpdates::updateRemovingItemsByPaths(*tree.root, { "/t/docs" }, none));
     EXPECT_TRUE(none.empty());
 }
 
@@ -112,12 +116,12 @@ TEST(TreeUpdates, CopiesGrowInAtTheirRankAndBecomePlainItems)
     FolderSystemItem* unsorted = TreeFixture::folder(destination.root, "unsorted");
     TreeFixture::file(unsorted, "tiny", 1);
     destination.root->calctotalsize();
-    sorted->sortChildrenBySize();
+    TreeSorter::sortWholeTree(*sorted);
 
     std::vector<CopiedFileItem> copies { { source.docs->ref(), "docs copy" },
         { source.app->ref(), "Tool.app" }, { source.pic->ref(), "pic" } };
     std::vector<ItemRef> cuts;
-    ASSERT_TRUE(destination.root->addFileItems(copies, QUrl::fromLocalFile("/dest/sorted/"), cuts));
+    ASSERT_TRUE(TreeFileUpdates::addFileItems(*destination.root, copies, QUrl::fromLocalFile("/dest/sorted/"), cuts));
     ASSERT_EQ(cuts.size(), 3u);
     auto names = [](const FolderSystemItem* folder) {
         QStringList list;
@@ -142,7 +146,7 @@ TEST(TreeUpdates, CopiesGrowInAtTheirRankAndBecomePlainItems)
     EXPECT_EQ(source.docs->numberOfChildren(), 2u);
 
     std::vector<ItemRef> appended;
-    ASSERT_TRUE(unsorted->addFileItems({ { source.pic->ref(), "pic 2" } }, appended));
+    ASSERT_TRUE(TreeFileUpdates::addFileItems(*unsorted, { { source.pic->ref(), "pic 2" } }, appended));
     EXPECT_EQ(names(unsorted), QStringList({ "tiny", "pic 2" }));
 
     // Growing in keeps totals and recomputation in step, the package included.
@@ -154,8 +158,8 @@ TEST(TreeUpdates, CopiesGrowInAtTheirRankAndBecomePlainItems)
     EXPECT_EQ(sorted->gettotalsize(), 5201 + 400 + 50 + 1000);
 
     for (const ItemRef& cut : cuts)
-        EXPECT_TRUE(cut->replaceToSuperItem());
-    EXPECT_FALSE(cuts[0]->replaceToSuperItem()); // no longer in its parent
+        EXPECT_TRUE(CutItems::replaceToSuperItem(*cut));
+    EXPECT_FALSE(CutItems::replaceToSuperItem(*cuts[0])); // no longer in its parent
     FileSystemItem* plainDocs = destination.root->getItemByFilePath("/dest/sorted/docs copy");
     ASSERT_NE(plainDocs, nullptr);
     EXPECT_EQ(plainDocs->kind(), FileSystemItemKind::Folder);
@@ -180,12 +184,12 @@ TEST(TreeUpdates, CopyDestinationOutsideTheTreeChangesNothing)
     UpdateTree tree;
     std::vector<ItemRef> cuts;
     std::vector<CopiedFileItem> copies { { tree.pic->ref(), "pic" } };
-    EXPECT_FALSE(tree.root->addFileItems(copies, QUrl::fromLocalFile("/elsewhere"), cuts));
-    EXPECT_FALSE(tree.root->addFileItems(copies, QUrl("https://example.invalid/t"), cuts));
-    EXPECT_FALSE(tree.root->addFileItems(copies, QUrl::fromLocalFile("/t/pic"), cuts)); // a file
+    EXPECT_FALSE(TreeFileUpdates::addFileItems(*tree.root, copies, QUrl::fromLocalFile("/elsewhere"), cuts));
+    EXPECT_FALSE(TreeFileUpdates::addFileItems(*tree.root, copies, QUrl("https://example.invalid/t"), cuts));
+    EXPECT_FALSE(TreeFileUpdates::addFileItems(*tree.root, copies, QUrl::fromLocalFile("/t/pic"), cuts)); // a file
     EXPECT_TRUE(cuts.empty());
     // A destination not in the tree yet is made, with its missing parents.
-    EXPECT_TRUE(tree.root->addFileItems(copies, QUrl::fromLocalFile("/t/new/inner"), cuts));
+    EXPECT_TRUE(TreeFileUpdates::addFileItems(*tree.root, copies, QUrl::fromLocalFile("/t/new/inner"), cuts));
     EXPECT_EQ(cuts.at(0)->getFullPath(), "/t/new/inner/pic");
 }
 
@@ -199,24 +203,24 @@ TEST(TreeUpdates, CollectedFlagsFollowTheCollection)
     FolderSystemItem* app = TreeFixture::package(fixture.root, "P.app", 1);
 
     inB->setCollected(true);
-    fixture.root->updateAddedItemsToCollection({ "/a/b" });
+    CollectionMarks::updateAddedItemsToCollection(*fixture.root, { "/a/b" });
     EXPECT_TRUE(b->isCollected());
     EXPECT_FALSE(inB->isCollected()); // a collected folder clears everything below
 
     // /a/bc/y starts with /a/b: the walk goes into b but marks nothing there.
-    fixture.root->updateAddedItemsToCollection({ "/a/bc/y", "/a/P.app" });
+    CollectionMarks::updateAddedItemsToCollection(*fixture.root, { "/a/bc/y", "/a/P.app" });
     EXPECT_TRUE(inBc->isCollected());
     EXPECT_TRUE(app->isCollected());
     EXPECT_FALSE(bc->isCollected());
     EXPECT_FALSE(inB->isCollected());
 
-    fixture.root->updateRemovedItemsInCollection({ "/a/b", "/a/bc/y" });
+    CollectionMarks::updateRemovedItemsInCollection(*fixture.root, { "/a/b", "/a/bc/y" });
     EXPECT_FALSE(b->isCollected());
     EXPECT_FALSE(inBc->isCollected());
     EXPECT_TRUE(app->isCollected());
 
     fixture.root->setCollected(true);
-    fixture.root->cleanCollected();
+    CollectionMarks::cleanCollected(*fixture.root);
     EXPECT_FALSE(fixture.root->isCollected());
     EXPECT_FALSE(app->isCollected());
 }

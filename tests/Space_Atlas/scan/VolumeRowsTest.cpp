@@ -43,28 +43,25 @@ struct SectionCase {
     const char* what;
     std::optional<BlockDeviceInfo> device;
     VolumeSection section;
-    const char* icon;
     const char* fsType = "ext4";
 };
 
-TEST(VolumeRows, sectionsAndIconsFollowTheDevice)
+TEST(VolumeRows, sectionsFollowTheDevice)
 {
     const SectionCase cases[] = {
-        { "network share", std::nullopt, VolumeSection::networkDisks, "networkDisk", "nfs4" },
-        { "zfs dataset", std::nullopt, VolumeSection::storages, "hardDisk", "zfs" },
-        { "loop image", device("loop0", "Virtual Interface"), VolumeSection::diskImages, "diskImg" },
-        { "USB stick", device("sdb1", "USB", true), VolumeSection::externalDisks, "extDisk" },
-        { "USB disk said fixed", device("sdc1", "USB", false), VolumeSection::externalDisks, "extDisk" },
-        { "optical disc", device("sr0", "SATA", true, 1), VolumeSection::opticalDisks, "optDisk" },
-        { "SATA disk", device("sda2", "SATA"), VolumeSection::storages, "hardDisk" },
-        { "NVMe disk", device("nvme0n1p1", "PCI-Express"), VolumeSection::storages, "hardDisk" },
-        { "card reader", device("mmcblk0p1", "Secure Digital", true), VolumeSection::externalDisks,
-            "extDisk" },
+        { "network share", std::nullopt, VolumeSection::networkDisks, "nfs4" },
+        { "zfs dataset", std::nullopt, VolumeSection::storages, "zfs" },
+        { "loop image", device("loop0", "Virtual Interface"), VolumeSection::diskImages },
+        { "USB stick", device("sdb1", "USB", true), VolumeSection::externalDisks },
+        { "USB disk said fixed", device("sdc1", "USB", false), VolumeSection::externalDisks },
+        { "optical disc", device("sr0", "SATA", true, 1), VolumeSection::opticalDisks },
+        { "SATA disk", device("sda2", "SATA"), VolumeSection::storages },
+        { "NVMe disk", device("nvme0n1p1", "PCI-Express"), VolumeSection::storages },
+        { "card reader", device("mmcblk0p1", "Secure Digital", true), VolumeSection::externalDisks },
     };
     for (const SectionCase& c : cases) {
         const VolumeItem row(volume("/media/x", c.device, c.fsType));
         EXPECT_EQ(row.section(), c.section) << c.what;
-        EXPECT_EQ(row.iconName(false), c.icon) << c.what;
         EXPECT_EQ(row.isNetworkVol(), c.section == VolumeSection::networkDisks) << c.what;
         EXPECT_TRUE(row.isVol());
         EXPECT_TRUE(row.isNotScannedVolume());
@@ -106,7 +103,6 @@ TEST(VolumeRows, networkFollowsTheFileSystemTypeNotTheMissingDevice)
         const VolumeItem row(*description);
         EXPECT_EQ(row.isNetworkVol(), c.network) << c.line;
         EXPECT_EQ(row.section(), c.network ? VolumeSection::networkDisks : VolumeSection::storages) << c.line;
-        EXPECT_EQ(row.iconName(false), c.network ? "networkDisk" : "hardDisk") << c.line;
         // "Available" is what a user can write; the occupied space counts the reserved blocks.
         EXPECT_EQ(row.getAvailableSize(), 300) << c.line;
         EXPECT_EQ(row.getOccSize(), 600) << c.line;
@@ -224,18 +220,6 @@ TEST(FolderRows, haveNoSizeAndFollowTheirLastScan)
     row.setScannedRoot(std::static_pointer_cast<FolderSystemItem>(root->ref()));
     EXPECT_EQ(row.calculateTotalSize(), 4000);
     EXPECT_TRUE(row.getItemByFilePath("/home/ann/Music/song.mp3"));
-
-    int asked = 0;
-    TopLevelItem::setFolderIconProvider([&](const QString& path, bool active) {
-        ++asked;
-        EXPECT_EQ(path, "/home/ann/Music");
-        EXPECT_FALSE(active);
-        return QIcon();
-    });
-    row.icon();
-    row.icon(); // kept once made
-    TopLevelItem::setFolderIconProvider({});
-    EXPECT_EQ(asked, 1);
 }
 
 // A model over a mount table that changes between calls.

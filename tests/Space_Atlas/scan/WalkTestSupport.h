@@ -116,19 +116,20 @@ public:
 
     explicit WalkRecorder(CModel& model)
     {
+        record(model, &CModel::walkProgressed, CModel::updateProgressNotification);
+        record(model, &CModel::walkFinished, CModel::finishWalkingNotification);
+        record(model, &CModel::walkCanceled, CModel::walkingCanceledNotification);
+        // Each event is also posted under its name, right after its signal.
         for (const char* name : { CModel::updateProgressNotification, CModel::finishWalkingNotification,
                  CModel::walkingCanceledNotification }) {
             platform::NotificationCenter::defaultCenter().addObserver(
-                name, this,
-                [this](const platform::Notification& notification) {
-                    const WalkReport report = CModel::reportOf(notification);
-                    events.push_back({ notification.name, report.walk, report.countedSize, report.outOfMemory });
-                    if (onEvent)
-                        onEvent(events.back());
-                },
+                name, this, [this](const platform::Notification& notification) { posted.push_back(notification.name); },
                 &model);
         }
     }
+
+    // The names of the posted notifications, in order: one per recorded event.
+    QStringList posted;
 
     int count(const char* name, std::uint64_t walk = 0) const
     {
@@ -162,6 +163,16 @@ public:
 
     std::vector<Event> events;
     std::function<void(const Event&)> onEvent;
+
+private:
+    void record(CModel& model, void (CModel::*signal)(const WalkReport&), const char* name)
+    {
+        QObject::connect(&model, signal, this, [this, name](const WalkReport& report) {
+            events.push_back({ QString::fromLatin1(name), report.walk, report.countedSize, report.outOfMemory });
+            if (onEvent)
+                onEvent(events.back());
+        });
+    }
 };
 
 // The walkers of one walk driven directly, without a walk operation: a tree whose root is

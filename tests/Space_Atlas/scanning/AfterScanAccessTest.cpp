@@ -4,6 +4,7 @@
 #include "Space_Atlas/access/GrantAccessAlertManager.h"
 #include "Space_Atlas/scan/Geometrics.h"
 #include "Space_Atlas/scan/PathsGenerator.h"
+#include "Space_Atlas/scan/TreePathLookup.h"
 #include "Space_Atlas/scan/TreeFixture.h"
 
 #include <QFile>
@@ -20,7 +21,7 @@ struct AccessCheckerTest : ::testing::Test {
     AccessChecker checker { paths };
     TreeFixture scan { "/" };
 
-    FolderSystemItem* folderAt(const QString& path) { return scan.root->getFolderItemByFolderPath(QFile::encodeName(path)); }
+    FolderSystemItem* folderAt(const QString& path) { return TreePathLookup::getFolderItemByFolderPath(*scan.root, QFile::encodeName(path)); }
 };
 
 TEST_F(AccessCheckerTest, ListsTheUnreadProtectedFoldersOfTheTreeInOrder)

@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/scan/FileSystemTree.h"
 #include "Space_Atlas/scan/TopLevelItemScanningState.h"
+#include "Space_Atlas/scan/TreePathLookup.h"
 #include "Space_Atlas/scanning/FilesDraggableView.h"
 #include "Space_Atlas/scanning/VolumesTableMenu.h"
 
@@ -329,9 +330,9 @@ TEST_F(ScanControllerFixture, AnUnreadFolderOpenedLaterAsksForAccessOrAdvisesARe
     auto treeOwner = FileSystemTree::create();
     FolderSystemItem* root = FolderSystemItem::initWithPathSizeNoParent(
         treeOwner->mainArena(), QFile::encodeName(home.home()), nullptr, 0, false, 0, false, false);
-    FolderSystemItem* folder = root->getFolderItemByFolderPath(QFile::encodeName(documents));
+    FolderSystemItem* folder = TreePathLookup::getFolderItemByFolderPath(*root, QFile::encodeName(documents));
     FolderSystemItem* other
-        = root->getFolderItemByFolderPath(QFile::encodeName(home.home() + QStringLiteral("/Music")));
+        = TreePathLookup::getFolderItemByFolderPath(*root, QFile::encodeName(home.home() + QStringLiteral("/Music")));
 
     EXPECT_FALSE(controller->accessQuestions().showSomeFoldersWereNotScannedAlertForItem(other));
     EXPECT_TRUE(alertScript->shown.empty());
@@ -360,7 +361,7 @@ TEST_F(ScanControllerFixture, BrowsingStateComesBackWhenSwitchingRows)
     finish();
     const std::shared_ptr<FolderSystemItem> result = rowOf(fav)->scannedRoot();
     FolderSystemItem* sub
-        = result->getFolderItemByFolderPath(QFile::encodeName(fav + QStringLiteral("/sub")));
+        = TreePathLookup::getFolderItemByFolderPath(*result, QFile::encodeName(fav + QStringLiteral("/sub")));
     ASSERT_NE(sub, nullptr);
     // The diagram drilled into "sub" and recorded it.
     controller->rowDisplay().stateSaverManager()->saveRoot(sub);

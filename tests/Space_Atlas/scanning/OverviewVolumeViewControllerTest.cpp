@@ -107,7 +107,7 @@ TEST(TopLevelItemInformationTest, FolderRowsTellKindDatesAndWhere)
     testsupport::TempTree tree;
     const QString folder = tree.mkdir(QStringLiteral("parent/Pictures"));
     FolderItem row(QFile::encodeName(folder), QStringLiteral("Pictures"));
-    row.initDates();
+    row.setDates(RowDates::read(row.getPath()));
 
     const std::vector<ItemParameter> rows = TopLevelItemInformation::informationParameters(row);
     ASSERT_EQ(rows.size(), 4u);

@@ -286,9 +286,17 @@ struct ScanControllerFixture : ::testing::Test {
     // Lets the finishing bar run out.
     void finish() { clock.advance(1000); }
 
+    // Reports the walk event the notification `name` stands for, as the model does.
     void post(const char* name, std::uint64_t walk, std::int64_t countedSize = 0)
     {
-        platform::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(name), &model(), CModel::userInfoOf({ walk, countedSize, false }));
+        const WalkReport report { walk, countedSize, false };
+        const QLatin1String event(name);
+        if (event == QLatin1String(CModel::updateProgressNotification))
+            Q_EMIT model().walkProgressed(report);
+        else if (event == QLatin1String(CModel::finishWalkingNotification))
+            Q_EMIT model().walkFinished(report);
+        else
+            Q_EMIT model().walkCanceled(report);
+        platform::NotificationCenter::defaultCenter().post(event, &model());
     }
 };

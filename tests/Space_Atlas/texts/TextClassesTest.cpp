@@ -137,6 +137,8 @@ const TextClass textClasses[] = {
             TEXT_OF(VolumeContentContainerLocalizable::goToBiggestButtonTitle()),
             TEXT_OF(VolumeContentContainerLocalizable::selectItemToReview()),
             TEXT_OF(VolumeContentContainerLocalizable::emptyFolderLabel()),
+            TEXT_OF(VolumeContentContainerLocalizable::inaccessibleFolderLabel()),
+            TEXT_OF(VolumeContentContainerLocalizable::inaccessibleFolderSize()),
             TEXT_OF(VolumeContentContainerLocalizable::scanningFolderLabel()),
             TEXT_OF(VolumeContentContainerLocalizable::scanningFolderLabelString()),
         } },
