@@ -27,8 +27,11 @@ OutlineColumnStrip::OutlineColumnStrip(
     m_scrollView->viewport()->setAutoFillBackground(false);
     layout->addWidget(m_scrollView);
 
-    // The document view takes the scroll view's height, so the browser scrolls only sideways.
+    // The document view takes the scroll view's height, so the browser scrolls only sideways:
+    // a column or a preview that asks for more height gets the pane's height and shrinks,
+    // rather than making the row taller than the pane.
     m_documentView = new QWidget;
+    m_documentView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     m_stackView = new QHBoxLayout(m_documentView);
     m_stackView->setContentsMargins(0, 0, 0, 0);
     m_stackView->setSpacing(0);
@@ -128,16 +131,17 @@ void OutlineColumnStrip::scrollToColumn(int index)
     QEvent layoutRequest(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(m_scrollView, &layoutRequest);
     OutlineListController* last = m_columns.back() ? m_columns.back().data() : m_rootColumn;
-    if (m_preview->isPreviewShown() && column == last) {
-        m_scrollView->ensureWidgetVisible(m_preview->previewView(), 0, 0);
-        return;
-    }
     QRect frame = column->geometry();
+    if (m_preview->isPreviewShown() && column == last)
+        frame = m_preview->previewView()->geometry();
     // With several columns the slot right of the column (its next column) comes into view.
-    if (m_columns.size() >= 2)
+    else if (m_columns.size() >= 2)
         frame.translate(frame.width(), 0);
-    const QRect visible(
-        QPoint(m_scrollView->horizontalScrollBar()->value(), 0), m_scrollView->viewport()->size());
-    if (!visible.contains(QRect(frame.left(), 0, frame.width(), 1)))
-        m_scrollView->ensureVisible(frame.center().x(), visible.height() / 2, frame.width() / 2, 0);
+    // Only sideways: the row of columns keeps its top in view.
+    QScrollBar& bar = *m_scrollView->horizontalScrollBar();
+    const int visibleWidth = m_scrollView->viewport()->width();
+    if (frame.left() < bar.value())
+        bar.setValue(frame.left());
+    else if (frame.left() + frame.width() > bar.value() + visibleWidth)
+        bar.setValue(frame.left() + frame.width() - visibleWidth);
 }

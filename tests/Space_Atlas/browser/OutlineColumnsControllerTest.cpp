@@ -8,6 +8,7 @@
 #include "Space_Atlas/browser/OutlineListMenuSource.h"
 #include "Space_Atlas/browser/OutlineListRows.h"
 #include "Space_Atlas/browser/OutlineListSelection.h"
+#include "Space_Atlas/browser/PreviewViewController.h"
 #include "Space_Atlas/viewstate/VolumeState.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -353,6 +355,34 @@ TEST_F(OutlineColumnsControllerTest, GrabbedBrowserShowsColumnsSideBySideThenThe
         image.pixelColor(inRow.x() - 60, inRow.y() + selectedRow.height()));
     // Below the rows the panel behind shows through: the browser paints no background of its own.
     EXPECT_EQ(image.pixelColor(20, window.height() - 5), QColor(0x20, 0x22, 0x2a));
+}
+
+TEST_F(OutlineColumnsControllerTest, AFilesPreviewTallerThanAShortPaneScrollsTheColumnsOnlySideways)
+{
+    auto* preview = new PreviewViewController;
+    browser.setPreviewView(
+        preview, [preview](const std::vector<ItemRef>& items) { preview->configureWithItems(items); });
+    window.resize(1200, 220);
+    browser.setWithRoot(tree.root, stateFor(tree.root));
+    userSelects(0, { a });
+    userSelects(1, { b });
+    userSelects(2, { bFile });
+    QApplication::processEvents();
+
+    QScrollArea& scrollView = browser.strip().scrollView();
+    ASSERT_TRUE(browser.strip().preview().isPreviewShown());
+    ASSERT_GT(preview->minimumSizeHint().height(), scrollView.viewport()->height())
+        << "the pane must be shorter than the preview asks for";
+    EXPECT_EQ(scrollView.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(scrollView.verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(preview->geometry().bottom(), scrollView.viewport()->height() - 1) << "the preview takes the pane's height";
+    // The first column's top row is still in the pane.
+    FolderOutlineView& firstList = browser.strip().columnAt(0)->outlineView();
+    const QRect topRow = firstList.visualRect(firstList.model()->index(0, 0));
+    const QPoint topInPane = firstList.viewport()->mapTo(scrollView.viewport(), topRow.topLeft());
+    EXPECT_EQ(firstList.verticalScrollBar()->value(), 0);
+    EXPECT_GE(topInPane.y(), 0);
+    EXPECT_LT(topInPane.y() + topRow.height(), scrollView.viewport()->height());
 }
 
 TEST_F(OutlineColumnsControllerTest, ArrowKeysMoveTheKeyboardFocusBetweenColumns)
