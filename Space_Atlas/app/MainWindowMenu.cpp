@@ -102,19 +102,20 @@ MainMenuController::Targets MainWindowMenu::targets(MainWindowAssembly& window)
     const std::weak_ptr<CSTreeController> scans = window.treeController();
     targets.scan = [scans] {
         if (const std::shared_ptr<CSTreeController> owner = scans.lock())
-            owner->toggleStartStopScan();
+            owner->startCommands()->toggleStartStopScan();
     };
     targets.validateScan = [scans](QAction* item) {
         const std::shared_ptr<CSTreeController> owner = scans.lock();
-        return owner && owner->validateMenuItem(CSTreeController::MenuCommand::toggleStartStopScan, item);
+        return owner
+            && owner->startCommands()->validateMenuItem(ScanStartCommands::MenuCommand::toggleStartStopScan, item);
     };
     targets.scanCustomFolder = [scans] {
         if (const std::shared_ptr<CSTreeController> owner = scans.lock())
-            owner->actionScanFolder();
+            owner->startCommands()->actionScanFolder();
     };
     targets.validateScanCustomFolder = [scans](QAction* item) {
         const std::shared_ptr<CSTreeController> owner = scans.lock();
-        return owner && owner->validateMenuItem(CSTreeController::MenuCommand::scanFolder, item);
+        return owner && owner->startCommands()->validateMenuItem(ScanStartCommands::MenuCommand::scanFolder, item);
     };
     targets.showPreferences = [] { PreferencesWC::showPreferences(); };
     targets.isPreferencesVisible = [] { return PreferencesWC::isVisible(); };

@@ -10,19 +10,19 @@ MainWindowScanCommands::MainWindowScanCommands(std::weak_ptr<CSTreeController> c
 void MainWindowScanCommands::startScanHomeFolder()
 {
     if (const auto controller = m_controller.lock())
-        controller->startHomeFolder();
+        controller->startCommands()->startHomeFolder();
 }
 
 void MainWindowScanCommands::startScanRootVolume()
 {
     if (const auto controller = m_controller.lock())
-        controller->startScanRootVolume();
+        controller->startCommands()->startScanRootVolume();
 }
 
 void MainWindowScanCommands::startSoftScanHomeFolder(bool softRescan)
 {
     if (const auto controller = m_controller.lock())
-        controller->softStartHomeFolder(softRescan);
+        controller->startCommands()->softStartHomeFolder(softRescan);
 }
 
 void MainWindowScanCommands::startScanFolder(const QByteArray& path)
@@ -34,7 +34,7 @@ void MainWindowScanCommands::startScanFolder(const QByteArray& path)
 void MainWindowScanCommands::addFoldersAndScanFirst(const QByteArrayList& paths)
 {
     if (const auto controller = m_controller.lock())
-        controller->addFoldersAndScanFirst(paths);
+        controller->startCommands()->addFoldersAndScanFirst(paths);
 }
 
 void MainWindowScanCommands::switch2BiggestTable()

@@ -11,16 +11,12 @@
 #include "Space_Atlas/scan/ScanningStateObserver.h"
 #include "Space_Atlas/scan/TopLevelItem.h"
 #include "Space_Atlas/scan/VolumeItem.h"
-#include "Space_Atlas/scanning/ExtraToolsPanelPresenter.h"
-#include "Space_Atlas/scanning/ExtraToolsPanelViewController.h"
 #include "Space_Atlas/scanning/ScanCollection.h"
 #include "Space_Atlas/scanning/ScanDiagram.h"
-#include "Space_Atlas/scanning/ScanOverview.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
 #include "Space_Atlas/viewstate/StateSaverManager.h"
-#include "VLCocoaPackage/IsMouseOver.h"
 #include "VLCommonCocoaControls/VLAlert.h"
 #include "foundation/Scheduler.h"
 #include "platform/MountWatcher.h"
@@ -28,9 +24,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 
-#include <QAction>
 #include <QDateTime>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -86,6 +80,7 @@ CSTreeController::CSTreeController(Environment environment, QObject* parent)
     , m_environment(std::move(environment))
     , m_diagramSide(std::make_shared<DiagramSide>(*this))
     , m_volumeListSide(std::make_shared<VolumeListRequests>(*this))
+    , m_startCommands(std::make_shared<ScanStartCommands>(*this))
 {
     Environment& env = m_environment;
     if (!env.scheduler)
@@ -137,11 +132,6 @@ void CSTreeController::setVolumesController(VolumesTableController* controller)
         controller->setScanController(WeakReference<VolumesTableScanController>(m_volumeListSide));
 }
 
-void CSTreeController::setNoScannedStateController(std::shared_ptr<ScanOverview> overview)
-{
-    m_noScannedStateController = std::move(overview);
-}
-
 VolumesTableController* CSTreeController::volumesController() const
 {
     return m_volsController;
@@ -159,12 +149,7 @@ void CSTreeController::awakeFromNib()
     if (m_awake)
         return;
     m_awake = true;
-    m_stateSaverManager = std::make_shared<StateSaverManager>();
     m_scanningStateObserver = std::make_shared<ScanningStateObserver>();
-    if (m_supportBtnsContainer) {
-        m_extraToolPanel = new ExtraToolsPanelPresenter(m_environment.showSupportDialog, this);
-        m_extraToolPanel->addTo(m_supportBtnsContainer);
-    }
 
     if (!m_dirwalker) {
         m_folderLists.initPrefParameters();
@@ -205,11 +190,6 @@ void CSTreeController::awakeFromNib()
 
 // MARK: starting and stopping
 
-void CSTreeController::startAction()
-{
-    performStartAction();
-}
-
 void CSTreeController::onScanBegin()
 {
     platform::UserDefaults& defaults = *m_environment.defaults;
@@ -217,7 +197,7 @@ void CSTreeController::onScanBegin()
         defaults.setDate(firstScanDateKey, QDateTime::currentDateTime());
 }
 
-void CSTreeController::performStartAction()
+void CSTreeController::startAction()
 {
     startWalkOfPath(m_volsController ? m_volsController->getSelectedVolume() : QByteArray());
 }
@@ -230,8 +210,7 @@ void CSTreeController::startWalkOfPath(const QByteArray& path)
 
     const std::shared_ptr<ScanDiagram> radial = diagram();
     VolumeFolderProtocol* shownRoot = radial ? radial->rootItem() : nullptr;
-    if (m_stateSaverManager)
-        m_stateSaverManager->resetForRoot(shownRoot);
+    m_rowDisplay.stateSaverManager()->resetForRoot(shownRoot);
     const bool shownRootWasScanned = shownRoot && shownRoot->isScanned();
 
     if (path.isEmpty())
@@ -262,74 +241,13 @@ void CSTreeController::startWalkOfPath(const QByteArray& path)
         radial->StartAnimation();
     if (m_volsController)
         m_volsController->reloadData(true);
-    if (m_noScannedStateController) {
-        if (shownRootWasScanned)
-            m_noScannedStateController->updateWithItem(root.get(), true);
-        else
-            m_noScannedStateController->animateSwitchToScannedStateWithItem(root.get());
-    }
+    m_rowDisplay.showStartedWalk(root.get(), shownRootWasScanned);
 }
 
 void CSTreeController::stopAction()
 {
     if (m_dirwalker)
         m_dirwalker->StopWalking();
-}
-
-void CSTreeController::toggleStartStopScan()
-{
-    if (isProcessing())
-        stopAction();
-    else
-        startAction();
-}
-
-void CSTreeController::leftPanelScanSelectedItem()
-{
-    if (!isProcessing())
-        startAction();
-}
-
-void CSTreeController::startScanRootVolume()
-{
-    if (!m_volsController || !m_dirwalker)
-        return;
-    // The volume at "/", else the first volume the model lists; the list shows its row.
-    QByteArray path = QByteArrayLiteral("/");
-    if (!m_dirwalker->getVolumeItemWithPath(path)) {
-        const CModel::VolumeList& volumes = m_dirwalker->getVolumesInfo();
-        const auto first = std::find_if(volumes.begin(), volumes.end(), [](const auto& row) { return row != nullptr; });
-        if (first == volumes.end()) {
-            // No volume at all: whatever row the list offers.
-            m_volsController->selectVolumeByNameOrAny(path);
-            startAction();
-            return;
-        }
-        path = (*first)->getPath();
-    }
-    m_volsController->selectVolumeByNameOrAny(path);
-    startWalkOfPath(path);
-}
-
-void CSTreeController::startHomeFolder()
-{
-    const std::shared_ptr<TopLevelItem> home = m_volsController ? m_volsController->selectHomeFolder() : nullptr;
-    if (home)
-        startWalkOfPath(home->getPath());
-    else
-        doScanFolder(LocalPath::home()); // no home row: the home folder gets one
-}
-
-void CSTreeController::softStartHomeFolder(bool soft)
-{
-    if (!soft) {
-        startHomeFolder();
-        return;
-    }
-    const std::shared_ptr<TopLevelItem> home
-        = m_volsController ? m_volsController->selectHomeFolder() : nullptr;
-    if (home && !home->isScanned())
-        startWalkOfPath(home->getPath());
 }
 
 std::optional<QByteArray> CSTreeController::getProcessingVol() const
@@ -375,127 +293,6 @@ void CSTreeController::doScanFolder(const QByteArray& path, bool start)
     m_volsController->selectVolumeByNameOrAny(rowPath);
     if (start)
         startWalkOfPath(rowPath);
-}
-
-void CSTreeController::addFoldersAndScanFirst(const QByteArrayList& paths)
-{
-    if (paths.isEmpty())
-        return;
-    // The others are listed first, so that the row scanned is the one left selected.
-    for (qsizetype index = 1; index < paths.size(); ++index)
-        doScanFolder(paths[index], false);
-    doScanFolder(paths.first(), true);
-}
-
-void CSTreeController::filesDraggableView(FilesDraggableView&, const QList<QUrl>& folders)
-{
-    QByteArrayList paths;
-    for (const QUrl& url : folders) {
-        if (const QByteArray path = LocalPath::fromUrl(url); !path.isEmpty())
-            paths.append(path);
-    }
-    addFoldersAndScanFirst(paths);
-}
-
-void CSTreeController::actionScanFolder()
-{
-    if (const std::optional<QByteArray> folder = m_environment.chooseFolder(m_mainWindow))
-        doScanFolder(*folder);
-}
-
-void CSTreeController::selectVolumeByName(const QByteArray& path)
-{
-    if (m_volsController)
-        m_volsController->selectVolumeByName(path);
-}
-
-bool CSTreeController::validateMenuItem(MenuCommand command, QAction* item) const
-{
-    const std::shared_ptr<ScanCollection> selected = collection();
-    const bool reviewVisible = selected && selected->isReviewWindowVisible();
-    const bool processing = isProcessing();
-    const std::shared_ptr<TopLevelItem> row = selectedRow();
-    switch (command) {
-    case MenuCommand::scanFolder:
-        return !reviewVisible && !processing;
-    case MenuCommand::toggleStartStopScan:
-        if (item)
-            item->setText(processing ? QStringLiteral("Stop Scanning") : QStringLiteral("Scan"));
-        return !reviewVisible;
-    case MenuCommand::removeFolder: {
-        const bool folderRow = row && row->isFolder();
-        const bool recent = folderRow && m_folderLists.isRecentFolder(row->getPath());
-        if (item) {
-            // The home folder stays among the favourites.
-            item->setVisible(folderRow && (recent || row->getPath() != LocalPath::home()));
-            item->setText(recent ? QStringLiteral("Remove Folder from Recents")
-                                 : QStringLiteral("Remove Folder from Favorites"));
-        }
-        return folderRow && !reviewVisible;
-    }
-    case MenuCommand::scanSelectedItem:
-        if (item && !processing)
-            item->setText(row && row->isScanned() ? QStringLiteral("Rescan") : QStringLiteral("Scan"));
-        return !processing;
-    case MenuCommand::addToFavorites: {
-        const bool enabled = m_folderLists.isSelectedRecentFolder();
-        if (item)
-            item->setVisible(enabled);
-        return enabled;
-    }
-    }
-    return false;
-}
-
-// MARK: showing a row
-
-void CSTreeController::didSelectionChange(const std::shared_ptr<TopLevelItem>& row)
-{
-    if (m_scanningStateObserver)
-        m_scanningStateObserver->setSelectedVolumePath(
-            row ? std::optional<QByteArray>(row->getPath()) : std::nullopt);
-    const std::shared_ptr<VolumeFolderProtocol> root
-        = m_stateSaverManager ? m_stateSaverManager->restoreRootForTopLevelItem(row) : row;
-    setRootForRadial(root, row);
-}
-
-void CSTreeController::setRootForRadial(
-    const std::shared_ptr<VolumeFolderProtocol>& root, const std::shared_ptr<TopLevelItem>& row)
-{
-    if (row && m_noScannedStateController)
-        m_noScannedStateController->refreshItemInfoWithTopLevelItem(*row);
-    if (const std::shared_ptr<ScanDiagram> radial = diagram())
-        radial->setRoot(root, true, true);
-    updateContent();
-}
-
-void CSTreeController::updateContent()
-{
-    if (!m_noScannedStateController)
-        return;
-    QWidget* view = m_noScannedStateController->view();
-    if (view && !view->parentWidget() && m_contentContainer)
-        IsMouseOver::addToContainer(view, m_contentContainer);
-    const std::shared_ptr<ScanDiagram> radial = diagram();
-    m_noScannedStateController->updateWithItem(radial ? radial->rootItem() : nullptr, false);
-}
-
-// MARK: window
-
-void CSTreeController::windowWillStartLiveResize()
-{
-    if (const std::shared_ptr<ScanDiagram> radial = diagram()) {
-        radial->SuspendAnimation();
-        radial->hideSelectionDuringLiveResize();
-    }
-}
-
-void CSTreeController::windowDidEndLiveResize()
-{
-    if (const std::shared_ptr<ScanDiagram> radial = diagram()) {
-        radial->ResumeAnimation();
-        radial->showSelectionAfterLiveResize();
-    }
 }
 
 // MARK: scan state

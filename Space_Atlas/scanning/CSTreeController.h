@@ -5,10 +5,11 @@
 #include "Space_Atlas/scan/CopiedFileItem.h"
 #include "Space_Atlas/scan/FileSystemItem.h"
 #include "Space_Atlas/scan/PurgeableSpaceGetOperation.h"
-#include "Space_Atlas/scanning/FilesDraggableViewDelegate.h"
 #include "Space_Atlas/scanning/ScanAccessQuestions.h"
 #include "Space_Atlas/scanning/ScanFolderLists.h"
 #include "Space_Atlas/scanning/ScanProgressDisplay.h"
+#include "Space_Atlas/scanning/ScanRowDisplay.h"
+#include "Space_Atlas/scanning/ScanStartCommands.h"
 #include "Space_Atlas/scanning/ScanWalkFollower.h"
 #include "Space_Atlas/scanning/ScannedTreesUpdates.h"
 #include "Space_Atlas/scanning/VolumeListRefresh.h"
@@ -29,7 +30,6 @@
 class BiggestFilesScanList;
 class CModel;
 class DiskAccessRestoreManager;
-class ExtraToolsPanelPresenter;
 class FFoldersController;
 class FileSystemItem;
 class FolderSystemItem;
@@ -44,10 +44,8 @@ class RateDialogDefaults;
 class RecentsController;
 class ScanCollection;
 class ScanDiagram;
-class ScanOverview;
 class ScanningStateObserver;
 class Scheduler;
-class StateSaverManager;
 class TopLevelItem;
 class VCGProgressIndicator;
 class VLAlert;
@@ -63,6 +61,8 @@ class UserDefaults;
 // header and the launcher progress, finishes a walk (the finish sound, the access questions)
 // and shows the result or the overview of the selected row. The walk itself is the scan
 // model's. Its parts, each with its own state:
+// - ScanStartCommands: the menus', the drop area's and the application's scan commands;
+// - ScanRowDisplay: the selected row's root in the diagram and its overview;
 // - ScanWalkFollower: the current walk's progress steps and its end;
 // - ScanProgressDisplay: the launcher progress, the spinner and the step count;
 // - ScanFolderLists: the favourite and recent folders and their commands;
@@ -72,7 +72,6 @@ class UserDefaults;
 // - VolumeListRequests: what the volume list asks of this controller.
 // Main thread only.
 class CSTreeController : public QObject,
-                         public FilesDraggableViewDelegate,
                          public OutlineListControllerDelegate,
                          public ObservableBooleanListener {
 public:
@@ -94,8 +93,6 @@ public:
         // The folder-choosing panel: a folder path (the file system's bytes), or nothing when
         // cancelled.
         std::function<std::optional<QByteArray>(QWidget* window)> chooseFolder;
-        // Shows the support e-mail dialog (the extra-tools panel's contact button).
-        std::function<void()> showSupportDialog;
     };
 
     explicit CSTreeController(QObject* parent = nullptr);
@@ -108,64 +105,29 @@ public:
     void setCollection(std::weak_ptr<ScanCollection> collection) { m_collection = std::move(collection); }
     void setBiggestFilesList(std::weak_ptr<BiggestFilesScanList> list) { m_biggestVC = std::move(list); }
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
-    void setContentContainer(QWidget* container) { m_contentContainer = container; }
-    void setSupportBtnsContainer(QWidget* container) { m_supportBtnsContainer = container; }
-    // The overview beside the diagram (made by its own package).
-    void setNoScannedStateController(std::shared_ptr<ScanOverview> overview);
 
-    // Start-up: the state store, the scan state, the model and the volume list, the
+    // Start-up: the scan state, the model and the volume list, the
     // notifications, the volume refresh timer.
     void awakeFromNib();
 
-    // Scans.
-    void startAction();
     // Scans the selected row's path.
-    void performStartAction();
+    void startAction();
     // Scans `path` (the file system's bytes): the walk takes the path as given, not from the list.
     void startWalkOfPath(const QByteArray& path);
     void stopAction();
-    void toggleStartStopScan();
-    void leftPanelScanSelectedItem();
-    void startScanRootVolume();
-    void startHomeFolder();
-    void softStartHomeFolder(bool soft);
     std::optional<QByteArray> getProcessingVol() const;
     bool isProcessing() const { return getProcessingVol().has_value(); }
 
-    // Folder commands.
+    // Lists the folder at `path` (unless a row has it) and selects its row; scans it when
+    // `start`.
     void doScanFolder(const QByteArray& path) { doScanFolder(path, true); }
     void doScanFolder(const QByteArray& path, bool start);
-    void addFoldersAndScanFirst(const QByteArrayList& paths);
-    void filesDraggableView(FilesDraggableView& view, const QList<QUrl>& folders) override;
-    void actionScanFolder();
-    void selectVolumeByName(const QByteArray& path);
-
-    // The commands of the menus on the selected row: whether each is enabled, its title and
-    // whether it shows (set on `item` when given).
-    enum class MenuCommand {
-        scanFolder,
-        toggleStartStopScan,
-        removeFolder,
-        scanSelectedItem,
-        addToFavorites
-    };
-    bool validateMenuItem(MenuCommand command, QAction* item) const;
 
     // The column browser opens a folder the walk could not read: its access question.
     bool outlineListControllerWantsToShowGrantAccessDialogueFor(
         OutlineListController& column, FolderSystemItem& folder) override;
     // Tab in the lists: the keyboard goes to the volume list.
     void moveFocusToMenu() override;
-
-    // Showing a row.
-    void didSelectionChange(const std::shared_ptr<TopLevelItem>& row);
-    void setRootForRadial(
-        const std::shared_ptr<VolumeFolderProtocol>& root, const std::shared_ptr<TopLevelItem>& row);
-    void updateContent();
-
-    // Window changes the diagram pauses for.
-    void windowWillStartLiveResize();
-    void windowDidEndLiveResize();
 
     // What the diagram asks of this controller, held by it weakly; lives as long as this.
     std::shared_ptr<DiagramTreeController> diagramTreeController() const { return m_diagramSide; }
@@ -181,6 +143,9 @@ public:
     ScannedTreesUpdates& treeUpdates() { return m_treeUpdates; }
     ScanAccessQuestions& accessQuestions() { return m_accessQuestions; }
     VolumeListRequests& volumeListRequests() { return *m_volumeListSide; }
+    ScanRowDisplay& rowDisplay() { return m_rowDisplay; }
+    // Held weakly by the drop area; lives as long as this.
+    const std::shared_ptr<ScanStartCommands>& startCommands() const { return m_startCommands; }
 
     // Accessors.
     const Environment& environment() const { return m_environment; }
@@ -195,13 +160,7 @@ public:
     {
         return m_scanningStateObserver;
     }
-    const std::shared_ptr<StateSaverManager>& stateSaverManager() const { return m_stateSaverManager; }
-    const std::shared_ptr<ScanOverview>& noScannedStateController() const
-    {
-        return m_noScannedStateController;
-    }
     VolumesTableController* volumesController() const;
-    std::int64_t nvoloc() const { return m_walkFollower.nvoloc(); }
 
 private:
     void onScanBegin();
@@ -213,16 +172,12 @@ private:
     std::weak_ptr<ScanCollection> m_collection;
     std::weak_ptr<BiggestFilesScanList> m_biggestVC;
     QPointer<QWidget> m_mainWindow;
-    QPointer<QWidget> m_contentContainer;
-    QPointer<QWidget> m_supportBtnsContainer;
     std::shared_ptr<ScanningStateObserver> m_scanningStateObserver;
-    std::shared_ptr<ScanOverview> m_noScannedStateController;
-    QPointer<ExtraToolsPanelPresenter> m_extraToolPanel;
-    std::shared_ptr<StateSaverManager> m_stateSaverManager;
 
     std::shared_ptr<DiagramTreeController> m_diagramSide;
     // Held weakly by the volume list; lives as long as this.
     std::shared_ptr<VolumeListRequests> m_volumeListSide;
+    std::shared_ptr<ScanStartCommands> m_startCommands;
     bool m_awake = false;
 
     ScanWalkFollower m_walkFollower { *this };
@@ -231,4 +186,5 @@ private:
     VolumeListRefresh m_volumeList { *this };
     ScannedTreesUpdates m_treeUpdates { *this };
     ScanAccessQuestions m_accessQuestions { *this };
+    ScanRowDisplay m_rowDisplay { *this };
 };

@@ -83,7 +83,7 @@ bool ScanAccessQuestions::showSomeFoldersWereNotScannedAlertForItem(FileSystemIt
     if (environment.accessRestore->isPathAccessible(path)) {
         alerts.showRescanAdviceAfterGrantingAccessIn(window, [guard](bool rescan) {
             if (rescan && guard && !guard->isProcessing())
-                guard->performStartAction();
+                guard->startAction();
         });
     } else {
         alerts.showGrantAccessIn(window, { path }, false,

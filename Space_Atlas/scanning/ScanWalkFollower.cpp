@@ -110,7 +110,7 @@ void ScanWalkFollower::refreshHeaderIfDue(const std::shared_ptr<FolderSystemItem
     if (m_lastGeneralInfoUpdateDate && now - *m_lastGeneralInfoUpdateDate <= headerRefreshMilliseconds)
         return;
     const std::shared_ptr<TopLevelItem> row = m_controller.selectedRow();
-    const std::shared_ptr<ScanOverview>& overview = m_controller.noScannedStateController();
+    const std::shared_ptr<ScanOverview>& overview = m_controller.rowDisplay().overview();
     if (row && root && overview && row->getFullPath() == root->getFullPath())
         overview->refreshItemInfoWithTopLevelItem(*row);
     m_lastGeneralInfoUpdateDate = now;
@@ -178,7 +178,7 @@ void ScanWalkFollower::walkEnd(bool finished, std::uint64_t walk)
     }
     const std::shared_ptr<TopLevelItem> row = m_controller.selectedRow();
     if (row && root && row->getFullPath() == root->getFullPath())
-        m_controller.setRootForRadial(walkRootAsDiagramRoot(root), row);
+        m_controller.rowDisplay().setRootForRadial(walkRootAsDiagramRoot(root), row);
     if (radial)
         radial->applyRootForLists();
     m_controller.folderLists().SavePrefParameters();

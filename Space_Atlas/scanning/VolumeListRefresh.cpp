@@ -88,10 +88,10 @@ void VolumeListRefresh::fillVolumesTable(bool makeVisible)
         return;
     const QByteArray remembered = volumes->getSelectedVolume();
     volumes->resetVolumesArray();
-    volumes->setVolumesArray(model->getVolumesInfo(), false);
+    volumes->rows().addVolumes(model->getVolumesInfo());
     static const std::vector<std::shared_ptr<FolderItem>> none;
     const ScanFolderLists& folders = m_controller.folderLists();
-    volumes->addFFolders(folders.favourites() ? folders.favourites()->getFoldersArray() : none,
+    volumes->rows().addFFolders(folders.favourites() ? folders.favourites()->getFoldersArray() : none,
         folders.recents() ? folders.recents()->getFoldersArray() : none);
     volumes->reloadData(false);
     if (!remembered.isEmpty()) {
@@ -114,7 +114,7 @@ void VolumeListRefresh::simpleUpdateVolumesInfo()
 
 void VolumeListRefresh::refreshSelectedRowInfo()
 {
-    const std::shared_ptr<ScanOverview>& overview = m_controller.noScannedStateController();
+    const std::shared_ptr<ScanOverview>& overview = m_controller.rowDisplay().overview();
     if (const std::shared_ptr<TopLevelItem> row = m_controller.selectedRow(); row && overview)
         overview->refreshItemInfoWithTopLevelItem(*row);
 }

@@ -43,12 +43,12 @@ void VolumeListRequests::simpleUpdateVolumesInfo(VolumesTableController&)
 
 void VolumeListRequests::actionScanFolder()
 {
-    m_controller.actionScanFolder();
+    m_controller.startCommands()->actionScanFolder();
 }
 
 void VolumeListRequests::didSelectionChange(const std::shared_ptr<TopLevelItem>& row)
 {
-    m_controller.didSelectionChange(row);
+    m_controller.rowDisplay().didSelectionChange(row);
 }
 
 void VolumeListRequests::removeChildrenOfFolderItem(FolderSystemItem& root)
@@ -59,7 +59,7 @@ void VolumeListRequests::removeChildrenOfFolderItem(FolderSystemItem& root)
 
 void VolumeListRequests::makeOverviewActive()
 {
-    if (const std::shared_ptr<ScanOverview>& overview = m_controller.noScannedStateController())
+    if (const std::shared_ptr<ScanOverview>& overview = m_controller.rowDisplay().overview())
         overview->makeActive();
 }
 

@@ -9,7 +9,7 @@
 VolumesTableMenu::VolumesTableMenu(std::weak_ptr<CSTreeController> controller, QWidget* parent)
     : QMenu(parent)
     , m_controller(std::move(controller))
-    , m_scan(addCommand([](CSTreeController& controller) { controller.leftPanelScanSelectedItem(); }))
+    , m_scan(addCommand([](CSTreeController& controller) { controller.startCommands()->leftPanelScanSelectedItem(); }))
     , m_removeFolder(
           addCommand([](CSTreeController& controller) { controller.folderLists().actionRemoveFolder(); }))
     , m_addToFavorites(
@@ -51,7 +51,7 @@ QAction* VolumesTableMenu::addCommand(std::function<void(CSTreeController&)> com
 
 void VolumesTableMenu::validateItems()
 {
-    using Command = CSTreeController::MenuCommand;
+    using Command = ScanStartCommands::MenuCommand;
     const std::shared_ptr<CSTreeController> controller = m_controller.lock();
     if (!controller) {
         for (QAction* action : actions())
@@ -60,9 +60,10 @@ void VolumesTableMenu::validateItems()
     }
     const VolumesTableController* list = controller->volumesController();
     const bool hasRow = list && list->getObjectForSelectedRow();
-    m_scan->setEnabled(controller->validateMenuItem(Command::scanSelectedItem, m_scan));
-    m_removeFolder->setEnabled(controller->validateMenuItem(Command::removeFolder, m_removeFolder));
-    m_addToFavorites->setEnabled(controller->validateMenuItem(Command::addToFavorites, m_addToFavorites));
+    const ScanStartCommands& commands = *controller->startCommands();
+    m_scan->setEnabled(commands.validateMenuItem(Command::scanSelectedItem, m_scan));
+    m_removeFolder->setEnabled(commands.validateMenuItem(Command::removeFolder, m_removeFolder));
+    m_addToFavorites->setEnabled(commands.validateMenuItem(Command::addToFavorites, m_addToFavorites));
     for (QAction* action : { m_reveal, m_quickLook, m_getInfo })
         action->setEnabled(hasRow);
 }

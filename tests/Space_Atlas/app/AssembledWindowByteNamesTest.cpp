@@ -141,7 +141,7 @@ TEST_F(AssembledWindowByteNames, AChosenFolderIsScannedAndComesBackFromTheRecent
 {
     m_chooseFolder = [this](QWidget*) { return std::optional<QByteArray>(latin1); };
     reopen();
-    scan().actionScanFolder();
+    scan().startCommands()->actionScanFolder();
     finishScan(0);
     expectScanned(latin1, "in-latin1.bin");
     scan().doScanFolder(replacement);
@@ -208,7 +208,7 @@ TEST_F(AssembledWindowByteNames, EveryStartHandsItsOwnPathToTheWalk)
     clickRow(volumeList(), latin1Row);
     std::uint64_t before = walks();
     VolumesTableController& volumes = *assembly().volumesController();
-    volumes.startScanItem(*volumes.getItemByRow(replacementRow));
+    volumes.startScanItem(*volumes.rows().getItemByRow(replacementRow));
     finishScan(before);
     EXPECT_EQ(scan().dirwalker()->getRootItem()->getFullPath(), replacement);
     waitForTheSelectionSlide();
@@ -268,7 +268,7 @@ TEST_F(AssembledWindowByteNamedVolume, AppearsAsAVolumeRowAndScans)
 
     const int row = volumeRowOfBytes(point);
     ASSERT_GE(row, 0);
-    const std::shared_ptr<TopLevelItem> item = assembly().volumesController()->getItemByRow(row);
+    const std::shared_ptr<TopLevelItem> item = assembly().volumesController()->rows().getItemByRow(row);
     ASSERT_TRUE(dynamic_cast<VolumeItem*>(item.get()));
     EXPECT_EQ(item->getName(), QStringLiteral("disk\uFFFD"));
     clickRow(volumeList(), row);

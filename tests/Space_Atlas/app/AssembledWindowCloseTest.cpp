@@ -107,7 +107,7 @@ protected:
         DoCollectionController& collection = *assembly().collection();
         EXPECT_TRUE(collection.model().addItemsByFilePaths({ QFile::encodeName(pathIn(QStringLiteral("big.bin"))) }));
         settle();
-        clickAt(*assembly().collectionFooter()->mainActionButton());
+        clickAt(*assembly().collectionArea().footer()->mainActionButton());
         EXPECT_TRUE(collection.commands().isReviewWindowVisible());
         auto* sheet = window().findChild<QDialog*>(QStringLiteral("RemoveListSheet"));
         EXPECT_NE(sheet, nullptr);

@@ -83,7 +83,7 @@ void AssembledWindowFixture::makeWindow()
     m_assembly = std::make_unique<MainWindowAssembly>(environment, &m_defaults);
     m_assembly->awakeFromNib();
     AppMainWindow& main = window();
-    main.resize(MainWindowAssembly::defaultWidth, MainWindowAssembly::defaultHeight);
+    main.resize(MainWindowViews::defaultWidth, MainWindowViews::defaultHeight);
     main.show();
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main, 3000));
@@ -150,12 +150,12 @@ QAbstractItemView& AssembledWindowFixture::column(int index)
 
 QAbstractItemView& AssembledWindowFixture::volumeList()
 {
-    return *m_assembly->volumesTable();
+    return *m_assembly->views().volumesTable();
 }
 
 int AssembledWindowFixture::volumeRowOfBytes(const QByteArray& path)
 {
-    VolumesTableController& volumes = *m_assembly->volumesController();
+    const VolumeRows& volumes = m_assembly->volumesController()->rows();
     for (int row = 0; row < volumes.rowCount(); ++row) {
         if (const std::shared_ptr<TopLevelItem> item = volumes.getItemByRow(row); item && item->getPath() == path)
             return row;
@@ -165,7 +165,7 @@ int AssembledWindowFixture::volumeRowOfBytes(const QByteArray& path)
 
 int AssembledWindowFixture::volumeRowOf(const QString& path)
 {
-    VolumesTableController& volumes = *m_assembly->volumesController();
+    const VolumeRows& volumes = m_assembly->volumesController()->rows();
     for (int row = 0; row < volumes.rowCount(); ++row) {
         if (const std::shared_ptr<TopLevelItem> item = volumes.getItemByRow(row); item && item->getPath() == path)
             return row;

@@ -188,7 +188,7 @@ TEST_F(AssembledWindowLists, ADoubleClickOnAFolderRowDrillsTheDiagramIn)
 
 TEST_F(AssembledWindowLists, AColumnSelectionDrawsASelectedSectorAndTheHiddenListDoesNotOverrideIt)
 {
-    RadialView& diagram = *assembly().radialView();
+    RadialView& diagram = *assembly().views().radialView();
     const QImage before = picture(diagram);
     clickRow(column(0), rowOf(0, "big.bin"));
     const auto& selected = assembly().radialController()->selection().selectedSectors();

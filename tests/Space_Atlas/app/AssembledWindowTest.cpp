@@ -89,7 +89,7 @@ TEST_F(AssembledWindow, FileMenuItemCommandsEnableForASelectedRow)
             },
             true },
         { "a volume-list row", [&] { clickRow(volumeList(), volumeRowOf(m_home.home())); }, true },
-        { "the diagram", [&] { clickAt(*assembly().radialView(), QPoint(4, 4)); },
+        { "the diagram", [&] { clickAt(*assembly().views().radialView(), QPoint(4, 4)); },
             false },
     };
     for (const Case& c : cases) {
@@ -106,7 +106,7 @@ TEST_F(AssembledWindow, FileMenuItemCommandsEnableForASelectedRow)
 // size capsule hides), drawn on the panel, and its click starts the walk of the selected row.
 TEST_F(AssembledWindow, StartScanningShowsWithAnEmptyCollection)
 {
-    MainWindowCollectionFooter& foot = *assembly().collectionFooter();
+    MainWindowCollectionFooter& foot = *assembly().collectionArea().footer();
     RemoveAndReviewButton& button = *foot.mainActionButton();
     ASSERT_EQ(assembly().collection()->model().getCollectedCount(), 0);
     EXPECT_FALSE(foot.sizeController()->view()->isVisible());
@@ -136,7 +136,7 @@ TEST_F(AssembledWindow, TheMainButtonFollowsTheDiagramsRoot)
     DoCollectionController& collection = *assembly().collection();
     ASSERT_TRUE(collection.model().addItemsByFilePaths({ QFile::encodeName(pathIn(QStringLiteral("big.bin"))) }));
     settle();
-    RemoveAndReviewButton& button = *assembly().collectionFooter()->mainActionButton();
+    RemoveAndReviewButton& button = *assembly().collectionArea().footer()->mainActionButton();
     EXPECT_NE(button.title(), ActionTypeContextMenuControllerLocalizable::startScanButtonTitle());
 
     // The home row, never scanned: the selection slides to it, then the diagram shows it.
@@ -186,7 +186,7 @@ TEST_F(AssembledWindow, ARatePageWaitsBehindTheReviewSheet)
     DoCollectionController& collection = *assembly().collection();
     ASSERT_TRUE(collection.model().addItemsByFilePaths({ QFile::encodeName(pathIn(QStringLiteral("big.bin"))) }));
     settle();
-    clickAt(*assembly().collectionFooter()->mainActionButton());
+    clickAt(*assembly().collectionArea().footer()->mainActionButton());
     ASSERT_TRUE(collection.commands().isReviewWindowVisible());
 
     auto* ratePage = new QWidget;
@@ -248,7 +248,7 @@ TEST_F(AssembledWindow, FileScanReadsStopScanningDuringAScan)
     scanWork();
     ASSERT_TRUE(assembly().collection()->model().addItemsByFilePaths({ QFile::encodeName(pathIn(QStringLiteral("big.bin"))) }));
     settle();
-    clickAt(*assembly().collectionFooter()->mainActionButton());
+    clickAt(*assembly().collectionArea().footer()->mainActionButton());
     ASSERT_TRUE(assembly().collection()->commands().isReviewWindowVisible());
     // The sheet keeps the pointer off the window's menu bar; the items are off, and their
     // keys, pressed in the sheet, start no scan.
@@ -279,10 +279,10 @@ TEST_F(AssembledWindow, TheHintOfAnUnscannedFolderCountsItsEntries)
     ASSERT_GE(geometry.subLevels, 1);
     const float radius = (geometry.ringRadius(0) + geometry.ringRadius(1)) / 2;
     const QPointF onRing = geometry.pointAt(radius, float(geometry.rotationRadians + 0.5));
-    const QPoint at = assembly().radialView()->mapTo(&window(), onRing.toPoint());
+    const QPoint at = assembly().views().radialView()->mapTo(&window(), onRing.toPoint());
     QTest::mouseMove(window().windowHandle(), at);
     settle();
-    PanelController& hint = *assembly().hintPanel();
+    PanelController& hint = *assembly().diagram().hintPanel();
     QTRY_VERIFY_WITH_TIMEOUT(hint.isShown(), 3000);
     EXPECT_EQ(hint.sizeCaption(), QStringLiteral("Items:"));
     // big.bin, docs, media and .hidden.

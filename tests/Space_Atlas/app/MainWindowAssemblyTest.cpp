@@ -134,18 +134,18 @@ struct MainWindowAssemblyTest : ::testing::Test {
 
 TEST_F(MainWindowAssemblyTest, ViewsAndControllersAreWired)
 {
-    EXPECT_EQ(assembly->sidePanel()->width(), 360);
-    EXPECT_EQ(assembly->resizeHandle()->constraint()->panel(), assembly->sidePanel());
-    EXPECT_EQ(assembly->dropView()->delegate(), assembly->treeController());
+    EXPECT_EQ(assembly->views().sidePanel()->width(), 360);
+    EXPECT_EQ(assembly->views().resizeHandle()->constraint()->panel(), assembly->views().sidePanel());
+    EXPECT_EQ(assembly->views().dropView()->delegate(), assembly->treeController()->startCommands());
     EXPECT_EQ(assembly->window()->windowTitle(), PromoManager::getAppName());
-    EXPECT_TRUE(assembly->sidePanel()->isAncestorOf(assembly->overview()));
-    EXPECT_EQ(assembly->radialView()->controller(), assembly->radialController().get());
+    EXPECT_TRUE(assembly->views().sidePanel()->isAncestorOf(assembly->overview()));
+    EXPECT_EQ(assembly->views().radialView()->controller(), assembly->radialController().get());
 }
 
 TEST_F(MainWindowAssemblyTest, TheDiagramsStatusLabelFollowsTheCollectionsCommandsAndTheCleaner)
 {
     RadialController& diagram = *assembly->radialController();
-    EXPECT_EQ(assembly->purgeableSpaceCleaner()->listener().get(),
+    EXPECT_EQ(assembly->diagram().purgeableSpaceCleaner()->listener().get(),
         static_cast<PurgeableSpaceCleanerListener*>(&diagram.fileUpdates()));
     FlashingLabel* label = diagram.fileUpdates().freeingUpPurgeableSpaceLabel();
     ASSERT_NE(label, nullptr);
@@ -170,7 +170,7 @@ TEST_F(MainWindowAssemblyTest, TheDiagramHearsLiveResizesOfTheWindowAndTheSidePa
     clock.advance(WindowLiveResizeWatcher::settleMilliseconds);
     EXPECT_FALSE(diagram.scanDisplay().isLiveResizing());
 
-    ResizePanelView* handle = assembly->resizeHandle();
+    ResizePanelView* handle = assembly->views().resizeHandle();
     EXPECT_EQ(handle->delegate().get(), static_cast<ResizePanelViewDelegate*>(&diagram.scanDisplay()));
     const QPoint middle = handle->rect().center();
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, middle);
@@ -181,13 +181,13 @@ TEST_F(MainWindowAssemblyTest, TheDiagramHearsLiveResizesOfTheWindowAndTheSidePa
 
 TEST_F(MainWindowAssemblyTest, TheDiagramLiesOverItsBackgroundPicture)
 {
-    DiagramBackgroundView* background = assembly->diagramBackground();
+    DiagramBackgroundView* background = assembly->views().diagramBackground();
     EXPECT_EQ(assembly->radialController()->scanDisplay().background().panel(), background);
     EXPECT_NE(background->image(), nullptr);
-    EXPECT_EQ(background->geometry(), assembly->radialView()->geometry());
+    EXPECT_EQ(background->geometry(), assembly->views().radialView()->geometry());
     // The diagram takes the pointer: the picture is below it.
-    const QPoint centre = assembly->radialView()->geometry().center();
-    EXPECT_EQ(background->parentWidget()->childAt(centre), assembly->radialView());
+    const QPoint centre = assembly->views().radialView()->geometry().center();
+    EXPECT_EQ(background->parentWidget()->childAt(centre), assembly->views().radialView());
 }
 
 // Clicks through the window, as the pointer does: the press goes to whatever view is on top.
@@ -240,8 +240,9 @@ TEST_F(MainWindowAssemblyTest, TheWindowsOwnButtonsTakeTheirClicks)
 TEST_F(MainWindowAssemblyTest, TheScanLineShowsTheBarTheTimeTheSpinnerAndTheCountOnlyDuringAWalk)
 {
     const auto shown = [&] {
-        return QList<bool> { assembly->dockProgress()->isVisible(), assembly->progressText()->isVisible(),
-            assembly->spinner()->isVisible(), assembly->status()->isVisible() };
+        const MainWindowViews& views = assembly->views();
+        return QList<bool> { views.dockProgress()->isVisible(), views.progressText()->isVisible(),
+            views.spinner()->isVisible(), views.status()->isVisible() };
     };
     EXPECT_EQ(shown(), (QList<bool> { false, false, false, false }));
     assembly->scanCommands()->startScanFolder(QFile::encodeName(fav));
@@ -260,7 +261,7 @@ TEST_F(WidePanelTest, TheDiagramStaysWholeBesideTheSidePanelAtEveryWindowSize)
 {
     AppMainWindow& window = *assembly->window();
     EXPECT_EQ(
-        window.minimumSize(), QSize(MainWindowAssembly::minimumWidth, MainWindowAssembly::minimumHeight));
+        window.minimumSize(), QSize(MainWindowViews::minimumWidth, MainWindowViews::minimumHeight));
     // A scan, so that the diagram has rings to cover.
     assembly->scanCommands()->startScanFolder(QFile::encodeName(fav));
     QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->progressDisplay().isFinishing(), 10'000);
@@ -285,14 +286,14 @@ TEST_F(WidePanelTest, TheDiagramStaysWholeBesideTheSidePanelAtEveryWindowSize)
         const QRect inWindow = window.rect();
         const auto placed
             = [&](const QWidget* view) { return QRect(view->mapTo(&window, QPoint()), view->size()); };
-        const QRect list = placed(assembly->volumesTable());
-        const QRect diagram = placed(assembly->radialView());
-        const QRect handle = placed(assembly->resizeHandle());
-        const QRect panel = placed(assembly->sidePanel());
+        const QRect list = placed(assembly->views().volumesTable());
+        const QRect diagram = placed(assembly->views().radialView());
+        const QRect handle = placed(assembly->views().resizeHandle());
+        const QRect panel = placed(assembly->views().sidePanel());
         SCOPED_TRACE(testing::Message() << window.width() << "x" << window.height());
         EXPECT_EQ(panel.width(), c.panel);
-        EXPECT_GE(diagram.width(), MainWindowAssembly::diagramMinimumSide);
-        EXPECT_GE(diagram.height(), MainWindowAssembly::diagramMinimumSide);
+        EXPECT_GE(diagram.width(), MainWindowViews::diagramMinimumSide);
+        EXPECT_GE(diagram.height(), MainWindowViews::diagramMinimumSide);
         EXPECT_LE(list.right(), diagram.left());
         EXPECT_LE(diagram.right(), handle.left());
         EXPECT_LE(handle.right(), panel.left());
@@ -308,10 +309,10 @@ TEST_F(WidePanelTest, TheDiagramStaysWholeBesideTheSidePanelAtEveryWindowSize)
             if (point.x() > rightmost.x())
                 rightmost = point;
         }
-        const QImage own = assembly->radialView()->grab().toImage();
+        const QImage own = assembly->views().radialView()->grab().toImage();
         const QImage whole = window.grab().toImage();
         const QColor ring = own.pixelColor((rightmost * own.devicePixelRatio()).toPoint());
-        const QPoint atWindow = assembly->radialView()->mapTo(&window, rightmost.toPoint());
+        const QPoint atWindow = assembly->views().radialView()->mapTo(&window, rightmost.toPoint());
         const QColor seen = whole.pixelColor(atWindow * whole.devicePixelRatio());
         EXPECT_GT(ring.hsvSaturation(), 120) << ring.name().toStdString();
         EXPECT_EQ(seen, ring) << seen.name().toStdString();
@@ -343,7 +344,7 @@ TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)
     ASSERT_GE(geometry.subLevels, 1);
     const float radius = (geometry.ringRadius(0) + geometry.ringRadius(1)) / 2;
     const QPointF point = geometry.pointAt(radius, float(geometry.rotationRadians - 0.3));
-    const QImage picture = assembly->radialView()->grab().toImage();
+    const QImage picture = assembly->views().radialView()->grab().toImage();
     const qreal ratio = picture.devicePixelRatio();
     const QColor ring = picture.pixelColor((point * ratio).toPoint());
     const QColor corner = picture.pixelColor(2, 2);
@@ -365,7 +366,8 @@ TEST_F(MainWindowAssemblyTest, AfterAScanTheListsStandBesideTheSunburst)
     ASSERT_NE(browser->strip().rootColumn(), nullptr);
     EXPECT_EQ(browser->strip().rootColumn()->outlineView().model()->rowCount(), 2) << "big.bin and inner";
     QWidget& window = *assembly->window();
-    const QRect diagram(assembly->radialView()->mapTo(&window, QPoint()), assembly->radialView()->size());
+    const RadialView& radial = *assembly->views().radialView();
+    const QRect diagram(radial.mapTo(&window, QPoint()), radial.size());
     const QRect list(folders->mapTo(&window, QPoint()), folders->size());
     EXPECT_LE(diagram.right(), list.left());
     EXPECT_GT(list.height(), 200);
@@ -374,7 +376,7 @@ TEST_F(MainWindowAssemblyTest, AfterAScanTheListsStandBesideTheSunburst)
     // switches to them.
     assembly->scanCommands()->switch2BiggestTable();
     EXPECT_EQ(overview.segmentView()->selectedSegment(), 1);
-    EXPECT_EQ(assembly->listProxyController()->activeType(), ActiveControllerType::biggest);
+    EXPECT_EQ(assembly->lists().listProxy()->activeType(), ActiveControllerType::biggest);
     const BiggestFilesController& biggest = *overview.biggestVC();
     EXPECT_EQ(overview.resultsPage()->visibleList(), biggest.view());
     ASSERT_NE(biggest.list()->displayFiles(), nullptr);
@@ -391,7 +393,7 @@ TEST_F(MainWindowAssemblyTest, TheSidePanelFootAndTheSheetFollowTheCollection)
     scanFavourite();
     ASSERT_FALSE(assembly->treeController()->isProcessing());
     DoCollectionController& collection = *assembly->collection();
-    MainWindowCollectionFooter& foot = *assembly->collectionFooter();
+    MainWindowCollectionFooter& foot = *assembly->collectionArea().footer();
     VLSelectionInfoPresenterImpl& capsule = *foot.sizeController();
     EXPECT_TRUE(capsule.view()->isHidden());
     EXPECT_TRUE(foot.mainActionButton()->isVisible());
@@ -422,7 +424,7 @@ TEST_F(MainWindowAssemblyTest, TheSidePanelFootAndTheSheetFollowTheCollection)
     };
     const QRect footRect = placed(foot.view());
     ASSERT_NE(assembly->overview()->resultsPage()->visibleList(), nullptr);
-    EXPECT_TRUE(placed(assembly->sidePanel()).contains(footRect));
+    EXPECT_TRUE(placed(assembly->views().sidePanel()).contains(footRect));
     EXPECT_GE(footRect.top(), placed(assembly->overview()->resultsPage()->visibleList()).bottom());
     const QImage picture = window.grab().toImage();
     const QRect capsuleRect = placed(capsule.view());
@@ -471,7 +473,7 @@ TEST_F(MainWindowAssemblyTest, TheMainButtonBelowTheCapsuleOpensTheSheetOfTheCho
 {
     scanFavourite();
     DoCollectionController& collection = *assembly->collection();
-    MainWindowCollectionFooter& foot = *assembly->collectionFooter();
+    MainWindowCollectionFooter& foot = *assembly->collectionArea().footer();
     RemoveAndReviewButton& button = *foot.mainActionButton();
     // Copy was chosen in an earlier run.
     defaults.setInteger(ActionTypeContextMenuController::actionKey, int(CollectionAction::copy));
@@ -492,7 +494,7 @@ TEST_F(MainWindowAssemblyTest, TheMainButtonBelowTheCapsuleOpensTheSheetOfTheCho
     const QRect capsule = placed(foot.sizeController()->view());
     const QRect main = placed(&button);
     const QRect chooser = placed(foot.chooseActionTypeBtn());
-    EXPECT_TRUE(placed(assembly->sidePanel()).contains(main.united(chooser)));
+    EXPECT_TRUE(placed(assembly->views().sidePanel()).contains(main.united(chooser)));
     EXPECT_GE(main.top(), capsule.bottom());
     EXPECT_GE(chooser.left(), main.right());
     EXPECT_TRUE(main.top() < chooser.bottom() && chooser.top() < main.bottom());
@@ -550,7 +552,7 @@ TEST_F(MainWindowAssemblyTest, DeselectAllInTheMenuEmptiesTheSelectedList)
     menu.trigger(MainMenuController::Item::deselectAll);
     clock.runDue();
     EXPECT_EQ(collection.model().getCollectedCount(), 0);
-    EXPECT_TRUE(assembly->collectionFooter()->sizeController()->view()->isHidden());
+    EXPECT_TRUE(assembly->collectionArea().footer()->sizeController()->view()->isHidden());
     EXPECT_FALSE(menu.validateMenuItem(deselectAll));
 }
 

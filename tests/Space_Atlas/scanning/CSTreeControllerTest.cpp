@@ -75,7 +75,7 @@ TEST_F(ScanControllerFixture, VolumeScanThatReachesFullEndsWithoutTheTimer)
     EXPECT_FALSE(controller->isProcessing());
     EXPECT_EQ(rowOf(vol)->scanningState(), State::finished);
     EXPECT_FALSE(dock.isIndeterminate());
-    EXPECT_EQ(controller->nvoloc(), 8'000'000);
+    EXPECT_EQ(controller->walkFollower().nvoloc(), 8'000'000);
     EXPECT_EQ(diagram->rootItem(), static_cast<VolumeFolderProtocol*>(rowOf(vol)->scannedRoot().get()));
 }
 
@@ -364,7 +364,7 @@ TEST_F(ScanControllerFixture, BrowsingStateComesBackWhenSwitchingRows)
         = TreePathLookup::getFolderItemByFolderPath(*result, QFile::encodeName(fav + QStringLiteral("/sub")));
     ASSERT_NE(sub, nullptr);
     // The diagram drilled into "sub" and recorded it.
-    controller->stateSaverManager()->saveRoot(sub);
+    controller->rowDisplay().stateSaverManager()->saveRoot(sub);
 
     select(vol);
     EXPECT_EQ(diagram->rootItem(), rowOf(vol).get());
@@ -428,7 +428,7 @@ TEST_F(ScanControllerFixture, DroppedFoldersScanTheFirstAndListTheOthers)
     const QString two = tree.mkdir(QStringLiteral("two"));
     const QString three = tree.mkdir(QStringLiteral("three"));
     FilesDraggableView view;
-    controller->filesDraggableView(
+    controller->startCommands()->filesDraggableView(
         view, { QUrl::fromLocalFile(one), QUrl::fromLocalFile(two), QUrl::fromLocalFile(three) });
     EXPECT_EQ(controller->getProcessingVol(), one);
     EXPECT_EQ(list->getSelectedVolume(), one);
@@ -523,7 +523,7 @@ TEST_F(ScanControllerFixture, RemovedItemsLeaveEachScanOnceAndFavouritesFollow)
 // The row menu by row kind and scan state: titles, which items show and which are enabled.
 TEST_F(ScanControllerFixture, TheRowMenuFollowsTheSelectedRowTheScanAndTheSheet)
 {
-    using Command = CSTreeController::MenuCommand;
+    using Command = ScanStartCommands::MenuCommand;
     const QString recent = tree.mkdir(QStringLiteral("recent"));
     controller->doScanFolder(QFile::encodeName(recent), false);
     VolumesTableMenu menu(controller);
@@ -570,23 +570,23 @@ TEST_F(ScanControllerFixture, TheRowMenuFollowsTheSelectedRowTheScanAndTheSheet)
     menu.validateItems();
     EXPECT_FALSE(menu.scanItem()->isEnabled());
     EXPECT_EQ(menu.scanItem()->text(), QStringLiteral("Scan"));
-    EXPECT_TRUE(controller->validateMenuItem(Command::toggleStartStopScan, &toggle));
+    EXPECT_TRUE(controller->startCommands()->validateMenuItem(Command::toggleStartStopScan, &toggle));
     EXPECT_EQ(toggle.text(), QStringLiteral("Stop Scanning"));
-    EXPECT_FALSE(controller->validateMenuItem(Command::scanFolder, nullptr));
+    EXPECT_FALSE(controller->startCommands()->validateMenuItem(Command::scanFolder, nullptr));
     waitForReport();
     finish();
     menu.validateItems();
     EXPECT_EQ(menu.scanItem()->text(), QStringLiteral("Rescan"));
-    EXPECT_TRUE(controller->validateMenuItem(Command::toggleStartStopScan, &toggle));
+    EXPECT_TRUE(controller->startCommands()->validateMenuItem(Command::toggleStartStopScan, &toggle));
     EXPECT_EQ(toggle.text(), QStringLiteral("Scan"));
-    EXPECT_TRUE(controller->validateMenuItem(Command::scanFolder, nullptr));
+    EXPECT_TRUE(controller->startCommands()->validateMenuItem(Command::scanFolder, nullptr));
 
     // The review sheet holds the scan commands and the folder removal.
     collection->reviewVisible = true;
-    EXPECT_FALSE(controller->validateMenuItem(Command::scanFolder, nullptr));
-    EXPECT_FALSE(controller->validateMenuItem(Command::toggleStartStopScan, nullptr));
-    EXPECT_FALSE(controller->validateMenuItem(Command::removeFolder, nullptr));
-    EXPECT_TRUE(controller->validateMenuItem(Command::scanSelectedItem, nullptr));
+    EXPECT_FALSE(controller->startCommands()->validateMenuItem(Command::scanFolder, nullptr));
+    EXPECT_FALSE(controller->startCommands()->validateMenuItem(Command::toggleStartStopScan, nullptr));
+    EXPECT_FALSE(controller->startCommands()->validateMenuItem(Command::removeFolder, nullptr));
+    EXPECT_TRUE(controller->startCommands()->validateMenuItem(Command::scanSelectedItem, nullptr));
 }
 
 // A recent folder made a favourite leaves the recents, both lists are stored, and its row

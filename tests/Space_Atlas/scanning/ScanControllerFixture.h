@@ -214,8 +214,8 @@ struct ScanControllerFixture : ::testing::Test {
         made->progressDisplay().setSpinner(&spinner);
         made->progressDisplay().setStatusField(&status);
         made->setMainWindow(&window);
-        made->setContentContainer(&window);
-        made->setNoScannedStateController(overview);
+        made->rowDisplay().setContentContainer(&window);
+        made->rowDisplay().setOverview(overview);
         made->awakeFromNib();
         return made;
     }
@@ -242,8 +242,8 @@ struct ScanControllerFixture : ::testing::Test {
 
     std::shared_ptr<TopLevelItem> rowOf(const QString& path) const
     {
-        for (int row = 0; row < list->numberOfRowsInTableView(); ++row) {
-            if (const auto item = list->getItemByRow(row); item && item->getPath() == QFile::encodeName(path))
+        for (int row = 0; row < list->rows().numberOfRowsInTableView(); ++row) {
+            if (const auto item = list->rows().getItemByRow(row); item && item->getPath() == QFile::encodeName(path))
                 return item;
         }
         return nullptr;
@@ -252,9 +252,9 @@ struct ScanControllerFixture : ::testing::Test {
     // The cell the list shows for the row of `path`.
     VolumeItemCellView* cellOf(const QString& path) const
     {
-        for (int row = 0; row < list->numberOfRowsInTableView(); ++row) {
-            if (const auto item = list->getItemByRow(row); item && item->getPath() == QFile::encodeName(path))
-                return qobject_cast<VolumeItemCellView*>(table->indexWidget(list->index(row, 0)));
+        for (int row = 0; row < list->rows().numberOfRowsInTableView(); ++row) {
+            if (const auto item = list->rows().getItemByRow(row); item && item->getPath() == QFile::encodeName(path))
+                return qobject_cast<VolumeItemCellView*>(table->indexWidget(list->rows().index(row, 0)));
         }
         return nullptr;
     }

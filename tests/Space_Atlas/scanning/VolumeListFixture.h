@@ -139,8 +139,8 @@ struct VolumeListFixture : ::testing::Test {
     void fill(const std::vector<std::shared_ptr<VolumeItem>>& volumes)
     {
         controller->resetVolumesArray();
-        controller->setVolumesArray(volumes, false);
-        controller->addFFolders(favourites->getFoldersArray(), recents->getFoldersArray());
+        controller->rows().addVolumes(volumes);
+        controller->rows().addFFolders(favourites->getFoldersArray(), recents->getFoldersArray());
         controller->reloadData(false);
     }
 
@@ -148,7 +148,7 @@ struct VolumeListFixture : ::testing::Test {
     QStringList rowNames() const
     {
         QStringList names;
-        for (const auto& entry : controller->volumesArray()) {
+        for (const auto& entry : controller->rows().entries()) {
             if (const auto* group = std::get_if<std::shared_ptr<VolumeItemGroup>>(&entry))
                 names.append(QStringLiteral("# ") + (*group)->groupName());
             else if (const auto* item = std::get_if<std::shared_ptr<TopLevelItem>>(&entry))

@@ -58,7 +58,7 @@ TEST_F(VolumeListGrabTest, ListShowsSectionsRowsStatesAndTheChooser)
     ASSERT_EQ(rowNames(), expected);
 
     for (int row = 0; row < expected.size(); ++row) {
-        QWidget* cell = table->indexWidget(controller->index(row, 0));
+        QWidget* cell = table->indexWidget(controller->rows().index(row, 0));
         ASSERT_TRUE(cell) << row;
         const bool header = expected[row].startsWith(QLatin1Char('#'));
         const bool chooser = row == expected.size() - 1;
@@ -74,6 +74,6 @@ TEST_F(VolumeListGrabTest, ListShowsSectionsRowsStatesAndTheChooser)
     }
     // The home folder heads the list, selected.
     EXPECT_EQ(table->selectedRow(), 0);
-    EXPECT_EQ(qobject_cast<VolumeItemCellView*>(table->indexWidget(controller->index(4, 0)))->markName(),
+    EXPECT_EQ(qobject_cast<VolumeItemCellView*>(table->indexWidget(controller->rows().index(4, 0)))->markName(),
         QStringLiteral("scanedMark"));
 }

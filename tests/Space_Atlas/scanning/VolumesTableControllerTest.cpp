@@ -46,18 +46,18 @@ TEST_F(VolumesTableControllerTest, DefaultRowsPutHomeFirstVolumesBySectionThenFo
             QStringLiteral("data"), QStringLiteral("# External Disks"), QStringLiteral("stick"),
             QStringLiteral("# Favorite folders"), QStringLiteral("usr"), QStringLiteral("Downloads"),
             QStringLiteral("# Folders"), QStringLiteral("+") }));
-    EXPECT_EQ(std::get<QString>(controller->volumesArray().back()), VolumesTableController::chooseFolderEntry);
+    EXPECT_EQ(std::get<QString>(controller->rows().entries().back()), VolumeRows::chooseFolderEntry);
 
     // Headers are 30 points high, every other row 34; only item rows can be selected.
     EXPECT_EQ(table->rowHeight(0), 34);
     EXPECT_EQ(table->rowHeight(1), 30);
     EXPECT_EQ(table->rowHeight(10), 34);
-    EXPECT_FALSE(controller->flags(controller->index(1, 0)).testFlag(Qt::ItemIsSelectable));
-    EXPECT_FALSE(controller->flags(controller->index(10, 0)).testFlag(Qt::ItemIsSelectable));
-    EXPECT_TRUE(controller->flags(controller->index(2, 0)).testFlag(Qt::ItemIsSelectable));
-    EXPECT_TRUE(controller->isGroupRow(1));
-    EXPECT_FALSE(controller->getItemByRow(10));
-    EXPECT_EQ(controller->getItemByRow(2), internalDisk);
+    EXPECT_FALSE(controller->rows().flags(controller->rows().index(1, 0)).testFlag(Qt::ItemIsSelectable));
+    EXPECT_FALSE(controller->rows().flags(controller->rows().index(10, 0)).testFlag(Qt::ItemIsSelectable));
+    EXPECT_TRUE(controller->rows().flags(controller->rows().index(2, 0)).testFlag(Qt::ItemIsSelectable));
+    EXPECT_TRUE(controller->rows().isGroupRow(1));
+    EXPECT_FALSE(controller->rows().getItemByRow(10));
+    EXPECT_EQ(controller->rows().getItemByRow(2), internalDisk);
 }
 
 TEST_F(VolumesTableControllerTest, SectionTitlesFollowTheDevice)
@@ -79,7 +79,7 @@ TEST_F(VolumesTableControllerTest, SectionTitlesFollowTheDevice)
             QStringLiteral("disc"), QStringLiteral("# Storages"), QStringLiteral("sata"),
             QStringLiteral("# Storages"), QStringLiteral("system"), QStringLiteral("# Folders"),
             QStringLiteral("+") }));
-    EXPECT_EQ(VolumesTableController::getGroupNameForItem(nullptr), QStringLiteral("Storages"));
+    EXPECT_EQ(VolumeRows::getGroupNameForItem(nullptr), QStringLiteral("Storages"));
 }
 
 TEST_F(VolumesTableControllerTest, OnlyTheHomeFolderAsFavouriteHasNoFavouritesHeader)
@@ -274,7 +274,7 @@ TEST_F(VolumesTableControllerTest, MenuCommandsNeedTheListFocused)
 TEST_F(VolumesTableControllerTest, ChooseFolderRowAsksOnceForTwoQuickPresses)
 {
     fill({ internalDisk });
-    auto* chooser = qobject_cast<VolumesChooseFolderCellView*>(table->indexWidget(controller->index(3, 0)));
+    auto* chooser = qobject_cast<VolumesChooseFolderCellView*>(table->indexWidget(controller->rows().index(3, 0)));
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->toolTip(), QStringLiteral("Choose a new folder to scan"));
     chooser->onCellPressed();

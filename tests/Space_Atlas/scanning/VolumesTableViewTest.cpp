@@ -28,7 +28,7 @@ struct VolumesTableViewTest : VolumeListFixture {
         table->show();
     }
 
-    QPoint centreOf(int row) const { return table->visualRect(controller->index(row, 0)).center(); }
+    QPoint centreOf(int row) const { return table->visualRect(controller->rows().index(row, 0)).center(); }
     // Test clicks on a widget carry times half a second apart: never a double click.
     void click(int row) { QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centreOf(row)); }
     void finishTheSlide() { clock.advance(VolumesTableView::slideMilliseconds); }
@@ -39,7 +39,7 @@ TEST_F(VolumesTableViewTest, LayerSlidesToTheClickedRowAndTheDelegateHearsAfterw
     table->selectRow(1, false);
     delegate->told.clear();
     const qreal startY = table->selectionLayerPosition().y();
-    const qreal endY = QRectF(table->visualRect(controller->index(2, 0))).center().y();
+    const qreal endY = QRectF(table->visualRect(controller->rows().index(2, 0))).center().y();
     click(2);
     EXPECT_TRUE(table->isSelectionMoving());
     EXPECT_EQ(table->selectedRow(), 2);
@@ -58,7 +58,7 @@ TEST_F(VolumesTableViewTest, LayerSlidesToTheClickedRowAndTheDelegateHearsAfterw
     EXPECT_EQ(clock.pendingCount(), 0u);
 
     // The layer covers the row, 12 points in from the left and 11 from the right.
-    const QRect row = table->visualRect(controller->index(2, 0));
+    const QRect row = table->visualRect(controller->rows().index(2, 0));
     EXPECT_EQ(table->selectionLayerFrame(),
         QRectF(row.x() + 12, row.y(), table->viewport()->width() - 23, row.height()));
 
@@ -89,7 +89,7 @@ TEST_F(VolumesTableViewTest, UnanimatedSelectionMovesAtOnceAndTellsOnlyAChange)
     table->selectRow(4, false);
     EXPECT_FALSE(table->isSelectionMoving());
     EXPECT_EQ(table->selectionLayerPosition(), QRectF(table->selectionLayerFrame()).center());
-    const QRect row = table->visualRect(controller->index(4, 0));
+    const QRect row = table->visualRect(controller->rows().index(4, 0));
     EXPECT_EQ(table->selectionLayerPosition().y(), QRectF(row).center().y());
     EXPECT_EQ(delegate->told, (QList<std::optional<int>> { 4 }));
     table->selectRow(4, false);
@@ -107,8 +107,8 @@ TEST_F(VolumesTableViewTest, SelectedRowIsDrawnAsTheLayerAndItsCellKnowsIt)
     table->selectRow(2, false);
     const QColor window(10, 12, 16);
     const QImage image = PixelProbe::grabOver(*table, window);
-    const QRect selected = table->visualRect(controller->index(2, 0));
-    const QRect other = table->visualRect(controller->index(1, 0));
+    const QRect selected = table->visualRect(controller->rows().index(2, 0));
+    const QRect other = table->visualRect(controller->rows().index(1, 0));
     // Right of the name, left of where a button would show.
     const int x = table->viewport()->width() - 60;
     QColor fill = FigmaColor(FigmaColor::dark_1__88percents_).color();
@@ -128,7 +128,7 @@ TEST_F(VolumesTableViewTest, SelectedRowIsDrawnAsTheLayerAndItsCellKnowsIt)
         2));
 
     auto cellAt = [&](int row) {
-        return qobject_cast<VolumeItemCellView*>(table->indexWidget(controller->index(row, 0)));
+        return qobject_cast<VolumeItemCellView*>(table->indexWidget(controller->rows().index(row, 0)));
     };
     ASSERT_TRUE(cellAt(2));
     EXPECT_TRUE(cellAt(2)->isSelected());
