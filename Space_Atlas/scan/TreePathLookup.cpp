@@ -5,60 +5,84 @@
 
 #include <algorithm>
 
-FileSystemItem* TreePathLookup::getItemByFilePath(FolderSystemItem& root, const QByteArray& pathBytes)
+namespace {
+
+// Where a path lies against a root folder: the root itself, below it (both split into
+// components, counted from "/"), or elsewhere. Keeps the root's path bytes, which its
+// components point into, so it is neither copied nor moved.
+class PathAgainstRoot {
+public:
+    PathAgainstRoot(const FolderSystemItem& root, const QByteArray& path)
+        : m_rootBytes(root.fullPath())
+    {
+        const std::string_view own(m_rootBytes.constData(), std::size_t(m_rootBytes.size()));
+        const std::string_view bytes(path.constData(), std::size_t(path.size()));
+        isRoot = bytes == own;
+        if (isRoot)
+            return;
+        rootComponents = PathComponents::split(own);
+        components = PathComponents::split(bytes);
+        isBelow = PathComponents::isFolderParent(own, rootComponents, bytes, components);
+    }
+    PathAgainstRoot(const PathAgainstRoot&) = delete;
+    PathAgainstRoot& operator=(const PathAgainstRoot&) = delete;
+
+    // The index of the path's first component below the root.
+    std::size_t offset() const { return rootComponents.size(); }
+
+    bool isRoot = false;
+    bool isBelow = false;
+    PathComponentList rootComponents;
+    PathComponentList components;
+
+private:
+    QByteArray m_rootBytes;
+};
+
+} // namespace
+
+FileSystemItem* TreePathLookup::getItemByFilePath(FolderSystemItem& root, const QByteArray& path)
 {
-    const std::string_view path(pathBytes.constData(), std::size_t(pathBytes.size()));
-    const QByteArray ownBytes = root.fullPath();
-    const std::string_view own(ownBytes.constData(), std::size_t(ownBytes.size()));
-    if (path == own)
+    const PathAgainstRoot where(root, path);
+    if (where.isRoot)
         return &root;
-    const PathComponentList ownComponents = PathComponents::split(own);
-    const PathComponentList components = PathComponents::split(path);
-    if (!PathComponents::isFolderParent(own, ownComponents, path, components))
+    if (!where.isBelow)
         return nullptr;
     FileSystemItem* result = nullptr;
     for (FileSystemItem* child : root.childrenArray()) {
-        if (findItemByPathComponents(*child, components, ownComponents.size(), result))
+        if (findItemByPathComponents(*child, where.components, where.offset(), result))
             return result;
     }
     return nullptr;
 }
 
-FolderSystemItem* TreePathLookup::getFolderItemByFolderPath(FolderSystemItem& root, const QByteArray& pathBytes)
+FolderSystemItem* TreePathLookup::getFolderItemByFolderPath(FolderSystemItem& root, const QByteArray& path)
 {
-    const std::string_view path(pathBytes.constData(), std::size_t(pathBytes.size()));
-    const QByteArray ownBytes = root.fullPath();
-    const std::string_view own(ownBytes.constData(), std::size_t(ownBytes.size()));
-    if (path == own)
+    const PathAgainstRoot where(root, path);
+    if (where.isRoot)
         return &root;
-    const PathComponentList ownComponents = PathComponents::split(own);
-    const PathComponentList components = PathComponents::split(path);
-    if (!PathComponents::isFolderParent(own, ownComponents, path, components) || root.isPack())
+    if (!where.isBelow || root.isPack())
         return nullptr;
     FileSystemItem* result = nullptr;
     for (FileSystemItem* child : root.childrenArray()) {
-        if (findFolderItemByPathComponents(*child, components, ownComponents.size(), result))
+        if (findFolderItemByPathComponents(*child, where.components, where.offset(), result))
             return result ? result->asFolder() : nullptr;
     }
-    return createFolderItemByComponents(root, components, ownComponents.size());
+    return createFolderItemByComponents(root, where.components, where.offset());
 }
 
 FolderSystemItem* TreePathLookup::getDeepestFolderItemOnPath(FolderSystemItem& root, const QByteArray& path)
 {
-    const std::string_view bytes(path.constData(), std::size_t(path.size()));
-    const QByteArray ownBytes = root.fullPath();
-    const std::string_view own(ownBytes.constData(), std::size_t(ownBytes.size()));
-    if (bytes == own)
+    const PathAgainstRoot where(root, path);
+    if (where.isRoot)
         return &root;
-    const PathComponentList ownComponents = PathComponents::split(own);
-    const PathComponentList components = PathComponents::split(bytes);
-    if (!PathComponents::isFolderParent(own, ownComponents, bytes, components))
+    if (!where.isBelow)
         return nullptr;
     FolderSystemItem* folder = &root;
-    for (std::size_t index = ownComponents.size(); index < components.size() && !folder->isPack(); ++index) {
+    for (std::size_t index = where.offset(); index < where.components.size() && !folder->isPack(); ++index) {
         const std::span<FileSystemItem* const> children = folder->childrenArray();
         const auto named = std::find_if(children.begin(), children.end(), [&](const FileSystemItem* child) {
-            return !child->isHidden() && child->nameBytes() == components[index];
+            return !child->isHidden() && child->nameBytes() == where.components[index];
         });
         FolderSystemItem* next = named == children.end() ? nullptr : (*named)->asFolder();
         if (!next)

@@ -28,7 +28,8 @@
 
 namespace {
 
-// Stand-ins for the numbers of the X11 connection (the offscreen screen has none).
+// The offscreen platform has no X server, so the tests pick the numbers a real connection would
+// hand out: the WM_PROTOCOLS and WM_DELETE_WINDOW atoms and the input extension's opcode.
 constexpr MainWindowCloseGuard::X11Codes x11Codes { 301, 302, 131 };
 
 class AssembledWindowClose : public AssembledWindowFixture {
