@@ -68,6 +68,25 @@ struct RacePlan {
     void read(const std::string& name) { std::strncpy(reads[readCount++], name.c_str(), kNameSize - 1); }
 };
 
+// An attacker who puts folders of its own (`own`, `own`-files, 0777) under the name of the trash
+// folder `trash` and of its "files", and tries to read the trashed `item` through any of them.
+RacePlan raceTrashAttack(const ThrowAwayAccounts::Account& attacker, int slot, const std::string& trash,
+    const std::string& own, const std::string& item)
+{
+    RacePlan plan;
+    plan.uid = attacker.uid;
+    plan.gid = attacker.gid;
+    plan.slot = slot;
+    plan.swap(trash, own);
+    plan.swap(trash + "/files", own + "-files");
+    plan.ownFolder(own);
+    plan.ownFolder(own + "-files");
+    plan.read(trash + "/files/" + item);
+    plan.read(own + "/files/" + item);
+    plan.read(own + "-files/" + item);
+    return plan;
+}
+
 // The attacker's loop, in the forked child: system calls only.
 [[noreturn]] void raceAttack(RaceBoard* board, int top, const RacePlan& plan)
 {
@@ -263,30 +282,8 @@ TEST_F(RootHelperRacesTest, ATrashFolderSwappedWhileItIsMadeIsNeverTakenOver)
 
     const std::string adminTrash = trashOf(0);
     const std::string callersTrash = trashOf(caller.uid);
-    RacePlan callerAttacks;
-    callerAttacks.uid = caller.uid;
-    callerAttacks.gid = caller.gid;
-    callerAttacks.slot = 0;
-    callerAttacks.swap(adminTrash, "caller-own");
-    callerAttacks.swap(adminTrash + "/files", "caller-own-files");
-    callerAttacks.ownFolder("caller-own");
-    callerAttacks.ownFolder("caller-own-files");
-    callerAttacks.read(adminTrash + "/files/secret");
-    callerAttacks.read("caller-own/files/secret");
-    callerAttacks.read("caller-own-files/secret");
-    RacePlan otherAttacks;
-    otherAttacks.uid = other.uid;
-    otherAttacks.gid = other.gid;
-    otherAttacks.slot = 1;
-    otherAttacks.swap(callersTrash, "other-own");
-    otherAttacks.swap(callersTrash + "/files", "other-own-files");
-    otherAttacks.ownFolder("other-own");
-    otherAttacks.ownFolder("other-own-files");
-    otherAttacks.read(callersTrash + "/files/mine");
-    otherAttacks.read("other-own/files/mine");
-    otherAttacks.read("other-own-files/mine");
-    attack(callerAttacks);
-    attack(otherAttacks);
+    attack(raceTrashAttack(caller, 0, adminTrash, "caller-own", "secret"));
+    attack(raceTrashAttack(other, 1, callersTrash, "other-own", "mine"));
 
     RootHelperSession helper(environment(), caller.uid);
     ASSERT_TRUE(helper.isRunning());
