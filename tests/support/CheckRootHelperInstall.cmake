@@ -1,7 +1,8 @@
 # cmake -DBUILD_DIR=<dir> -DHELPER=<path the program starts> -P CheckRootHelperInstall.cmake
 # Installs the root helper's component into a scratch folder and checks that the polkit policy
 # lands where polkitd reads policies and names, as exec.path, the helper at the very path the
-# program starts it from, where the helper is installed: then the prompt names our action; and that it asks each time (auth_admin, never kept).
+# program starts it from, where the helper is installed: then the prompt names our action. Its
+# authorisation is asked for each time (auth_admin), never kept.
 cmake_minimum_required(VERSION 3.22)
 set(scratch ${BUILD_DIR}/root-helper-install-check)
 file(REMOVE_RECURSE ${scratch})
