@@ -23,7 +23,7 @@
 #include "Space_Atlas/texts/AlertsStylesApplier.h"
 #include "VLCocoaPackage/WindowBackgroundMover.h"
 #include "VelmoraRate/StarRateWindowController.h"
-#include "foundation/FinderReveal.h"
+#include "foundation/gui/FinderReveal.h"
 #include "foundation/Scheduler.h"
 #include "platform/LocalPath.h"
 #include "platform/ProcessLimits.h"
