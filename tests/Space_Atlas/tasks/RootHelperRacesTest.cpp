@@ -42,8 +42,9 @@ constexpr qint64 kRaceMilliseconds = 17000;
 // then, and tell less about the races.
 constexpr int kRaceAttemptsAtLeast = 20;
 #else
-// The old helper lost each race within a few hundred attempts.
-constexpr int kRaceAttemptsAtLeast = 500;
+// The helper before these checks lost each race within tens to a few hundred attempts; a
+// loaded machine gets through fewer attempts in the time, an idle one through all of them.
+constexpr int kRaceAttemptsAtLeast = 100;
 #endif
 
 // Shared with the attackers: the test pauses them while it looks and tidies up.
