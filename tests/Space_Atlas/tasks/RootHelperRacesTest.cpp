@@ -304,10 +304,8 @@ TEST_F(RootHelperRacesTest, ATrashFolderSwappedWhileItIsMadeIsNeverTakenOver)
     for (; attempts < kRaceAttempts && clock.elapsed() < kRaceMilliseconds; ++attempts) {
         ASSERT_TRUE(pause()) << "an attacker stopped answering";
         clearBut({ "rootonly", "callersonly" });
-        if (!fs::exists(secret))
-            ASSERT_TRUE(raceWrite(secret, "secret", 0, 0, 0644));
-        if (!fs::exists(mine))
-            ASSERT_TRUE(raceWrite(mine, "secret", caller.uid, caller.gid, 0644));
+        ASSERT_TRUE(fs::exists(secret) || raceWrite(secret, "secret", 0, 0, 0644));
+        ASSERT_TRUE(fs::exists(mine) || raceWrite(mine, "secret", caller.uid, caller.gid, 0644));
         resume();
 
         const QList<int> errors = helper.ask(QStringLiteral("trash-for-user"), paths);

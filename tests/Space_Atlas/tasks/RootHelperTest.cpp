@@ -700,10 +700,6 @@ TEST_F(RootHelperAccountsTest, RefusesEveryProtectedPlaceByPathAndThroughBindMou
         std::cout << "not on this machine: " << missing.join(QStringLiteral(", ")).toStdString() << std::endl;
 }
 
-} // namespace
-
-namespace {
-
 // A home folder in /home of an account that the user database does not list, as a directory
 // service without enumeration or an orphaned home shows it: taken away again with the object.
 struct RootHelperGhostHome {
@@ -726,8 +722,6 @@ struct RootHelperGhostHome {
     uint uid = 0;
     bool made = false;
 };
-
-} // namespace
 
 TEST_F(RootHelperAccountsTest, AHomeTheUserDatabaseDoesNotListIsAnotherUsersHome)
 {
@@ -764,3 +758,5 @@ TEST_F(RootHelperAccountsTest, AHomeTheUserDatabaseDoesNotListIsAnotherUsersHome
     EXPECT_FALSE(QFile::exists(ownFile));
     EXPECT_FALSE(QFile::exists(inCallersHome));
 }
+
+} // namespace
