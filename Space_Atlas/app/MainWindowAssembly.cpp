@@ -5,6 +5,7 @@
 #include "Space_Atlas/app/MainWindowMenu.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
+#include "VLCommonCocoaControls/ProgramPalette.h"
 #include "foundation/Scheduler.h"
 #include "platform/UserDefaults.h"
 
@@ -19,6 +20,8 @@ MainWindowAssembly::MainWindowAssembly(
     , m_diagram(
           std::make_unique<DiagramAssembly>(m_scheduler, environment.purgeableEstimate, m_views->window()))
 {
+    // Menus and tool tips come up in the program's dark look, not the toolkit's light one.
+    ProgramPalette::applyToPopups();
     m_scanning = std::make_unique<ScanningAssembly>(std::move(environment), m_defaults, *m_views,
         m_diagram->radialController(), m_lists->overview()->segmentView());
     m_lists->makeDiagramSides(
