@@ -14,7 +14,7 @@ MainWindowAssembly::MainWindowAssembly(
     : QObject(parent)
     , m_defaults(defaults ? *defaults : platform::UserDefaults::standard())
     , m_scheduler(environment.scheduler ? *environment.scheduler : Scheduler::mainQueue())
-    , m_views(std::make_unique<MainWindowViews>(m_defaults, m_scheduler))
+    , m_views(std::make_unique<MainWindowViews>(m_defaults))
     , m_lists(std::make_unique<ListsAssembly>(m_scheduler))
     , m_collection(std::make_unique<CollectionAssembly>())
     , m_diagram(

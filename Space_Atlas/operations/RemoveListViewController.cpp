@@ -11,7 +11,7 @@
 #include "VLCommonCocoaControls/ProgramButton.h"
 #include "VLCommonCocoaControls/ProgramPalette.h"
 #include "VLCommonCocoaControls/VCGDrawer.h"
-#include "foundation/FinderReveal.h"
+#include "foundation/gui/FinderReveal.h"
 #include "foundation/SimpleObservableBoolean.h"
 #include "platform/LocalPath.h"
 #include "platform/MainQueue.h"
