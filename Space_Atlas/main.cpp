@@ -10,6 +10,8 @@
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "Space_Atlas/app/p1AppDelegate.h"
 #include "Space_Atlas/browser/ItemInformationWindow.h"
+#include "Space_Atlas/operations/CollectionCommands.h"
+#include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/PerformerQueues.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/promotion/PromoSettings.h"
@@ -28,6 +30,7 @@
 #include "platform/LocalPath.h"
 #include "platform/ProcessLimits.h"
 #include "platform/Sound.h"
+#include "platform/TerminationSignals.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
@@ -79,6 +82,15 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(PromoManager::getAppName());
     QApplication::setDesktopFileName(QStringLiteral("space-atlas"));
     const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::arguments(argc, argv));
+    // Ctrl+C, `kill` and the end of the desktop session quit as Quit does, without asking: a
+    // run stops after the item it is on, and what Quit saves is saved. Taken before anything
+    // else, so a signal during the start waits for the event loop instead of killing.
+    std::weak_ptr<DoCollectionController> runningCommands;
+    const platform::TerminationSignals terminationSignals([&runningCommands](int) {
+        if (const std::shared_ptr<DoCollectionController> collection = runningCommands.lock())
+            collection->commands().applicationMustTerminate();
+        QCoreApplication::exit(0);
+    });
     // One program per session: a second start hands its folder to the running one and ends.
     if (!SingleInstance::claim(QDBusConnection::sessionBus())) {
         SingleInstance::handOver(SingleInstance::folderToHandOver(arguments),
@@ -100,6 +112,7 @@ int main(int argc, char** argv)
     MainWindowAssembly mainWindow;
     mainWindow.awakeFromNib();
     AppMainWindow& window = *mainWindow.window();
+    runningCommands = mainWindow.collection();
 
     ProgramServices::setUpNews(window, SPACE_ATLAS_PROMOTION_FEEDS);
     const SingleInstance singleInstance(&window, DistributedNotificationCenter::defaultCenter());
