@@ -6,19 +6,21 @@
 //     has nothing left to do; flat-folder: their ratio (the goal: at most 2); peak-rss-mb.
 //   window_bench select-all [ROWS]   (100,000 by default)
 //     after the folder is scanned: Ctrl+A in its column, until the selection is mirrored in
-//     the diagram and painted (select-ms), then the menu's Select, until the rows are
-//     collected (collect-ms); select-all: the main thread's time for both (the goal: under
-//     300 ms).
+//     the diagram and painted (select-ms), a right-click on it until its menu is up
+//     (menu-ms), the menu's Select until the rows are collected and shown so (collect-ms);
+//     wall-ms: the three on the clock; select-all: the main thread's processor time for the
+//     three (the goal: under 300 ms).
 // The folder is made once and kept under $SPACE_ATLAS_BENCH_DATA (by default the system's temp
 // folder), as flat-ENTRIES; every tenth file of a flat folder holds a byte, every file of the
 // select-all folder does, so the diagram has that many sectors.
 
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/DiagramScanCommands.h"
-#include "Space_Atlas/app/MainMenuController.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
+#include "Space_Atlas/browser/FileContextMenuController.h"
 #include "Space_Atlas/browser/FolderOutlineView.h"
+#include "Space_Atlas/browser/OutlineListMenuSource.h"
 #include "Space_Atlas/browser/OutlineColumnStrip.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
 #include "Space_Atlas/browser/OutlineListController.h"
@@ -35,7 +37,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -45,6 +49,7 @@
 #include <functional>
 
 #include <fcntl.h>
+#include <time.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -55,6 +60,15 @@ using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The time the calling thread has spent on a processor: on a loaded machine it says what the
+// main thread worked, where the clock on the wall also counts the waits for a processor.
+double threadMilliseconds()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
 // The folder of `entries` files, made once; every `everyWithData`-th file holds one byte.
@@ -145,7 +159,8 @@ public:
         AppMainWindow& window = *m_assembly->window();
         window.resize(MainWindowViews::defaultWidth, MainWindowViews::defaultHeight);
         window.show();
-        runUntil([] { return true; }, 5);
+        window.activateWindow();
+        runUntil([&window] { return QApplication::activeWindow() == &window; }, 5);
     }
 
     MainWindowAssembly& assembly() { return *m_assembly; }
@@ -204,6 +219,7 @@ int selectAll(qint64 rows)
     runUntil([] { return true; }, 5);
     CollectionModel& collection = window.assembly().collection()->model();
 
+    const double threadStart = threadMilliseconds();
     const Clock::time_point start = Clock::now();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
     QCoreApplication::sendEvent(&view, &press);
@@ -213,20 +229,35 @@ int selectAll(qint64 rows)
     const double selectMs = secondsSince(start) * 1000;
     const qint64 selected = view.selectionModel()->selectedRows().size();
 
+    // A right-click on a selected row, then the menu's Select.
+    const Clock::time_point menuStart = Clock::now();
+    column->menuSource().openContextMenu(QPoint(20, 10));
+    runUntil([] { return true; }, 600);
+    const double menuMs = secondsSince(menuStart) * 1000;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* select = nullptr;
+    for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+        if (!action->isSeparator() && action->data().toInt() == int(FileContextMenuController::Command::selectAction))
+            select = action;
+    }
     const Clock::time_point collectStart = Clock::now();
-    window.assembly().mainMenu()->trigger(MainMenuController::Item::select);
+    if (select && select->isEnabled()) {
+        menu->hide();
+        select->trigger();
+    }
     runUntil([] { return true; }, 600);
     const double collectMs = secondsSince(collectStart) * 1000;
+    const double mainThreadMs = threadMilliseconds() - threadStart;
     const qint64 collected = collection.getCollectedCount();
+    std::printf("select-ms: %.1f\nmenu-ms: %.1f\ncollect-ms: %.1f\n", selectMs, menuMs, collectMs);
     if (selected != rows || collected != rows) {
         std::fprintf(stderr, "selected %lld, collected %lld of %lld\n", static_cast<long long>(selected),
             static_cast<long long>(collected), static_cast<long long>(rows));
         return 1;
     }
     std::printf("rows: %lld\n", static_cast<long long>(rows));
-    std::printf("select-ms: %.1f\n", selectMs);
-    std::printf("collect-ms: %.1f\n", collectMs);
-    std::printf("select-all: %.1f\n", selectMs + collectMs);
+    std::printf("wall-ms: %.1f\n", selectMs + menuMs + collectMs);
+    std::printf("select-all: %.1f\n", mainThreadMs);
     return 0;
 }
 
