@@ -118,10 +118,11 @@ void PreviewParametersList::addDateRows(const QByteArrayList& paths)
             changed.add(info.stx_ctime);
         }
     }
-    m_displayItems.push_back(PreviewParameter::string(
-        PreviewLocalizable::createdParameterName(), DateRangeText::text(created.dates())));
-    m_displayItems.push_back(PreviewParameter::string(
-        PreviewLocalizable::modifiedParameterName(), DateRangeText::text(modified.dates())));
-    m_displayItems.push_back(PreviewParameter::string(
-        PreviewLocalizable::lastOpenedParameterName(), DateRangeText::text(changed.dates())));
+    const auto dateRow = [](const QString& name, const DateSpan& span) {
+        const std::vector<QDateTime> dates = span.dates();
+        return PreviewParameter::date(name, DateRangeText::text(dates), DateRangeText::compactText(dates));
+    };
+    m_displayItems.push_back(dateRow(PreviewLocalizable::createdParameterName(), created));
+    m_displayItems.push_back(dateRow(PreviewLocalizable::modifiedParameterName(), modified));
+    m_displayItems.push_back(dateRow(PreviewLocalizable::lastOpenedParameterName(), changed));
 }
