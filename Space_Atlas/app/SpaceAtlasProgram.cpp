@@ -12,6 +12,8 @@
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "Space_Atlas/app/p1AppDelegate.h"
 #include "Space_Atlas/browser/ItemInformationWindow.h"
+#include "Space_Atlas/operations/CollectionCommands.h"
+#include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/operations/PerformerQueues.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/promotion/PromoSettings.h"
@@ -30,6 +32,7 @@
 #include "platform/LocalPath.h"
 #include "platform/ProcessLimits.h"
 #include "platform/Sound.h"
+#include "platform/TerminationSignals.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
@@ -94,6 +97,9 @@ int SpaceAtlasProgram::run(int argc, char** argv, Options options)
     QApplication application(argc, argv);
     const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::arguments(argc, argv));
     SpaceAtlasProgram program(options);
+    // Ctrl+C, `kill` and the end of the desktop session quit as Quit does. Taken before
+    // anything else, so that a signal during the start waits for the event loop.
+    const platform::TerminationSignals terminationSignals([&program](int) { program.terminate(); });
     if (!program.start(application, arguments))
         return 0;
     const int status = application.exec();
@@ -170,4 +176,13 @@ void SpaceAtlasProgram::quit()
         window().hide();
         PerformerQueues::waitUntilIdle();
     }
+}
+
+void SpaceAtlasProgram::terminate()
+{
+    if (m_started) {
+        if (const std::shared_ptr<DoCollectionController>& collection = mainWindow().collection())
+            collection->commands().applicationMustTerminate();
+    }
+    QCoreApplication::exit(0);
 }
