@@ -170,10 +170,8 @@ void TWalker::offerWaitingFolders()
 void TWalker::readFolderStack()
 {
     while (!m_stack.empty() && !isCancelled()) {
-        offerWaitingFolders();
-        FolderTask current = std::move(m_stack.back());
-        m_stack.pop_back();
-        const int fd = openFolder(current);
+        FolderTask current;
+        const int fd = openNextFolder(current);
         if (fd < 0)
             continue;
         FolderReading reading(std::move(current), fd);
@@ -237,10 +235,8 @@ void TWalker::readFolderStackBatched()
 
 void TWalker::startBatchedFolder()
 {
-    offerWaitingFolders();
-    FolderTask current = std::move(m_stack.back());
-    m_stack.pop_back();
-    const int fd = openFolder(current);
+    FolderTask current;
+    const int fd = openNextFolder(current);
     if (fd < 0)
         return;
     std::size_t number = 0;
@@ -258,8 +254,11 @@ void TWalker::startBatchedFolder()
     m_batchedReader->add(int(number), fd, device);
 }
 
-int TWalker::openFolder(FolderTask& task)
+int TWalker::openNextFolder(FolderTask& task)
 {
+    offerWaitingFolders();
+    task = std::move(m_stack.back());
+    m_stack.pop_back();
     int error = 0;
     int fd = -1;
     if (task.parent)

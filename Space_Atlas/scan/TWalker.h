@@ -98,8 +98,9 @@ private:
     void readFolderStackBatched();
     void startBatchedFolder();
     void offerWaitingFolders();
-    // The folder's descriptor, or -1 when it cannot be opened (then noted as denied).
-    int openFolder(FolderTask& task);
+    // Offers the oldest waiting folders to idle walkers, takes the top of the stack into
+    // `task` and opens it: its descriptor, or -1 when it cannot be opened (noted as denied).
+    int openNextFolder(FolderTask& task);
     // Starts reading the open folder on `device`; false when it is another mount, which is
     // then not read.
     bool beginReading(FolderReading& reading, std::uint64_t device, bool isMountRoot);

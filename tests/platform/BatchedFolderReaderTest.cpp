@@ -1,3 +1,4 @@
+#include "EveryKindOfEntry.h"
 #include "platform/BatchedFolderReader.h"
 #include "platform/DirectoryReader.h"
 #include "platform/StatxRing.h"
@@ -130,15 +131,8 @@ protected:
 TEST_F(BatchedFolderReaderTest, ManyFoldersAtOnceGiveWhatTheOneByOneReaderGives)
 {
     testsupport::TempTree tree;
-    tree.file("data", 100'000);
-    tree.file("empty", 0);
-    tree.sparseFile("sparse", 1LL << 30);
-    tree.symlink("link", tree.path("data"));
+    ASSERT_NO_FATAL_FAILURE(makeEveryKindOfEntry(tree));
     tree.hardlink("hard", "data");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(tree.path("fifo")).constData(), 0600), 0);
-    tree.file("new\nline", 10);
-    const std::string invalid = tree.rootPath() + "/bad\xff\xfe";
-    ::close(::open(invalid.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
     // More names than the ring has room for, over several listing buffers.
     const std::string wide = QFile::encodeName(tree.mkdir("wide")).toStdString();
     for (int i = 0; i < 3000; ++i) {
