@@ -2,6 +2,7 @@
 #include "Space_Atlas/app/DistributedNotificationCenter.h"
 #include "Space_Atlas/app/LaunchArguments.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
+#include "Space_Atlas/app/MainMenuOverSheet.h"
 #include "Space_Atlas/app/MainWindowCloseGuard.h"
 #include "Space_Atlas/app/ProgramServices.h"
 #include "Space_Atlas/app/SettingsSaveFailureAlert.h"
@@ -109,6 +110,8 @@ int main(int argc, char** argv)
     });
     // Closing the window quits: it asks as Quit does.
     MainWindowCloseGuard::install(mainWindow);
+    // The menu bar opens while a sheet hangs on the window.
+    MainMenuOverSheet::install(mainWindow);
     p1AppDelegate delegate(launchHooks(), StartScanningInLaunchedAppManager::shared(), Scheduler::mainQueue(),
         platform::UserDefaults::standard(), &SharedServices::shared);
     delegate.setWindow(&window);
