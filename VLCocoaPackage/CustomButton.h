@@ -6,7 +6,7 @@
 #include "VLCocoaPackage/CustomButtonStyleModifier.h"
 #include "VLCocoaPackage/Image.h"
 #include "VLCocoaPackage/TrackingArea.h"
-#include "foundation/AttributedString.h"
+#include "foundation/gui/AttributedString.h"
 
 #include <QAbstractButton>
 #include <QCursor>

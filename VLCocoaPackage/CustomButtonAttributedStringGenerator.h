@@ -2,7 +2,7 @@
 
 #include "VLCocoaPackage/MutableParagraphStyle.h"
 #include "VLCocoaPackage/Shadow.h"
-#include "foundation/AttributedStringGenerator.h"
+#include "foundation/gui/AttributedStringGenerator.h"
 
 #include <QColor>
 #include <QFont>

@@ -2,7 +2,7 @@
 
 #include "VLCocoaPackage/CustomButtonStyle.h"
 #include "VLCocoaPackage/Image.h"
-#include "foundation/AttributedString.h"
+#include "foundation/gui/AttributedString.h"
 
 #include <QRectF>
 #include <QSize>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VLCocoaPackage/Image.h"
-#include "foundation/AttributedString.h"
+#include "foundation/gui/AttributedString.h"
 
 // The older alert window's checkbox: its styled title, and its images off and on.
 struct AlertWindowCheckboxConfig {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VLCommonCocoaControls/AttributedTextLabel.h"
-#include "foundation/AttributedStringGenerator.h"
+#include "foundation/gui/AttributedStringGenerator.h"
 
 #include <QCursor>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/AttributedStringGenerator.h"
+#include "foundation/gui/AttributedStringGenerator.h"
 
 #include <QColor>
 

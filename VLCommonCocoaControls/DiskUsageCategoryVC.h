@@ -4,7 +4,7 @@
 #include "VLCommonCocoaControls/DiskUsageCategoryDelegate.h"
 #include "VLCommonCocoaControls/DiskUsageCategoryInfo.h"
 #include "VLCommonCocoaControls/DiskUsageCategoryView.h"
-#include "foundation/AttributedStringGenerator.h"
+#include "foundation/gui/AttributedStringGenerator.h"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "VLCocoaPackage/ColoredView.h"
 #include "VLCommonCocoaControls/DiskUsageDetailedInfoSectionItem.h"
-#include "foundation/AttributedStringGenerator.h"
+#include "foundation/gui/AttributedStringGenerator.h"
 
 #include <memory>
 #include <optional>

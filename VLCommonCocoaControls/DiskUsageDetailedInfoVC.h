@@ -5,7 +5,7 @@
 #include "VLCommonCocoaControls/DiskUsageCategoryType.h"
 #include "VLCommonCocoaControls/DiskUsageDetailedInfoSectionVC.h"
 #include "VLCommonCocoaControls/DiskUsageDetailedViewDelegate.h"
-#include "foundation/AttributedStringGenerator.h"
+#include "foundation/gui/AttributedStringGenerator.h"
 #include "foundation/WeakReference.h"
 
 #include <QWidget>

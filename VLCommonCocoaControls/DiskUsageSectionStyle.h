@@ -5,7 +5,7 @@
 #include "VLCommonCocoaControls/DiagramUIConfigurator.h"
 #include "VLCommonCocoaControls/DiskUsageCategoryVC.h"
 #include "VLCommonCocoaControls/DiskUsageDetailedInfoNavigationVC.h"
-#include "foundation/AttributedStringGenerator.h"
+#include "foundation/gui/AttributedStringGenerator.h"
 
 #include <QColor>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VLCocoaPackage/Image.h"
-#include "foundation/AttributedString.h"
+#include "foundation/gui/AttributedString.h"
 
 #include <QAbstractButton>
 

@@ -2,6 +2,8 @@
 
 #include "Space_Atlas/textkit/FigmaColor.h"
 
+#include <QApplication>
+#include <QToolTip>
 #include <QWidget>
 
 namespace ProgramPalette {
@@ -56,6 +58,12 @@ void applyTo(QWidget* window)
         return;
     window->setPalette(palette());
     window->setAutoFillBackground(true);
+}
+
+void applyToPopups()
+{
+    QApplication::setPalette(palette(), "QMenu");
+    QToolTip::setPalette(palette());
 }
 
 } // namespace ProgramPalette

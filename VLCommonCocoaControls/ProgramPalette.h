@@ -13,5 +13,8 @@ QPalette palette();
 // Gives `window` and every child that does not set its own the program's palette, with its
 // background filled.
 void applyTo(QWidget* window);
+// Gives every menu (the menu bar's and the context menus) and every tool tip of the
+// application the program's palette.
+void applyToPopups();
 
 } // namespace ProgramPalette

@@ -4,7 +4,7 @@
 #include "VLCocoaPackage/HoverCustomButton.h"
 #include "VLCommonCocoaControls/CustomSeparator.h"
 #include "VLCommonCocoaControls/VLAboutLinkSource.h"
-#include "foundation/AttributedStringGenerator.h"
+#include "foundation/gui/AttributedStringGenerator.h"
 
 #include <QColor>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VLCommonCocoaControls/VLAboutLinkSource.h"
-#include "foundation/DescribedLink.h"
+#include "foundation/gui/DescribedLink.h"
 
 #include <QList>
 

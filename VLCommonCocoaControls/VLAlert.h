@@ -2,7 +2,7 @@
 
 #include "VLCocoaPackage/Image.h"
 #include "VLCommonCocoaControls/VLCustomAlertWindow.h"
-#include "foundation/AttributedString.h"
+#include "foundation/gui/AttributedString.h"
 
 #include <QString>
 #include <QStringList>

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <cmath>
+
 namespace {
 
 // Distances of the layout that no constraint outlet names.
@@ -29,6 +31,23 @@ void VLCustomAlertLayout::setDistances(bool showsCheckbox)
     m_textLeft = 18;
     m_checkboxTop = 15;
     m_checkboxBottom = showsCheckbox ? 19 : 15;
+}
+
+int VLCustomAlertLayout::fittingHeight(const Views& views, qreal windowWidth, int minimum) const
+{
+    const int textWidth = qMax(0, int(windowWidth - (m_iconLeft + m_iconWidth + m_textLeft) - contentTrailing));
+    qreal needed = m_titleTop;
+    if (views.message)
+        needed += views.message->heightForWidth(textWidth);
+    needed += m_textTop;
+    if (views.informative)
+        needed += views.informative->heightForWidth(textWidth);
+    if (views.link && !views.link->isHidden())
+        needed += views.link->sizeHint().height();
+    const int checkboxHeight
+        = views.checkbox ? qMax(minimumCheckboxHeight, views.checkbox->sizeHint().height()) : 0;
+    needed += m_checkboxTop + checkboxHeight + m_checkboxBottom;
+    return qMax(minimum, int(std::ceil(needed)));
 }
 
 void VLCustomAlertLayout::apply(const Views& views) const

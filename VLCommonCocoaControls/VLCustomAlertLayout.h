@@ -40,6 +40,9 @@ public:
     qreal checkboxBottomConstraint() const { return m_checkboxBottom; }
 
     void apply(const Views& views) const;
+    // The window height that shows the whole message and informative text at `windowWidth`:
+    // `minimum` (the drawn height) unless the texts need more.
+    int fittingHeight(const Views& views, qreal windowWidth, int minimum) const;
 
 private:
     qreal m_iconLeft = 0;

@@ -3,7 +3,7 @@
 #include "VLCocoaPackage/Image.h"
 #include "VLCommonCocoaControls/VLAlertButtonType.h"
 #include "VLCommonCocoaControls/VLCustomAlertWindowConfig.h"
-#include "foundation/AttributedString.h"
+#include "foundation/gui/AttributedString.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "VLCommonCocoaControls/AlertWindowLinkButtonConfig.h"
 #include "VLCommonCocoaControls/AlertWindowSuppressionButtonConfig.h"
 #include "VLCommonCocoaControls/VLCustomAlertButtonConfig.h"
-#include "foundation/AttributedStringGenerator.h"
+#include "foundation/gui/AttributedStringGenerator.h"
 
 #include <functional>
 #include <memory>

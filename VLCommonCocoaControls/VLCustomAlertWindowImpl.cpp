@@ -96,7 +96,7 @@ void VLCustomAlertWindowImpl::setLinkButtonTitle(std::optional<QString> title)
         return;
     m_readMoreButton->setTitle(m_linkButtonTitle.value_or(QString()));
     m_readMoreButton->setVisible(m_linkButtonTitle.has_value());
-    layoutContent();
+    applyLayoutConstants();
 }
 
 void VLCustomAlertWindowImpl::applyConfig(const VLCustomAlertWindowConfig& config)
@@ -203,17 +203,24 @@ void VLCustomAlertWindowImpl::applyLayoutConstants()
     m_layout.setDistances(m_showsSuppressionButton);
     if (!m_window)
         return;
-    const QSize size(
-        int(std::lround(m_width)), m_showsSuppressionButton ? heightWithCheckbox : heightWithoutCheckbox);
+    // The drawn width; the height grows past the drawn one when the texts need more lines.
+    const int width = int(std::lround(m_width));
+    const int height = m_layout.fittingHeight(
+        views(), width, m_showsSuppressionButton ? heightWithCheckbox : heightWithoutCheckbox);
     // Fixed: the user cannot resize an alert.
-    m_window->setFixedSize(size);
+    m_window->setFixedSize(width, height);
     layoutContent();
+}
+
+VLCustomAlertLayout::Views VLCustomAlertWindowImpl::views() const
+{
+    return { m_window, m_backgroundContainerView, m_iconImageView, m_messageTextLabel, m_informativeTextLabel,
+        m_suppressionButton, m_readMoreButton, m_buttonRow.get() };
 }
 
 void VLCustomAlertWindowImpl::layoutContent()
 {
-    m_layout.apply({ m_window, m_backgroundContainerView, m_iconImageView, m_messageTextLabel,
-        m_informativeTextLabel, m_suppressionButton, m_readMoreButton, m_buttonRow.get() });
+    m_layout.apply(views());
 }
 
 bool VLCustomAlertWindowImpl::eventFilter(QObject* watched, QEvent* event)

@@ -22,7 +22,7 @@
 //
 // The window and its views are built in code when the controller is made; the views are
 // held weakly, as outlets are. The window's size is fixed: `width` wide, 176 high with
-// the checkbox and 172 without. The response buttons are a row of their own, and the layout
+// the checkbox and 172 without, or higher when the texts need more lines to show whole. The response buttons are a row of their own, and the layout
 // places the views at every layout pass.
 class VLCustomAlertWindowImpl : public QObject, public VLCustomAlertWindow {
 public:
@@ -89,6 +89,7 @@ private:
     void buildWindow();
     void applyLayoutConstants();
     void layoutContent();
+    VLCustomAlertLayout::Views views() const;
     void answer(Response response);
     void setBackgroundView(QWidget* view);
     void setTextsAndButtons(const QStringList& buttons, Response mainButton);

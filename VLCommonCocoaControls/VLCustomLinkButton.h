@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/AttributedString.h"
-#include "foundation/AttributedStringGenerator.h"
+#include "foundation/gui/AttributedString.h"
+#include "foundation/gui/AttributedStringGenerator.h"
 
 #include <QAbstractButton>
 #include <QColor>

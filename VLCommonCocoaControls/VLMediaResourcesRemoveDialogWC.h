@@ -7,7 +7,7 @@
 #include "VLCommonCocoaControls/AttributedTextLabel.h"
 #include "VLCommonCocoaControls/ScaledImageView.h"
 #include "VLCommonCocoaControls/VLMediaResourcesCheckboxButton.h"
-#include "foundation/AttributedStringGenerator.h"
+#include "foundation/gui/AttributedStringGenerator.h"
 #include "foundation/WeakReference.h"
 
 #include <QObject>

@@ -4,7 +4,7 @@
 #include "VLCocoaPackage/HoverCustomButton.h"
 #include "VLCocoaPackage/Image.h"
 #include "VLCommonCocoaControls/PrivacyPolicyWindowController.h"
-#include "foundation/AttributedStringGenerator.h"
+#include "foundation/gui/AttributedStringGenerator.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/DescribedLink.h"
+#include "foundation/gui/DescribedLink.h"
 
 #include <QList>
 

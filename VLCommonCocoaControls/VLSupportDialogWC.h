@@ -7,7 +7,7 @@
 #include "VLCommonCocoaControls/AttributedTextLabel.h"
 #include "VLCommonCocoaControls/NeedToAttachProfileDataSource.h"
 #include "VLCommonCocoaControls/SupportDialogTextView.h"
-#include "foundation/AttributedStringGenerator.h"
+#include "foundation/gui/AttributedStringGenerator.h"
 
 #include <QCheckBox>
 #include <QFont>

@@ -2,7 +2,7 @@
 
 #include "VLCommonCocoaControls/VLTextViewContainerDelegate.h"
 #include "VLCommonCocoaControls/VLTextViewContainerSizeCalculator.h"
-#include "foundation/AttributedString.h"
+#include "foundation/gui/AttributedString.h"
 #include "foundation/WeakReference.h"
 
 #include <QColor>

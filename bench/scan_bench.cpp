@@ -8,7 +8,6 @@
 #include "Space_Atlas/scan/CModel.h"
 #include "Space_Atlas/scan/CSWalkOperation.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
-#include "platform/NotificationCenter.h"
 #include "platform/ProcessLimits.h"
 
 #include <QCoreApplication>
@@ -90,14 +89,11 @@ int main(int argc, char** argv)
     bool finished = false;
     const std::int64_t residentBefore = residentBytes();
 
-    platform::NotificationCenter::defaultCenter().addObserver(
-        CModel::finishWalkingNotification, &app,
-        [&](const platform::Notification&) {
-            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            finished = true;
-            app.quit();
-        },
-        &model);
+    QObject::connect(&model, &CModel::walkFinished, &app, [&](const WalkReport&) {
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        finished = true;
+        app.quit();
+    });
     QTimer::singleShot(0, &app, [&] {
         started = std::chrono::steady_clock::now();
         root = model.StartWalkWithPath(QFile::encodeName(path), occupied);

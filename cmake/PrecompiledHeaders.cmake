@@ -1,7 +1,7 @@
 # Precompiled headers: most of a compile is spent reading Qt, the standard library and, in the
 # tests, GoogleTest. Three sets are compiled once each, in a small target of their own, and
-# every other target reuses one: the headless set (QtCore, QtGui) for the layers without
-# widgets, so the scan core still cannot see QtWidgets; the widgets set; the tests' set, which
+# every other target reuses one: the headless set (QtCore alone) for the layers without
+# widgets, so the scan core sees no QtGui; the widgets set; the tests' set, which
 # also brings the Qt printers every test sees. GCC takes a precompiled header only when every
 # macro its owner was compiled with is also defined for the user, and defined alike, so each
 # owner links the fewest Qt modules of the targets that use its set.
@@ -12,7 +12,7 @@ set(sa_pch_std
   <memory> <mutex> <optional> <string> <string_view> <thread> <unordered_map> <utility> <variant>
   <vector>)
 set(sa_pch_headless ${sa_pch_std}
-  <QByteArray> <QColor> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QImage> <QList> <QLocale>
+  <QByteArray> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QLocale>
   <QObject> <QPointF> <QPointer> <QRectF> <QString> <QStringList> <QTimer> <QUrl> <QVariant>
   <QVariantMap>)
 set(sa_pch_widgets ${sa_pch_headless}
@@ -49,7 +49,7 @@ if(SPACE_ATLAS_PCH)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
   endif()
-  sa_pch_owner(sa_pch_headless HEADERS ${sa_pch_headless} LINKS Qt6::Core Qt6::Gui)
+  sa_pch_owner(sa_pch_headless HEADERS ${sa_pch_headless} LINKS Qt6::Core)
   sa_pch_owner(sa_pch_widgets HEADERS ${sa_pch_widgets} LINKS Qt6::Widgets)
   # The tests' owner is made in tests/: QtTest defines the test's build folder as a macro.
 endif()

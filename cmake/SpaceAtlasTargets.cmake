@@ -1,11 +1,14 @@
-# sa_library(NAME DIRS dir... [EXCLUDE dir...] LINKS lib...)
+# sa_library(NAME DIRS dir... [EXCLUDE dir...] [HEADLESS] LINKS lib...)
 # A static library made of every .cpp/.h below the given folders (not recursing into a folder
-# that is itself another target's, given as EXCLUDE). Each folder must exist: a
+# that is itself another target's, given as EXCLUDE). HEADLESS: neither it nor anything it links,
+# directly or through our libraries, may bring QtGui, widgets, the X11 connection or the
+# compiled resources; sa_check_layers() fails the configure otherwise. Each folder must exist: a
 # misspelt one stops the configure instead of leaving a library without its sources. A folder
 # that exists but holds no source yet (a subsystem about to land) gives an interface library
 # that carries its links, so the targets above can already link it.
 function(sa_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "HEADLESS" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
+  set_property(GLOBAL PROPERTY SA_HEADLESS_${name} ${ARG_HEADLESS})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${dir})
@@ -139,6 +142,10 @@ function(sa_register name kind dirs files links)
   set_property(GLOBAL PROPERTY SA_LINKS_${name} "${links}")
 endfunction()
 
+# What a headless library may not link: QtGui and what needs it, the X11 connection, the images.
+set(sa_gui_links Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::Qml Qt6::Quick Qt6::OpenGL Qt6::PrintSupport
+    PkgConfig::XCB space_atlas_resources)
+
 function(sa_check_layers)
   get_property(targets GLOBAL PROPERTY SA_TARGETS)
   set(libraries)
@@ -175,6 +182,23 @@ function(sa_check_layers)
     endforeach()
     list(REMOVE_DUPLICATES allowed)
     set(sa_allowed_${name} ${allowed})
+
+    # Everything it links, through our libraries too (each one's list is complete by now).
+    set(closure ${links})
+    foreach(link IN LISTS links)
+      list(APPEND closure ${sa_closure_${link}})
+    endforeach()
+    list(REMOVE_DUPLICATES closure)
+    set(sa_closure_${name} ${closure})
+    get_property(headless GLOBAL PROPERTY SA_HEADLESS_${name})
+    if(headless)
+      foreach(link IN LISTS closure)
+        if(link IN_LIST sa_gui_links)
+          message(FATAL_ERROR "${name} is headless but links ${link}, itself or through a library it "
+                              "links: pass what it needs from above in as an interface or a callback")
+        endif()
+      endforeach()
+    endif()
 
     get_property(files GLOBAL PROPERTY SA_FILES_${name})
     if(NOT files)

@@ -12,7 +12,7 @@
 #include "VLCocoaPackage/CompoundCustomButtonStyleModifier.h"
 #include "VLCocoaPackage/CustomButtonStyleDefaultModifier.h"
 #include "VLCommonCocoaControls/ApplicationIconImage.h"
-#include "foundation/FinderReveal.h"
+#include "foundation/gui/FinderReveal.h"
 #include "foundation/Scheduler.h"
 
 #include <QDesktopServices>

@@ -21,7 +21,9 @@
 #include "Space_Atlas/scanning/UnsupportedDiskSpaceRecoveryService.h"
 #include "Space_Atlas/viewstate/StateSaverManager.h"
 
+#include <QDesktopServices>
 #include <QDirIterator>
+#include <QGuiApplication>
 
 namespace {
 
@@ -37,6 +39,19 @@ std::int64_t entriesInFolder(const QString& path)
     return count;
 }
 
+// Follows the application's activation for the purgeable-space refresh.
+QMetaObject::Connection followApplicationActivation(std::function<void(bool active)> changed)
+{
+    if (!qGuiApp)
+        return {};
+    const QMetaObject::Connection connection = QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged,
+        [changed](Qt::ApplicationState state) { changed(state == Qt::ApplicationActive); });
+    // Made while the application is already active: its timer runs from now.
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+        changed(true);
+    return connection;
+}
+
 } // namespace
 
 DiagramAssembly::DiagramAssembly(
@@ -49,6 +64,8 @@ DiagramAssembly::DiagramAssembly(
     purgeable.estimate = std::move(purgeableEstimate);
     purgeable.recoveryService = std::make_shared<UnsupportedDiskSpaceRecoveryService>();
     purgeable.howToPageUrl = [] { return VCGLink(VCGLink::purgeableHowTo).url(); };
+    purgeable.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    purgeable.followActivation = &followApplicationActivation;
     m_purgeableCleaner = PurgeableSpaceCleaner::create(std::move(purgeable));
     m_purgeableCleaner->setAlerts(std::make_shared<PSCleanerAlertsManager>(window));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/BlockedWindowInput.h"
+#include "Space_Atlas/app/BlockedWindowInput.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,14 +16,14 @@ class QWidget;
 // are never blocked, and each item decides as usual whether it acts while the sheet is shown.
 class MainMenuOverSheet : public QObject {
 public:
-    using X11Codes = platform::BlockedWindowInput::X11Codes;
+    using X11Codes = BlockedWindowInput::X11Codes;
 
     MainMenuOverSheet(QWidget* window, QMenuBar* bar,
-        std::optional<X11Codes> codes = platform::BlockedWindowInput::connectionCodes());
+        std::optional<X11Codes> codes = BlockedWindowInput::connectionCodes());
 
     // For the program's window and its menu bar.
     static MainMenuOverSheet* install(MainWindowAssembly& assembly,
-        std::optional<X11Codes> codes = platform::BlockedWindowInput::connectionCodes());
+        std::optional<X11Codes> codes = BlockedWindowInput::connectionCodes());
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,5 +33,5 @@ private:
 
     QPointer<QWidget> m_window;
     QPointer<QMenuBar> m_bar;
-    platform::BlockedWindowInput m_blockedInput;
+    BlockedWindowInput m_blockedInput;
 };

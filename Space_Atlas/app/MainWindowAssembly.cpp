@@ -5,6 +5,7 @@
 #include "Space_Atlas/app/MainWindowMenu.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
+#include "VLCommonCocoaControls/ProgramPalette.h"
 #include "foundation/Scheduler.h"
 #include "platform/UserDefaults.h"
 
@@ -13,12 +14,14 @@ MainWindowAssembly::MainWindowAssembly(
     : QObject(parent)
     , m_defaults(defaults ? *defaults : platform::UserDefaults::standard())
     , m_scheduler(environment.scheduler ? *environment.scheduler : Scheduler::mainQueue())
-    , m_views(std::make_unique<MainWindowViews>(m_defaults, m_scheduler))
+    , m_views(std::make_unique<MainWindowViews>(m_defaults))
     , m_lists(std::make_unique<ListsAssembly>(m_scheduler))
     , m_collection(std::make_unique<CollectionAssembly>())
     , m_diagram(
           std::make_unique<DiagramAssembly>(m_scheduler, environment.purgeableEstimate, m_views->window()))
 {
+    // Menus and tool tips come up in the program's dark look, not the toolkit's light one.
+    ProgramPalette::applyToPopups();
     m_scanning = std::make_unique<ScanningAssembly>(std::move(environment), m_defaults, *m_views,
         m_diagram->radialController(), m_lists->overview()->segmentView());
     m_lists->makeDiagramSides(

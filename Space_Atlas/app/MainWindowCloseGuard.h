@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/BlockedWindowInput.h"
+#include "Space_Atlas/app/BlockedWindowInput.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,14 +18,14 @@ class QWidget;
 // question.
 class MainWindowCloseGuard : public QObject {
 public:
-    using X11Codes = platform::BlockedWindowInput::X11Codes;
+    using X11Codes = BlockedWindowInput::X11Codes;
 
     MainWindowCloseGuard(QWidget* window, std::function<bool()> mayClose,
-        std::optional<X11Codes> codes = platform::BlockedWindowInput::connectionCodes());
+        std::optional<X11Codes> codes = BlockedWindowInput::connectionCodes());
 
     // The guard of the program's window, asking its collection as Quit does.
     static MainWindowCloseGuard* install(MainWindowAssembly& assembly,
-        std::optional<X11Codes> codes = platform::BlockedWindowInput::connectionCodes());
+        std::optional<X11Codes> codes = BlockedWindowInput::connectionCodes());
     // Whether the modal window that blocks `window` is a sheet of it (not an alert or a
     // folder chooser).
     static bool hasSheet(const QWidget* window);
@@ -39,6 +39,6 @@ private:
 
     QPointer<QWidget> m_window;
     std::function<bool()> m_mayClose;
-    platform::BlockedWindowInput m_blockedInput;
+    BlockedWindowInput m_blockedInput;
     bool m_asking = false;
 };

@@ -3,7 +3,7 @@
 #include "Space_Atlas/browser/QuickLookController.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
-#include "foundation/FinderReveal.h"
+#include "foundation/gui/FinderReveal.h"
 #include "platform/LocalPath.h"
 
 #include <QStringList>

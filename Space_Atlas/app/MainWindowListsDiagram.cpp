@@ -3,7 +3,7 @@
 #include "Space_Atlas/app/DiagramScanCommands.h"
 #include "Space_Atlas/app/MainWindowItemCommands.h"
 #include "Space_Atlas/browser/QuickLookController.h"
-#include "foundation/FinderReveal.h"
+#include "foundation/gui/FinderReveal.h"
 #include "platform/LocalPath.h"
 
 #include <QUrl>

@@ -3,6 +3,7 @@
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/MainMenuCollectionTargets.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
+#include "Space_Atlas/app/MenuBarEscape.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/PreferencesWC.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
@@ -165,5 +166,6 @@ std::unique_ptr<MainMenuController> MainWindowMenu::make(MainWindowAssembly& win
         "QMenuBar::item { background: transparent; padding: 4px 10px; }"
         "QMenuBar::item:selected { background: rgba(255, 255, 255, 40); }"));
     window.window()->contentView()->layout()->setMenuBar(bar);
+    MenuBarEscape::install(*bar);
     return menu;
 }

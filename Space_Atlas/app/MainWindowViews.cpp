@@ -50,7 +50,7 @@ QLabel* captionLabel()
 
 } // namespace
 
-MainWindowViews::MainWindowViews(platform::UserDefaults& defaults, Scheduler& scheduler)
+MainWindowViews::MainWindowViews(platform::UserDefaults& defaults)
     : m_defaults(defaults)
     , m_window(std::make_unique<AppMainWindow>())
 {
@@ -67,7 +67,7 @@ MainWindowViews::MainWindowViews(platform::UserDefaults& defaults, Scheduler& sc
 
     m_dropView = new FilesDraggableView;
     fillingLayout(background)->addWidget(m_dropView);
-    m_contentContainer = new MainContentContainer(scheduler);
+    m_contentContainer = new MainContentContainer;
     fillingLayout(m_dropView)->addWidget(m_contentContainer);
     auto* content = new QWidget;
     fillingLayout(m_contentContainer)->addWidget(content);

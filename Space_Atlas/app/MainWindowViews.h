@@ -15,7 +15,6 @@ class QLabel;
 class QWidget;
 class RadialView;
 class ResizePanelView;
-class Scheduler;
 class VCGProgressIndicator;
 class VolumesTableView;
 namespace platform {
@@ -38,7 +37,7 @@ public:
     static constexpr int minimumWidth = 712 + 311;
     static constexpr int minimumHeight = 600;
 
-    MainWindowViews(platform::UserDefaults& defaults, Scheduler& scheduler);
+    explicit MainWindowViews(platform::UserDefaults& defaults);
     ~MainWindowViews();
     MainWindowViews(const MainWindowViews&) = delete;
     MainWindowViews& operator=(const MainWindowViews&) = delete;

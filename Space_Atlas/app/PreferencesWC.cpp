@@ -1,5 +1,6 @@
 #include "Space_Atlas/app/PreferencesWC.h"
 
+#include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/PreferencesMainView.h"
 #include "Space_Atlas/app/PreferencesWindow.h"
 #include "Space_Atlas/texts/PreferencesLocalizable.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 
 PreferencesWC& PreferencesWC::shared()
 {
@@ -61,15 +63,27 @@ void PreferencesWC::showWithTab(PreferencesMainViewTab tab)
         return;
     }
     if (!m_placed) {
-        // The first time over the window the user works in; later where the user left it.
-        m_placed = true;
-        if (QWidget* active = QApplication::activeWindow(); active && active != shown)
-            WindowCentring::placeInTheCenterOfTheWindow(shown, active);
+        // The first time over the main window; later where the user left it. Opened from an
+        // alert's button no window may be active at that moment: the main window is still there.
+        if (QWidget* host = mainWindow()) {
+            WindowCentring::placeInTheCenterOfTheWindow(shown, host);
+            m_placed = true;
+        }
     }
     shown->show();
     shown->raise();
     shown->activateWindow();
     m_mainView->selectTab(tab);
+}
+
+QWidget* PreferencesWC::mainWindow()
+{
+    for (QWidget* candidate : QApplication::topLevelWidgets()) {
+        if (qobject_cast<AppMainWindow*>(candidate) && candidate->isVisible())
+            return candidate;
+    }
+    QWidget* active = QApplication::activeWindow();
+    return active && active != m_window.get() ? active : nullptr;
 }
 
 bool PreferencesWC::isWindowVisible()
@@ -114,4 +128,9 @@ void PreferencesWC::windowDidLoad()
     // The drawn title hides it; the window list shows it.
     m_window->setWindowTitle(PreferencesLocalizable::preferencesWindowTitle());
     m_window->installEventFilter(this);
+    // Escape and Ctrl+W close the window, as they close any panel of the program.
+    for (const QKeySequence& keys : { QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W) }) {
+        auto* shortcut = new QShortcut(keys, m_window.get());
+        QObject::connect(shortcut, &QShortcut::activated, m_window.get(), &QWidget::close);
+    }
 }

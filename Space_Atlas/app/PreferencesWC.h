@@ -14,7 +14,8 @@ class QKeyEvent;
 
 // The one preferences window of the process, made on first use and kept until the process
 // ends; closing it only hides it. A window already on screen is brought to the front and
-// keeps the tab it shows. Ctrl+1 and Ctrl+2 switch to the General and Disk Access tabs.
+// keeps the tab it shows. Ctrl+1 and Ctrl+2 switch to the General and Disk Access tabs;
+// Escape and Ctrl+W close it.
 // Main thread only.
 class PreferencesWC : public QObject {
 public:
@@ -49,6 +50,8 @@ protected:
 
 private:
     void windowDidLoad();
+    // The window to centre on the first time: the program's main window when it is shown.
+    QWidget* mainWindow();
 
     std::unique_ptr<PreferencesWindow> m_window;
     QPointer<PreferencesMainView> m_mainView;

@@ -9,6 +9,7 @@
 #include "Space_Atlas/app/WindowLiveResizeWatcher.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
 #include "Space_Atlas/browser/BiggestFilesList.h"
+#include "Space_Atlas/operations/FileDialogFolderChooser.h"
 #include "Space_Atlas/promotion/SupportDialogWindowPresenter.h"
 #include "Space_Atlas/scan/FFoldersController.h"
 #include "Space_Atlas/scan/RecentsController.h"
@@ -18,6 +19,7 @@
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scanning/VolumesTableMenu.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
+#include "platform/LocalPath.h"
 
 ScanningAssembly::ScanningAssembly(CSTreeController::Environment environment,
     platform::UserDefaults& defaults, const MainWindowViews& views,
@@ -30,6 +32,17 @@ ScanningAssembly::ScanningAssembly(CSTreeController::Environment environment,
 {
     if (!environment.defaults)
         environment.defaults = &defaults;
+    if (!environment.chooseFolder) {
+        // The program's dark folder chooser, as for the destination of a move or copy.
+        environment.chooseFolder = [](QWidget* window) -> std::optional<QByteArray> {
+            const std::optional<QUrl> folder = FileDialogFolderChooser(window).chooseFolder(
+                QStringLiteral("Select folder to scan"), QStringLiteral("Choose"));
+            if (!folder || !folder->isLocalFile())
+                return std::nullopt;
+            // The dialog names folders as text; the picked one becomes bytes here, once.
+            return LocalPath::fromShownText(folder->toLocalFile());
+        };
+    }
     if (!environment.showGrantFullDiskAccess)
         environment.showGrantFullDiskAccess = [] { PreferencesWC::showPreferencesFullDiskAccess(); };
     m_treeController = std::make_shared<CSTreeController>(std::move(environment));

@@ -1,6 +1,6 @@
 #include "Space_Atlas/app/SkipListPathCellView.h"
 
-#include "foundation/FinderReveal.h"
+#include "foundation/gui/FinderReveal.h"
 
 #include <QFileIconProvider>
 #include <QFileInfo>

@@ -6,26 +6,14 @@
 #include "Space_Atlas/textkit/FigmaTextStyle.h"
 #include "Space_Atlas/textkit/TextStyleData.h"
 #include "VLCocoaPackage/Image.h"
+#include "VLCommonCocoaControls/ScaledImageView.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-QPixmap overviewPagePixmap(const QString& name)
-{
-    const ImagePtr image = Image::named(name);
-    if (!image || image->representations().isEmpty())
-        return {};
-    QImage picture = image->representations().last();
-    picture.setDevicePixelRatio(picture.width() / std::max(1.0, image->size().width()));
-    return QPixmap::fromImage(picture);
-}
-
-} // namespace
-
 VolumeOverviewPage::VolumeOverviewPage(QWidget* parent)
     : QWidget(parent)
+    , m_pieChart(new ScaledImageView)
     , m_overviewVC(new OverviewVolumeViewController)
 {
     auto* overview = new QVBoxLayout(this);
@@ -38,10 +26,12 @@ VolumeOverviewPage::VolumeOverviewPage(QWidget* parent)
     namePalette.setColor(QPalette::WindowText, FigmaColor(FigmaColor::text_caption2__78percents_).color());
     appName->setPalette(namePalette);
     overview->addWidget(appName);
-    // The pie chart stands for the diagram the scan will draw here.
-    auto* pieChart = new QLabel;
-    pieChart->setAlignment(Qt::AlignCenter);
-    pieChart->setPixmap(overviewPagePixmap(QStringLiteral("pie_chart")));
-    overview->addWidget(pieChart);
-    overview->addWidget(m_overviewVC, 1);
+    // The pie chart stands for the diagram the scan will draw here. It takes at most its own
+    // height and gives way first: in a short window the panel below keeps every row.
+    m_pieChart->setImage(Image::named(QStringLiteral("pie_chart")));
+    const int pictureHeight = m_pieChart->image() ? int(m_pieChart->image()->size().height()) : 0;
+    m_pieChart->setMaximumHeight(pictureHeight);
+    m_pieChart->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    overview->addWidget(m_pieChart, 1);
+    overview->addWidget(m_overviewVC);
 }

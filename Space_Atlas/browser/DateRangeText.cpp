@@ -46,3 +46,15 @@ QString DateRangeText::text(const std::vector<QDateTime>& dates, const QLocale& 
         return mediumDate(first, locale) + QStringLiteral(" - ") + mediumDate(last, locale);
     return monthDay(first, locale) + QStringLiteral(" - ") + mediumDate(last, locale);
 }
+
+QString DateRangeText::compactText(const std::vector<QDateTime>& dates, const QLocale& locale)
+{
+    if (dates.empty())
+        return QStringLiteral("-");
+    const QDate first = dates.front().toLocalTime().date();
+    const QDate last = dates.back().toLocalTime().date();
+    const QString firstText = locale.toString(first, QLocale::ShortFormat);
+    if (dates.size() == 1 || first == last)
+        return firstText;
+    return firstText + QStringLiteral(" - ") + locale.toString(last, QLocale::ShortFormat);
+}

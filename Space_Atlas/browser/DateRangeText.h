@@ -13,6 +13,9 @@ namespace DateRangeText {
 
 // `dates` sorted from earliest to latest.
 QString text(const std::vector<QDateTime>& dates, const QLocale& locale = QLocale());
+// The same range in the locale's short numeric dates ("03/03/2024 - 20/05/2024"), for a place
+// too narrow for the medium form.
+QString compactText(const std::vector<QDateTime>& dates, const QLocale& locale = QLocale());
 // "Mar 3, 2024": the locale's long date without the weekday and with the month abbreviated.
 QString mediumDate(const QDate& date, const QLocale& locale = QLocale());
 // "Mar 3": the medium form without the year.

@@ -65,28 +65,26 @@ void drawText(
     painter.drawText(rect, int(alignment | Qt::AlignVCenter) | Qt::TextSingleLine, shown);
 }
 
-// The folder's components as titles without icons, separated by the path arrow, as far as
-// they fit.
+constexpr double arrowAdvance = arrowSide + 4;
+
+// The folder's components as titles without icons, separated by the path arrow.
 void drawPath(QPainter& painter, const QRectF& rect, const QString& folder)
 {
-    QStringList components = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    components.prepend(QStringLiteral("/"));
     const QFont font = fontOf(FigmaTextStyle::style22);
     const QFontMetricsF metrics(font);
+    const QStringList titles = FileCellView::shownPathTitles(folder, metrics, rect.width());
     painter.setFont(font);
     painter.setPen(FigmaColor(FigmaColor::text_callout__56percents_).color());
     double x = rect.left();
-    for (qsizetype index = 0; index < components.size() && x < rect.right(); ++index) {
+    for (qsizetype index = 0; index < titles.size(); ++index) {
         if (index > 0) {
             ListImages::draw(painter, QStringLiteral("path_arrow"),
                 QRectF(x + 2, rect.center().y() - arrowSide / 2, arrowSide, arrowSide));
-            x += arrowSide + 4;
+            x += arrowAdvance;
         }
-        const QString title
-            = metrics.elidedText(components[index], Qt::ElideRight, std::max(0.0, rect.right() - x));
-        painter.drawText(QRectF(x, rect.y(), rect.right() - x, rect.height()),
-            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
-        x += metrics.horizontalAdvance(title);
+        painter.drawText(QRectF(x, rect.y(), std::max(0.0, rect.right() - x), rect.height()),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, titles[index]);
+        x += metrics.horizontalAdvance(titles[index]);
     }
 }
 
@@ -118,6 +116,32 @@ void FileCellView::configureWithItem(const ItemRef& item, bool isScanning)
     const auto collection = m_collection ? m_collection->lock() : nullptr;
     m_infoImages = SelectionInfoButton::imagesFor(
         collection ? collection->selectionAvailability(*item) : SelectionAvailabilityType::available());
+}
+
+QStringList FileCellView::shownPathTitles(const QString& folder, const QFontMetricsF& metrics, double width)
+{
+    QStringList components = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    components.prepend(QStringLiteral("/"));
+    // From the containing folder leftwards, as many as fit with room kept for "…" and its arrow.
+    const QString cut = QStringLiteral("…");
+    const double cutAdvance = metrics.horizontalAdvance(cut) + arrowAdvance;
+    QStringList shown;
+    double used = 0;
+    for (qsizetype index = components.size() - 1; index >= 0; --index) {
+        const double advance = metrics.horizontalAdvance(components[index]) + (shown.isEmpty() ? 0 : arrowAdvance);
+        const double reserve = index > 0 ? cutAdvance : 0;
+        if (!shown.isEmpty() && used + advance + reserve > width)
+            break;
+        shown.prepend(components[index]);
+        used += advance;
+    }
+    if (shown.size() < components.size())
+        shown.prepend(cut);
+    if (shown.size() == 2 && used + cutAdvance > width) {
+        // Only the containing folder, and not even it whole: its middle gives way.
+        return { metrics.elidedText(shown.last(), Qt::ElideMiddle, std::max(0.0, width)) };
+    }
+    return shown;
 }
 
 QRectF FileCellView::controlRect(const QRectF& bounds)

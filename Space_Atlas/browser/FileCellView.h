@@ -8,10 +8,12 @@
 #include <QIcon>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 class ListsCollection;
+class QFontMetricsF;
 class QPainter;
 
 // The painted cell of a biggest-files row, 43 points high: the checkbox (or the information
@@ -59,6 +61,10 @@ public:
     // The tool tip at a position: the full path over the folder path, else the name.
     QString toolTipAt(const QRectF& bounds, QPointF position) const;
     static QRectF controlRect(const QRectF& bounds);
+    // The titles of the folder line as drawn in `width`: the path's components from "/",
+    // separated by the path arrow, cut from the left ("…" first) so that the containing folder
+    // always shows; that last one alone is cut in its middle when even it does not fit.
+    static QStringList shownPathTitles(const QString& folder, const QFontMetricsF& metrics, double width);
 
     void onCheckBoxBtnPressed();
     std::optional<SelectionInfoButton::Popover> onInfoBtnPressed() const;

@@ -1,6 +1,7 @@
 #include "Space_Atlas/browser/FilesTableView.h"
 
 #include "Space_Atlas/browser/TableViewHighlightController.h"
+#include "Space_Atlas/controls/CustomScroller.h"
 
 #include <QDrag>
 #include <QEnterEvent>
@@ -21,6 +22,7 @@ FilesTableView::FilesTableView(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CustomScroller::installOn(*this);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     viewport()->setMouseTracking(true);

@@ -1,5 +1,7 @@
 #include "Space_Atlas/browser/FolderOutlineView.h"
 
+#include "Space_Atlas/controls/CustomScroller.h"
+
 #include <QDrag>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -14,6 +16,7 @@ FolderOutlineView::FolderOutlineView(QWidget* parent)
     setUniformItemSizes(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CustomScroller::installOn(*this);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);

@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,6 +60,11 @@ ItemInformationWindow::ItemInformationWindow()
     layout->addWidget(m_location);
     layout->addWidget(m_table);
     resize(360, 480);
+    // Escape and Ctrl+W close the window, as they close any panel of the program.
+    for (const QKeySequence& keys : { QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W) }) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 void ItemInformationWindow::showItem(const QByteArray& path, QWidget* parent)

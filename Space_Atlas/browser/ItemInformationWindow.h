@@ -10,7 +10,7 @@ class SimpleQuickLookPreviewView;
 
 // The program's own information window of one item, for Get Info when no file manager
 // answers: the item's name and path, its preview and the preview's information rows, in the
-// program's look. One window, shown again for each item.
+// program's look. One window, shown again for each item; Escape and Ctrl+W close it.
 class ItemInformationWindow : public QWidget {
 public:
     static ItemInformationWindow& shared();

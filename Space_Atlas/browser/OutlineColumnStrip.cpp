@@ -4,6 +4,7 @@
 #include "Space_Atlas/browser/OutlineColumnLinks.h"
 #include "Space_Atlas/browser/OutlineColumnsPreview.h"
 #include "Space_Atlas/browser/OutlineListController.h"
+#include "Space_Atlas/controls/CustomScroller.h"
 #include "foundation/Scheduler.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ OutlineColumnStrip::OutlineColumnStrip(
     m_scrollView->setWidgetResizable(true);
     m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    CustomScroller::installOn(*m_scrollView);
     m_scrollView->viewport()->setAutoFillBackground(false);
     layout->addWidget(m_scrollView);
 

@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/browser/OutlineListController.h"
 #include "Space_Atlas/browser/OutlineListSelection.h"
+#include "Space_Atlas/controls/CustomScroller.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -37,6 +38,7 @@ void OutlineColumnsPreview::setPreviewView(QWidget* view, PreviewConfigurator co
     slot->setObjectName(QStringLiteral("previewColumn"));
     slot->setFrameShape(QFrame::NoFrame);
     slot->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CustomScroller::installOn(*slot);
     slot->setWidgetResizable(true);
     slot->viewport()->setAutoFillBackground(false);
     const bool fills = view->autoFillBackground();

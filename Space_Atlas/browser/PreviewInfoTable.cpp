@@ -5,6 +5,8 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 PreviewInfoTable::PreviewInfoTable(QWidget* parent)
     : QWidget(parent)
     , m_layout(new QVBoxLayout(this))
@@ -28,6 +30,7 @@ void PreviewInfoTable::setInfo(PreviewParametersList info)
         delete row;
     m_rows.clear();
     int index = 0;
+    std::vector<PreviewParameterCellView*> parameterRows;
     for (const PreviewParameter& parameter : m_info.displayItems()) {
         QWidget* row = nullptr;
         if (parameter.kind == PreviewParameter::Kind::tag) {
@@ -36,7 +39,8 @@ void PreviewInfoTable::setInfo(PreviewParametersList info)
             row = cell;
         } else {
             auto* cell = new PreviewParameterCellView(this);
-            cell->configure(parameter.name, parameter.value);
+            cell->configure(parameter.name, parameter.value, parameter.compactValue);
+            parameterRows.push_back(cell);
             row = cell;
         }
         m_layout->insertWidget(index++, row);
@@ -45,4 +49,10 @@ void PreviewInfoTable::setInfo(PreviewParametersList info)
         row->show();
         m_rows.push_back(row);
     }
+    // The names stand whole in one column; only the values give way.
+    int nameColumn = 0;
+    for (const PreviewParameterCellView* cell : parameterRows)
+        nameColumn = std::max(nameColumn, cell->nameWidth());
+    for (PreviewParameterCellView* cell : parameterRows)
+        cell->setNameColumnWidth(nameColumn);
 }

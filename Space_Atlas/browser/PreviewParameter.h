@@ -11,12 +11,19 @@ struct PreviewParameter {
     QString name;
     // The value of a string row; the text of a tag row.
     QString value;
+    // The same value in a shorter form, shown where the whole value does not fit; a row that
+    // has one (a date) is never cut with "…".
+    QString compactValue;
 
     static PreviewParameter string(QString name, QString value)
     {
-        return { Kind::string, std::move(name), std::move(value) };
+        return { Kind::string, std::move(name), std::move(value), {} };
     }
-    static PreviewParameter tag(QString text) { return { Kind::tag, QString(), std::move(text) }; }
+    static PreviewParameter date(QString name, QString value, QString compactValue)
+    {
+        return { Kind::string, std::move(name), std::move(value), std::move(compactValue) };
+    }
+    static PreviewParameter tag(QString text) { return { Kind::tag, QString(), std::move(text), {} }; }
 
     bool operator==(const PreviewParameter&) const = default;
 };

@@ -14,11 +14,21 @@ PreviewParameterCellView::PreviewParameterCellView(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(m_nameLabel, 1);
-    layout->addWidget(m_valueLabel, 2);
+    layout->addWidget(m_nameLabel);
+    layout->addWidget(m_valueLabel, 1);
 }
 
-void PreviewParameterCellView::configure(const QString& name, const QString& value)
+int PreviewParameterCellView::nameWidth() const
+{
+    return m_nameLabel->sizeHint().width();
+}
+
+void PreviewParameterCellView::setNameColumnWidth(int width)
+{
+    m_nameLabel->setFixedWidth(width);
+}
+
+void PreviewParameterCellView::configure(const QString& name, const QString& value, const QString& compactValue)
 {
     using Alignment = TextStyleApplierGenerator::TextAlignment;
     m_nameLabel->setText(name,
@@ -26,5 +36,6 @@ void PreviewParameterCellView::configure(const QString& name, const QString& val
             FigmaColor::text_callout__56percents_, FigmaTextStyle::style25, std::nullopt, Alignment::Left));
     m_valueLabel->setText(value,
         *TextStyleApplierGenerator::generate(
-            FigmaColor::text_main__100percents_, FigmaTextStyle::style19, std::nullopt, Alignment::Right));
+            FigmaColor::text_main__100percents_, FigmaTextStyle::style19, std::nullopt, Alignment::Right),
+        compactValue);
 }

@@ -107,10 +107,10 @@ void PreviewParametersList::addDateRows(const QByteArrayList& paths)
     for (auto* dates : { &created, &modified, &changed })
         std::sort(dates->begin(), dates->end());
 
-    m_displayItems.push_back(
-        PreviewParameter::string(PreviewLocalizable::createdParameterName(), DateRangeText::text(created)));
-    m_displayItems.push_back(
-        PreviewParameter::string(PreviewLocalizable::modifiedParameterName(), DateRangeText::text(modified)));
-    m_displayItems.push_back(
-        PreviewParameter::string(PreviewLocalizable::lastOpenedParameterName(), DateRangeText::text(changed)));
+    const auto dateRow = [](const QString& name, const std::vector<QDateTime>& dates) {
+        return PreviewParameter::date(name, DateRangeText::text(dates), DateRangeText::compactText(dates));
+    };
+    m_displayItems.push_back(dateRow(PreviewLocalizable::createdParameterName(), created));
+    m_displayItems.push_back(dateRow(PreviewLocalizable::modifiedParameterName(), modified));
+    m_displayItems.push_back(dateRow(PreviewLocalizable::lastOpenedParameterName(), changed));
 }

@@ -1,6 +1,9 @@
 #include "Space_Atlas/browser/PreviewTextLabel.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <cmath>
 
 PreviewTextLabel::PreviewTextLabel(QWidget* parent)
     : QWidget(parent)
@@ -8,11 +11,12 @@ PreviewTextLabel::PreviewTextLabel(QWidget* parent)
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
-void PreviewTextLabel::setText(const QString& text, const MarkupBridge& styler)
+void PreviewTextLabel::setText(const QString& text, const MarkupBridge& styler, const QString& compactText)
 {
     const AttributedString styled = styler.convertString(MarkupBridge::prepareString(text));
     const QTextCharFormat format = styled.formatAt(0);
     m_text = text;
+    m_compactText = compactText;
     m_font = format.font();
     m_color = format.foreground().style() == Qt::NoBrush ? palette().color(QPalette::WindowText)
                                                          : format.foreground().color();
@@ -25,8 +29,9 @@ void PreviewTextLabel::setText(const QString& text, const MarkupBridge& styler)
 
 QSize PreviewTextLabel::sizeHint() const
 {
-    const QFontMetrics metrics(m_font);
-    return { metrics.horizontalAdvance(m_text), metrics.height() };
+    // Rounded up, with a pixel to spare: the text's advance has fractions that eliding counts.
+    const QFontMetricsF metrics(m_font);
+    return { int(std::ceil(metrics.horizontalAdvance(m_text))) + 1, int(std::ceil(metrics.height())) };
 }
 
 QSize PreviewTextLabel::minimumSizeHint() const
@@ -42,6 +47,13 @@ void PreviewTextLabel::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(m_font);
     painter.setPen(m_color);
-    const QString shown = QFontMetrics(m_font).elidedText(m_text, Qt::ElideRight, width());
-    painter.drawText(rect(), int(m_alignment | Qt::AlignVCenter) | Qt::TextSingleLine, shown);
+    painter.drawText(rect(), int(m_alignment | Qt::AlignVCenter) | Qt::TextSingleLine, shownText());
+}
+
+QString PreviewTextLabel::shownText() const
+{
+    const QFontMetricsF metrics(m_font);
+    if (metrics.horizontalAdvance(m_text) <= width() || m_compactText.isEmpty())
+        return metrics.elidedText(m_text, Qt::ElideRight, width());
+    return m_compactText;
 }

@@ -10,7 +10,7 @@
 #include "Space_Atlas/textkit/FigmaColor.h"
 #include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
 #include "Space_Atlas/texts/PreviewLocalizable.h"
-#include "foundation/FinderReveal.h"
+#include "foundation/gui/FinderReveal.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/textkit/FigmaColor.h"
 
+#include <QAbstractScrollArea>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionSlider>
@@ -10,6 +11,12 @@ CustomScroller::CustomScroller(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void CustomScroller::installOn(QAbstractScrollArea& area)
+{
+    area.setVerticalScrollBar(new CustomScroller(Qt::Vertical));
+    area.setHorizontalScrollBar(new CustomScroller(Qt::Horizontal));
 }
 
 QSize CustomScroller::sizeHint() const

@@ -2,6 +2,8 @@
 
 #include <QScrollBar>
 
+class QAbstractScrollArea;
+
 // A thin scroll bar: no track, and a 6-point rounded knob bar in the design's scroll colour,
 // centred across the knob's place.
 class CustomScroller : public QScrollBar {
@@ -9,6 +11,9 @@ public:
     static constexpr double knobWidth = 6.0;
 
     explicit CustomScroller(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+    // Gives `area` thin scroll bars in both directions in place of the style's.
+    static void installOn(QAbstractScrollArea& area);
 
     // The bar drawn for a knob rectangle: vertical when it is narrower than tall, otherwise
     // horizontal (a square one too).

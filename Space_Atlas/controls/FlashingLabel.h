@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VLCocoaPackage/AnimationLayer.h"
-#include "foundation/AttributedString.h"
+#include "foundation/gui/AttributedString.h"
 
 #include <QTimer>
 #include <QWidget>

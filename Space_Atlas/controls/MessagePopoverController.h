@@ -5,7 +5,7 @@
 #include "Space_Atlas/controls/MessagePopoverInfo.h"
 #include "Space_Atlas/controls/Popover.h"
 #include "VLCommonCocoaControls/AttributedTextLabel.h"
-#include "foundation/AttributedString.h"
+#include "foundation/gui/AttributedString.h"
 
 #include <QPointer>
 

@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/operations/SuccessRemoveResultsAnimationView.h"
 #include "Space_Atlas/texts/RemoveListViewControllerLocalizable.h"
+#include "VLCommonCocoaControls/ProgramButton.h"
 #include "foundation/Scheduler.h"
 
 #include <QGraphicsOpacityEffect>
@@ -46,6 +47,7 @@ RemoveAnimationContainer::RemoveAnimationContainer(Scheduler* scheduler, QWidget
     , m_showDetailsButton(
           new QPushButton(RemoveListViewControllerLocalizable::showDetailsButtonTitle(), this))
 {
+    ProgramButton::applyKind(m_showDetailsButton, ProgramButton::Kind::standard);
     m_showDetailsButton->adjustSize();
     m_buttonLayer.setOpacity(1.0);
     m_buttonLayer.setScale(0.0);

@@ -11,7 +11,7 @@
 #include "VLCommonCocoaControls/ProgramButton.h"
 #include "VLCommonCocoaControls/ProgramPalette.h"
 #include "VLCommonCocoaControls/VCGDrawer.h"
-#include "foundation/FinderReveal.h"
+#include "foundation/gui/FinderReveal.h"
 #include "foundation/SimpleObservableBoolean.h"
 #include "platform/LocalPath.h"
 #include "platform/MainQueue.h"
@@ -32,6 +32,7 @@ namespace {
 constexpr int sheetCalloutTextColor = 98; // text_callout__56percents_
 constexpr int optionsBoxColor = 50; // other_5__16percents_
 constexpr int progressSteps = 1000;
+constexpr int progressMinimumWidth = 40;
 constexpr int bottomBarColor = 19; // dark_3__24percents_
 constexpr int gradientBorderFirstColor = 29; // vcg_stroke_gradientcomponent0
 constexpr int gradientBorderSecondColor = 30; // vcg_stroke_gradientcomponent1
@@ -175,6 +176,9 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
     m_progressBar->setRange(0, progressSteps);
     m_progressBar->setTextVisible(false);
+    // The bar takes the room the bottom bar has left: shown during a run, it never widens the
+    // sheet.
+    m_progressBar->setMinimumWidth(progressMinimumWidth);
     m_progressBar->hide();
     m_removeButton->setObjectName(QStringLiteral("removeButton"));
     m_removeButton->setDefault(true);
@@ -194,6 +198,8 @@ RemoveListViewController::RemoveListViewController(QWidget* parent)
     m_successInfoTextContainer->setObjectName(QStringLiteral("successInfoTextContainer"));
     m_successInfoTextField->setObjectName(QStringLiteral("successInfoTextField"));
     m_successInfoTextField->setTextFormat(Qt::RichText);
+    // The result line stands on the dark bar: the sheet's light text.
+    m_successInfoTextField->setPalette(ProgramPalette::palette());
     auto* successLayout = new QHBoxLayout(m_successInfoTextContainer);
     successLayout->setContentsMargins(0, 0, 0, 0);
     successLayout->addWidget(m_successInfoTextField);

@@ -2,38 +2,14 @@
 
 #include "Space_Atlas/roothelper/RootHelperTreeSurvey.h"
 #include "Space_Atlas/roothelper/RootHelperTreeWalker.h"
+#include "Space_Atlas/roothelper/RootHelperUnlock.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// Clears the flags that keep entries of an open folder, or an open file, from being removed.
-void rootHelperDeleterUnlockOpen(int fd)
-{
-    int flags = 0;
-    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL))) {
-        flags &= ~(FS_IMMUTABLE_FL | FS_APPEND_FL);
-        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-    }
-}
-
-// The same for the entry `name` of `folder`; only regular files and folders are opened for
-// that, never devices or pipes.
-void rootHelperDeleterUnlock(int folder, const char* name, mode_t mode)
-{
-    if (!S_ISREG(mode) && !S_ISDIR(mode))
-        return;
-    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    rootHelperDeleterUnlockOpen(fd);
-    ::close(fd);
-}
 
 // Removes files as the walk meets them and each folder once it has been walked.
 class RootHelperDeleteVisitor : public RootHelperTreeWalker::Visitor {
@@ -66,7 +42,7 @@ int RootHelperDeleter::remove(const RootHelperPath& item, const RootHelperPlaces
 {
     const int parent = item.openParent();
     if (parent < 0)
-        return -parent;
+        return places.parentError(item, -parent);
     const char* name = item.name().c_str();
     struct statx status { };
     int error = places.check(parent, item.name());
@@ -79,13 +55,9 @@ int RootHelperDeleter::remove(const RootHelperPath& item, const RootHelperPlaces
             error = EBUSY;
     }
     if (!error) {
-        // The parent descriptor is O_PATH; its flags are read through a descriptor of its own.
-        const int folder = ::openat(parent, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder >= 0) {
-            rootHelperDeleterUnlockOpen(folder);
-            ::close(folder);
-        }
-        rootHelperDeleterUnlock(parent, name, status.stx_mode);
+        // The folder gets its flags back once the item is gone; the item only when it stays.
+        RootHelperUnlock folderLock(RootHelperUnlock::openFolder(parent), S_IFDIR);
+        RootHelperUnlock itemLock(RootHelperUnlock::openEntry(parent, name, status.stx_mode), status.stx_mode, &status);
         if (S_ISDIR(status.stx_mode)) {
             RootHelperDeleteVisitor visitor;
             const int walkError = RootHelperTreeWalker::walk(parent, item.name(), status, visitor);
@@ -93,6 +65,9 @@ int RootHelperDeleter::remove(const RootHelperPath& item, const RootHelperPlaces
         } else if (::unlinkat(parent, name, 0) != 0) {
             error = errno;
         }
+        folderLock.restore();
+        if (error)
+            itemLock.restore();
     }
     ::close(parent);
     return error;

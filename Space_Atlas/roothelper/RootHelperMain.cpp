@@ -4,7 +4,9 @@
 // The connection is the helper's standard input: one end of a connected Unix socket pair that
 // the program made (a socket, unlike a pipe, cannot be opened again through /proc by another
 // process). The helper serves it only when SO_PEERCRED names the process that started it and
-// the user pkexec names, so no other process, even of the same user, can send it requests.
+// the user pkexec names, so no other process can send it requests, even of the same user where
+// that user's processes may not trace each other (Yama's ptrace_scope 1 or more): a process
+// that may trace the program can take its socket with pidfd_getfd.
 //
 // Requests come as RootHelperRequestReader reads them; for each one the helper writes
 //
@@ -17,6 +19,8 @@
 // An unknown verb answers EOPNOTSUPP for each path. The helper runs no other command. What it
 // refuses is RootHelperPlaces's to tell; paths are bytes from end to end.
 //
+// It keeps only the capabilities that removing needs (RootHelperPrivileges) from its start.
+//
 // Exit status: RootHelperStatus.
 //
 // The user's home comes from the user database, root's too; SPACE_ATLAS_TRASH_HOME and
@@ -26,6 +30,7 @@
 #include "Space_Atlas/roothelper/RootHelperDeleter.h"
 #include "Space_Atlas/roothelper/RootHelperPath.h"
 #include "Space_Atlas/roothelper/RootHelperPlaces.h"
+#include "Space_Atlas/roothelper/RootHelperPrivileges.h"
 #include "Space_Atlas/roothelper/RootHelperRequestReader.h"
 #include "Space_Atlas/roothelper/RootHelperTrash.h"
 #include "platform/posix/RootHelperStatus.h"
@@ -94,6 +99,10 @@ int main()
 {
     std::signal(SIGPIPE, SIG_IGN);
     ::umask(077);
+    if (RootHelperPrivileges::narrow() != 0) {
+        std::fputs("space-atlas-root-helper: cannot give up the capabilities it does not need\n", stderr);
+        return rootHelperExit(RootHelperStatus::Privileges);
+    }
 
     const std::optional<unsigned long> uidNumber = rootHelperNumber(std::getenv("PKEXEC_UID"), 10);
     if (!uidNumber || *uidNumber > 0xFFFFFFFEul) {

@@ -2,6 +2,7 @@
 
 #include "platform/posix/ProtectedPlaces.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <dirent.h>
@@ -23,16 +24,41 @@ bool rootHelperPlacesUnder(const std::string& path, const std::string& folder)
         && path[folder.size()] == '/';
 }
 
-std::vector<std::string> rootHelperPlacesHomes()
+// The folders that hold home folders: /home, and the folder of each person's account home
+// (uid 1000 and up, not nobody) wherever the user database puts it.
+std::vector<std::string> rootHelperPlacesHomesRoots()
 {
-    std::vector<std::string> homes;
-    if (DIR* folder = ::opendir("/home")) {
+    std::vector<std::string> roots { "/home" };
+    ::setpwent();
+    while (const passwd* account = ::getpwent()) {
+        if (account->pw_uid < 1000 || account->pw_uid == 65534 || !account->pw_dir || account->pw_dir[0] != '/')
+            continue;
+        const std::string home = account->pw_dir;
+        const size_t slash = home.find_last_of('/', home.size() > 1 ? home.size() - 2 : 0);
+        if (slash != std::string::npos && slash > 0)
+            roots.push_back(home.substr(0, slash));
+    }
+    ::endpwent();
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    return roots;
+}
+
+// Every folder directly in a homes root, with its owner: each is somebody's home, whether or
+// not the user database lists it (directory services that do not enumerate, orphaned homes).
+std::vector<std::pair<std::string, uid_t>> rootHelperPlacesHomes()
+{
+    std::vector<std::pair<std::string, uid_t>> homes;
+    for (const std::string& root : rootHelperPlacesHomesRoots()) {
+        DIR* folder = ::opendir(root.c_str());
+        if (!folder)
+            continue;
         while (const dirent* entry = ::readdir(folder)) {
             const std::string name = entry->d_name;
             struct stat status;
-            const std::string path = "/home/" + name;
+            const std::string path = root + '/' + name;
             if (name != "." && name != ".." && ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
-                homes.push_back(path);
+                homes.emplace_back(path, status.st_uid);
         }
         ::closedir(folder);
     }
@@ -61,7 +87,9 @@ RootHelperPlaces::RootHelperPlaces(uid_t caller, const std::string& home)
     ProtectedPlaces::Sources sources;
     for (const RootHelperMountTable::Mount& mount : m_mounts.mounts())
         sources.mountPoints.push_back(mount.mountPoint);
-    sources.homeFolders = rootHelperPlacesHomes();
+    const std::vector<std::pair<std::string, uid_t>> homes = rootHelperPlacesHomes();
+    for (const auto& found : homes)
+        sources.homeFolders.push_back(found.first);
     if (!home.empty() && home.front() == '/') {
         sources.homeFolders.push_back(home);
         sources.currentHome = home;
@@ -75,9 +103,15 @@ RootHelperPlaces::RootHelperPlaces(uid_t caller, const std::string& home)
         if (const std::optional<Location> location = locate(tree))
             m_trees.push_back(*location);
     }
-    // Another account's home is the caller's business only where it holds the caller's own.
+    // Another account's home is the caller's business only where it holds the caller's own. A
+    // folder in a homes root that is not the caller's is another user's home, listed or not.
     const std::optional<Location> callerHome = locate(home);
-    for (const std::string& other : rootHelperPlacesOtherHomes(caller)) {
+    std::vector<std::string> others = rootHelperPlacesOtherHomes(caller);
+    for (const auto& [path, owner] : homes) {
+        if (owner != caller)
+            others.push_back(path);
+    }
+    for (const std::string& other : others) {
         const std::optional<Location> location = locate(other);
         if (!location || (callerHome && inside(*callerHome, *location)))
             continue;
@@ -140,8 +174,24 @@ bool RootHelperPlaces::inside(const Location& item, const Location& tree)
         || rootHelperPlacesUnder(item.mountedPath, tree.mountedPath);
 }
 
+bool RootHelperPlaces::inProtectedTree(int folder) const
+{
+    const std::optional<Location> location = locate(folder);
+    if (!location)
+        return true;
+    for (const Location& tree : m_trees) {
+        if (inside(*location, tree))
+            return true;
+    }
+    return false;
+}
+
 int RootHelperPlaces::check(int parent, const std::string& name) const
 {
+    // The folder first: inside a protected tree every name is refused alike, there or not, so
+    // that the answer tells nothing about what the tree holds.
+    if (inProtectedTree(parent))
+        return EPERM;
     struct statx item { };
     if (::statx(parent, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_MNT_ID,
             &item)
@@ -154,12 +204,23 @@ int RootHelperPlaces::check(int parent, const std::string& name) const
         return EBUSY;
     if (m_places.count({ ::makedev(item.stx_dev_major, item.stx_dev_minor), ino_t(item.stx_ino) }))
         return EPERM;
-    const std::optional<Location> folder = locate(parent);
-    if (!folder)
-        return EPERM;
-    for (const Location& tree : m_trees) {
-        if (inside(*folder, tree))
-            return EPERM;
-    }
     return 0;
+}
+
+int RootHelperPlaces::parentError(const RootHelperPath& item, int error) const
+{
+    // The deepest folder on the way that opens tells whether the way leads into a protected tree.
+    std::string folder = item.parent();
+    for (;;) {
+        const int fd = RootHelperPath::openNoSymlinks(AT_FDCWD, folder, O_PATH | O_DIRECTORY);
+        if (fd >= 0) {
+            const bool refused = inProtectedTree(fd);
+            ::close(fd);
+            return refused ? EPERM : error;
+        }
+        const size_t slash = folder.rfind('/');
+        if (folder == "/" || slash == std::string::npos)
+            return error;
+        folder = slash == 0 ? std::string("/") : folder.substr(0, slash);
+    }
 }

@@ -2,14 +2,14 @@
 
 #include "Space_Atlas/roothelper/RootHelperTreeSurvey.h"
 #include "Space_Atlas/roothelper/RootHelperTreeWalker.h"
+#include "Space_Atlas/roothelper/RootHelperUnlock.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -88,47 +88,23 @@ bool rootHelperTrashWriteAll(int fd, const std::string& text)
     return true;
 }
 
-// Clears the flags that keep an entry from being renamed (immutable, append-only) for the
-// move; restore() puts them back. Only regular files and folders are opened for that: a
-// device is never opened.
-class RootHelperTrashUnlock {
-public:
-    // `expected`: the entry looked at before; another file found at its name stays untouched.
-    RootHelperTrashUnlock(int fd, mode_t mode, const struct statx* expected = nullptr)
-        : m_fd(fd)
-    {
-        struct stat opened;
-        if (m_fd >= 0 && expected
-            && (::fstat(m_fd, &opened) != 0
-                || opened.st_dev != ::makedev(expected->stx_dev_major, expected->stx_dev_minor)
-                || opened.st_ino != expected->stx_ino))
-            return;
-        if (m_fd >= 0 && (S_ISREG(mode) || S_ISDIR(mode)) && ::ioctl(m_fd, FS_IOC_GETFLAGS, &m_flags) == 0
-            && (m_flags & (FS_IMMUTABLE_FL | FS_APPEND_FL))) {
-            int cleared = m_flags & ~(FS_IMMUTABLE_FL | FS_APPEND_FL);
-            m_cleared = ::ioctl(m_fd, FS_IOC_SETFLAGS, &cleared) == 0;
+// The open folder has no entries.
+bool rootHelperTrashIsEmpty(int folder)
+{
+    DIR* listing = ::fdopendir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!listing)
+        return false;
+    bool empty = true;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            empty = false;
+            break;
         }
     }
-    ~RootHelperTrashUnlock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    RootHelperTrashUnlock(const RootHelperTrashUnlock&) = delete;
-    RootHelperTrashUnlock& operator=(const RootHelperTrashUnlock&) = delete;
-
-    void restore()
-    {
-        if (m_cleared)
-            ::ioctl(m_fd, FS_IOC_SETFLAGS, &m_flags);
-        m_cleared = false;
-    }
-
-private:
-    int m_fd;
-    int m_flags = 0;
-    bool m_cleared = false;
-};
+    ::closedir(listing);
+    return empty;
+}
 
 } // namespace
 
@@ -138,27 +114,57 @@ RootHelperTrash::RootHelperTrash(Owner user, Owner admin)
 {
 }
 
-int RootHelperTrash::ownedFolder(const Owner& owner, int folder, const std::string& name)
+int RootHelperTrash::ownedFolder(const Owner& owner, int folder, const std::string& name, Use use)
 {
-    bool made = false;
     if (::mkdirat(folder, name.c_str(), 0700) == 0)
-        made = true;
-    else if (errno != EEXIST)
+        return madeFolder(owner, folder, name);
+    if (errno != EEXIST)
         return -errno;
-    const int fd = RootHelperPath::openNoSymlinks(folder, name, O_PATH | O_DIRECTORY);
+    // Through the descriptor alone from here on: whoever may write to `folder` can put another
+    // folder under the name at any moment, never under the descriptor.
+    const int fd = RootHelperPath::openNoSymlinks(folder, name, O_RDONLY | O_DIRECTORY);
     if (fd < 0)
         return fd;
+    // A folder of a trash itself (freedesktop.org: the user's alone) is writable by no one else;
+    // one on the way to the home trash by no stranger.
+    const mode_t othersMayWrite = use == Use::Trash ? (S_IWGRP | S_IWOTH) : S_IWOTH;
     struct stat status;
-    if (made && ::fchownat(fd, "", owner.uid, owner.gid, AT_EMPTY_PATH) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return -error;
-    }
-    if (::fstat(fd, &status) != 0 || status.st_uid != owner.uid) {
+    if (::fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != owner.uid
+        || (status.st_mode & othersMayWrite)) {
         ::close(fd);
         return -EPERM;
     }
     return fd;
+}
+
+int RootHelperTrash::madeFolder(const Owner& owner, int folder, const std::string& name)
+{
+    const int fd = RootHelperPath::openNoSymlinks(folder, name, O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return fd;
+    // The folder just made is root's, 0700 and empty: a folder put under the name meanwhile is
+    // someone else's, or holds something, and is never taken over.
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != 0
+        || (status.st_mode & 0777) != 0700 || !rootHelperTrashIsEmpty(fd)
+        || (owner.uid != 0 && ::fchown(fd, owner.uid, owner.gid) != 0)) {
+        ::close(fd);
+        return -EPERM;
+    }
+    return fd;
+}
+
+int RootHelperTrash::stagingFolder(int trash, std::string& name)
+{
+    static const Owner root { 0, 0, {} };
+    for (int number = 0; number < 1000; ++number) {
+        name = ".space-atlas-moving-" + std::to_string(::getpid()) + '-' + std::to_string(number);
+        if (::mkdirat(trash, name.c_str(), 0700) == 0)
+            return madeFolder(root, trash, name);
+        if (errno != EEXIST)
+            return -errno;
+    }
+    return -EEXIST;
 }
 
 int RootHelperTrash::trashFolder(const Owner& owner, const RootHelperPath& item, int parent,
@@ -172,13 +178,13 @@ int RootHelperTrash::trashFolder(const Owner& owner, const RootHelperPath& item,
     const RootHelperTrashFd home(::open(owner.home.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (home.fd >= 0 && mount != 0 && RootHelperMountTable::mountIdOf(home.fd) == mount) {
         infoPath = item.path();
-        const RootHelperTrashFd local(ownedFolder(owner, home.fd, ".local"));
+        const RootHelperTrashFd local(ownedFolder(owner, home.fd, ".local", Use::Way));
         if (local.fd < 0)
             return local.fd;
-        const RootHelperTrashFd share(ownedFolder(owner, local.fd, "share"));
+        const RootHelperTrashFd share(ownedFolder(owner, local.fd, "share", Use::Way));
         if (share.fd < 0)
             return share.fd;
-        return ownedFolder(owner, share.fd, "Trash");
+        return ownedFolder(owner, share.fd, "Trash", Use::Trash);
     }
     const RootHelperMountTable::Mount* found = mounts.find(mount);
     if (!found)
@@ -196,21 +202,21 @@ int RootHelperTrash::trashFolder(const Owner& owner, const RootHelperPath& item,
         return topFolder.fd;
     if (RootHelperMountTable::mountIdOf(topFolder.fd) != mount)
         return -EXDEV;
-    return ownedFolder(owner, topFolder.fd, ".Trash-" + std::to_string(owner.uid));
+    return ownedFolder(owner, topFolder.fd, ".Trash-" + std::to_string(owner.uid), Use::Trash);
 }
 
 int RootHelperTrash::trash(const RootHelperPath& item, const RootHelperPlaces& places) const
 {
     const RootHelperTrashFd parent(item.openParent());
     if (parent.fd < 0)
-        return -parent.fd;
+        return places.parentError(item, -parent.fd);
     if (const int refused = places.check(parent.fd, item.name()))
         return refused;
     struct statx status { };
     if (const int error = RootHelperTreeWalker::look(parent.fd, item.name(), status))
         return error;
     // Only what is the user's alone goes to the user's trash; anything else would become theirs
-    // to read there.
+    // to read there. The survey is of the file `status` names; what moves must be that file.
     const RootHelperTreeSurvey::Result survey
         = RootHelperTreeSurvey::survey(parent.fd, item.name(), status, m_user.uid);
     if (survey.mountBelow)
@@ -223,10 +229,10 @@ int RootHelperTrash::trash(const RootHelperPath& item, const RootHelperPlaces& p
     const RootHelperTrashFd trash(trashFolder(owner, item, parent.fd, places.mountTable(), infoPath));
     if (trash.fd < 0)
         return -trash.fd;
-    const RootHelperTrashFd files(ownedFolder(owner, trash.fd, "files"));
+    const RootHelperTrashFd files(ownedFolder(owner, trash.fd, "files", Use::Trash));
     if (files.fd < 0)
         return -files.fd;
-    const RootHelperTrashFd info(ownedFolder(owner, trash.fd, "info"));
+    const RootHelperTrashFd info(ownedFolder(owner, trash.fd, "info", Use::Trash));
     if (info.fd < 0)
         return -info.fd;
 
@@ -240,31 +246,47 @@ int RootHelperTrash::trash(const RootHelperPath& item, const RootHelperPlaces& p
 
     // A locked item or folder is unlocked for the move; the folder gets its flags back, the item
     // only when it stays where it was (in the trash it must be deletable).
-    RootHelperTrashUnlock folderLock(::openat(parent.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC), S_IFDIR);
-    RootHelperTrashUnlock itemLock(S_ISREG(status.stx_mode) || S_ISDIR(status.stx_mode)
-            ? ::openat(parent.fd, item.name().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)
-            : -1,
-        status.stx_mode, &status);
-    const int error
-        = moveIntoTrash(owner, parent.fd, item, S_ISDIR(status.stx_mode), files.fd, info.fd, content);
+    RootHelperUnlock folderLock(RootHelperUnlock::openFolder(parent.fd), S_IFDIR);
+    RootHelperUnlock itemLock(
+        RootHelperUnlock::openEntry(parent.fd, item.name().c_str(), status.stx_mode), status.stx_mode, &status);
+    const int error = moveIntoTrash(owner, parent.fd, item, status, trash.fd, files.fd, info.fd, content);
     folderLock.restore();
     if (error)
         itemLock.restore();
     return error;
 }
 
-int RootHelperTrash::moveIntoTrash(const Owner& owner, int parent, const RootHelperPath& item, bool folder,
-    int files, int info, const std::string& content)
+int RootHelperTrash::moveIntoTrash(const Owner& owner, int parent, const RootHelperPath& item,
+    const struct statx& status, int trash, int files, int info, const std::string& content)
 {
-    for (int number = 0; number < 10000; ++number) {
+    // The item's folder may be anyone's to rename in, so the name may show another file by the
+    // time it moves. It moves first into a folder of root's alone, where nobody else can touch
+    // it, and on into the trash only when it is the file that was surveyed.
+    std::string stagingName;
+    const RootHelperTrashFd staging(stagingFolder(trash, stagingName));
+    if (staging.fd < 0)
+        return -staging.fd;
+    static const char staged[] = "item";
+    if (::renameat2(parent, item.name().c_str(), staging.fd, staged, RENAME_NOREPLACE) != 0) {
+        const int error = errno;
+        ::unlinkat(trash, stagingName.c_str(), AT_REMOVEDIR);
+        return error;
+    }
+    struct statx moved { };
+    int error = RootHelperTreeWalker::look(staging.fd, staged, moved);
+    if (!error && (moved.stx_ino != status.stx_ino || moved.stx_dev_major != status.stx_dev_major
+                      || moved.stx_dev_minor != status.stx_dev_minor))
+        error = EAGAIN;
+    const bool folder = S_ISDIR(status.stx_mode);
+    for (int number = 0; !error && number < 10000; ++number) {
         const std::string candidate = rootHelperTrashCandidate(item.name(), folder, number);
         const std::string infoName = candidate + rootHelperTrashInfoSuffix;
         const int infoFile
             = ::openat(info, infoName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (infoFile < 0) {
-            if (errno == EEXIST)
-                continue;
-            return errno;
+            if (errno != EEXIST)
+                error = errno;
+            continue;
         }
         const bool written
             = ::fchown(infoFile, owner.uid, owner.gid) == 0 && rootHelperTrashWriteAll(infoFile, content);
@@ -272,14 +294,29 @@ int RootHelperTrash::moveIntoTrash(const Owner& owner, int parent, const RootHel
         ::close(infoFile);
         if (!written) {
             ::unlinkat(info, infoName.c_str(), 0);
-            return writeError ? writeError : EIO;
+            error = writeError ? writeError : EIO;
+            break;
         }
-        if (::renameat2(parent, item.name().c_str(), files, candidate.c_str(), RENAME_NOREPLACE) == 0)
+        if (::renameat2(staging.fd, staged, files, candidate.c_str(), RENAME_NOREPLACE) == 0) {
+            ::unlinkat(trash, stagingName.c_str(), AT_REMOVEDIR);
             return 0;
-        const int error = errno;
+        }
+        const int renameError = errno;
         ::unlinkat(info, infoName.c_str(), 0);
-        if (error != EEXIST)
-            return error;
+        if (renameError != EEXIST)
+            error = renameError;
     }
-    return EEXIST;
+    if (!error)
+        error = EEXIST;
+    // Back where it came from, under its own name or, when that has been taken meanwhile, a
+    // numbered one; nothing is ever replaced.
+    const bool entryFolder = S_ISDIR(moved.stx_mode);
+    for (int number = 0; number < 10000; ++number) {
+        const std::string back = rootHelperTrashCandidate(item.name(), entryFolder, number);
+        if (::renameat2(staging.fd, staged, parent, back.c_str(), RENAME_NOREPLACE) == 0 || errno != EEXIST)
+            break;
+    }
+    // A staging folder that could not be emptied stays, root's alone, with the entry in it.
+    ::unlinkat(trash, stagingName.c_str(), AT_REMOVEDIR);
+    return error;
 }

@@ -11,11 +11,9 @@
 #include "Space_Atlas/scan/VolumeSystemItem.h"
 #include "foundation/ObservableBoolean.h"
 #include "platform/LocalPath.h"
-#include "platform/NotificationCenter.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 
 #include <algorithm>
 #include <new>
@@ -178,15 +176,6 @@ void CModel::setStartPath(std::optional<QByteArray> path)
         observer->setScanningPath(m_startPath);
 }
 
-void CModel::announce(
-    void (CModel::*signal)(const WalkReport&), const char* notification, const WalkReport& report)
-{
-    const QPointer<CModel> guard(this);
-    (this->*signal)(report);
-    if (guard)
-        platform::NotificationCenter::defaultCenter().post(QString::fromLatin1(notification), this);
-}
-
 std::shared_ptr<CSWalkOperation> CModel::currentOperation() const
 {
     return m_currentOperation;
@@ -196,15 +185,14 @@ void CModel::updateprogress(CSWalkOperation& operation)
 {
     if (operation.walk() != m_currentWalk)
         return;
-    announce(&CModel::walkProgressed, updateProgressNotification,
-        { operation.walk(), operation.getcountedsize(), false });
+    Q_EMIT walkProgressed({ operation.walk(), operation.getcountedsize(), false });
 }
 
 void CModel::walkfinished(CSWalkOperation& operation)
 {
     forgetEnded(operation);
     if (operation.walk() == m_currentWalk)
-        announce(&CModel::walkFinished, finishWalkingNotification, { operation.walk(), 0, false });
+        Q_EMIT walkFinished({ operation.walk(), 0, false });
 }
 
 void CModel::walkcanceled(CSWalkOperation& operation)
@@ -212,8 +200,7 @@ void CModel::walkcanceled(CSWalkOperation& operation)
     forgetEnded(operation);
     if (operation.walk() != m_currentWalk)
         return;
-    announce(&CModel::walkCanceled, walkingCanceledNotification,
-        { operation.walk(), 0, operation.ranOutOfMemory() });
+    Q_EMIT walkCanceled({ operation.walk(), 0, operation.ranOutOfMemory() });
 }
 
 void CModel::forgetEnded(CSWalkOperation& operation)

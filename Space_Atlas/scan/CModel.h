@@ -21,20 +21,15 @@ class TWalkerSkipList;
 class VolumeItem;
 
 // The scan model of the main window: the mounted volumes the volume list shows, the root
-// of the current result tree, and the walks. It turns a walk's progress and end into the
-// notifications "DIUpdateProgressNotification", "FinishWalkingVolume" and
-// "WalkingVolumeCanceled" (object: the model); just before each, the matching signal carries
-// the walk's WalkReport to those that need more than the event. A walk that is no longer the
-// current one (stopped and followed by a new start) announces nothing. Main thread only.
+// of the current result tree, and the walks. It reports a walk's progress and end with the
+// signals walkProgressed, walkFinished and walkCanceled, each carrying the walk's WalkReport.
+// A walk that is no longer the current one (stopped and followed by a new start) announces
+// nothing. Main thread only.
 class CModel : public QObject {
     Q_OBJECT
 
 public:
     using VolumeList = std::vector<std::shared_ptr<VolumeItem>>;
-
-    static constexpr const char* updateProgressNotification = "DIUpdateProgressNotification";
-    static constexpr const char* finishWalkingNotification = "FinishWalkingVolume";
-    static constexpr const char* walkingCanceledNotification = "WalkingVolumeCanceled";
 
     explicit CModel(WeakReference<ScanningInfoObserver> observer = std::weak_ptr<ScanningInfoObserver>(),
         QObject* parent = nullptr);
@@ -70,14 +65,14 @@ public:
     std::shared_ptr<FolderSystemItem> StartWalkWithPath(const QByteArray& path, std::uint64_t occupiedBytes,
         WeakReference<BiggestFilesScanFeed> bigController = std::weak_ptr<BiggestFilesScanFeed>());
     // Cancels the running walk at once; it ends on its own thread and then reports
-    // "WalkingVolumeCanceled". A volume root gets its unscanned item now, and the walk
+    // walkCanceled. A volume root gets its unscanned item now, and the walk
     // feeds the biggest-files list no more.
     void StopWalking();
     void ClearResultsTree();
     bool isScanning() const;
     std::optional<QByteArray> startPath() const { return m_startPath; }
     void setStartPath(std::optional<QByteArray> path);
-    // The number of the current walk (0 before any), as notifications name it.
+    // The number of the current walk (0 before any), as the reports name it.
     std::uint64_t currentWalk() const { return m_currentWalk; }
     // The current walk's operation, while the model keeps it.
     std::shared_ptr<CSWalkOperation> currentOperation() const;
@@ -94,8 +89,6 @@ Q_SIGNALS:
     void walkCanceled(const WalkReport& report);
 
 private:
-    // Emits the signal, then posts the notification of the same event.
-    void announce(void (CModel::*signal)(const WalkReport&), const char* notification, const WalkReport& report);
     QByteArrayList mountedVolumePaths() const;
     void initRootItem();
     void forgetEnded(CSWalkOperation& operation);

@@ -11,9 +11,7 @@
 #include "platform/LocalPath.h"
 #include "platform/MainQueue.h"
 
-#include <QDesktopServices>
 #include <QFile>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <limits>
@@ -45,23 +43,19 @@ std::shared_ptr<PurgeableSpaceCleaner> PurgeableSpaceCleaner::create()
 
 std::shared_ptr<PurgeableSpaceCleaner> PurgeableSpaceCleaner::create(Environment environment)
 {
-    const bool follows = environment.followsApplicationState;
+    auto follow = environment.followActivation;
     auto cleaner = std::make_shared<PurgeableSpaceCleaner>(Private {}, std::move(environment));
-    if (follows && qGuiApp) {
+    if (follow) {
         const std::weak_ptr<PurgeableSpaceCleaner> weak = cleaner;
-        cleaner->m_applicationState = QObject::connect(
-            qGuiApp, &QGuiApplication::applicationStateChanged, [weak](Qt::ApplicationState state) {
-                const std::shared_ptr<PurgeableSpaceCleaner> self = weak.lock();
-                if (!self)
-                    return;
-                if (state == Qt::ApplicationActive)
-                    self->didBecomeActive();
-                else
-                    self->didResignActive();
-            });
-        // Made while the application is already active: its timer runs from now.
-        if (QGuiApplication::applicationState() == Qt::ApplicationActive)
-            cleaner->didBecomeActive();
+        cleaner->m_applicationState = follow([weak](bool active) {
+            const std::shared_ptr<PurgeableSpaceCleaner> self = weak.lock();
+            if (!self)
+                return;
+            if (active)
+                self->didBecomeActive();
+            else
+                self->didResignActive();
+        });
     }
     return cleaner;
 }
@@ -222,8 +216,6 @@ void PurgeableSpaceCleaner::openHowToPage()
         return;
     if (m_environment.openUrl)
         m_environment.openUrl(**m_howToPageUrl);
-    else
-        QDesktopServices::openUrl(**m_howToPageUrl);
 }
 
 bool PurgeableSpaceCleaner::isProcessing() const

@@ -55,11 +55,13 @@ public:
         std::shared_ptr<DiskSpaceRecoveryService> recoveryService;
         DiskSpaceRecoveryOperation::AvailableCapacity availableCapacity;
         // For openHowToPage: the page's address (none: nothing opens), asked once, and its opener
-        // (the desktop's browser when empty).
+        // (the application passes the desktop's browser; nothing opens when empty).
         std::function<std::optional<QUrl>()> howToPageUrl;
         std::function<void(const QUrl&)> openUrl;
-        // Follow the application's activation (tests drive didBecomeActive themselves).
-        bool followsApplicationState = true;
+        // The application's activation: calls `changed(true)` at once when the application is
+        // active, then `changed` at every change, until the answered connection is broken.
+        // Empty: the cleaner follows nothing (tests drive didBecomeActive themselves).
+        std::function<QMetaObject::Connection(std::function<void(bool active)> changed)> followActivation;
     };
 
     static std::shared_ptr<PurgeableSpaceCleaner> create();

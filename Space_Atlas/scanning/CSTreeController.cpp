@@ -25,7 +25,6 @@
 #include "platform/UserDefaults.h"
 
 #include <QDateTime>
-#include <QFileDialog>
 #include <QFileInfo>
 
 #include <sys/stat.h>
@@ -98,14 +97,8 @@ CSTreeController::CSTreeController(Environment environment, QObject* parent)
     if (!env.alertFactory)
         env.alertFactory = [] { return VLAlert::create(); };
     if (!env.chooseFolder) {
-        env.chooseFolder = [](QWidget* window) -> std::optional<QByteArray> {
-            const QString folder
-                = QFileDialog::getExistingDirectory(window, QStringLiteral("Select folder to scan"));
-            if (folder.isEmpty())
-                return std::nullopt;
-            // The dialog names folders as text; the picked one becomes bytes here, once.
-            return LocalPath::fromShownText(folder);
-        };
+        // The program gives its own chooser; without one there is nothing to ask with.
+        env.chooseFolder = [](QWidget*) -> std::optional<QByteArray> { return std::nullopt; };
     }
 }
 

@@ -91,7 +91,7 @@ public:
         // Opens the Disk Access preferences.
         std::function<void()> showGrantFullDiskAccess;
         // The folder-choosing panel: a folder path (the file system's bytes), or nothing when
-        // cancelled.
+        // cancelled. The program gives its dark folder chooser; none asks nothing.
         std::function<std::optional<QByteArray>(QWidget* window)> chooseFolder;
     };
 

@@ -1,7 +1,7 @@
 #include "Space_Atlas/scanning/FilesDraggableView.h"
 
 #include "Space_Atlas/scanning/FilesDraggableViewDelegate.h"
-#include "foundation/FinderReveal.h"
+#include "foundation/gui/FinderReveal.h"
 #include "platform/LocalPath.h"
 
 #include <QDropEvent>

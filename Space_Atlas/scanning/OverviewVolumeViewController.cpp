@@ -7,6 +7,7 @@
 #include "Space_Atlas/textkit/MarkupBridge.h"
 #include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
 #include "Space_Atlas/texts/NoScannedVolumeViewControllerLocalizable.h"
+#include "VLCommonCocoaControls/AttributedTextLabel.h"
 #include "VLCommonCocoaControls/RightPanelBackgroundView.h"
 
 #include <QGridLayout>
@@ -19,7 +20,7 @@ OverviewVolumeViewController::OverviewVolumeViewController(QWidget* parent)
     , m_volumeInfoContainer(new RightPanelBackgroundView)
     , m_iconImgView(new QLabel)
     , m_topItemNameLabel(new AttributedTextField)
-    , m_infoLabel(new AttributedTextField)
+    , m_infoLabel(new AttributedTextLabel)
     , m_parametersSource(
           [](const TopLevelItem& row) { return TopLevelItemInformation::informationParameters(row); })
 {

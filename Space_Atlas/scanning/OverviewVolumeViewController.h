@@ -10,6 +10,7 @@
 #include <vector>
 
 class AttributedTextField;
+class AttributedTextLabel;
 class QLabel;
 class TopLevelItem;
 
@@ -39,7 +40,8 @@ public:
     RightPanelBackgroundView* volumeInfoContainer() const { return m_volumeInfoContainer; }
     QLabel* iconImgView() const { return m_iconImgView; }
     AttributedTextField* topItemNameLabel() const { return m_topItemNameLabel; }
-    AttributedTextField* infoLabel() const { return m_infoLabel; }
+    // The invitation to scan, wrapped to the panel's width.
+    AttributedTextLabel* infoLabel() const { return m_infoLabel; }
     // The name and value fields of the four rows, made at the first update and kept.
     const QList<AttributedTextField*>& pLabels() const { return m_paramLabelList; }
     const QList<AttributedTextField*>& vLabels() const { return m_valueLabelList; }
@@ -57,7 +59,7 @@ private:
     AttributedTextField* m_topItemNameLabel;
     AttributedTextField* m_paramLabels[maxRows] {};
     AttributedTextField* m_valueLabels[maxRows] {};
-    AttributedTextField* m_infoLabel;
+    AttributedTextLabel* m_infoLabel;
     std::function<void()> m_scanAction;
     QList<AttributedTextField*> m_paramLabelList;
     QList<AttributedTextField*> m_valueLabelList;

@@ -10,11 +10,18 @@
 #include "VLCocoaPackage/ColoredView.h"
 
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QLabel>
 
 #include <algorithm>
 
 namespace {
+
+constexpr int spacing = 12;
+constexpr int sizeMargin = 12;
+constexpr int sizeBoxHeight = 24;
+// The least the size box keeps: its margins around a few letters.
+constexpr int sizeBoxFloor = 2 * sizeMargin + 36;
 
 QString shownSize(std::int64_t bytes)
 {
@@ -30,17 +37,12 @@ VolumeGeneralInfoView::VolumeGeneralInfoView(QWidget* parent)
     , m_sizeContainer(new ColoredView(this))
     , m_sizeLabel(new AttributedTextField(m_sizeContainer))
 {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
     m_itemIconImgView->setFixedSize(iconSide, iconSide);
-    layout->addWidget(m_itemIconImgView);
-    layout->addWidget(m_itemNameLabel, 1);
-    layout->addWidget(m_sizeContainer, 0, Qt::AlignVCenter);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* sizeLayout = new QHBoxLayout(m_sizeContainer);
-    sizeLayout->setContentsMargins(12, 4, 12, 4);
+    sizeLayout->setContentsMargins(sizeMargin, 3, sizeMargin, 3);
     sizeLayout->addWidget(m_sizeLabel);
-    m_sizeContainer->setFixedHeight(24);
+    m_sizeContainer->setFixedHeight(sizeBoxHeight);
     m_sizeContainer->setCornerRadius(12.0);
     m_sizeContainer->setBackgroundColor(FigmaColor(FigmaColor::dark_3__24percents_).color());
 }
@@ -68,5 +70,49 @@ void VolumeGeneralInfoView::configureWith(const TopLevelItem& item)
     m_sizeLabel->setAttributedStringValue(
         VolumeListText::styledMarkup(sizeMarkup, FigmaColor::text_caption2__78percents_,
             FigmaTextStyle::style19, TextAttributes::TextAlignment::Center));
-    m_sizeContainer->setMinimumWidth(m_sizeLabel->sizeHint().width() + 24);
+    updateGeometry();
+    placeViews();
+}
+
+int VolumeGeneralInfoView::sizeBoxWidth() const
+{
+    return m_sizeLabel->sizeHint().width() + 2 * sizeMargin;
+}
+
+QSize VolumeGeneralInfoView::sizeHint() const
+{
+    return { iconSide + 2 * spacing + m_itemNameLabel->sizeHint().width() + sizeBoxWidth(), iconSide };
+}
+
+QSize VolumeGeneralInfoView::minimumSizeHint() const
+{
+    return { iconSide + 2 * spacing + sizeBoxFloor, iconSide };
+}
+
+void VolumeGeneralInfoView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeViews();
+}
+
+bool VolumeGeneralInfoView::event(QEvent* event)
+{
+    // A label's new text asks its parent to lay out again.
+    if (event->type() == QEvent::LayoutRequest)
+        placeViews();
+    return QWidget::event(event);
+}
+
+void VolumeGeneralInfoView::placeViews()
+{
+    // The name keeps its whole width while the size box can still shrink; the box's text is
+    // cut at its tail once it has less than its own width, and the name's only after that.
+    const int room = std::max(0, width() - iconSide - 2 * spacing);
+    const int box = std::clamp(room - m_itemNameLabel->sizeHint().width(), std::min(sizeBoxFloor, room),
+        std::max(sizeBoxWidth(), std::min(sizeBoxFloor, room)));
+    const int name = room - box;
+    const int middle = height() / 2;
+    m_itemIconImgView->move(0, middle - iconSide / 2);
+    m_itemNameLabel->setGeometry(iconSide + spacing, 0, name, height());
+    m_sizeContainer->setGeometry(width() - box, middle - sizeBoxHeight / 2, box, sizeBoxHeight);
 }

@@ -8,7 +8,8 @@ class QLabel;
 class TopLevelItem;
 
 // The header of the overview of the selected row: its icon, its display name and one
-// line about its size ("x available of y" for a scanned volume, else "Size: x").
+// line about its size ("x available of y" for a scanned volume, else "Size: x"). The name
+// takes its width first; the size box gives way down to a few letters before the name does.
 class VolumeGeneralInfoView : public QWidget {
 public:
     static constexpr int iconSide = 40;
@@ -22,7 +23,17 @@ public:
 
     void configureWith(const TopLevelItem& item);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
 private:
+    int sizeBoxWidth() const;
+    void placeViews();
+
     QLabel* m_itemIconImgView;
     AttributedTextField* m_itemNameLabel;
     ColoredView* m_sizeContainer;

@@ -6,7 +6,7 @@
 #include "Space_Atlas/scanning/ScanCollection.h"
 #include "Space_Atlas/scanning/ScanOverview.h"
 #include "Space_Atlas/scanning/VolumeListRefresh.h"
-#include "foundation/FinderReveal.h"
+#include "foundation/gui/FinderReveal.h"
 #include "platform/LocalPath.h"
 
 #include <QUrl>

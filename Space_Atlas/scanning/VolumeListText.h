@@ -3,7 +3,7 @@
 #include "Space_Atlas/textkit/FigmaColor.h"
 #include "Space_Atlas/textkit/FigmaTextStyle.h"
 #include "VLCocoaPackage/TextAttributes.h"
-#include "foundation/AttributedString.h"
+#include "foundation/gui/AttributedString.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 #include "Space_Atlas/textkit/TextFormats.h"
 #include "VLCocoaPackage/Shadow.h"
 #include "VLCocoaPackage/TextAttributes.h"
-#include "foundation/AttributedStringGenerator.h"
+#include "foundation/gui/AttributedStringGenerator.h"
 
 #include <QColor>
 #include <QFont>

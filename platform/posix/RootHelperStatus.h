@@ -14,4 +14,6 @@ enum class RootHelperStatus : int {
     Idle = 5,
     // Its connection is not a socket of the program that started it, for the user pkexec named.
     NotTheCaller = 6,
+    // Its capabilities could not be narrowed to those removing needs.
+    Privileges = 7,
 };

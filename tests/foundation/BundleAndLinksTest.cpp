@@ -1,9 +1,9 @@
 #include "foundation/Bundle.h"
-#include "foundation/DescribedLinkImp.h"
+#include "foundation/gui/DescribedLinkImp.h"
 #include "foundation/DescriptiveTreeItemImp.h"
 #include "foundation/MainBundleExtensionObj.h"
-#include "foundation/SparkleUpdateLink.h"
-#include "foundation/SparkleUpdateLinks.h"
+#include "foundation/gui/SparkleUpdateLink.h"
+#include "foundation/gui/SparkleUpdateLinks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/FinderReveal.h"
+#include "foundation/gui/FinderReveal.h"
 
 #include "support/TempTree.h"
 

@@ -1,7 +1,8 @@
 # cmake -DBUILD_DIR=<dir> -DHELPER=<path the program starts> -P CheckRootHelperInstall.cmake
 # Installs the root helper's component into a scratch folder and checks that the polkit policy
 # lands where polkitd reads policies and names, as exec.path, the helper at the very path the
-# program starts it from, where the helper is installed: then the prompt names our action.
+# program starts it from, where the helper is installed: then the prompt names our action. Its
+# authorisation is asked for each time (auth_admin), never kept.
 cmake_minimum_required(VERSION 3.22)
 set(scratch ${BUILD_DIR}/root-helper-install-check)
 file(REMOVE_RECURSE ${scratch})
@@ -22,5 +23,11 @@ file(READ ${policy} text)
 string(FIND "${text}" "<annotate key=\"org.freedesktop.policykit.exec.path\">${HELPER}</annotate>" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "the policy's exec.path is not ${HELPER}")
+endif()
+# The helper lives as long as the program: a kept authorisation would let any other process of
+# the user start a helper of its own without a password.
+string(FIND "${text}" "auth_admin_keep" kept)
+if(NOT kept EQUAL -1)
+  message(FATAL_ERROR "the policy keeps the authorisation (auth_admin_keep); it must ask each time")
 endif()
 file(REMOVE_RECURSE ${scratch})

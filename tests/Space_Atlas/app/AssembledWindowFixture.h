@@ -4,10 +4,10 @@
 #include "support/TempTree.h"
 
 #include "Space_Atlas/app/MainMenuController.h"
+#include "Space_Atlas/app/BlockedWindowInput.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
 #include "Space_Atlas/scan/PathsGenerator.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
-#include "platform/BlockedWindowInput.h"
 #include "platform/Sound.h"
 #include "platform/UserDefaults.h"
 
@@ -92,7 +92,7 @@ protected:
 
     // The numbers a real X11 connection would hand out (the offscreen platform has none): the
     // WM_PROTOCOLS and WM_DELETE_WINDOW atoms and the input extension's opcode.
-    static constexpr platform::BlockedWindowInput::X11Codes x11Codes { 301, 302, 131 };
+    static constexpr BlockedWindowInput::X11Codes x11Codes { 301, 302, 131 };
     // An event of the X11 connection as it reaches the application before Qt reads it.
     static void deliverX11(void* event);
     // A click of the primary button at `point` of the main window as the input extension

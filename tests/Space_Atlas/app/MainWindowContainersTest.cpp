@@ -3,9 +3,6 @@
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/AtomPresenter.h"
 #include "Space_Atlas/app/AtomPresenterContainerImpl.h"
-#include "Space_Atlas/app/MainContentContainer.h"
-#include "Space_Atlas/app/MainContentSheet.h"
-#include "Space_Atlas/app/ViewFrameSlide.h"
 #include "Space_Atlas/diagram/AppMainWindowListener.h"
 #include "Space_Atlas/scanning/FilesDraggableView.h"
 #include "Space_Atlas/scanning/FilesDraggableViewDelegate.h"
@@ -177,103 +174,6 @@ TEST(FilesDraggableViewTest, DropIsNeverTakenAsAMove)
         }
     }
     EXPECT_EQ(delegate->drops.size(), 2u);
-}
-
-struct TestSheet : MainContentSheet {
-    QWidget* sheetView = new QWidget;
-    MainContentContainer* holder = nullptr;
-    ~TestSheet() override { delete sheetView; }
-    QWidget* view() override { return sheetView; }
-    MainContentContainer* container() const override { return holder; }
-    void setContainer(MainContentContainer* container) override { holder = container; }
-};
-
-struct SheetTest : ::testing::Test {
-    FakeScheduler clock;
-    MainContentContainer container { clock };
-    QWidget* content = new QWidget(&container);
-
-    void SetUp() override
-    {
-        container.resize(800, 600);
-        content->setGeometry(container.rect());
-        container.setContentView(content);
-        container.show();
-    }
-};
-
-TEST_F(SheetTest, PresentingSlidesDownAndHidesTheContentOnlyAtTheEnd)
-{
-    auto sheet = std::make_shared<TestSheet>();
-    container.presentAsSheet(sheet);
-    EXPECT_EQ(sheet->holder, &container);
-    EXPECT_EQ(sheet->sheetView->geometry(), QRect(0, -600, 800, 600));
-
-    // The frames come every 16 ms; at 400 ms the sheet has come four fifths of the way.
-    clock.advance(400);
-    EXPECT_EQ(sheet->sheetView->geometry(), QRect(0, -120, 800, 600));
-    EXPECT_TRUE(content->isVisible());
-    clock.advance(100);
-    EXPECT_EQ(sheet->sheetView->y(), -5);
-    EXPECT_TRUE(content->isVisible()) << "still covered only in part";
-    clock.advance(ViewFrameSlide::frameMilliseconds);
-    EXPECT_EQ(sheet->sheetView->geometry(), QRect(0, 0, 800, 600));
-    EXPECT_TRUE(content->isHidden());
-    EXPECT_EQ(clock.pendingCount(), 0u) << "no frames after the end";
-}
-
-TEST_F(SheetTest, DismissingShowsTheContentFirstAndRunsTheCompletionOnce)
-{
-    auto sheet = std::make_shared<TestSheet>();
-    int completions = 0;
-    container.presentAsSheet(sheet, [&] { ++completions; });
-    clock.advance(MainContentContainer::slideMilliseconds + ViewFrameSlide::frameMilliseconds);
-    ASSERT_TRUE(content->isHidden());
-
-    container.dismissSheet();
-    EXPECT_TRUE(content->isVisible());
-    clock.advance(400);
-    EXPECT_EQ(sheet->sheetView->y(), -480);
-    EXPECT_EQ(completions, 0);
-    clock.advance(MainContentContainer::slideMilliseconds);
-    EXPECT_EQ(completions, 1);
-    EXPECT_EQ(sheet->sheetView->y(), -600);
-    EXPECT_EQ(sheet->sheetView->parentWidget(), nullptr);
-    EXPECT_EQ(container.sheetController(), nullptr);
-
-    container.dismissSheet();
-    clock.advance(MainContentContainer::slideMilliseconds * 2);
-    EXPECT_EQ(completions, 1);
-}
-
-TEST_F(SheetTest, ASecondSheetReplacesTheFirstWhoseCompletionNeverRuns)
-{
-    int first = 0;
-    int second = 0;
-    auto original = std::make_shared<TestSheet>();
-    container.presentAsSheet(original, [&] { ++first; });
-    clock.advance(100);
-    auto replacement = std::make_shared<TestSheet>();
-    container.presentAsSheet(replacement, [&] { ++second; });
-    EXPECT_EQ(container.sheetController(), replacement);
-    clock.advance(MainContentContainer::slideMilliseconds * 2);
-    EXPECT_TRUE(content->isHidden());
-    container.dismissSheet();
-    clock.advance(MainContentContainer::slideMilliseconds * 2);
-    EXPECT_EQ(second, 1);
-    EXPECT_EQ(first, 0);
-}
-
-TEST_F(SheetTest, ASheetFollowsTheContainersSizeOnceItHasArrived)
-{
-    auto sheet = std::make_shared<TestSheet>();
-    container.presentAsSheet(sheet);
-    clock.advance(100);
-    container.resize(900, 700);
-    EXPECT_EQ(sheet->sheetView->width(), 800) << "mid-slide the slide places it";
-    clock.advance(MainContentContainer::slideMilliseconds);
-    container.resize(1000, 650);
-    EXPECT_EQ(sheet->sheetView->geometry(), QRect(0, 0, 1000, 650));
 }
 
 struct TestPresenter : AtomPresenter {

@@ -1,14 +1,15 @@
 #include "Space_Atlas/app/AppMainWindow.h"
-#include "Space_Atlas/app/MainWindowAssembly.h"
-#include "Space_Atlas/app/ProgramServices.h"
+#include "Space_Atlas/app/LaunchArguments.h"
 #include "Space_Atlas/app/RatePageFetcher.h"
 #include "Space_Atlas/app/SharedServices.h"
+#include "Space_Atlas/app/SpaceAtlasProgram.h"
 #include "Space_Atlas/promotion/GearloftDialogWC.h"
 #include "Space_Atlas/promotion/PromoBuildSettings.h"
 #include "Space_Atlas/promotion/PromotionCover.h"
 #include "foundation/NetworkAccess.h"
 #include "support/LoopbackHttpServer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWidget>
@@ -18,20 +19,19 @@
 
 namespace {
 
-// What a run of the program does that could reach a server, from start to quit: the shared
-// services (the analytics centre, the rate manager and its page loader), the main window, the
-// launch logged, the news and the tools catalogue set up and shown, three removals reported
-// over the window. Exits 0 when no request was started.
+// What a run of the program does that could reach a server, from start to quit: the program's
+// own start (the shared services, the analytics centre, the rate manager and its page loader,
+// the main window, the news set up, the application delegate's launch), then the news and the
+// tools catalogue shown, three removals reported over the window. Exits 0 when no request was
+// started.
 [[noreturn]] void runTheProgramsServices(bool readFeeds)
 {
-    ProgramServices::install(readFeeds);
-    MainWindowAssembly mainWindow;
-    mainWindow.awakeFromNib();
-    QWidget& window = *mainWindow.window();
-    window.show();
+    SpaceAtlasProgram program({ .readFeeds = readFeeds });
+    if (!program.start(*qApp, LaunchArguments::read({})))
+        std::exit(2);
+    QWidget& window = program.window();
     SharedServices& services = SharedServices::shared();
     services.rate().onDidFinishLaunch();
-    ProgramServices::setUpNews(window, readFeeds);
     PromotionCover::shared().onGoodMomentToAutoShowNews();
     PromotionCover::shared().showNewsWindow();
     GearloftDialogWC::sharedController().pleaseShowWindow();
@@ -41,6 +41,7 @@ namespace {
     clock.start();
     while (clock.elapsed() < 500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    program.quit();
     std::exit(NetworkAccess::requestCount() == 0 ? 0 : 1);
 }
 

@@ -17,9 +17,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -612,3 +614,47 @@ TEST_F(ReviewSheetTest, QuitsKeyWorksInTheSheet)
 }
 
 } // namespace
+
+// The result line and the "Show details" button stand on the dark bar in the program's light
+// text and button kind; the sheet keeps its width from review through the run to the result.
+TEST_F(ReviewSheetTest, TheResultPageIsDrawnInTheProgramsColoursAtASteadyWidth)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    RemoveListViewController& sheet = *new RemoveListViewController;
+    layout->addWidget(&sheet);
+    auto model = std::make_shared<OperationsListViewRepresentation>(operationItems({}));
+    sheet.setModelViewRepresentation(model);
+    model->setDestinationFolder(QUrl::fromLocalFile("/dest/Documents"));
+    model->setAction(CollectionAction::copy);
+    model->setState(OperationsManagerState::review());
+    window.resize(720, 520);
+    window.show();
+    QCoreApplication::processEvents();
+    for (const OperationsManagerState& state : { OperationsManagerState::inProgress(0.5),
+             OperationsManagerState::completed(2, 20, 0) }) {
+        model->setState(state);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.width(), 720);
+        EXPECT_LE(window.minimumSizeHint().width(), 720);
+    }
+    ASSERT_TRUE(sheet.animationContainer());
+    QPushButton* details = sheet.animationContainer()->showDetailsButton();
+    details->resize(details->sizeHint());
+    const QImage button = details->grab().toImage();
+    const QColor fill(button.pixel(4, button.height() / 2));
+    EXPECT_TRUE(fill.alpha() < 128 || fill.lightness() < 130) << "not the light default";
+    sheet.animationContainer()->hideResults();
+    QCoreApplication::processEvents();
+    QLabel& line = *sheet.successInfoTextField();
+    ASSERT_TRUE(line.isVisible());
+    // The brightest pixel of the line is its text: light on the dark bar.
+    const QImage shown = window.grab(QRect(line.mapTo(&window, QPoint(0, 0)), line.size())).toImage();
+    int lightest = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            lightest = std::max(lightest, shown.pixelColor(x, y).lightness());
+    EXPECT_GT(lightest, 180);
+}

@@ -35,7 +35,6 @@ protected:
         PurgeableSpaceCleaner::Environment environment;
         environment.scheduler = &clock;
         environment.estimate = estimate.function();
-        environment.followsApplicationState = false;
         environment.freeUpCommand = PurgeableSpaceCleaner::FreeUpCommand::recoverInPlace;
         environment.recoveryService = service;
         environment.availableCapacity = [this](const QString& path) {

@@ -135,16 +135,11 @@ TEST(FolderWalker, totalsAreTheAllocatedSizesOfTheRegularFilesBelowTheRoot)
     ASSERT_TRUE(hidden);
     EXPECT_TRUE(hidden->isHiddenFlag());
 
-    EXPECT_EQ(recorder.count(CModel::finishWalkingNotification), 1);
-    EXPECT_EQ(recorder.count(CModel::walkingCanceledNotification), 0);
-    ASSERT_GE(recorder.count(CModel::updateProgressNotification), 1);
-    EXPECT_EQ(recorder.events.back().name, CModel::finishWalkingNotification);
+    EXPECT_EQ(recorder.count(WalkEvent::finished), 1);
+    EXPECT_EQ(recorder.count(WalkEvent::canceled), 0);
+    ASSERT_GE(recorder.count(WalkEvent::progressed), 1);
+    EXPECT_EQ(recorder.events.back().name, WalkEvent::finished);
     EXPECT_EQ(recorder.events[recorder.events.size() - 2].countedSize, expected.bytes);
-    // Each reported event is posted under its name too, in the same order.
-    QStringList reported;
-    for (const WalkRecorder::Event& event : recorder.events)
-        reported.append(event.name);
-    EXPECT_EQ(recorder.posted, reported);
 }
 
 // Names are kept as the kernel gives them: a name that is not UTF-8 and the sibling whose
@@ -274,7 +269,7 @@ TEST(FolderWalker, aStoppedWalkNoLongerFeedsTheBiggestFilesList)
         list->offered.clear();
         model.StopWalking();
         ASSERT_TRUE(recorder.waitForEnd(walk));
-        ASSERT_EQ(recorder.count(CModel::walkingCanceledNotification, walk), 1);
+        ASSERT_EQ(recorder.count(WalkEvent::canceled, walk), 1);
         stoppedRoot = root;
     }
     ASSERT_TRUE(stoppedRoot);
@@ -488,7 +483,7 @@ TEST(FolderWalker, manyShortWalksAllEnd)
         ASSERT_TRUE(walked.ended) << "round " << round;
         ASSERT_EQ(walked.root->numberOfChildren(), 3u);
     }
-    EXPECT_EQ(recorder.count(CModel::finishWalkingNotification), 150);
+    EXPECT_EQ(recorder.count(WalkEvent::finished), 150);
 }
 
 } // namespace

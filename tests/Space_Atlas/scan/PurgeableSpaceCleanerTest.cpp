@@ -84,7 +84,6 @@ protected:
         PurgeableSpaceCleaner::Environment environment;
         environment.scheduler = &clock;
         environment.estimate = estimate.function();
-        environment.followsApplicationState = false;
         environment.freeUpCommand = PurgeableSpaceCleaner::FreeUpCommand::openHowToPage;
         cleaner = PurgeableSpaceCleaner::create(std::move(environment));
     }
@@ -261,7 +260,6 @@ TEST_F(CleanerTest, TheDeliveredBuildOpensTheHowToPageOnceMadeAndNeverStartsARec
 {
     PurgeableSpaceCleaner::Environment environment;
     environment.scheduler = &clock;
-    environment.followsApplicationState = false;
     environment.freeUpCommand = PurgeableSpaceCleaner::FreeUpCommand::openHowToPage;
     int urlsMade = 0;
     environment.howToPageUrl = [&]() -> std::optional<QUrl> {
@@ -289,7 +287,6 @@ TEST_F(CleanerTest, WithoutAHowToAddressNothingOpens)
 {
     PurgeableSpaceCleaner::Environment environment;
     environment.scheduler = &clock;
-    environment.followsApplicationState = false;
     environment.freeUpCommand = PurgeableSpaceCleaner::FreeUpCommand::openHowToPage;
     environment.howToPageUrl = [] { return std::optional<QUrl>(); };
     int opened = 0;

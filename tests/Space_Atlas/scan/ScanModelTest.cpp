@@ -99,7 +99,7 @@ TEST_P(SpecialItems, explainTheGapBetweenUsedAndCountedSpace)
     const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(QFile::encodeName(volume.tree.root()), 0);
     ASSERT_TRUE(root->isVol());
     ASSERT_TRUE(recorder.waitForEnd(model.currentWalk()));
-    ASSERT_EQ(recorder.count(CModel::finishWalkingNotification), 1);
+    ASSERT_EQ(recorder.count(WalkEvent::finished), 1);
 
     SpecialSystemItem* purgeable = specialItem(root.get(), SpecialSystemItemType::Purgeable);
     SpecialSystemItem* inaccessible = specialItem(root.get(), SpecialSystemItemType::Inaccessible);
@@ -148,7 +148,7 @@ TEST(ScanModel, aFolderRootNeverGetsSpecialItems)
         EXPECT_FALSE(child->isUnscanned() || child->isInaccessible() || child->isPurgeable());
 }
 
-TEST(ScanModel, stopDuringAWalkEndsWithTheCanceledNotificationOnlyAndNewWalksWork)
+TEST(ScanModel, stopDuringAWalkEndsWithTheCanceledReportOnlyAndNewWalksWork)
 {
     MountedFolderFixture volume(60, 30);
     volume.setGap(50 * MB);
@@ -166,9 +166,9 @@ TEST(ScanModel, stopDuringAWalkEndsWithTheCanceledNotificationOnlyAndNewWalksWor
     ASSERT_TRUE(specialItem(root.get(), SpecialSystemItemType::Unscanned)); // at once
     ASSERT_TRUE(recorder.waitForEnd(first, 5000));
     EXPECT_TRUE(operation->wasCancelled());
-    EXPECT_EQ(recorder.count(CModel::walkingCanceledNotification, first), 1);
-    EXPECT_EQ(recorder.count(CModel::finishWalkingNotification), 0);
-    EXPECT_EQ(recorder.events.back().name, CModel::walkingCanceledNotification);
+    EXPECT_EQ(recorder.count(WalkEvent::canceled, first), 1);
+    EXPECT_EQ(recorder.count(WalkEvent::finished), 0);
+    EXPECT_EQ(recorder.events.back().name, WalkEvent::canceled);
 
     // The unscanned item is what is still unexplained at the very end.
     std::int64_t items = 0;
@@ -190,8 +190,8 @@ TEST(ScanModel, stopDuringAWalkEndsWithTheCanceledNotificationOnlyAndNewWalksWor
     recorder.events.clear();
     root = model.StartWalkWithPath(QFile::encodeName(volume.tree.root()), 0);
     ASSERT_TRUE(recorder.waitForEnd(model.currentWalk()));
-    EXPECT_EQ(recorder.count(CModel::finishWalkingNotification, model.currentWalk()), 1);
-    EXPECT_EQ(recorder.count(CModel::walkingCanceledNotification), 0);
+    EXPECT_EQ(recorder.count(WalkEvent::finished, model.currentWalk()), 1);
+    EXPECT_EQ(recorder.count(WalkEvent::canceled), 0);
     EXPECT_FALSE(specialItem(root.get(), SpecialSystemItemType::Unscanned));
     EXPECT_EQ(root->gettotalsize(), occupied);
 }
@@ -223,7 +223,7 @@ TEST(ScanModel, aVolumeWalkThatRunsOutOfMemoryCallsWhatItCouldNotReadUnscanned)
     WalkRecorder recorder(model);
     const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(QFile::encodeName(volume.tree.root()), 0);
     ASSERT_TRUE(recorder.waitForEnd(model.currentWalk()));
-    ASSERT_EQ(recorder.count(CModel::walkingCanceledNotification), 1);
+    ASSERT_EQ(recorder.count(WalkEvent::canceled), 1);
     EXPECT_TRUE(recorder.events.back().outOfMemory);
 
     SpecialSystemItem* unscanned = specialItem(root.get(), SpecialSystemItemType::Unscanned);
@@ -264,8 +264,8 @@ TEST(ScanModel, aStoppedWalkNeverActsOnTheWalkStartedRightAfterIt)
     QTest::qWait(50);
     for (std::uint64_t walk : walksAfterRestart)
         EXPECT_EQ(walk, current);
-    EXPECT_EQ(recorder.count(CModel::walkingCanceledNotification), 0);
-    EXPECT_EQ(recorder.count(CModel::finishWalkingNotification, current), 1);
+    EXPECT_EQ(recorder.count(WalkEvent::canceled), 0);
+    EXPECT_EQ(recorder.count(WalkEvent::finished, current), 1);
     EXPECT_EQ(model.startPath(), volume.tree.root());
     EXPECT_TRUE(observer->isScanning().value()); // until the controller handles the end
     EXPECT_EQ(root->gettotalsize(), volume.counted);

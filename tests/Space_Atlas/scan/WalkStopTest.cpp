@@ -97,8 +97,8 @@ TEST(WalkStop, startsAndStopsAtRandomMomentsAllEndCancelledAndTheModelGoes)
             continue;
         model->StopWalking();
         ASSERT_TRUE(recorder.waitForEnd(walk, 10000)) << "cycle " << cycle;
-        ASSERT_EQ(recorder.count(CModel::walkingCanceledNotification, walk), 1) << "cycle " << cycle;
-        ASSERT_EQ(recorder.count(CModel::finishWalkingNotification, walk), 0) << "cycle " << cycle;
+        ASSERT_EQ(recorder.count(WalkEvent::canceled, walk), 1) << "cycle " << cycle;
+        ASSERT_EQ(recorder.count(WalkEvent::finished, walk), 0) << "cycle " << cycle;
         stoppedAtOnce += atOnce;
     }
     model->StopWalking();
@@ -125,9 +125,9 @@ TEST(WalkStop, aWalkThatRunsOutOfMemoryStopsAndKeepsWhatItRead)
     WalkRecorder recorder(model);
     const std::shared_ptr<FolderSystemItem> root = model.StartWalkWithPath(QFile::encodeName(tree.root()), 0);
     ASSERT_TRUE(recorder.waitForEnd(model.currentWalk()));
-    ASSERT_EQ(recorder.events.back().name, CModel::walkingCanceledNotification);
+    ASSERT_EQ(recorder.events.back().name, WalkEvent::canceled);
     EXPECT_TRUE(recorder.events.back().outOfMemory);
-    EXPECT_EQ(recorder.count(CModel::finishWalkingNotification), 0);
+    EXPECT_EQ(recorder.count(WalkEvent::finished), 0);
 
     // A folder is handed on only after the folders before it were sent, so two arrived.
     std::int64_t items = 0;
@@ -144,7 +144,7 @@ TEST(WalkStop, aWalkThatRunsOutOfMemoryStopsAndKeepsWhatItRead)
     recorder.events.clear();
     const std::shared_ptr<FolderSystemItem> again = model.StartWalkWithPath(QFile::encodeName(tree.root()), 0);
     ASSERT_TRUE(recorder.waitForEnd(model.currentWalk()));
-    EXPECT_EQ(recorder.count(CModel::finishWalkingNotification), 1);
+    EXPECT_EQ(recorder.count(WalkEvent::finished), 1);
     EXPECT_FALSE(recorder.events.back().outOfMemory);
     EXPECT_EQ(again->gettotalsize(), whole.bytes);
 }

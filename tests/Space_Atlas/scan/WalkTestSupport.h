@@ -8,7 +8,6 @@
 #include "Space_Atlas/scan/WalkLinker.h"
 #include "Space_Atlas/scan/WalkerTeam.h"
 #include "platform/DispatchGroup.h"
-#include "platform/NotificationCenter.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -104,7 +103,14 @@ inline std::int64_t leafSum(const FileSystemItem* item, std::int64_t& items, int
     return sum;
 }
 
-// Records the walk notifications of one model, in order.
+// The names the recorder gives the model's walk events.
+namespace WalkEvent {
+constexpr const char* progressed = "walkProgressed";
+constexpr const char* finished = "walkFinished";
+constexpr const char* canceled = "walkCanceled";
+} // namespace WalkEvent
+
+// Records the walk events of one model, in order.
 class WalkRecorder : public QObject {
 public:
     struct Event {
@@ -116,20 +122,10 @@ public:
 
     explicit WalkRecorder(CModel& model)
     {
-        record(model, &CModel::walkProgressed, CModel::updateProgressNotification);
-        record(model, &CModel::walkFinished, CModel::finishWalkingNotification);
-        record(model, &CModel::walkCanceled, CModel::walkingCanceledNotification);
-        // Each event is also posted under its name, right after its signal.
-        for (const char* name : { CModel::updateProgressNotification, CModel::finishWalkingNotification,
-                 CModel::walkingCanceledNotification }) {
-            platform::NotificationCenter::defaultCenter().addObserver(
-                name, this, [this](const platform::Notification& notification) { posted.push_back(notification.name); },
-                &model);
-        }
+        record(model, &CModel::walkProgressed, WalkEvent::progressed);
+        record(model, &CModel::walkFinished, WalkEvent::finished);
+        record(model, &CModel::walkCanceled, WalkEvent::canceled);
     }
-
-    // The names of the posted notifications, in order: one per recorded event.
-    QStringList posted;
 
     int count(const char* name, std::uint64_t walk = 0) const
     {
@@ -141,8 +137,8 @@ public:
 
     bool ended(std::uint64_t walk) const
     {
-        return count(CModel::finishWalkingNotification, walk)
-            + count(CModel::walkingCanceledNotification, walk)
+        return count(WalkEvent::finished, walk)
+            + count(WalkEvent::canceled, walk)
             > 0;
     }
 

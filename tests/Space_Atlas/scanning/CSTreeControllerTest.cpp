@@ -141,9 +141,9 @@ TEST_F(ScanControllerFixture, ALateReportOfAReplacedWalkChangesNothing)
     // The replaced walk's row no longer counts as being scanned.
     EXPECT_EQ(rowOf(fav)->scanningState(), State::cancelled);
 
-    post(CModel::walkingCanceledNotification, stopped);
-    post(CModel::finishWalkingNotification, stopped);
-    post(CModel::updateProgressNotification, stopped, 5);
+    post(&CModel::walkCanceled, stopped);
+    post(&CModel::walkFinished, stopped);
+    post(&CModel::walkProgressed, stopped, 5);
     EXPECT_TRUE(controller->isProcessing());
     EXPECT_EQ(rowOf(vol)->scanningState(), State::scanning);
     EXPECT_EQ(controller->progressDisplay().nposition(), 0);
@@ -162,11 +162,11 @@ TEST_F(ScanControllerFixture, HeaderRefreshesAtMostEveryFifthOfASecond)
     const int before = overview->headerRefreshes;
     const std::int64_t counted = 4'000'000;
 
-    post(CModel::updateProgressNotification, walk, counted);
+    post(&CModel::walkProgressed, walk, counted);
     clock.advance(100);
-    post(CModel::updateProgressNotification, walk, counted);
+    post(&CModel::walkProgressed, walk, counted);
     clock.advance(150);
-    post(CModel::updateProgressNotification, walk, counted);
+    post(&CModel::walkProgressed, walk, counted);
 
     EXPECT_EQ(overview->headerRefreshes - before, 2);
     EXPECT_EQ(controller->progressDisplay().nposition(), 3);
@@ -189,8 +189,8 @@ TEST_F(ScanControllerFixture, TheCountAndTheBarsComeAndGoWithTheWalk)
     EXPECT_FALSE(spinner.isHidden());
 
     // It counts the walk's progress reports.
-    post(CModel::updateProgressNotification, walk, 1'000'000);
-    post(CModel::updateProgressNotification, walk, 2'000'000);
+    post(&CModel::walkProgressed, walk, 1'000'000);
+    post(&CModel::walkProgressed, walk, 2'000'000);
     EXPECT_EQ(status.text(), QString::number(controller->progressDisplay().nposition()));
     waitForReport();
     ASSERT_FALSE(controller->isProcessing());

@@ -103,7 +103,6 @@ TEST_F(PurgeableSpaceAlertsTest, TheSiteEditionOnThisSystemSaysFreeingUpIsNotSup
     FakeScheduler clock;
     PurgeableSpaceCleaner::Environment environment;
     environment.scheduler = &clock;
-    environment.followsApplicationState = false;
     environment.freeUpCommand = PurgeableSpaceCleaner::FreeUpCommand::recoverInPlace;
     environment.recoveryService = std::make_shared<UnsupportedDiskSpaceRecoveryService>();
     environment.availableCapacity = [](const QString&) { return std::optional<std::int64_t>(1'000'000); };

@@ -26,7 +26,6 @@
 #include "Space_Atlas/scanning/VolumesTableView.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
 #include "Space_Atlas/viewstate/StateSaverManager.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Sound.h"
 #include "platform/UserDefaults.h"
 #include "support/FakeScheduler.h"
@@ -286,17 +285,9 @@ struct ScanControllerFixture : ::testing::Test {
     // Lets the finishing bar run out.
     void finish() { clock.advance(1000); }
 
-    // Reports the walk event the notification `name` stands for, as the model does.
-    void post(const char* name, std::uint64_t walk, std::int64_t countedSize = 0)
+    // Reports a walk event, as the model does.
+    void post(void (CModel::*event)(const WalkReport&), std::uint64_t walk, std::int64_t countedSize = 0)
     {
-        const WalkReport report { walk, countedSize, false };
-        const QLatin1String event(name);
-        if (event == QLatin1String(CModel::updateProgressNotification))
-            Q_EMIT model().walkProgressed(report);
-        else if (event == QLatin1String(CModel::finishWalkingNotification))
-            Q_EMIT model().walkFinished(report);
-        else
-            Q_EMIT model().walkCanceled(report);
-        platform::NotificationCenter::defaultCenter().post(event, &model());
+        Q_EMIT (model().*event)(WalkReport { walk, countedSize, false });
     }
 };

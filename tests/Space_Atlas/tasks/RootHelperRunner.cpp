@@ -1,7 +1,6 @@
 #include "RootHelperRunner.h"
 
 #include <QFile>
-#include <QProcess>
 
 #include <cerrno>
 #include <csignal>
@@ -10,11 +9,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-namespace {
-
-// Makes the pair as `uid`, whom SO_PEERCRED then names. The raw system call changes this
-// thread's effective user alone, and only for the call: the other threads keep root's.
-bool rootHelperRunnerSocketPair(uint uid, int pair[2])
+// The raw system call changes this thread's effective user alone, and only for the call: the
+// other threads keep root's.
+bool RootHelperRunner::socketPair(uint uid, int pair[2])
 {
     if (::syscall(SYS_setresuid, -1, uid, -1) != 0)
         return false;
@@ -23,7 +20,7 @@ bool rootHelperRunnerSocketPair(uint uid, int pair[2])
     return made && back;
 }
 
-bool rootHelperRunnerWriteAll(int fd, const QByteArray& bytes)
+bool RootHelperRunner::writeAll(int fd, const QByteArray& bytes)
 {
     qsizetype written = 0;
     while (written < bytes.size()) {
@@ -37,7 +34,23 @@ bool rootHelperRunnerWriteAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-} // namespace
+void RootHelperRunner::start(QProcess& helper, const QProcessEnvironment& environment, int helpersEnd,
+    const std::function<void()>& inChild, bool throughShell)
+{
+    helper.setProcessEnvironment(environment);
+    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helper.setStandardInputFile(QProcess::nullDevice());
+    helper.setChildProcessModifier([helpersEnd, inChild] {
+        ::dup2(helpersEnd, STDIN_FILENO);
+        if (inChild)
+            inChild();
+    });
+    if (throughShell)
+        helper.start(QStringLiteral("/bin/sh"),
+            { QStringLiteral("-c"), QStringLiteral("\"$0\"; exit $?"), helperPath() });
+    else
+        helper.start(helperPath(), {});
+}
 
 QProcessEnvironment RootHelperRunner::environment(
     const QString& trashHome, bool withUid, uint uid, const QString& adminTrashHome)
@@ -59,33 +72,20 @@ RootHelperRunner::Run RootHelperRunner::run(
     std::signal(SIGPIPE, SIG_IGN);
     Run run;
     int pair[2];
-    if (start.pipe ? ::pipe2(pair, O_CLOEXEC) != 0 : !rootHelperRunnerSocketPair(start.socketUid, pair))
+    if (start.pipe ? ::pipe2(pair, O_CLOEXEC) != 0 : !socketPair(start.socketUid, pair))
         return run;
     // A pipe's write end is the second; the helper reads the first.
     const int ours = start.pipe ? pair[1] : pair[0];
     const int helpers = start.pipe ? pair[0] : pair[1];
 
     QProcess helper;
-    helper.setProcessEnvironment(environment);
-    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    helper.setStandardInputFile(QProcess::nullDevice());
-    const std::function<void()> inChild = start.inChild;
-    helper.setChildProcessModifier([helpers, inChild] {
-        ::dup2(helpers, STDIN_FILENO);
-        if (inChild)
-            inChild();
-    });
-    if (start.throughShell)
-        helper.start(QStringLiteral("/bin/sh"),
-            { QStringLiteral("-c"), QStringLiteral("\"$0\"; exit $?"), helperPath() });
-    else
-        helper.start(helperPath(), {});
+    RootHelperRunner::start(helper, environment, helpers, start.inChild, start.throughShell);
     ::close(helpers);
     if (!helper.waitForStarted(10000)) {
         ::close(ours);
         return run;
     }
-    rootHelperRunnerWriteAll(ours, input);
+    writeAll(ours, input);
     if (!start.keepOpen)
         ::shutdown(ours, SHUT_WR);
     if (start.pipe)

@@ -3,6 +3,7 @@
 #include "Space_Atlas/tasks/RootHelperProtocol.h"
 
 #include <QList>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 
@@ -41,6 +42,14 @@ struct RootHelperRunner {
         QList<RootHelperProtocol::Answer> answers;
     };
     static Run run(const QByteArray& input, const QProcessEnvironment& environment, const Start& start);
+
+    // A connected socket pair made as `uid`, whom SO_PEERCRED then names.
+    static bool socketPair(uint uid, int pair[2]);
+    static bool writeAll(int fd, const QByteArray& bytes);
+    // Starts the helper in `helper` with `helpersEnd` as its standard input, directly or through
+    // a shell, running `inChild` in the child first.
+    static void start(QProcess& helper, const QProcessEnvironment& environment, int helpersEnd,
+        const std::function<void()>& inChild = {}, bool throughShell = false);
     static Run run(const QByteArray& input, const QProcessEnvironment& environment);
     // One request, one answer: the errno of each path (empty when the helper gave no answer).
     static QList<int> ask(const QString& verb, const QStringList& paths, const QString& trashHome);

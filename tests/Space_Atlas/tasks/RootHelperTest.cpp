@@ -1,4 +1,5 @@
 #include "RootHelperRunner.h"
+#include "RootHelperSession.h"
 #include "ThrowAwayAccounts.h"
 #include "platform/posix/RootHelperStatus.h"
 #include "support/TempTree.h"
@@ -7,12 +8,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <pwd.h>
+#include <sys/ioctl.h>
 #include <iostream>
 #include <sched.h>
 #include <sys/mount.h>
@@ -55,6 +60,17 @@ bool existsNoFollow(const QString& path)
 bool rootHelperChown(const QString& path, uint uid, uint gid)
 {
     return ::lchown(QFile::encodeName(path).constData(), uid, gid) == 0;
+}
+
+// The immutable and append-only flags of a file or folder; -1 when they cannot be read.
+int rootHelperLockFlags(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int flags = 0;
+    const bool read = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return read ? flags & (FS_IMMUTABLE_FL | FS_APPEND_FL) : -1;
 }
 
 // The helper's child goes into a private mount namespace, so whatever it mounts there goes
@@ -196,6 +212,12 @@ TEST_F(RootHelperTest, RefusesLinkedParentsProtectedPathsAndHostileNames)
         { "a system file", QStringLiteral("/etc/passwd"), EPERM },
         { "a system tree", QStringLiteral("/usr/bin/env"), EPERM },
         { "a missing item", tree.path(QStringLiteral("real/missing")), ENOENT },
+        { "a missing folder on the way", tree.path(QStringLiteral("real/missing/f")), ENOENT },
+        // Inside a protected tree what exists and what does not are refused alike.
+        { "a missing item in root's home", QStringLiteral("/root/space-atlas-missing"), EPERM },
+        { "a missing folder in root's home", QStringLiteral("/root/space-atlas-missing/f"), EPERM },
+        { "a missing item in a spool", QStringLiteral("/var/spool/space-atlas-missing/f"), EPERM },
+        { "a missing system file", QStringLiteral("/etc/space-atlas-missing"), EPERM },
     };
     for (const QString& verb : { QStringLiteral("trash-for-user"), QStringLiteral("delete") }) {
         for (const auto& refused : cases) {
@@ -252,13 +274,61 @@ TEST_F(RootHelperTest, ALockedItemGoesToTheTrashUnlockedAndItsLockedFolderKeepsI
     EXPECT_TRUE(QFile::remove(trash(QStringLiteral("files/locked")))) << "in the trash it can be deleted";
 }
 
-TEST_F(RootHelperTest, DeleteRemovesALockedItem)
+TEST_F(RootHelperTest, DeleteRemovesALockedItemAndItsFolderKeepsItsLock)
 {
     const QString file = tree.file(QStringLiteral("items/locked"), 1);
+    const QString inImmutable = tree.file(QStringLiteral("shut/plain"), 1);
+    const QString inAppendOnly = tree.file(QStringLiteral("log/old"), 1);
     if (!testsupport::chattr(QStringLiteral("+i"), file))
         GTEST_SKIP() << "this file system has no immutable flag";
-    EXPECT_EQ(RootHelperRunner::ask(QStringLiteral("delete"), { file }, home), QList<int>({ 0 }));
+    const QString shut = tree.path(QStringLiteral("shut"));
+    const QString log = tree.path(QStringLiteral("log"));
+    ASSERT_TRUE(testsupport::chattr(QStringLiteral("+i"), shut));
+    ASSERT_TRUE(testsupport::chattr(QStringLiteral("+a"), log));
+    EXPECT_EQ(RootHelperRunner::ask(QStringLiteral("delete"), { file, inImmutable, inAppendOnly }, home),
+        QList<int>({ 0, 0, 0 }));
     EXPECT_FALSE(existsNoFollow(file));
+    EXPECT_FALSE(existsNoFollow(inImmutable));
+    EXPECT_FALSE(existsNoFollow(inAppendOnly));
+    EXPECT_EQ(rootHelperLockFlags(shut), FS_IMMUTABLE_FL) << "the folder is locked again";
+    EXPECT_EQ(rootHelperLockFlags(log), FS_APPEND_FL) << "the folder is append-only again";
+    testsupport::chattr(QStringLiteral("-i"), shut);
+    testsupport::chattr(QStringLiteral("-a"), log);
+}
+
+TEST_F(RootHelperTest, KeepsOnlyTheCapabilitiesRemovingNeeds)
+{
+    RootHelperSession helper(RootHelperRunner::environment(home), RootHelperRunner::testUid);
+    ASSERT_TRUE(helper.isRunning());
+    // Answered: the helper is past its start.
+    ASSERT_EQ(helper.ask(QStringLiteral("delete"), { QFile::encodeName(tree.path(QStringLiteral("missing"))) }),
+        QList<int>({ ENOENT }));
+    QFile status(QStringLiteral("/proc/%1/status").arg(helper.processId()));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    QMap<QString, QString> fields;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0)
+            fields.insert(QString::fromLatin1(line.left(colon)), QString::fromLatin1(line.mid(colon + 1)).trimmed());
+    }
+    // CAP_CHOWN, CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER and CAP_LINUX_IMMUTABLE.
+    const QString needed = QStringLiteral("000000000000020f");
+    EXPECT_EQ(fields.value(QStringLiteral("CapEff")), needed);
+    EXPECT_EQ(fields.value(QStringLiteral("CapPrm")), needed);
+    EXPECT_EQ(fields.value(QStringLiteral("CapBnd")), needed);
+    EXPECT_EQ(fields.value(QStringLiteral("CapInh")), QStringLiteral("0000000000000000"));
+    EXPECT_EQ(fields.value(QStringLiteral("CapAmb")), QStringLiteral("0000000000000000"));
+    EXPECT_EQ(fields.value(QStringLiteral("NoNewPrivs")), QStringLiteral("1"));
+
+    // With those alone it still removes a locked file of someone else's from a folder of root's.
+    const QString locked = tree.file(QStringLiteral("closed/locked"), 1);
+    ASSERT_EQ(::chmod(QFile::encodeName(tree.path(QStringLiteral("closed"))).constData(), 0500), 0);
+    ASSERT_TRUE(rootHelperChown(locked, 1, 1));
+    const bool immutable = testsupport::chattr(QStringLiteral("+i"), locked);
+    EXPECT_EQ(helper.ask(QStringLiteral("delete"), { QFile::encodeName(locked) }), QList<int>({ 0 }))
+        << (immutable ? "immutable" : "not immutable");
+    EXPECT_FALSE(existsNoFollow(locked));
+    EXPECT_EQ(helper.finish(), 0);
 }
 
 TEST_F(RootHelperTest, DeleteRemovesATreeWithoutFollowingItsLinks)
@@ -631,3 +701,66 @@ TEST_F(RootHelperAccountsTest, RefusesEveryProtectedPlaceByPathAndThroughBindMou
 }
 
 } // namespace
+
+namespace {
+
+// A home folder in /home of an account that the user database does not list, as a directory
+// service without enumeration or an orphaned home shows it: taken away again with the object.
+struct RootHelperGhostHome {
+    RootHelperGhostHome()
+    {
+        uid = 2000000;
+        while (::getpwuid(uid))
+            ++uid;
+        path = QStringLiteral("/home/satestghost%1").arg(QCoreApplication::applicationPid());
+        made = QFileInfo(QStringLiteral("/home")).isDir() && QDir().mkdir(path)
+            && ::chown(QFile::encodeName(path).constData(), uid, uid) == 0
+            && ::chmod(QFile::encodeName(path).constData(), 0700) == 0;
+    }
+    ~RootHelperGhostHome()
+    {
+        if (!path.isEmpty())
+            QDir(path).removeRecursively();
+    }
+    QString path;
+    uint uid = 0;
+    bool made = false;
+};
+
+} // namespace
+
+TEST_F(RootHelperAccountsTest, AHomeTheUserDatabaseDoesNotListIsAnotherUsersHome)
+{
+    RootHelperGhostHome ghost;
+    if (!ghost.made)
+        GTEST_SKIP() << "no /home to make a home in";
+    ASSERT_TRUE(QDir().mkdir(ghost.path + QStringLiteral("/docs")));
+    const QString inDocs = makeFile(ghost.path + QStringLiteral("/docs/file"), accounts.caller);
+    const QString inHome = makeFile(ghost.path + QStringLiteral("/file2"), accounts.caller);
+    ASSERT_FALSE(inDocs.isEmpty() || inHome.isEmpty());
+    // A folder of the caller's own in /home is the caller's to clean up, like the caller's home.
+    const QString ownFolder = QStringLiteral("/home/satestown%1").arg(QCoreApplication::applicationPid());
+    struct Cleanup {
+        QString path;
+        ~Cleanup() { QDir(path).removeRecursively(); }
+    } cleanup { ownFolder };
+    ASSERT_TRUE(QDir().mkdir(ownFolder));
+    ASSERT_TRUE(rootHelperChown(ownFolder, accounts.caller.uid, accounts.caller.gid));
+    const QString ownFile = makeFile(ownFolder + QStringLiteral("/f"), accounts.caller);
+    const QString inCallersHome = makeFile(accounts.caller.home + QStringLiteral("/f"), accounts.caller);
+
+    const QStringList refused { inDocs, ghost.path + QStringLiteral("/docs"), inHome, ghost.path,
+        ghost.path + QStringLiteral("/missing"), ghost.path + QStringLiteral("/missing/deeper"),
+        accounts.other.home + QStringLiteral("/missing") };
+    const RootHelperRunner::Run run = RootHelperRunner::run(
+        rootHelperRequests({ { QStringLiteral("delete"), refused }, { QStringLiteral("trash-for-user"), refused },
+            { QStringLiteral("delete"), { ownFile, inCallersHome } } }),
+        environment(), start());
+    EXPECT_EQ(run.exitCode, 0);
+    const QList<int> allRefused(refused.size(), EPERM);
+    EXPECT_EQ(rootHelperErrors(run), QList<QList<int>>({ allRefused, allRefused, { 0, 0 } }));
+    EXPECT_TRUE(QFile::exists(inDocs));
+    EXPECT_TRUE(QFile::exists(inHome));
+    EXPECT_FALSE(QFile::exists(ownFile));
+    EXPECT_FALSE(QFile::exists(inCallersHome));
+}

@@ -1,4 +1,4 @@
-#include "foundation/AttributedString.h"
+#include "foundation/gui/AttributedString.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

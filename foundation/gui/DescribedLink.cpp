@@ -1,4 +1,4 @@
-#include "foundation/DescribedLink.h"
+#include "foundation/gui/DescribedLink.h"
 
 QString DescribedLink::fullDescription() const
 {

@@ -8,8 +8,6 @@
 #include <functional>
 #include <optional>
 
-namespace platform {
-
 // What the user does to a window that a modal window blocks (a sheet hanging on it): Qt drops
 // the window manager's close request and every click, so the window's close button would do
 // nothing. This filter reads both off the X11 connection before Qt sees them and reports them
@@ -56,5 +54,3 @@ private:
     QPointer<QWindow> m_window;
     std::optional<QPointF> m_pressed;
 };
-
-} // namespace platform

@@ -1,4 +1,4 @@
-#include "foundation/SparkleUpdateLink.h"
+#include "foundation/gui/SparkleUpdateLink.h"
 
 #include "foundation/Bundle.h"
 

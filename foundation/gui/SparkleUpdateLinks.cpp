@@ -1,6 +1,6 @@
-#include "foundation/SparkleUpdateLinks.h"
+#include "foundation/gui/SparkleUpdateLinks.h"
 
-#include "foundation/SparkleUpdateLink.h"
+#include "foundation/gui/SparkleUpdateLink.h"
 
 SparkleUpdateLinks::SparkleUpdateLinks()
     : DescriptiveTreeItemImp(QStringLiteral("Sparkle"), { std::make_shared<SparkleUpdateLink>() })

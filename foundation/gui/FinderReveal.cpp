@@ -1,4 +1,4 @@
-#include "foundation/FinderReveal.h"
+#include "foundation/gui/FinderReveal.h"
 
 #include "foundation/PackageNames.h"
 #include "platform/LocalPath.h"

@@ -1,4 +1,4 @@
-#include "platform/BlockedWindowInput.h"
+#include "Space_Atlas/app/BlockedWindowInput.h"
 
 #include <QGuiApplication>
 
@@ -60,8 +60,6 @@ double fixedPoint(xcb_input_fp1616_t value)
 constexpr quint32 primaryButton = 1;
 
 } // namespace
-
-namespace platform {
 
 std::optional<BlockedWindowInput::X11Codes> BlockedWindowInput::connectionCodes()
 {
@@ -171,5 +169,3 @@ void BlockedWindowInput::pointer(bool press, quint32 button, QWindow* part, QPoi
     if (pressed && m_handlers.clicked)
         m_handlers.clicked(*pressed, point);
 }
-
-} // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/AttributedString.h"
+#include "foundation/gui/AttributedString.h"
 
 #include <QString>
 

@@ -1,0 +1,176 @@
+#include "Space_Atlas/app/SpaceAtlasProgram.h"
+
+#include "Space_Atlas/app/AppMainWindow.h"
+#include "Space_Atlas/app/DistributedNotificationCenter.h"
+#include "Space_Atlas/app/LaunchArguments.h"
+#include "Space_Atlas/app/MainWindowAssembly.h"
+#include "Space_Atlas/app/MainMenuOverSheet.h"
+#include "Space_Atlas/app/MainWindowCloseGuard.h"
+#include "Space_Atlas/app/ProgramServices.h"
+#include "Space_Atlas/app/SettingsSaveFailureAlert.h"
+#include "Space_Atlas/app/SharedServices.h"
+#include "Space_Atlas/app/SingleInstance.h"
+#include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
+#include "Space_Atlas/app/p1AppDelegate.h"
+#include "Space_Atlas/browser/ItemInformationWindow.h"
+#include "Space_Atlas/operations/PerformerQueues.h"
+#include "Space_Atlas/promotion/PromoManager.h"
+#include "Space_Atlas/promotion/PromoSettings.h"
+#include "Space_Atlas/promotion/PromotionCover.h"
+#include "Space_Atlas/promotion/SupportDialogWindowPresenter.h"
+#include "Space_Atlas/tasks/BashSudoLauncher.h"
+#include "Space_Atlas/tasks/TaskTexts.h"
+#include "Space_Atlas/textkit/MarkupBridge.h"
+#include "Space_Atlas/textkit/TextBundle.h"
+#include "Space_Atlas/textkit/TextFormatter.h"
+#include "Space_Atlas/texts/AlertsStylesApplier.h"
+#include "VLCocoaPackage/WindowBackgroundMover.h"
+#include "VelmoraRate/StarRateWindowController.h"
+#include "foundation/Scheduler.h"
+#include "foundation/gui/FinderReveal.h"
+#include "platform/LocalPath.h"
+#include "platform/ProcessLimits.h"
+#include "platform/Sound.h"
+#include "platform/UserDefaults.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The tasks' texts, from the application's strings tables; arguments go in as plain text.
+QString localizedTaskText(const char* table, const char* key, const char* english, const QStringList& arguments)
+{
+    const QString format = TextBundle::shared(TextBundle::Shared::Main)
+                               ->localizedString(QLatin1String(key), QString::fromUtf8(english), QLatin1String(table));
+    const std::vector<TextArgument> values(arguments.begin(), arguments.end());
+    return TextFormatter::format(format, values);
+}
+
+// The launch steps that other packages provide, as far as they exist.
+p1AppDelegate::Hooks launchHooks()
+{
+    p1AppDelegate::Hooks hooks;
+    hooks.setUseSystemFontInterpolation = [] { MarkupBridge::setUseSystemFontInterpolation(true); };
+    hooks.setMovableByWindowBackground
+        = [](QWidget* window) { WindowBackgroundMover::setMovableByWindowBackground(window, true); };
+    hooks.preparePromotion = [] { PromotionCover::shared(); };
+    hooks.onGoodMomentToAutoShowNews = [] { PromotionCover::shared().onGoodMomentToAutoShowNews(); };
+    hooks.applyStylesToAlerts = [] { AlertsStylesApplier().applyStylesToAlerts(); };
+    // The older rating dialog's controller; its window is made only when asked for.
+    hooks.createRateWindowController = [] {
+        RateDialogView::Environment environment = StarRateWindowController::standardEnvironment();
+        environment.storeRatingPage = PromoSettings::getRateTheAppLink().value_or(QUrl());
+        environment.appName = PromoManager::getAppName();
+        StarRateWindowController::sharedInstance(std::move(environment));
+    };
+    hooks.showSupportDialog = [] { SupportDialogWindowPresenter::shared().showWindow(); };
+    return hooks;
+}
+
+} // namespace
+
+// What a start made, destroyed in the reverse order.
+struct SpaceAtlasProgram::Started {
+    explicit Started(std::shared_ptr<SettingsSaveFailureAlert> alert)
+        : settingsSaveFailure(std::move(alert))
+    {
+    }
+
+    std::shared_ptr<SettingsSaveFailureAlert> settingsSaveFailure;
+    MainWindowAssembly mainWindow;
+    std::optional<SingleInstance> singleInstance;
+    std::optional<p1AppDelegate> delegate;
+};
+
+int SpaceAtlasProgram::run(int argc, char** argv, Options options)
+{
+    // Four walkers keep many folders open at once on a big disk.
+    platform::raiseOpenFileLimit();
+    // The application object comes first: it takes its own options out of the arguments,
+    // and the session bus needs it.
+    QApplication application(argc, argv);
+    const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::arguments(argc, argv));
+    SpaceAtlasProgram program(options);
+    if (!program.start(application, arguments))
+        return 0;
+    const int status = application.exec();
+    program.quit();
+    return status;
+}
+
+SpaceAtlasProgram::SpaceAtlasProgram(Options options)
+    : m_options(options)
+{
+}
+
+SpaceAtlasProgram::~SpaceAtlasProgram() = default;
+
+bool SpaceAtlasProgram::start(QApplication& application, const LaunchArguments& arguments)
+{
+    QApplication::setApplicationName(PromoManager::getAppName());
+    QApplication::setDesktopFileName(QStringLiteral("space-atlas"));
+    // One program per session: a second start hands its folder to the running one and ends.
+    if (!SingleInstance::claim(QDBusConnection::sessionBus())) {
+        SingleInstance::handOver(SingleInstance::folderToHandOver(arguments),
+            DistributedNotificationCenter::defaultCenter(), QDBusConnection::sessionBus());
+        return false;
+    }
+    platform::Sound::setSink(std::make_shared<platform::SystemSoundSink>(QStringLiteral(":/sounds")));
+    // Removals that need root's rights go to the root helper, behind one pkexec prompt.
+    BashSudoLauncher::installOnSharedManager();
+    TaskTexts::installLookup(&localizedTaskText);
+    // Settings that cannot be written stay in memory; the user hears of it once.
+    auto settingsSaveFailure = std::make_shared<SettingsSaveFailureAlert>();
+    platform::UserDefaults::standard().setSaveListener(settingsSaveFailure);
+
+    ProgramServices::install(m_options.readFeeds);
+
+    arguments.apply(StartScanningInLaunchedAppManager::shared(), &SharedServices::shared);
+
+    m_started = std::make_unique<Started>(std::move(settingsSaveFailure));
+    MainWindowAssembly& mainWindow = m_started->mainWindow;
+    mainWindow.awakeFromNib();
+    AppMainWindow& window = *mainWindow.window();
+
+    ProgramServices::setUpNews(window, m_options.readFeeds);
+    m_started->singleInstance.emplace(&window, DistributedNotificationCenter::defaultCenter());
+    // Get Info without a file manager on the bus shows the program's own information window.
+    FinderReveal::setItemPropertiesFallback([target = QPointer<QWidget>(&window)](const QUrl& item) {
+        ItemInformationWindow::shared().showItem(LocalPath::fromUrl(item), target);
+    });
+    // Closing the window quits: it asks as Quit does.
+    MainWindowCloseGuard::install(mainWindow);
+    // The menu bar opens while a sheet hangs on the window.
+    MainMenuOverSheet::install(mainWindow);
+    p1AppDelegate& delegate = m_started->delegate.emplace(launchHooks(), StartScanningInLaunchedAppManager::shared(),
+        Scheduler::mainQueue(), platform::UserDefaults::standard(), &SharedServices::shared);
+    delegate.setWindow(&window);
+    delegate.setRadialController(mainWindow.scanCommands());
+    delegate.observeApplication(&application);
+    window.show();
+    delegate.launch(arguments.openedPaths);
+    return true;
+}
+
+MainWindowAssembly& SpaceAtlasProgram::mainWindow()
+{
+    return m_started->mainWindow;
+}
+
+AppMainWindow& SpaceAtlasProgram::window()
+{
+    return *m_started->mainWindow.window();
+}
+
+void SpaceAtlasProgram::quit()
+{
+    // A run stopped at quit ends the item it is on, out of sight; the rest stay where they are.
+    if (m_started && !PerformerQueues::startsItems()) {
+        window().hide();
+        PerformerQueues::waitUntilIdle();
+    }
+}
