@@ -4,6 +4,7 @@
 #include "Space_Atlas/app/DistributedNotificationCenter.h"
 #include "Space_Atlas/app/LaunchArguments.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
+#include "Space_Atlas/app/MainMenuOverSheet.h"
 #include "Space_Atlas/app/MainWindowCloseGuard.h"
 #include "Space_Atlas/app/ProgramServices.h"
 #include "Space_Atlas/app/SettingsSaveFailureAlert.h"
@@ -149,6 +150,8 @@ bool SpaceAtlasProgram::start(QApplication& application, const LaunchArguments& 
     });
     // Closing the window quits: it asks as Quit does.
     MainWindowCloseGuard::install(mainWindow);
+    // The menu bar opens while a sheet hangs on the window.
+    MainMenuOverSheet::install(mainWindow);
     p1AppDelegate& delegate = m_started->delegate.emplace(launchHooks(), StartScanningInLaunchedAppManager::shared(),
         Scheduler::mainQueue(), platform::UserDefaults::standard(), &SharedServices::shared);
     delegate.setWindow(&window);
