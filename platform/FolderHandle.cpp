@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <unistd.h>
 
 namespace platform {
@@ -93,6 +94,34 @@ FolderHandle FolderHandle::openHolder(const QByteArray& path, QByteArray& name, 
     if (slash < 0)
         return FolderHandle(::openat(base, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     return open(slash == 0 ? QByteArray("/") : trimmed.left(slash), base);
+}
+
+QByteArrayList FolderHandle::entryNames(int fd, int& error)
+{
+    QByteArrayList names;
+    error = 0;
+    // A listing of its own: the descriptor given keeps its position.
+    const int listingFd = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = listingFd >= 0 ? ::fdopendir(listingFd) : nullptr;
+    if (!listing) {
+        error = errno;
+        if (listingFd >= 0)
+            ::close(listingFd);
+        return names;
+    }
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(listing);
+        if (!entry) {
+            error = errno;
+            break;
+        }
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(listing);
+    return names;
 }
 
 QByteArray FolderHandle::procPath(const QByteArray& name) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 
 #include <fcntl.h>
 
@@ -36,6 +37,10 @@ public:
     // The folder that holds the last component of `path`; `name` receives that component.
     // EINVAL for a path without one ("/", "", a name ending in "/." or "/..").
     static FolderHandle openHolder(const QByteArray& path, QByteArray& name, int base = AT_FDCWD);
+
+    // The names in the folder open as `fd` (for reading), without "." and ".."; `error`
+    // receives the errno of a failure (0 when the whole listing was read).
+    static QByteArrayList entryNames(int fd, int& error);
 
     // "/proc/self/fd/N/name": a short path for calls that have no *at form (the extended
     // attributes of a link); empty `name` names the folder itself.

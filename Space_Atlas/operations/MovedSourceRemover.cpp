@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,15 +54,9 @@ int removeAlike(int source, const QByteArray& name, int copy, const QByteArray& 
     if (sourceFolder < 0 || copyFolder < 0) {
         failure = errno;
     } else {
-        QByteArrayList names;
-        if (DIR* listing = ::fdopendir(::dup(sourceFolder))) {
-            while (const dirent* entry = ::readdir(listing)) {
-                const QByteArray entryName(entry->d_name);
-                if (entryName != "." && entryName != "..")
-                    names.append(entryName);
-            }
-            ::closedir(listing);
-        }
+        int listingError = 0;
+        const QByteArrayList names = platform::FolderHandle::entryNames(sourceFolder, listingError);
+        failure = listingError;
         const qsizetype mine = remaining.size();
         for (const QByteArray& entryName : names) {
             const int error = removeAlike(

@@ -53,20 +53,6 @@ bool runIsAlive(const QByteArray& run)
     return !start.isEmpty() && start == run.mid(dash + 1);
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    for (qsizetype written = 0; written < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        written += n;
-    }
-    return true;
-}
-
 } // namespace
 
 QByteArray PartialCopyJournal::folder()
@@ -99,13 +85,18 @@ QByteArray PartialCopyJournal::begin(const QByteArray& destinationFolder, const 
     ::mkdir(records.constData(), 0700);
     const QByteArray record = LocalPath::joined(records, thisRun() + '-' + temporaryName);
     const int fd = ::open(record.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         return {};
+    }
     // The folder's path, a NUL, then the temporary name: paths are bytes. Not flushed to the
     // disk: a killed program leaves it in the page cache, and after a power cut a temporary
     // copy found by no record is only hidden clutter, never a half copy under a real name.
-    const bool written = writeAll(fd, destinationFolder + '\0' + temporaryName);
-    ::close(fd);
+    const QByteArray contents = destinationFolder + '\0' + temporaryName;
+    const bool written = file.write(contents) == contents.size() && file.flush();
+    file.close();
     if (!written) {
         ::unlink(record.constData());
         return {};

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
@@ -31,6 +30,24 @@ struct OwnedFd {
     // Closes now, for the error that a close may report (a write-back that failed).
     int close() { return ::close(std::exchange(fd, -1)) == 0 ? 0 : errno; }
 };
+
+// Opens `name` of `from` for reading, only when it is still the entry looked at (`info`), not
+// one put in its place since; `opened` receives its status. -1 with errno on failure.
+int openLookedAt(int from, const QByteArray& name, int flags, const struct stat& info, struct stat& opened)
+{
+    const int fd = ::openat(from, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | flags);
+    if (fd < 0)
+        return -1;
+    const int error = ::fstat(fd, &opened) != 0                        ? errno
+        : opened.st_dev != info.st_dev || opened.st_ino != info.st_ino ? EBUSY
+                                                                       : 0;
+    if (error) {
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
 
 bool kernelCannotCopy(int error)
 {
@@ -171,15 +188,10 @@ int TreeCopier::copyEntry(int from, const QByteArray& name, int to, const QByteA
 int TreeCopier::copyFile(int from, const QByteArray& name, int to, const QByteArray& toName,
     const struct stat& info, const QByteArray& relative)
 {
-    const OwnedFd source(::openat(from, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+    struct stat opened { };
+    const OwnedFd source(openLookedAt(from, name, O_NOCTTY, info, opened));
     if (source.fd < 0)
         return errno;
-    // The file opened is the one looked at, not one put in its place since.
-    struct stat opened { };
-    if (::fstat(source.fd, &opened) != 0)
-        return errno;
-    if (opened.st_dev != info.st_dev || opened.st_ino != info.st_ino)
-        return EBUSY;
     OwnedFd copy(
         ::openat(to, toName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (copy.fd < 0)
@@ -199,14 +211,10 @@ int TreeCopier::copyFile(int from, const QByteArray& name, int to, const QByteAr
 int TreeCopier::copyFolder(int from, const QByteArray& name, int to, const QByteArray& toName,
     const struct stat& info, const QByteArray& relative, const QByteArray& madeRelative)
 {
-    const OwnedFd source(::openat(from, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat opened { };
+    const OwnedFd source(openLookedAt(from, name, O_DIRECTORY, info, opened));
     if (source.fd < 0)
         return errno;
-    struct stat opened { };
-    if (::fstat(source.fd, &opened) != 0)
-        return errno;
-    if (opened.st_dev != info.st_dev || opened.st_ino != info.st_ino)
-        return EBUSY;
     if (::mkdirat(to, toName.constData(), 0700) != 0)
         return errno;
     const OwnedFd copy(::openat(to, toName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -215,31 +223,10 @@ int TreeCopier::copyFolder(int from, const QByteArray& name, int to, const QByte
 
     // The listing is read first, so that no descriptor stays open for it while the entries
     // (and their folders) are copied.
-    std::vector<QByteArray> names;
-    {
-        const int listing = ::dup(source.fd);
-        if (listing < 0)
-            return errno;
-        DIR* folder = ::fdopendir(listing);
-        if (!folder) {
-            const int error = errno;
-            ::close(listing);
-            return error;
-        }
-        for (;;) {
-            errno = 0;
-            const dirent* entry = ::readdir(folder);
-            if (!entry)
-                break;
-            const QByteArray entryName(entry->d_name);
-            if (entryName != "." && entryName != "..")
-                names.push_back(entryName);
-        }
-        const int error = errno;
-        ::closedir(folder);
-        if (error)
-            return error;
-    }
+    int listingError = 0;
+    const QByteArrayList names = platform::FolderHandle::entryNames(source.fd, listingError);
+    if (listingError)
+        return listingError;
     for (const QByteArray& entryName : names) {
         if (const int error = copyEntry(source.fd, entryName, copy.fd, entryName, relative + '/' + entryName,
                 madeRelative + '/' + entryName))

@@ -1,11 +1,11 @@
 #include "Space_Atlas/operations/TreeRemover.h"
 
+#include "platform/FolderHandle.h"
+
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -30,15 +30,8 @@ void removeEntry(int folder, const QByteArray& name, const QByteArray& relative,
         leftovers.append(relative);
         return;
     }
-    std::vector<QByteArray> names;
-    if (DIR* listing = ::fdopendir(::dup(inner))) {
-        while (const dirent* entry = ::readdir(listing)) {
-            const QByteArray entryName(entry->d_name);
-            if (entryName != "." && entryName != "..")
-                names.push_back(entryName);
-        }
-        ::closedir(listing);
-    }
+    int listingError = 0;
+    const QByteArrayList names = platform::FolderHandle::entryNames(inner, listingError);
     const qsizetype before = leftovers.size();
     for (const QByteArray& entryName : names)
         removeEntry(inner, entryName, relative + '/' + entryName, leftovers);

@@ -1,3 +1,4 @@
+#include "TestAcl.h"
 #include "TreeSnapshot.h"
 
 #include "Space_Atlas/operations/FileTransfer.h"
@@ -36,19 +37,6 @@ void writeAt(const QString& path, qint64 offset, const QByteArray& data)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.seek(offset);
     file.write(data);
-}
-
-// An access or default ACL giving user 4242 read rights: header, owner, named user, group,
-// mask, other.
-QByteArray aclGivingUser4242()
-{
-    const unsigned char acl[] = { 2, 0, 0, 0, //
-        1, 0, 6, 0, 0xFF, 0xFF, 0xFF, 0xFF, //
-        2, 0, 4, 0, 0x92, 0x10, 0, 0, //
-        4, 0, 4, 0, 0xFF, 0xFF, 0xFF, 0xFF, //
-        0x10, 0, 4, 0, 0xFF, 0xFF, 0xFF, 0xFF, //
-        0x20, 0, 4, 0, 0xFF, 0xFF, 0xFF, 0xFF };
-    return QByteArray(reinterpret_cast<const char*>(acl), sizeof acl);
 }
 
 bool setAttribute(const QString& path, const char* name, const QByteArray& value)
