@@ -15,6 +15,7 @@
 #include "Space_Atlas/browser/ItemInformationWindow.h"
 #include "Space_Atlas/operations/CollectionCommands.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
+#include "Space_Atlas/operations/PartialCopyJournal.h"
 #include "Space_Atlas/operations/PerformerQueues.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/promotion/PromoSettings.h"
@@ -125,6 +126,9 @@ bool SpaceAtlasProgram::start(QApplication& application, const LaunchArguments& 
             DistributedNotificationCenter::defaultCenter(), QDBusConnection::sessionBus());
         return false;
     }
+    // Copies that a run which died left under their temporary names go, out of the window's way
+    // and before any new copy starts on that queue.
+    PerformerQueues::copyQueue().async([] { PartialCopyJournal::removeLeftovers(); });
     platform::Sound::setSink(std::make_shared<platform::SystemSoundSink>(QStringLiteral(":/sounds")));
     // Removals that need root's rights go to the root helper, behind one pkexec prompt.
     BashSudoLauncher::installOnSharedManager();

@@ -238,7 +238,7 @@ void OperationsManager::operationPerformerDidCompleteItems(
             if (result.warning())
                 ++warningCount;
             ++successCount;
-            removedSize += std::int64_t(item->size());
+            removedSize += std::int64_t(item->resultSize());
             // An item done in an earlier run is already in its folder's tree.
             if (m_succeededBeforeRun.count(item.get()))
                 continue;
