@@ -1,34 +1,11 @@
 #pragma once
 
+#include "platform/DirectoryEntry.h"
+#include "platform/FolderListing.h"
+
 #include <cstdint>
-#include <memory>
-#include <string_view>
-#include <vector>
 
 namespace platform {
-
-enum class EntryType : std::uint8_t { Regular, Directory, Symlink, Other };
-
-// One entry of a folder, as read in bulk. `name` points into the reader's buffer and
-// stays valid until the next call of next().
-struct DirectoryEntry {
-    std::string_view name; // raw bytes, not necessarily UTF-8
-    EntryType type = EntryType::Other;
-    std::uint64_t allocatedSize = 0; // stx_blocks * 512
-    std::uint64_t logicalSize = 0;
-    std::uint64_t device = 0; // makedev(stx_dev_major, stx_dev_minor)
-    std::uint64_t inode = 0;
-    std::uint32_t linkCount = 0;
-    std::uint32_t mode = 0;
-    std::int64_t modificationTime = 0; // seconds since the epoch
-    std::int64_t accessTime = 0;
-    std::int64_t changeTime = 0;
-    bool isMountRoot = false; // a mount root, or on another device than its folder
-    int statError = 0; // errno of the attribute read; 0 when the sizes are valid
-    // False for a folder whose attributes the reader was asked to skip: only the name and
-    // the type are known.
-    bool attributesRead = true;
-};
 
 // Reads one open folder with getdents64 (64 KiB at a time) and statx on each entry
 // relative to the folder's descriptor (never following links, never triggering an
@@ -59,18 +36,12 @@ public:
     bool folderIsMountRoot() const { return m_folderIsMountRoot; }
 
 private:
-    bool fill();
-
     int m_fd;
     int m_error = 0;
     std::uint64_t m_folderDevice = 0;
-    // Left uninitialised: a folder of a few entries touches only the start of it.
-    std::unique_ptr<char[]> m_buffer;
+    FolderListing m_listing;
     bool m_readFolderAttributes;
     bool m_folderIsMountRoot = false;
-    std::size_t m_used = 0;
-    std::size_t m_offset = 0;
-    bool m_end = false;
 };
 
 } // namespace platform

@@ -6,8 +6,10 @@
 #include "Space_Atlas/scan/WalkLinker.h"
 #include "Space_Atlas/scan/WalkerTeam.h"
 #include "foundation/PackageNames.h"
+#include "platform/BatchedFolderReader.h"
 #include "platform/DirectoryReader.h"
 #include "platform/MainQueue.h"
+#include "platform/StatxAttributes.h"
 
 #include <cerrno>
 #include <new>
@@ -135,26 +137,128 @@ void TWalker::run()
     m_mainFinished.store(true, std::memory_order_release);
 }
 
+static_assert(TWalker::batchedFolders == std::size_t(platform::BatchedFolderReader::folderCount));
+
 void TWalker::iterateFolderStack(FolderTask task)
 {
     m_byteTotal = 0;
     m_lastAnnounced = 0;
     m_recordsSinceAnnounce = 0;
     m_stack.push_back(std::move(task));
-    while (!m_stack.empty() && !isCancelled()) {
-        // Idle walkers take the oldest folders waiting here, the largest parts still unread.
-        while (m_stack.size() > 1 && m_team.busyCount() < WalkerTeam::walkerCount && !isCancelled()
-            && m_team.tryDispatchWorkPath(this, m_stack.front(), false))
-            m_stack.pop_front();
-        FolderTask current = std::move(m_stack.back());
-        m_stack.pop_back();
-        readFolder(current);
+    // Decided once per walker, on its own thread: io_uring's workers serve the thread that
+    // submits.
+    if (!m_batchedReaderTried) {
+        m_batchedReaderTried = true;
+        if (auto ring = platform::StatxRing::create())
+            m_batchedReader = std::make_unique<platform::BatchedFolderReader>(std::move(ring), false);
     }
+    if (m_batchedReader)
+        readFolderStackBatched();
+    else
+        readFolderStack();
     m_stack.clear();
 }
 
-void TWalker::readFolder(FolderTask& task)
+void TWalker::offerWaitingFolders()
 {
+    // Idle walkers take the oldest folders waiting here, the largest parts still unread.
+    while (m_stack.size() > 1 && m_team.busyCount() < WalkerTeam::walkerCount && !isCancelled()
+        && m_team.tryDispatchWorkPath(this, m_stack.front(), false))
+        m_stack.pop_front();
+}
+
+void TWalker::readFolderStack()
+{
+    while (!m_stack.empty() && !isCancelled()) {
+        FolderTask current;
+        const int fd = openNextFolder(current);
+        if (fd < 0)
+            continue;
+        FolderReading reading(std::move(current), fd);
+        // Folder sizes are never needed: sub-folders are not stat'ed, and mount points are
+        // known from the mount table instead.
+        platform::DirectoryReader reader(fd, false);
+        if (beginReading(reading, reader.folderDevice(), reader.folderIsMountRoot())) {
+            platform::DirectoryEntry entry;
+            // A read that fails part-way ends the folder with what was read so far.
+            while (!isCancelled() && reader.next(entry))
+                takeEntry(entry, reading);
+        }
+        endReading(reading);
+    }
+}
+
+void TWalker::readFolderStackBatched()
+{
+    // However this ends, no call stays in flight on a folder that closes.
+    struct Abandon {
+        TWalker& walker;
+        ~Abandon()
+        {
+            walker.m_batchedReader->abandon();
+            for (auto& reading : walker.m_batchedReadings)
+                reading.reset();
+        }
+    } abandon { *this };
+
+    platform::DirectoryEntry entry;
+    while (!isCancelled()) {
+        if (!m_stack.empty() && m_batchedReader->hasRoom()) {
+            startBatchedFolder();
+            continue;
+        }
+        if (m_batchedReader->empty())
+            break;
+        int number = 0;
+        int error = 0;
+        const auto event = m_batchedReader->next(entry, number, error, true);
+        if (event == platform::BatchedFolderReader::Event::none)
+            break; // the ring failed to answer: what is in flight is given up below
+        FolderReading& reading = *m_batchedReadings[std::size_t(number)];
+        if (event == platform::BatchedFolderReader::Event::entry) {
+            takeEntry(entry, reading);
+        } else {
+            // A read that fails part-way ends the folder with what was read so far.
+            endReading(reading);
+            m_batchedReadings[std::size_t(number)].reset();
+        }
+    }
+    // Stopped: the folders being read end with what was read so far.
+    m_batchedReader->abandon();
+    for (auto& reading : m_batchedReadings) {
+        if (reading) {
+            endReading(*reading);
+            reading.reset();
+        }
+    }
+}
+
+void TWalker::startBatchedFolder()
+{
+    FolderTask current;
+    const int fd = openNextFolder(current);
+    if (fd < 0)
+        return;
+    std::size_t number = 0;
+    while (m_batchedReadings[number])
+        ++number;
+    FolderReading& reading = m_batchedReadings[number].emplace(std::move(current), fd);
+    std::uint64_t device = 0;
+    bool isMountRoot = false;
+    platform::StatxAttributes::readFolder(fd, device, isMountRoot);
+    if (!beginReading(reading, device, isMountRoot)) {
+        endReading(reading);
+        m_batchedReadings[number].reset();
+        return;
+    }
+    m_batchedReader->add(int(number), fd, device);
+}
+
+int TWalker::openNextFolder(FolderTask& task)
+{
+    offerWaitingFolders();
+    task = std::move(m_stack.back());
+    m_stack.pop_back();
     int error = 0;
     int fd = -1;
     if (task.parent)
@@ -166,40 +270,40 @@ void TWalker::readFolder(FolderTask& task)
                              : platform::DirectoryReader::openFolder(task.path.c_str(), error);
     }
     task.parent.reset();
-    if (fd < 0) {
+    if (fd < 0)
         noteDenied(task);
+    return fd;
+}
+
+bool TWalker::beginReading(FolderReading& reading, std::uint64_t device, bool isMountRoot)
+{
+    reading.device = device;
+    reading.insidePackage = reading.task.item->isPack();
+    // Mounted since the walk began, or reached by a path the mount table does not use.
+    const bool anotherMount
+        = reading.task.parentDevice && (device != reading.task.parentDevice || isMountRoot);
+    if (anotherMount && reading.task.ownItem)
+        m_batch.mountPoints.push_back(reading.task.item); // its item goes, as for a known mount point
+    return !anotherMount;
+}
+
+void TWalker::takeEntry(const platform::DirectoryEntry& entry, FolderReading& reading)
+{
+    if (entry.statError) {
+        // Gone since the listing: nothing to count. Otherwise its space is unread.
+        reading.partlyUnreadable = reading.partlyUnreadable || entry.statError != ENOENT;
         return;
     }
+    processEntry(entry, reading);
+    noteProgress(entry.allocatedSize);
+}
 
-    FolderReading reading(task, fd);
-    reading.insidePackage = task.item->isPack();
-    bool partlyUnreadable = false;
-    {
-        // Folder sizes are never needed: sub-folders are not stat'ed, and mount points are
-        // known from the mount table instead.
-        platform::DirectoryReader reader(fd, false);
-        reading.device = reader.folderDevice();
-        // Mounted since the walk began, or reached by a path the mount table does not use.
-        const bool anotherMount
-            = task.parentDevice && (reading.device != task.parentDevice || reader.folderIsMountRoot());
-        platform::DirectoryEntry entry;
-        while (!anotherMount && !isCancelled() && reader.next(entry)) {
-            if (entry.statError) {
-                // Gone since the listing: nothing to count. Otherwise its space is unread.
-                partlyUnreadable = partlyUnreadable || entry.statError != ENOENT;
-                continue;
-            }
-            processEntry(entry, reading);
-            noteProgress(entry.allocatedSize);
-        }
-        // A read that fails part-way ends the folder with what was read so far.
-        if (anotherMount && task.ownItem)
-            m_batch.mountPoints.push_back(task.item); // its item goes, as for a known mount point
-    }
+void TWalker::endReading(FolderReading& reading)
+{
     if (reading.packageBytes)
-        m_batch.packageBytes.push_back({ task.item, reading.packageBytes });
-    if (partlyUnreadable && !isCancelled())
-        noteDenied(task);
+        m_batch.packageBytes.push_back({ reading.task.item, reading.packageBytes });
+    if (reading.partlyUnreadable && !isCancelled())
+        noteDenied(reading.task);
 }
 
 TWalker::FolderReading::~FolderReading()
@@ -261,8 +365,10 @@ void TWalker::processEntry(const platform::DirectoryEntry& entry, FolderReading&
 
 void TWalker::addFolderTask(FolderTask&& sub)
 {
-    // Keep the first sub-folder; offer the others to idle walkers.
-    if (!m_stack.empty() && !isCancelled() && m_team.tryDispatchWorkPath(this, sub, false))
+    // Keep the first sub-folder; offer the others to idle walkers. Reading several folders at
+    // once, the walker has work of its own while another one is still being read.
+    const bool hasOtherWork = !m_stack.empty() || (m_batchedReader && m_batchedReader->folders() > 1);
+    if (hasOtherWork && !isCancelled() && m_team.tryDispatchWorkPath(this, sub, false))
         return;
     m_stack.push_back(std::move(sub));
 }

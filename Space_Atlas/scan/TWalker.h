@@ -4,6 +4,7 @@
 #include "Space_Atlas/scan/WalkBatch.h"
 #include "platform/DispatchGroup.h"
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -23,6 +24,7 @@ class TWalkerSkipList;
 class WalkLinker;
 class WalkerTeam;
 namespace platform {
+class BatchedFolderReader;
 struct DirectoryEntry;
 }
 
@@ -32,6 +34,9 @@ struct DirectoryEntry;
 // thread in batches (one queued call per batch), each a block of the walk's group.
 class TWalker {
 public:
+    // Folders read at once when statx calls go through io_uring.
+    static constexpr std::size_t batchedFolders = 8;
+
     TWalker(int nID, WalkerTeam& team, platform::DispatchGroup group, std::shared_ptr<WalkLinker> linker,
         FileSystemTree& tree, const TWalkerSkipList& skipList);
     ~TWalker();
@@ -66,27 +71,41 @@ private:
     enum class Condition { idle, handedOver, busy, ended };
 
     void run();
-    // The folder being read. Its descriptor is closed with it, unless a sub-folder's handle
+    // A folder being read. Its descriptor is closed with it, unless a sub-folder's handle
     // took it over (the last sub-folder task then closes it).
     struct FolderReading {
-        FolderReading(FolderTask& readTask, int readFd)
-            : task(readTask)
+        FolderReading(FolderTask&& readTask, int readFd)
+            : task(std::move(readTask))
             , fd(readFd)
         {
         }
         ~FolderReading();
         FolderReading(const FolderReading&) = delete;
         FolderReading& operator=(const FolderReading&) = delete;
-        FolderTask& task;
+        FolderTask task;
         int fd;
         std::uint64_t device = 0;
         bool insidePackage = false;
+        bool partlyUnreadable = false;
         std::int64_t packageBytes = 0; // found inside a package, added to it at the end
         std::shared_ptr<FolderHandle> handle; // made when the first sub-folder needs it
     };
 
     void iterateFolderStack(FolderTask task);
-    void readFolder(FolderTask& task);
+    // The walker's stack read one folder and one statx call at a time.
+    void readFolderStack();
+    // The walker's stack read several folders at once, their statx calls in flight together.
+    void readFolderStackBatched();
+    void startBatchedFolder();
+    void offerWaitingFolders();
+    // Offers the oldest waiting folders to idle walkers, takes the top of the stack into
+    // `task` and opens it: its descriptor, or -1 when it cannot be opened (noted as denied).
+    int openNextFolder(FolderTask& task);
+    // Starts reading the open folder on `device`; false when it is another mount, which is
+    // then not read.
+    bool beginReading(FolderReading& reading, std::uint64_t device, bool isMountRoot);
+    void takeEntry(const platform::DirectoryEntry& entry, FolderReading& reading);
+    void endReading(FolderReading& reading);
     // Makes the entry's item (inside a package: adds to the package) and queues a sub-folder.
     void processEntry(const platform::DirectoryEntry& entry, FolderReading& reading);
     void addFolderTask(FolderTask&& sub);
@@ -110,6 +129,10 @@ private:
     std::atomic<bool> m_mainFinished { false };
 
     std::deque<FolderTask> m_stack;
+    // Null where io_uring is unavailable: then one statx call at a time.
+    std::unique_ptr<platform::BatchedFolderReader> m_batchedReader;
+    bool m_batchedReaderTried = false;
+    std::array<std::optional<FolderReading>, batchedFolders> m_batchedReadings;
     WalkBatch m_batch;
     bool m_wantsLinking = false;
     // The progress rule, per handed-over folder.

@@ -1,5 +1,6 @@
 #include "platform/DirectoryReader.h"
 #include "platform/ProcessLimits.h"
+#include "EveryKindOfEntry.h"
 #include "support/TempTree.h"
 #include "support/UnprivilegedProbe.h"
 
@@ -43,15 +44,7 @@ std::map<std::string, DirectoryEntry> readAllEntries(const std::string& path, st
 TEST(DirectoryReaderTest, ReadsTypesAndSizesOfEveryKindOfEntry)
 {
     testsupport::TempTree tree;
-    tree.file("data", 100'000);
-    tree.file("empty", 0);
-    tree.sparseFile("sparse", 1LL << 30);
-    tree.symlink("link", tree.path("data"));
-    tree.mkdir("folder");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(tree.path("fifo")).constData(), 0600), 0);
-    tree.file("new\nline", 10);
-    const std::string invalid = tree.rootPath() + "/bad\xff\xfe";
-    ::close(::open(invalid.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+    ASSERT_NO_FATAL_FAILURE(makeEveryKindOfEntry(tree));
 
     const auto entries = readAllEntries(tree.rootPath());
     ASSERT_EQ(entries.size(), 8u);
