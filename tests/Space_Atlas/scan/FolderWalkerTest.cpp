@@ -31,6 +31,7 @@ namespace {
 
 using walktest::Expected;
 using walktest::WalkRecorder;
+namespace WalkEvent = walktest::WalkEvent;
 
 struct Walked {
     std::shared_ptr<FolderSystemItem> root;

@@ -17,6 +17,7 @@
 namespace {
 
 using walktest::WalkRecorder;
+namespace WalkEvent = walktest::WalkEvent;
 
 constexpr std::int64_t MB = 1'000'000;
 

@@ -18,6 +18,7 @@
 namespace {
 
 using walktest::WalkRecorder;
+namespace WalkEvent = walktest::WalkEvent;
 
 TEST(WalkStop, aWalkerThatWasCancelledOrHasEndedRefusesWork)
 {
