@@ -1,9 +1,14 @@
 #include "VLCocoaPackage/Image.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
+
+#include <mutex>
 
 namespace {
 
@@ -15,6 +20,20 @@ QStringList& folders()
 
 // Bounds what a corrupt or hostile file can make us allocate.
 constexpr int maxPixelDimension = 8192;
+
+// The images found by name on the main thread, read and rendered once: views ask for theirs
+// on every paint. Other threads read their own (an image's vector renderer is not shared
+// between threads).
+struct NamedImages {
+    std::mutex lock;
+    QHash<QString, ImagePtr> found;
+};
+
+NamedImages& namedImages()
+{
+    static NamedImages images;
+    return images;
+}
 
 } // namespace
 
@@ -64,10 +83,24 @@ ImagePtr Image::named(const QString& name)
 {
     if (name.isEmpty() || name.contains(QLatin1Char('/')))
         return nullptr;
-    for (const QString& folder : folders()) {
+    NamedImages& images = namedImages();
+    const QCoreApplication* application = QCoreApplication::instance();
+    const bool cached = application && QThread::currentThread() == application->thread();
+    QStringList searched;
+    {
+        std::lock_guard guard(images.lock);
+        if (const auto found = images.found.constFind(name); cached && found != images.found.constEnd())
+            return *found;
+        searched = folders();
+    }
+    for (const QString& folder : searched) {
         for (const char* extension : { ".svg", ".png" }) {
-            if (ImagePtr image = fromFile(folder + QLatin1Char('/') + name + QLatin1String(extension), name))
+            if (ImagePtr image = fromFile(folder + QLatin1Char('/') + name + QLatin1String(extension), name)) {
+                std::lock_guard guard(images.lock);
+                if (cached && folders() == searched)
+                    images.found.insert(name, image);
                 return image;
+            }
         }
     }
     return nullptr;
@@ -75,12 +108,16 @@ ImagePtr Image::named(const QString& name)
 
 QStringList Image::namedImageFolders()
 {
+    std::lock_guard guard(namedImages().lock);
     return folders();
 }
 
 void Image::setNamedImageFolders(const QStringList& list)
 {
+    NamedImages& images = namedImages();
+    std::lock_guard guard(images.lock);
     folders() = list;
+    images.found.clear();
 }
 
 void Image::draw(QPainter& painter, const QRectF& target) const

@@ -126,8 +126,9 @@ function(sa_test name dir)
   if(ARG_SERIAL)
     set(lock RESOURCE_LOCK session-bus)
   endif()
+  # Labelled with the program's name, so that a run can take one program's tests (ctest -L).
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 300 ${lock})
+                       PROPERTIES TIMEOUT 300 LABELS ${name} ${lock})
 endfunction()
 
 # The layers. Every library, test binary and program registers its folders, its files and the

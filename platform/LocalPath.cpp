@@ -41,6 +41,38 @@ QString displayText(const QByteArray& path)
     return QString::fromUtf8(path);
 }
 
+QString elidedText(const QByteArray& path, qsizetype maxCharacters)
+{
+    const QString text = displayText(path);
+    if (text.size() <= maxCharacters || maxCharacters < 3)
+        return text;
+    const qsizetype head = (maxCharacters - 1) / 2;
+    const qsizetype tail = maxCharacters - 1 - head;
+    qsizetype headEnd = head;
+    qsizetype tailStart = text.size() - tail;
+    // Never between the halves of a surrogate pair.
+    if (headEnd > 0 && text.at(headEnd - 1).isHighSurrogate())
+        --headEnd;
+    if (tailStart < text.size() && text.at(tailStart).isLowSurrogate())
+        ++tailStart;
+    return text.left(headEnd) + QChar(0x2026) + text.mid(tailStart);
+}
+
+QString oneLineText(const QString& text)
+{
+    QString shown = text;
+    for (QChar& character : shown) {
+        const char16_t code = character.unicode();
+        if (code < 0x20)
+            character = QChar(char16_t(0x2400 + code));
+        else if (code == 0x7F)
+            character = QChar(char16_t(0x2421));
+        else if (code == 0x2028 || code == 0x2029 || code == 0x85)
+            character = QChar(char16_t(0x2424));
+    }
+    return shown;
+}
+
 bool isText(const QByteArray& path)
 {
     return QString::fromUtf8(path).toUtf8() == path;

@@ -26,6 +26,12 @@ QByteArray folderOf(const QByteArray& path);
 
 // The text shown for a path or name; invalid bytes show as U+FFFD.
 QString displayText(const QByteArray& path);
+// The text of a path for a message: at most `maxCharacters`, a longer one cut in the middle
+// with "…", so that its start and its name stay readable.
+QString elidedText(const QByteArray& path, qsizetype maxCharacters = 120);
+// Text on one line: control characters (a newline in a name) shown as their visible symbols
+// ("␊"), so a name never breaks a row or reads as two.
+QString oneLineText(const QString& text);
 // Whether the bytes are UTF-8 that text keeps exactly.
 bool isText(const QByteArray& path);
 

@@ -1,5 +1,7 @@
 #include "platform/Trash.h"
 
+#include "platform/FolderHandle.h"
+
 #include <QDateTime>
 #include <QFile>
 
@@ -8,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <optional>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,8 +74,9 @@ std::optional<Failure> ensureFolderChain(const QByteArray& path)
 {
     struct stat info { };
     if (::stat(path.constData(), &info) == 0)
-        return S_ISDIR(info.st_mode) ? std::nullopt
-                                     : std::optional<Failure>(Failure { ENOTDIR, "use the trash folder", path });
+        return S_ISDIR(info.st_mode)
+            ? std::nullopt
+            : std::optional<Failure>(Failure { ENOTDIR, "use the trash folder", path });
     if (errno != ENOENT)
         return Failure { errno, "examine the trash folder", path };
     const QByteArray parent = parentOf(path);
@@ -84,15 +89,31 @@ std::optional<Failure> ensureFolderChain(const QByteArray& path)
     return std::nullopt;
 }
 
-// The device of the folder at `path`, or of its nearest existing ancestor (where it would be made).
-std::optional<dev_t> deviceOfFolderOrAncestor(QByteArray path)
+// The id of the mount that an open descriptor lies on, as /proc/self/fdinfo tells it; none
+// without /proc.
+std::optional<int> mountIdOf(int fd)
+{
+    QFile info(QStringLiteral("/proc/self/fdinfo/%1").arg(fd));
+    if (!info.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray& line : info.readAll().split('\n')) {
+        if (line.startsWith("mnt_id:")) {
+            bool ok = false;
+            const int id = line.mid(7).trimmed().toInt(&ok);
+            if (ok)
+                return id;
+        }
+    }
+    return std::nullopt;
+}
+
+// The folder at `path`, or its nearest existing ancestor (where it would be made), opened.
+FolderHandle openFolderOrAncestor(QByteArray path)
 {
     for (;;) {
-        struct stat info { };
-        if (::stat(path.constData(), &info) == 0)
-            return info.st_dev;
-        if (path == "/")
-            return std::nullopt;
+        FolderHandle folder = FolderHandle::open(path);
+        if (folder.isValid() || path == "/")
+            return folder;
         path = parentOf(path);
     }
 }
@@ -115,39 +136,18 @@ QByteArray unescapeMountField(const QByteArray& field)
     return out;
 }
 
-// The longest mount point that holds `path` (a canonical path), from /proc/self/mountinfo.
-QByteArray mountPointOf(const QByteArray& path)
+// The mount point of the mount `mountId`, from /proc/self/mountinfo; empty when not found.
+QByteArray mountPointOf(int mountId)
 {
-    QFile file("/proc/self/mountinfo");
-    QByteArray best = "/";
+    QFile file(QStringLiteral("/proc/self/mountinfo"));
     if (!file.open(QIODevice::ReadOnly))
-        return best;
+        return {};
     for (const QByteArray& line : file.readAll().split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() < 5)
-            continue;
-        const QByteArray mountPoint = unescapeMountField(fields[4]);
-        const bool holds = mountPoint == "/" || path == mountPoint || path.startsWith(mountPoint + '/');
-        if (holds && mountPoint.size() > best.size())
-            best = mountPoint;
+        if (fields.size() >= 5 && fields[0].toInt() == mountId)
+            return unescapeMountField(fields[4]);
     }
-    return best;
-}
-
-// The top folder of the device that holds `folder`: the highest folder on the same device
-// that does not lie above the folder's mount point.
-QByteArray topDirectoryOf(const QByteArray& folder, dev_t device)
-{
-    const QByteArray mountPoint = mountPointOf(folder);
-    QByteArray top = folder;
-    while (top != mountPoint && top != "/") {
-        const QByteArray parent = parentOf(top);
-        struct stat info { };
-        if (::stat(parent.constData(), &info) != 0 || info.st_dev != device)
-            break;
-        top = parent;
-    }
-    return top;
+    return {};
 }
 
 struct TrashLocation {
@@ -176,7 +176,13 @@ std::optional<Failure> locateTopdirTrash(
         out.folder = own;
     }
     // Paths in a top directory's trash are kept relative to that directory.
-    out.infoPath = topdir == "/" ? itemPath.mid(1) : itemPath.mid(topdir.size() + 1);
+    // (absolute where the item's path does not lie in it as written).
+    if (topdir == "/")
+        out.infoPath = itemPath.mid(1);
+    else if (itemPath.startsWith(topdir + '/'))
+        out.infoPath = itemPath.mid(topdir.size() + 1);
+    else
+        out.infoPath = itemPath;
     return std::nullopt;
 }
 
@@ -215,6 +221,44 @@ bool writeAll(int fd, const QByteArray& bytes)
         written += n;
     }
     return true;
+}
+
+// Whether the immutable or append-only flag is set on the entry open as `fd`.
+bool isLocked(int fd)
+{
+    int flags = 0;
+    return fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL));
+}
+
+// Why the item `name` of `folder` may not be renamed out of it.
+Trash::Blocker blockerOf(int folder, const QByteArray& name, const struct stat& item)
+{
+    if (S_ISREG(item.st_mode) || S_ISDIR(item.st_mode)) {
+        const int fd
+            = ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const bool locked = isLocked(fd);
+        if (fd >= 0)
+            ::close(fd);
+        if (locked)
+            return Trash::Blocker::itemLocked;
+    }
+    const int readable = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool folderLocked = isLocked(readable);
+    if (readable >= 0)
+        ::close(readable);
+    if (folderLocked)
+        return Trash::Blocker::folderLocked;
+    if (::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) != 0)
+        return Trash::Blocker::folderNotWritable;
+    struct stat holder { };
+    const uid_t user = ::geteuid();
+    if (::fstat(folder, &holder) == 0 && (holder.st_mode & S_ISVTX) && user != 0 && item.st_uid != user
+        && holder.st_uid != user)
+        return Trash::Blocker::otherUsersItem;
+    // A folder moved to another folder rewrites its own "..": it must be writable itself.
+    if (S_ISDIR(item.st_mode) && ::faccessat(folder, name.constData(), W_OK, AT_EACCESS) != 0)
+        return Trash::Blocker::itemNotWritable;
+    return Trash::Blocker::none;
 }
 
 Trash::Result failed(const Failure& failure)
@@ -267,28 +311,42 @@ Trash::Result Trash::trashItem(const QByteArray& path)
     if (!item.startsWith('/') || name.isEmpty() || name == "." || name == "..")
         return failed({ EINVAL, "trash an item without an absolute path" });
 
-    struct stat itemInfo { };
-    if (::lstat(item.constData(), &itemInfo) != 0)
-        return failed({ errno, "find the item", parentOf(item) });
-    const std::optional<QByteArray> folder = realPath(parentOf(item));
-    if (!folder)
+    // The item's folder, opened a piece at a time: a path beyond PATH_MAX is trashed too.
+    QByteArray itemName;
+    const FolderHandle itemFolder = FolderHandle::openHolder(item, itemName);
+    if (!itemFolder.isValid())
         return failed({ errno, "find the item's folder", parentOf(item) });
-    const QByteArray itemPath = joined(*folder, name);
+    struct stat itemInfo { };
+    if (::fstatat(itemFolder.fd(), itemName.constData(), &itemInfo, AT_SYMLINK_NOFOLLOW) != 0)
+        return failed({ errno, "find the item", parentOf(item) });
+    // The path the trash records; the given one where it has no canonical form (too long).
+    const QByteArray itemPath = joined(realPath(parentOf(item)).value_or(parentOf(item)), name);
 
     TrashLocation location;
     // Without a home trash the item stays: a guessed trash could be the working folder.
     const QByteArray homeTrash = homeTrashPath();
     if (homeTrash.isEmpty())
         return failed({ ENOENT, "find the home trash" });
-    // The trash folder itself may be a link to another device.
-    const std::optional<dev_t> homeDevice = deviceOfFolderOrAncestor(homeTrash);
-    if (homeDevice && *homeDevice == itemInfo.st_dev) {
+    // A rename cannot leave its mount, even to a folder on the same device (a bind mount):
+    // the home trash serves items of its own mount (the trash folder itself may be a link to
+    // another one), any other item the trash at the top of its mount.
+    const FolderHandle homeTrashPlace = openFolderOrAncestor(homeTrash);
+    const std::optional<int> itemMount = mountIdOf(itemFolder.fd());
+    const std::optional<int> homeMount
+        = homeTrashPlace.isValid() ? mountIdOf(homeTrashPlace.fd()) : std::nullopt;
+    struct stat homeInfo { };
+    const bool homeHolds = itemMount && homeMount ? *itemMount == *homeMount
+                                                  : homeTrashPlace.isValid()
+            && ::fstat(homeTrashPlace.fd(), &homeInfo) == 0 && homeInfo.st_dev == itemInfo.st_dev;
+    if (homeHolds) {
         if (auto failure = ensureFolderChain(homeTrash))
             return failed(*failure);
         location.folder = homeTrash;
         location.infoPath = itemPath;
     } else {
-        const QByteArray topdir = topDirectoryOf(*folder, itemInfo.st_dev);
+        QByteArray topdir = itemMount ? mountPointOf(*itemMount) : QByteArray();
+        if (topdir.isEmpty())
+            return failed({ EXDEV, "find the top folder of the item's volume", parentOf(item) });
         if (auto failure = locateTopdirTrash(topdir, itemPath, location))
             return failed(*failure);
     }
@@ -298,15 +356,17 @@ Trash::Result Trash::trashItem(const QByteArray& path)
         if (auto failure = ensurePrivateFolder(sub))
             return failed(*failure);
     }
+    const FolderHandle files = FolderHandle::open(filesFolder);
+    if (!files.isValid())
+        return failed({ errno, "use the trash folder", filesFolder });
 
     const QByteArray contents = "[Trash Info]\nPath=" + encodedInfoPath(location.infoPath)
         + "\nDeletionDate=" + QDateTime::currentDateTime().toString("yyyy-MM-ddThh:mm:ss").toLatin1() + "\n";
 
     for (int attempt = 1; attempt <= maxNameAttempts; ++attempt) {
         const QByteArray trashName = candidateName(name, attempt);
-        const QByteArray target = joined(filesFolder, trashName);
         struct stat existing { };
-        if (::lstat(target.constData(), &existing) == 0)
+        if (::fstatat(files.fd(), trashName.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0)
             continue;
         const QByteArray infoFile = joined(infoFolder, trashName + infoSuffix);
         const int fd
@@ -323,16 +383,25 @@ Trash::Result Trash::trashItem(const QByteArray& path)
             ::unlink(infoFile.constData());
             return failed({ error, "write the trash information file", infoFolder });
         }
-        if (::renameat2(AT_FDCWD, itemPath.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE)
+        if (::renameat2(
+                itemFolder.fd(), itemName.constData(), files.fd(), trashName.constData(), RENAME_NOREPLACE)
             == 0) {
             Result result;
-            result.trashedPath = target;
+            result.trashedPath = joined(filesFolder, trashName);
             return result;
         }
         const int renameError = errno;
         ::unlink(infoFile.constData());
-        if (renameError != EEXIST)
-            return failed({ renameError, "move the item into the trash", filesFolder });
+        if (renameError != EEXIST) {
+            Result result = failed({ renameError, "move the item into the trash", filesFolder });
+            // A refusal is the item's or its folder's, not the trash's: say which.
+            if (renameError == EPERM || renameError == EACCES) {
+                result.blocker = blockerOf(itemFolder.fd(), itemName, itemInfo);
+                if (result.blocker != Blocker::none)
+                    result.failedFolder = parentOf(item);
+            }
+            return result;
+        }
     }
     return failed({ EEXIST, "find a free name in the trash", filesFolder });
 }

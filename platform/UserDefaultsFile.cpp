@@ -12,9 +12,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <optional>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -33,16 +36,62 @@ struct StoredFile {
     QString problem;
 };
 
+// Settings are a few kilobytes; a file far larger than any store writes is not ours to read
+// whole at every start and every save.
+constexpr qint64 kLargestSettingsFile = 4 * 1024 * 1024;
+
+// What stands at the settings path when it is not a regular file, or is too large to be one
+// this program wrote; nothing when it may be read.
+std::optional<QString> unusableFile(int fd, const struct stat& info)
+{
+    if (fd < 0 && errno == ELOOP)
+        return QStringLiteral("a symbolic link, not a regular file");
+    if (fd < 0)
+        return std::nullopt;
+    if (!S_ISREG(info.st_mode)) {
+        const char* kind = S_ISFIFO(info.st_mode) ? "a named pipe"
+            : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "a device"
+            : S_ISSOCK(info.st_mode) ? "a socket"
+            : S_ISDIR(info.st_mode) ? "a folder"
+                                     : "something else";
+        return QStringLiteral("%1, not a regular file").arg(QLatin1String(kind));
+    }
+    if (info.st_size > kLargestSettingsFile)
+        return QStringLiteral("%1 bytes, more than a settings file holds").arg(info.st_size);
+    return std::nullopt;
+}
+
+// Opened without following a link and without waiting (a named pipe would wait for a writer
+// forever), and read only when it is a regular file of a settings file's size.
 StoredFile readStoredFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info { };
+    if (fd < 0 && errno == ENOENT)
         return {};
-    if (!file.open(QIODevice::ReadOnly))
+    if (fd >= 0 && ::fstat(fd, &info) != 0) {
+        const QString problem = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        return { StoredFile::State::Unreadable, {}, problem };
+    }
+    if (const std::optional<QString> problem = unusableFile(fd, info)) {
+        if (fd >= 0)
+            ::close(fd);
+        return { StoredFile::State::Damaged, {}, *problem };
+    }
+    if (fd < 0)
+        return { StoredFile::State::Unreadable, {}, QString::fromLocal8Bit(std::strerror(errno)) };
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return { StoredFile::State::Unreadable, {}, file.errorString() };
-    const QByteArray bytes = file.readAll();
+    }
+    // The file may have grown since it was looked at.
+    const QByteArray bytes = file.read(kLargestSettingsFile + 1);
     if (file.error() != QFileDevice::NoError)
         return { StoredFile::State::Unreadable, {}, file.errorString() };
+    if (bytes.size() > kLargestSettingsFile)
+        return { StoredFile::State::Damaged, {}, QStringLiteral("more bytes than a settings file holds") };
     // An empty file holds nothing to lose.
     if (bytes.trimmed().isEmpty())
         return { StoredFile::State::Read, {}, {} };
@@ -56,24 +105,29 @@ StoredFile readStoredFile(const QString& path)
     return { StoredFile::State::Read, document.object(), {} };
 }
 
-// Moves a file that does not parse to a new name beside it, never replacing a file there.
+// Moves a file that cannot be used (it does not parse, or is no settings file at all) to a new
+// name beside it, never replacing a file there. The entry itself is renamed, whatever it is: a
+// link keeps pointing where it did, and nothing is ever read from it or copied.
 bool keepDamagedFile(const QString& path, const QString& problem)
 {
     const QString stem = path + QStringLiteral(".damaged-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QByteArray from = QFile::encodeName(path);
     for (int attempt = 1; attempt <= 100; ++attempt) {
         const QString aside = attempt == 1 ? stem : stem + QLatin1Char('-') + QString::number(attempt);
-        if (QFileInfo::exists(aside))
-            continue;
-        QFile file(path);
-        if (!file.rename(aside))
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(aside).constData(),
+                RENAME_NOREPLACE)
+            != 0) {
+            if (errno == EEXIST)
+                continue;
             break;
+        }
         qCWarning(lcDefaultsFile).noquote()
-            << "The settings file" << path << "does not parse (" + problem + ");"
+            << "The settings file" << path << "cannot be used (" + problem + ");"
             << "kept as" << aside << "and started anew.";
         return true;
     }
-    qCWarning(lcDefaultsFile).noquote() << "The settings file" << path << "does not parse (" + problem + ")"
+    qCWarning(lcDefaultsFile).noquote() << "The settings file" << path << "cannot be used (" + problem + ")"
                                         << "and could not be kept aside; it is left as it is.";
     return false;
 }

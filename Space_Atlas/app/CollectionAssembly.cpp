@@ -36,7 +36,12 @@ void CollectionAssembly::awakeFromNib(platform::UserDefaults& defaults, Schedule
     m_collection->commands().setCurrentOperationListener(m_collectionDiagram);
     m_collection->commands().setScanControl(m_collectionDiagram);
     // Review, progress and per-item results show in a sheet over the main window.
-    m_collection->commands().setReviewSheetFactory(RemoveListPresenter::factoryFor(&window));
+    // Quick Look on one of its rows opens the preview window through the collection.
+    m_collection->commands().setReviewSheetFactory(RemoveListPresenter::factoryFor(
+        &window, [collection = std::weak_ptr<DoCollectionController>(m_collection)](const QByteArray& path) {
+            if (const std::shared_ptr<DoCollectionController> owner = collection.lock())
+                owner->commands().removeListPresenterWantsShowQuickLookFor(path);
+        }));
     // Below the lists: the collected items' size and count, or the drop area during a drag,
     // beside the main button and the action chooser.
     m_collectionFooter = std::make_shared<MainWindowCollectionFooter>(m_collection);

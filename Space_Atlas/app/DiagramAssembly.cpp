@@ -93,6 +93,10 @@ void DiagramAssembly::showHints(const MainWindowViews& views, const NoScannedVol
     // Only the visible list's selection shows.
     m_hintPanel = std::make_shared<PanelController>(views.window(), m_radialController.get());
     m_radialController->hint().setPanel(m_hintPanel);
+    // The bubble stays over the diagram: it never covers the lists beside it.
+    m_hintPanel->setBounds([view = QPointer<QWidget>(views.radialView()), window = QPointer<QWidget>(views.window())] {
+        return view && window ? QRect(view->mapTo(window, QPoint(0, 0)), view->size()) : QRect();
+    });
     // A folder not scanned yet: the bubble counts the entries it holds.
     m_hintPanel->setUnscannedItemsCount([diagram = std::weak_ptr<RadialController>(m_radialController)] {
         const std::shared_ptr<RadialController> owner = diagram.lock();

@@ -81,7 +81,7 @@ void MainMenuController::awakeFromNib(std::optional<MainMenuDelegate> volumesCon
     // Linux desktops call this window Preferences.
     addItem(file, Text::preferences(), Item::showPreferences, QKeySequence(Qt::CTRL | Qt::Key_Comma));
     file->addSeparator();
-    // The quit role lets a sheet over the window keep Quit's key.
+    // Marked as the application's Quit.
     addItem(file, QStringLiteral("Quit AppName"), Item::quit, QKeySequence(Qt::CTRL | Qt::Key_Q))
         ->setMenuRole(QAction::QuitRole);
 
@@ -174,8 +174,17 @@ void MainMenuController::addDelegateToArray(MainMenuDelegate delegate)
     m_delegates.push_back(std::move(delegate));
 }
 
+bool MainMenuController::isReviewWindowVisible() const
+{
+    return m_targets.isReviewWindowVisible && m_targets.isReviewWindowVisible();
+}
+
 bool MainMenuController::isSomeDelegateCanPerformMainMenuAction(MainMenuAction action, QAction* item) const
 {
+    // The review sheet over the window takes the item commands for its own rows: the lists
+    // behind it keep their focus but are not the ones the user works in.
+    if (isReviewWindowVisible())
+        return m_collection && m_collection->canPerform(action, item);
     for (const MainMenuDelegate& delegate : m_delegates) {
         if (delegate.canPerform(action, item))
             return true;
@@ -186,10 +195,13 @@ bool MainMenuController::isSomeDelegateCanPerformMainMenuAction(MainMenuAction a
 void MainMenuController::performForSomeDelegateAction(MainMenuAction action, QAction* sender)
 {
     bool performed = false;
-    for (const MainMenuDelegate& delegate : m_delegates) {
-        if (delegate.canPerform(action, sender)) {
-            delegate.performMainMenuAction(action);
-            performed = true;
+    // The lists behind the review sheet step aside, as for the check above.
+    if (!isReviewWindowVisible()) {
+        for (const MainMenuDelegate& delegate : m_delegates) {
+            if (delegate.canPerform(action, sender)) {
+                delegate.performMainMenuAction(action);
+                performed = true;
+            }
         }
     }
     if (!performed && m_collection && m_collection->canPerform(action, sender))
@@ -220,11 +232,29 @@ std::optional<DiagramMenuCommand> MainMenuController::diagramCommand(Item item) 
     }
 }
 
+std::optional<CollectionAction> MainMenuController::sheetCommand(Item item) const
+{
+    if (!isReviewWindowVisible())
+        return std::nullopt;
+    switch (item) {
+    case Item::remove:
+        return CollectionAction::remove;
+    case Item::moveToFolder:
+        return CollectionAction::move;
+    case Item::toFolderCopy:
+        return CollectionAction::copy;
+    default:
+        return std::nullopt;
+    }
+}
+
 bool MainMenuController::validateMenuItem(QAction* item)
 {
     if (!item || !item->property(itemProperty).isValid())
         return false;
     const Item which = static_cast<Item>(item->property(itemProperty).toInt());
+    if (const std::optional<CollectionAction> action = sheetCommand(which))
+        return m_targets.canRunCollectionCommand && m_targets.canRunCollectionCommand(*action);
     if (const std::optional<MainMenuAction> routed = routedAction(which))
         return isSomeDelegateCanPerformMainMenuAction(*routed, item);
     if (const std::optional<DiagramMenuCommand> command = diagramCommand(which)) {
@@ -232,7 +262,7 @@ bool MainMenuController::validateMenuItem(QAction* item)
         return diagram && diagram->commands().validateMenuCommand(*command, item);
     }
     const bool sheetsClosed = !(m_targets.isPreferencesVisible && m_targets.isPreferencesVisible())
-        && !(m_targets.isReviewWindowVisible && m_targets.isReviewWindowVisible());
+        && !isReviewWindowVisible();
     switch (which) {
     case Item::scan:
         return m_targets.scan && m_targets.validateScan && m_targets.validateScan(item);
@@ -289,6 +319,10 @@ void MainMenuController::trigger(Item item)
     // A key reaches an item whose menu was not opened: it is checked now.
     if (!validateMenuItem(sender))
         return;
+    if (const std::optional<CollectionAction> action = sheetCommand(item)) {
+        m_targets.runCollectionCommand(*action);
+        return;
+    }
     if (const std::optional<MainMenuAction> routed = routedAction(item)) {
         performForSomeDelegateAction(*routed, sender);
         return;

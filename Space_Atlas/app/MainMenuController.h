@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Space_Atlas/scan/CollectionAction.h"
+
 #include "Space_Atlas/app/MainMenuDelegate.h"
 #include "Space_Atlas/diagram/DiagramMenuCommand.h"
 
@@ -70,6 +72,10 @@ public:
         std::function<int()> selectedSegment;
         std::function<void(int)> selectSegment;
         std::function<bool()> isReviewWindowVisible;
+        // The collection's Remove, Move and Copy on its entries; with the review sheet shown
+        // they switch the sheet's command to that action and start it.
+        std::function<bool(CollectionAction)> canRunCollectionCommand;
+        std::function<void(CollectionAction)> runCollectionCommand;
         std::function<bool()> canDeselectAll;
         std::function<void()> deselectAll;
         std::function<void()> openHelp;
@@ -100,6 +106,7 @@ public:
     // Validates every item of every menu, as if each menu were opened.
     void validateAll();
     bool isSomeDelegateCanPerformMainMenuAction(MainMenuAction action, QAction* item) const;
+    bool isReviewWindowVisible() const;
     void performForSomeDelegateAction(MainMenuAction action, QAction* sender);
     void trigger(Item item);
 
@@ -110,6 +117,8 @@ private:
     QAction* addItem(QMenu* menu, const QString& title, Item item, const QKeySequence& key = {});
     void validateMenu(QMenu* menu);
     std::optional<DiagramMenuCommand> diagramCommand(Item item) const;
+    // Remove, Move and Copy go to the review sheet while it is shown, else to the diagram.
+    std::optional<CollectionAction> sheetCommand(Item item) const;
 
     QPointer<QMenuBar> m_mainMenu;
     std::weak_ptr<RadialController> m_diagram;

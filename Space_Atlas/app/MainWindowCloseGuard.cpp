@@ -70,13 +70,18 @@ bool MainWindowCloseGuard::isOnCloseButton(QPointF point) const
     return QRectF(button->mapTo(m_window.data(), QPoint(0, 0)), QSizeF(button->size())).contains(point);
 }
 
+bool MainWindowCloseGuard::hasSheet(const QWidget* window)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return window && modal && modal->windowModality() == Qt::WindowModal && modal->parentWidget()
+        && modal->parentWidget()->window() == window;
+}
+
 void MainWindowCloseGuard::closeOverTheSheet()
 {
     // Only a sheet of this window; another modal window (an alert, a folder chooser) keeps
     // the button off, as Qt has it.
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (!m_window || !modal || modal->windowModality() != Qt::WindowModal || !modal->parentWidget()
-        || modal->parentWidget()->window() != m_window)
+    if (!hasSheet(m_window))
         return;
     // Out of the window system's event: the answer may take a question of its own.
     QMetaObject::invokeMethod(

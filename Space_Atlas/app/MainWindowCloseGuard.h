@@ -26,6 +26,9 @@ public:
     // The guard of the program's window, asking its collection as Quit does.
     static MainWindowCloseGuard* install(MainWindowAssembly& assembly,
         std::optional<X11Codes> codes = BlockedWindowInput::connectionCodes());
+    // Whether the modal window that blocks `window` is a sheet of it (not an alert or a
+    // folder chooser).
+    static bool hasSheet(const QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -164,20 +164,17 @@ void MainWindowCollectionDiagram::removeFromCollection(const std::vector<ItemRef
 
 void MainWindowCollectionDiagram::performRemoveWithItems(const std::vector<ItemRef>& items)
 {
-    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->commands().appMenuExecuteOperationWith(items, CollectionAction::remove);
+    doDeleteItemsToTrash(items);
 }
 
 void MainWindowCollectionDiagram::performMoveToFolderWithItems(const std::vector<ItemRef>& items)
 {
-    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->commands().appMenuExecuteOperationWith(items, CollectionAction::move);
+    doMoveFilesFromArray(items);
 }
 
 void MainWindowCollectionDiagram::performCopyToFolderWithItems(const std::vector<ItemRef>& items)
 {
-    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->commands().appMenuExecuteOperationWith(items, CollectionAction::copy);
+    doCopyFilesToFolderForItems(items);
 }
 
 void MainWindowCollectionDiagram::doDeleteItemsToTrash(const std::vector<ItemRef>& items)

@@ -19,7 +19,8 @@ class RadialController;
 // list's selection. Every tree of the volume list hears which paths were collected, and
 // the scan controller keeps the collection in step with its scans. The diagram's status
 // label follows the collection's running command, and the diagram's context menu hands
-// its items to the collection's commands. The collection's main button starts and stops the
+// its item to the collection's commands without the review sheet, as the lists' Quick
+// Remove does (the sheet comes only for failures). The collection's main button starts and stops the
 // scan controller's scans, and the sheet's rows open the preview window.
 class MainWindowCollectionDiagram : public DoCollectionDiagram,
                                     public DoCollectionCurrentOperationListener,

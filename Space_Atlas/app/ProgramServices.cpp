@@ -4,10 +4,13 @@
 #include "Space_Atlas/app/RateManagerService.h"
 #include "Space_Atlas/app/RatePageFetcher.h"
 #include "Space_Atlas/app/SharedServices.h"
+#include "Space_Atlas/access/GrantAccessFactory.h"
+#include "Space_Atlas/promotion/BrowserLink.h"
 #include "Space_Atlas/promotion/HTMLDownloader.h"
 #include "Space_Atlas/promotion/NewsFeed.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
+#include "VLCommonCocoaControls/VLGrantAccessVC.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,6 +24,10 @@ void ProgramServices::install(bool readFeeds)
             readFeeds ? std::make_shared<RatePageFetcher>(HTMLDownloader::maxDownloadBytes) : nullptr);
     };
     SharedServices::installFactories(std::move(services));
+    // The Disk Access page's links: without a browser an alert names the address.
+    const auto openInBrowser = [](const QUrl& url) { BrowserLink::open(url); };
+    VLGrantAccessVC::setUrlOpener(openInBrowser);
+    GrantAccessFactory::setHelpPageOpener(openInBrowser);
 }
 
 void ProgramServices::setUpNews(QWidget& window, bool readFeeds)

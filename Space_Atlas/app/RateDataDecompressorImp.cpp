@@ -4,7 +4,7 @@
 
 QByteArray RateDataDecompressorImp::ownRulePublicKey()
 {
-    return QByteArray::fromHex("1ad79a4809e44a274805bfab117a52f9548ff49a13f5600989f7f6b36dbfb30d");
+    return QByteArray::fromHex("2e9968cdc724bfedf7c7596c661ec497cc389765b012909f6a5c9119cb15f224");
 }
 
 RateDataDecompressorImp::RateDataDecompressorImp(QByteArray publicKey)

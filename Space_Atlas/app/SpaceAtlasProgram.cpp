@@ -4,6 +4,7 @@
 #include "Space_Atlas/app/DistributedNotificationCenter.h"
 #include "Space_Atlas/app/LaunchArguments.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
+#include "Space_Atlas/app/MainMenuOverSheet.h"
 #include "Space_Atlas/app/MainWindowCloseGuard.h"
 #include "Space_Atlas/app/ProgramServices.h"
 #include "Space_Atlas/app/SettingsSaveFailureAlert.h"
@@ -12,6 +13,9 @@
 #include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "Space_Atlas/app/p1AppDelegate.h"
 #include "Space_Atlas/browser/ItemInformationWindow.h"
+#include "Space_Atlas/operations/CollectionCommands.h"
+#include "Space_Atlas/operations/DoCollectionController.h"
+#include "Space_Atlas/operations/PartialCopyJournal.h"
 #include "Space_Atlas/operations/PerformerQueues.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/promotion/PromoSettings.h"
@@ -30,6 +34,7 @@
 #include "platform/LocalPath.h"
 #include "platform/ProcessLimits.h"
 #include "platform/Sound.h"
+#include "platform/TerminationSignals.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
@@ -94,6 +99,9 @@ int SpaceAtlasProgram::run(int argc, char** argv, Options options)
     QApplication application(argc, argv);
     const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::arguments(argc, argv));
     SpaceAtlasProgram program(options);
+    // Ctrl+C, `kill` and the end of the desktop session quit as Quit does. Taken before
+    // anything else, so that a signal during the start waits for the event loop.
+    const platform::TerminationSignals terminationSignals([&program](int) { program.terminate(); });
     if (!program.start(application, arguments))
         return 0;
     const int status = application.exec();
@@ -118,6 +126,9 @@ bool SpaceAtlasProgram::start(QApplication& application, const LaunchArguments& 
             DistributedNotificationCenter::defaultCenter(), QDBusConnection::sessionBus());
         return false;
     }
+    // Copies that a run which died left under their temporary names go, out of the window's way
+    // and before any new copy starts on that queue.
+    PerformerQueues::copyQueue().async([] { PartialCopyJournal::removeLeftovers(); });
     platform::Sound::setSink(std::make_shared<platform::SystemSoundSink>(QStringLiteral(":/sounds")));
     // Removals that need root's rights go to the root helper, behind one pkexec prompt.
     BashSudoLauncher::installOnSharedManager();
@@ -143,6 +154,8 @@ bool SpaceAtlasProgram::start(QApplication& application, const LaunchArguments& 
     });
     // Closing the window quits: it asks as Quit does.
     MainWindowCloseGuard::install(mainWindow);
+    // The menu bar opens while a sheet hangs on the window.
+    MainMenuOverSheet::install(mainWindow);
     p1AppDelegate& delegate = m_started->delegate.emplace(launchHooks(), StartScanningInLaunchedAppManager::shared(),
         Scheduler::mainQueue(), platform::UserDefaults::standard(), &SharedServices::shared);
     delegate.setWindow(&window);
@@ -170,4 +183,13 @@ void SpaceAtlasProgram::quit()
         window().hide();
         PerformerQueues::waitUntilIdle();
     }
+}
+
+void SpaceAtlasProgram::terminate()
+{
+    if (m_started) {
+        if (const std::shared_ptr<DoCollectionController>& collection = mainWindow().collection())
+            collection->commands().applicationMustTerminate();
+    }
+    QCoreApplication::exit(0);
 }

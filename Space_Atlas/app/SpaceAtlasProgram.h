@@ -36,6 +36,9 @@ public:
     AppMainWindow& window();
     // After the event loop: a run stopped at quit ends the item it is on, out of sight.
     void quit();
+    // The process is told to end (SIGINT, SIGTERM, SIGHUP): the event loop ends as Quit ends
+    // it, without asking; a running removal, move or copy stops after the item it is on.
+    void terminate();
 
 private:
     struct Started;

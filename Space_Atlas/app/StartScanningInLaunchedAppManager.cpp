@@ -69,8 +69,14 @@ std::optional<QByteArray> StartScanningInLaunchedAppManager::requestedPath(
         *wrongType = !textFits || !bytesFit;
     if (!textFits || !bytesFit)
         return std::nullopt;
-    if (bytes != options.constEnd())
-        return bytes->toByteArray();
+    if (bytes != options.constEnd()) {
+        // A GLib bytestring ("ay" made from a C string) ends in one NUL; the path is what
+        // stands before it. Any other NUL makes the path unusable and is refused later.
+        QByteArray path = bytes->toByteArray();
+        if (path.endsWith('\0'))
+            path.chop(1);
+        return path;
+    }
     // Text from another program becomes bytes here, once.
     if (text != options.constEnd())
         return QFile::encodeName(text->toString());

@@ -5,7 +5,9 @@
 #include "Space_Atlas/browser/OutlineColumnsPreview.h"
 #include "Space_Atlas/browser/OutlineListController.h"
 #include "Space_Atlas/controls/CustomScroller.h"
+#include "foundation/Scheduler.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -146,4 +148,15 @@ void OutlineColumnStrip::scrollToColumn(int index)
         bar.setValue(frame.left());
     else if (frame.left() + frame.width() > bar.value() + visibleWidth)
         bar.setValue(frame.left() + frame.width() - visibleWidth);
+}
+
+void OutlineColumnStrip::scrollToColumnAfterClick(int index)
+{
+    const int request = ++*m_scrollRequest;
+    m_scheduler.after(QApplication::doubleClickInterval(),
+        [this, index, request, token = std::weak_ptr<int>(m_scrollRequest)] {
+            const std::shared_ptr<int> current = token.lock();
+            if (current && *current == request)
+                scrollToColumn(index);
+        });
 }

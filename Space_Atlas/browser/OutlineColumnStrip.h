@@ -43,6 +43,10 @@ public:
     OutlineListController* columnOfList(const QWidget* list) const;
     // Brings the column at `index` into view, with the slot right of it (or the preview).
     void scrollToColumn(int index);
+    // The same once a double click can no longer follow the click that selected a row, so
+    // the second click of a double click lands on the row the first one selected. A later
+    // request replaces a waiting one.
+    void scrollToColumnAfterClick(int index);
 
 private:
     OutlineListController* makeColumn();
@@ -56,4 +60,6 @@ private:
     std::unique_ptr<OutlineColumnsPreview> m_preview;
     OutlineListController* m_rootColumn = nullptr;
     QList<QPointer<OutlineListController>> m_columns;
+    // Counts the waiting scrolls; the waiting work holds it weakly, so it dies with the strip.
+    std::shared_ptr<int> m_scrollRequest = std::make_shared<int>(0);
 };

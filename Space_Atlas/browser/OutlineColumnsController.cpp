@@ -390,7 +390,7 @@ void OutlineColumnsController::updatePreviewAfterSelection(OutlineListController
     const std::vector<ItemRef> items = OutlineColumnsPreview::previewItems(*last);
     if (last == &column || items.empty())
         showPreview(items);
-    m_strip->scrollToColumn(column.column());
+    m_strip->scrollToColumnAfterClick(column.column());
 }
 
 void OutlineColumnsController::showPreview(const std::vector<ItemRef>& items)

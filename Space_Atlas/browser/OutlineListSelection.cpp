@@ -14,6 +14,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <unordered_set>
 
 OutlineListSelection::OutlineListSelection(OutlineListController& column, FolderOutlineView& view,
     OutlineListRows& rows, Scheduler& scheduler, QObject* parent)
@@ -48,10 +49,14 @@ void OutlineListSelection::attach()
 
 QList<int> OutlineListSelection::selectedRows() const
 {
+    // From the selection's ranges: the model's own answer tests every row against every range.
     QList<int> rows;
-    for (const QModelIndex& index : m_view.selectionModel()->selectedRows())
-        rows.append(index.row());
+    for (const QItemSelectionRange& range : m_view.selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.append(row);
+    }
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
@@ -63,22 +68,29 @@ bool OutlineListSelection::hasSelection() const
 int OutlineListSelection::currentSelectedRow() const
 {
     const int current = m_view.currentIndex().row();
-    return hasSelection() && selectedRows().contains(current) ? current : -1;
+    return current >= 0 && m_view.selectionModel()->isRowSelected(current, QModelIndex()) ? current : -1;
 }
 
 std::vector<ItemRef> OutlineListSelection::selectedItems() const
 {
     const QList<int> selected = selectedRows();
+    // Selected rows not yet taken, by row number.
+    std::vector<bool> open(std::size_t(selected.isEmpty() ? 0 : selected.back() + 1), false);
+    for (const int row : selected)
+        open[std::size_t(row)] = true;
     QList<int> ordered;
-    for (const int row : m_orderSaver.indexesForPreview()) {
-        if (selected.contains(row) && !ordered.contains(row))
+    ordered.reserve(selected.size());
+    const auto take = [&](int row) {
+        if (row >= 0 && std::size_t(row) < open.size() && open[std::size_t(row)]) {
+            open[std::size_t(row)] = false;
             ordered.append(row);
-    }
+        }
+    };
+    for (const int row : m_orderSaver.indexesForPreview())
+        take(row);
     // Rows the order does not know yet (the report is still pending) follow in row order.
-    for (const int row : selected) {
-        if (!ordered.contains(row))
-            ordered.append(row);
-    }
+    for (const int row : selected)
+        take(row);
     return m_rows.itemsOf(ordered);
 }
 
@@ -101,9 +113,10 @@ void OutlineListSelection::select(const std::vector<ItemRef>& items)
     for (const ItemRef& wantedItem : items)
         wanted.push_back(wantedItem.get());
     const auto rowObjects = m_rows.model().structure().displayItems(wanted);
+    const std::unordered_set<std::shared_ptr<OutlineListItem>> wantedRows(rowObjects.begin(), rowObjects.end());
     QList<int> rows;
     for (int row = 0; row < m_rows.rowCount(); ++row) {
-        if (std::find(rowObjects.begin(), rowObjects.end(), m_rows.rowItem(row)) != rowObjects.end())
+        if (wantedRows.count(m_rows.rowItem(row)))
             rows.append(row);
     }
     m_orderSaver.updateWithSelectedRowIndexes(QSet<int>(rows.begin(), rows.end()));
@@ -123,10 +136,17 @@ void OutlineListSelection::clear()
 
 void OutlineListSelection::selectRows(const QList<int>& rows)
 {
+    // One range for each run of neighbouring rows: the selection model compares selections
+    // range by range, so one range for every row would make each later step quadratic.
+    QList<int> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
     QItemSelection selection;
-    for (const int row : rows) {
-        const QModelIndex index = m_rows.model().index(row);
-        selection.select(index, index);
+    for (qsizetype first = 0; first < sorted.size();) {
+        qsizetype last = first;
+        while (last + 1 < sorted.size() && sorted[last + 1] <= sorted[last] + 1)
+            ++last;
+        selection.select(m_rows.model().index(sorted[first]), m_rows.model().index(sorted[last]));
+        first = last + 1;
     }
     QItemSelectionModel* model = m_view.selectionModel();
     model->select(selection, QItemSelectionModel::ClearAndSelect);
@@ -161,10 +181,11 @@ void OutlineListSelection::restore(const Remembered& remembered)
 {
     if (remembered.largestRow < 0)
         return;
+    const std::unordered_set<std::shared_ptr<OutlineListItem>> rememberedRows(
+        remembered.rows.begin(), remembered.rows.end());
     QList<int> found;
     for (int row = 0; row < m_rows.rowCount(); ++row) {
-        const auto rowObject = m_rows.rowItem(row);
-        if (std::find(remembered.rows.begin(), remembered.rows.end(), rowObject) != remembered.rows.end())
+        if (rememberedRows.count(m_rows.rowItem(row)))
             found.append(row);
     }
     if (!found.isEmpty()) {

@@ -14,17 +14,31 @@
 
 namespace {
 
-QDateTime previewParameterTime(const struct statx_timestamp& stamp)
-{
-    return QDateTime::fromMSecsSinceEpoch(stamp.tv_sec * 1000 + stamp.tv_nsec / 1000000);
-}
+// The earliest and the latest of many times, kept as milliseconds: only the two that are
+// shown become dates (each conversion reads the time zone).
+class DateSpan {
+public:
+    void add(const struct statx_timestamp& stamp)
+    {
+        const qint64 milliseconds = stamp.tv_sec * 1000 + stamp.tv_nsec / 1000000;
+        m_first = std::min(m_first.value_or(milliseconds), milliseconds);
+        m_last = std::max(m_last.value_or(milliseconds), milliseconds);
+    }
+    // The earliest and the latest date, in order; one when they are the same, none when empty.
+    std::vector<QDateTime> dates() const
+    {
+        std::vector<QDateTime> dates;
+        if (m_first)
+            dates.push_back(QDateTime::fromMSecsSinceEpoch(*m_first));
+        if (m_last && m_last != m_first)
+            dates.push_back(QDateTime::fromMSecsSinceEpoch(*m_last));
+        return dates;
+    }
 
-
-void addIfValid(std::vector<QDateTime>& dates, const QDateTime& date)
-{
-    if (date.isValid())
-        dates.push_back(date);
-}
+private:
+    std::optional<qint64> m_first;
+    std::optional<qint64> m_last;
+};
 
 std::optional<QString> hiddenNote(const std::vector<ItemRef>& items, std::size_t hidden, std::size_t folders)
 {
@@ -89,9 +103,9 @@ PreviewParametersList PreviewParametersList::forPath(const QByteArray& path)
 
 void PreviewParametersList::addDateRows(const QByteArrayList& paths)
 {
-    std::vector<QDateTime> created;
-    std::vector<QDateTime> modified;
-    std::vector<QDateTime> changed;
+    DateSpan created;
+    DateSpan modified;
+    DateSpan changed;
     for (const QByteArray& path : paths) {
         // Read by the path's bytes: the text of a name that is not UTF-8 could name another file.
         struct statx info { };
@@ -99,15 +113,13 @@ void PreviewParametersList::addDateRows(const QByteArrayList& paths)
                 STATX_BTIME | STATX_MTIME | STATX_CTIME, &info)
             == 0) {
             if (info.stx_mask & STATX_BTIME)
-                addIfValid(created, previewParameterTime(info.stx_btime));
-            addIfValid(modified, previewParameterTime(info.stx_mtime));
-            addIfValid(changed, previewParameterTime(info.stx_ctime));
+                created.add(info.stx_btime);
+            modified.add(info.stx_mtime);
+            changed.add(info.stx_ctime);
         }
     }
-    for (auto* dates : { &created, &modified, &changed })
-        std::sort(dates->begin(), dates->end());
-
-    const auto dateRow = [](const QString& name, const std::vector<QDateTime>& dates) {
+    const auto dateRow = [](const QString& name, const DateSpan& span) {
+        const std::vector<QDateTime> dates = span.dates();
         return PreviewParameter::date(name, DateRangeText::text(dates), DateRangeText::compactText(dates));
     };
     m_displayItems.push_back(dateRow(PreviewLocalizable::createdParameterName(), created));

@@ -20,6 +20,8 @@
 
 #include <cstdlib>
 
+#include <unordered_map>
+
 namespace {
 
 constexpr int containerMinimumHeight = 180;
@@ -99,12 +101,15 @@ bool PreviewViewController::isShowingLive() const
 std::vector<std::shared_ptr<FileSystemPreviewItem>> PreviewViewController::previewItemsFor(
     const std::vector<ItemRef>& items) const
 {
+    std::unordered_map<const FileSystemItem*, std::shared_ptr<FileSystemPreviewItem>> kept;
+    kept.reserve(m_previewItems.size());
+    for (const auto& previous : m_previewItems)
+        kept.emplace(previous->item().get(), previous);
     std::vector<std::shared_ptr<FileSystemPreviewItem>> made;
     made.reserve(items.size());
     for (const ItemRef& item : items) {
-        const auto kept = std::find_if(m_previewItems.begin(), m_previewItems.end(),
-            [&](const auto& previous) { return previous->item() == item; });
-        made.push_back(kept != m_previewItems.end() ? *kept : std::make_shared<FileSystemPreviewItem>(item));
+        const auto found = kept.find(item.get());
+        made.push_back(found != kept.end() ? found->second : std::make_shared<FileSystemPreviewItem>(item));
     }
     return made;
 }

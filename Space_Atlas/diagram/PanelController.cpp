@@ -60,6 +60,8 @@ PanelController::PanelController(QWidget* window, QPointer<RadialController> dia
     rows->addWidget(mLabelDate, 1, 1);
     contentStackView->addLayout(rows);
     m_content->resize(minimumWidth, emptyHeight);
+    if (window2Attach)
+        m_attachedWindow = new HintBubbleView(m_content, window2Attach);
 
     platform::NotificationCenter& centre = platform::NotificationCenter::defaultCenter();
     centre.addObserver(
@@ -70,11 +72,14 @@ PanelController::PanelController(QWidget* window, QPointer<RadialController> dia
 PanelController::~PanelController()
 {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
-    // The bubble owns the content while it is shown; the parent window may have taken both.
-    if (m_attachedWindow)
-        delete m_attachedWindow.data();
-    else
+    // The bubble holds the content; a window that went first took both with it. Otherwise
+    // the bubble goes once the events under way are done.
+    if (m_attachedWindow) {
+        m_attachedWindow->hide();
+        m_attachedWindow->deleteLater();
+    } else if (!window2Attach) {
         delete m_content.data();
+    }
 }
 
 void PanelController::setSettings(std::function<bool()> showHint, std::function<bool()> forceShowHint)
@@ -86,6 +91,11 @@ void PanelController::setSettings(std::function<bool()> showHint, std::function<
 void PanelController::setUnscannedItemsCount(std::function<std::int64_t()> count)
 {
     m_unscannedItems = std::move(count);
+}
+
+void PanelController::setBounds(std::function<QRect()> bounds)
+{
+    m_bounds = std::move(bounds);
 }
 
 void PanelController::ShowToolTipforItem(const SectorItem& sector, QPoint screenPoint, float distance)
@@ -131,25 +141,30 @@ QPoint PanelController::inParent(QPoint screenPoint) const
     return window2Attach ? window2Attach->mapFromGlobal(screenPoint) : screenPoint;
 }
 
+QRect PanelController::bubbleBounds() const
+{
+    QRect bounds = m_bounds ? m_bounds() : QRect();
+    if (window2Attach)
+        bounds = bounds.isValid() ? bounds & window2Attach->rect() : window2Attach->rect();
+    return bounds;
+}
+
 void PanelController::showPanel()
 {
-    if (m_attachedWindow || !window2Attach)
+    if (!m_attachedWindow || m_attachedWindow->isVisible())
         return;
-    m_attachedWindow = new HintBubbleView(m_content, window2Attach);
-    m_attachedWindow->setPoint(inParent(mPos), m_distance);
+    layoutBubble();
     m_attachedWindow->show();
+    m_attachedWindow->raise();
 }
 
 void PanelController::hidePanel()
 {
     if (!m_content)
         return;
-    if (m_attachedWindow) {
-        // The content outlives the bubble: it is filled again for the next one.
-        m_content->hide();
-        m_content->setParent(nullptr);
-        delete m_attachedWindow.data();
-    }
+    if (m_attachedWindow)
+        m_attachedWindow->hide();
+    m_name.clear();
     mLabelSize->clear();
     mLabelPath->clear();
     mLabelDate->clear();
@@ -159,8 +174,8 @@ void PanelController::setFrameTopLeftPoint(QPoint screenPoint, float distance)
 {
     mPos = screenPoint;
     m_distance = distance;
-    if (m_attachedWindow)
-        m_attachedWindow->setPoint(inParent(screenPoint), distance);
+    if (m_attachedWindow && m_attachedWindow->isVisible())
+        layoutBubble();
 }
 
 void PanelController::setPathText(
@@ -169,7 +184,7 @@ void PanelController::setPathText(
     showPanel();
     if (!m_content)
         return;
-    mLabelPath->setText(name);
+    m_name = name;
     const QString date = fullPath.isEmpty()
         ? QString()
         : Utilmod::stringModifiedDateOfFilePath(fullPath, QLocale::ShortFormat);
@@ -183,17 +198,33 @@ void PanelController::setPathText(
     mLabelDate->setVisible(dateShown);
     if (!caption.isEmpty())
         captSize->setText(caption);
+    layoutBubble();
+}
+
+void PanelController::layoutBubble()
+{
     if (!m_attachedWindow)
         return;
+    const QPoint anchor = inParent(mPos);
+    const QRect bounds = bubbleBounds();
+    // The stack's margins give the 10 points of width and 14 of height around its lines; the
+    // name is cut at its tail where the bubble would leave the bounds.
+    const QMargins stackMargins = contentStackView->contentsMargins();
+    // At most half the diagram wide, so that a long name leaves the rings in view.
+    const int widest = std::min(HintBubbleView::widestContent(anchor, m_distance, bounds),
+        bounds.width() / 2 - HintBubbleView::chromeWidth);
+    const int room = std::max(widest, minimumWidth) - stackMargins.left() - stackMargins.right();
+    mLabelPath->setText(mLabelPath->fontMetrics().elidedText(m_name, Qt::ElideRight, std::max(room, 0)));
     contentStackView->activate();
-    // The stack's margins give the 10 points of width and 14 of height around its lines.
     const QSize stack = contentStackView->sizeHint();
     const int width = std::max(stack.width(), minimumWidth);
-    const int height = !sizeShown && !dateShown ? emptyHeight : stack.height();
+    const bool noRows = mLabelSize->isHidden() && mLabelDate->isHidden();
+    const int height = noRows ? emptyHeight : stack.height();
     if (m_content->size() != QSize(width, height)) {
         m_content->resize(width, height);
         m_attachedWindow->needUpdateSize();
     }
+    m_attachedWindow->setPoint(anchor, m_distance, bounds);
 }
 
 bool PanelController::isShown() const

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 #include <QString>
 
@@ -21,8 +22,10 @@ struct RadialHintText;
 
 // The hint bubble of the main window: decides what it says about the pointed sector, fills
 // its name, size and date lines and keeps it beside the pointer. The bubble lies over the
-// parent window and is hidden when the application deactivates or the pointer moves onto a
-// view that closes it.
+// parent window inside the diagram's bounds (a name too long for them is cut short) and is
+// hidden when the application deactivates or the pointer moves onto a view that closes it.
+// One bubble serves the window's life: it is shown, moved and hidden, never made or deleted
+// while the pointer may be over it.
 class PanelController : public QObject, public DiagramHintPanel {
 
 public:
@@ -40,6 +43,8 @@ public:
     // browser lists in a folder that was not scanned; the settings store and 0 by default.
     void setSettings(std::function<bool()> showHint, std::function<bool()> forceShowHint);
     void setUnscannedItemsCount(std::function<std::int64_t()> count);
+    // The area of the parent window the bubble stays inside; the whole window by default.
+    void setBounds(std::function<QRect()> bounds);
 
     // DiagramHintPanel.
     void ShowToolTipforItem(const SectorItem& sector, QPoint screenPoint, float distance) override;
@@ -64,12 +69,18 @@ public:
 private:
     void fill(const RadialHintText& text);
     QPoint inParent(QPoint screenPoint) const;
+    QRect bubbleBounds() const;
+    // Sizes the content for its lines, the name cut short to the room beside the anchor, and
+    // places the bubble.
+    void layoutBubble();
 
     QPointer<QWidget> window2Attach;
     QPointer<RadialController> m_diagram;
     std::function<bool()> m_showHint;
     std::function<bool()> m_forceShowHint;
     std::function<std::int64_t()> m_unscannedItems;
+    std::function<QRect()> m_bounds;
+    QString m_name;
     QPoint mPos;
     float m_distance = 14.0f;
     QPointer<QWidget> m_content;

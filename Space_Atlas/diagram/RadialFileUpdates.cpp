@@ -16,7 +16,6 @@
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
 #include "Space_Atlas/scan/VolumeSystemItem.h"
 
-#include <QEventLoop>
 #include <QUrl>
 
 #include <algorithm>
@@ -58,6 +57,8 @@ bool RadialFileUpdates::updateAllAfterRemovingFiles(const QByteArrayList& paths)
 {
     if (paths.isEmpty())
         return false;
+    // A change still shrinking away ends first: its cut items must leave the tree.
+    finishCutAnimation();
     auto treeController = m_controller.treeController();
     bool rootRemoved = false;
     if (VolumeFolderProtocol* root = m_controller.rootItem()) {
@@ -98,6 +99,7 @@ bool RadialFileUpdates::updateAllAfterCreatingFiles(
 {
     if (items.empty())
         return false;
+    finishCutAnimation();
     auto treeController = m_controller.treeController();
     return treeController && treeController->updateAllAfterCreatingFiles(items, folder, m_addingItems);
 }
@@ -122,11 +124,13 @@ void RadialFileUpdates::beginCutAnimation()
 void RadialFileUpdates::startCutAnimation()
 {
     beginCutAnimation();
-    QEventLoop loop;
-    QPointer<RDAnimation> animation(m_cutAnimation.get());
-    QObject::connect(animation, &QObject::destroyed, &loop, &QEventLoop::quit);
-    if (animation && animation->isAnimating())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void RadialFileUpdates::finishCutAnimation()
+{
+    // Its last frame and its end: the cut items leave the tree and the lists follow.
+    if (m_cutAnimation && m_cutAnimation->isAnimating())
+        m_cutAnimation->stopAnimation();
 }
 
 bool RadialFileUpdates::isAnimating() const
@@ -234,6 +238,7 @@ void RadialFileUpdates::purgeableSpaceCleanerNotifyAboutPerformRecovery(
 {
     if (!result)
         return;
+    finishCutAnimation();
     m_recoveryResult = std::move(result);
     beginCutAnimation();
 }

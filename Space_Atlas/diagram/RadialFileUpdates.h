@@ -43,10 +43,13 @@ public:
     // before its tree goes.
     bool updateAllAfterRemovingFiles(const QByteArrayList& paths);
     bool updateAllAfterCreatingFiles(const std::vector<CopiedFileItem>& items, const QUrl& folder);
-    // The cut animation. The call returns when it has ended; user input waits meanwhile.
+    // The cut animation. It runs on the main loop and the call returns at once; at its end
+    // the cut items leave the tree and the lists get the root again. A tree update that comes
+    // meanwhile first brings the running one to its end.
     void startCutAnimation();
-    // Starts it without waiting, for a caller that drives or awaits it itself.
     void beginCutAnimation();
+    // Brings a running cut animation to its end at once.
+    void finishCutAnimation();
     RDAnimation* cutAnimation() const { return m_cutAnimation.get(); }
     bool isAnimating() const;
     void updateCutAnimationValue(double value);

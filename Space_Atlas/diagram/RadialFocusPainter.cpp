@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -154,19 +155,51 @@ void RadialFocusPainter::paintFocusFill(
 bool RadialFocusPainter::paintSelection(
     QPainter& painter, const std::vector<std::shared_ptr<SectorItem>>& selected) const
 {
-    bool drawn = false;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    struct Selected {
+        int ring;
+        double start;
+        double width;
+    };
+    std::vector<Selected> arcs;
+    arcs.reserve(selected.size());
     for (const auto& sector : selected) {
         if (!sector || !sector->item() || sector->subLevel() > m_geometry.subLevels || sector->subLevel() < 0)
             continue;
         const double width = m_geometry.fractionOf(sector->item()->gettotalsize());
         if (!RadialGeometry::isDrawableWidth(width))
             continue;
-        strokeFrame(painter, outline(sector->subLevel(), sector->skAngle(), width), selectionLineWidth,
-            selectionBlur, selectionShadow());
-        drawn = true;
+        arcs.push_back({ sector->subLevel(), sector->skAngle(), width });
     }
+    std::sort(arcs.begin(), arcs.end(), [](const Selected& a, const Selected& b) {
+        return a.ring != b.ring ? a.ring < b.ring : a.start < b.start;
+    });
+    // A sector of a pixel or more at its ring's outer edge gets a frame of its own. Thinner
+    // ones cannot be told apart: neighbours among them are framed together as one arc when
+    // they reach a pixel, and left out when they do not. Every frame goes into one path,
+    // stroked once.
+    QPainterPath frames;
+    for (std::size_t index = 0; index < arcs.size(); ++index) {
+        const Selected& arc = arcs[index];
+        const double circumference = 2.0 * std::numbers::pi * double(m_geometry.ringRadius(arc.ring));
+        const double pixel = circumference > 0.0 ? 1.0 / circumference : 1.0;
+        if (arc.width >= pixel) {
+            m_geometry.appendSectorOutline(frames, arc.ring, arc.start, arc.width);
+            continue;
+        }
+        double end = arc.start + arc.width;
+        while (index + 1 < arcs.size() && arcs[index + 1].ring == arc.ring && arcs[index + 1].width < pixel
+            && arcs[index + 1].start <= end + pixel) {
+            ++index;
+            end = std::max(end, arcs[index].start + arcs[index].width);
+        }
+        if (end - arc.start >= pixel)
+            m_geometry.appendSectorOutline(frames, arc.ring, arc.start, end - arc.start);
+    }
+    if (frames.isEmpty())
+        return false;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    strokeFrame(painter, frames, selectionLineWidth, selectionBlur, selectionShadow());
     painter.restore();
-    return drawn;
+    return true;
 }

@@ -1,6 +1,7 @@
 #include "Space_Atlas/diagram/RadialLevels.h"
 
 #include "Space_Atlas/diagram/AnimController.h"
+#include "Space_Atlas/diagram/PrecedingSizes.h"
 #include "Space_Atlas/diagram/RadialRingTable.h"
 #include "Space_Atlas/diagram/RadialSizeThresholds.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
@@ -72,22 +73,7 @@ int getMaxVisibleSublevelOfItem(const RadialGeometry& geometry, const FileSystem
 
 std::int64_t getPrevSizesOfItem(const FileSystemItem& item, const VolumeFolderProtocol* top)
 {
-    std::int64_t total = 0;
-    for (const FileSystemItem* current = &item;;) {
-        if (current->isVol())
-            return total;
-        const FolderSystemItem* parent = current->getParent();
-        if (!parent)
-            return total;
-        if (const FolderSystemItem* folder = current->asFolder(); top && folder && top->isMe(folder))
-            return total;
-        for (const FileSystemItem* sibling : parent->childrenArray()) {
-            if (sibling == current)
-                break;
-            total += sibling->gettotalsize();
-        }
-        current = parent;
-    }
+    return PrecedingSizes(top).of(item);
 }
 
 int countSublevels(const VolumeFolderProtocol* root, RadialGeometry geometry, AnimController& throttle)

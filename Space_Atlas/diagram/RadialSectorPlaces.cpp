@@ -23,6 +23,7 @@ double shareOf(std::int64_t part, std::int64_t whole)
 
 RadialSectorPlaces::RadialSectorPlaces(const RadialScene& scene)
     : m_scene(scene)
+    , m_preceding(scene.root())
 {
 }
 
@@ -121,7 +122,7 @@ std::optional<QPointF> RadialSectorPlaces::getRightPointerOfItemSector(const Fil
         --d;
     while (d > 1 && !RadialLevels::canDrawItem(current, *chain[chain.size() - d + 1], d - 1))
         --d;
-    const double s = current.fractionOf(RadialLevels::getPrevSizesOfItem(*item, rootItem));
+    const double s = current.fractionOf(m_preceding.of(*item));
     const double w = current.fractionOf(item->gettotalsize());
     const double rho = current.rotationRadians;
     if (d < 1) {
@@ -166,7 +167,7 @@ bool RadialSectorPlaces::fillSectorItem(SectorItem& sector, const ItemRef& item)
         ++ring;
     }
     sector.setItem(item);
-    const double start = double(RadialLevels::getPrevSizesOfItem(*item, rootItem)) / double(total);
+    const double start = double(m_preceding.of(*item)) / double(total);
     sector.setSkAngle(std::isfinite(start) ? start : 0.0);
     // Deeper than the rings reach, or inside a folder too thin to draw, the sector sits on
     // the deepest ring its branch is drawn on, at the item's own start.
@@ -193,7 +194,7 @@ void RadialSectorPlaces::placeOnOwnRing(SectorItem& sector) const
     VolumeFolderProtocol* rootObject = rootItem->getObject();
     const std::int64_t total = m_scene.totalSize();
     const double start
-        = total > 0 ? double(RadialLevels::getPrevSizesOfItem(*item, rootItem)) / double(total) : 0.0;
+        = total > 0 ? double(m_preceding.of(*item)) / double(total) : 0.0;
     sector.setSkAngle(std::isfinite(start) ? start : 0.0);
     int ring = 1;
     for (const FolderSystemItem* parent = item->getParent();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Space_Atlas/diagram/PrecedingSizes.h"
 #include "Space_Atlas/diagram/RadialFocusPainter.h"
 #include "Space_Atlas/diagram/SectorItem.h"
 
@@ -13,7 +14,8 @@ class RadialScene;
 
 // Where an item's sector lies in the scene as it is now: its start on the turn, the
 // rectangle it covers, the point at its right edge where the hint attaches, and the ring it
-// is shown on when the lists point at it. Reads the scene only.
+// is shown on when the lists point at it. Reads the scene only; one object placing many items
+// sums each folder's children once.
 class RadialSectorPlaces {
 public:
     explicit RadialSectorPlaces(const RadialScene& scene);
@@ -34,4 +36,5 @@ public:
 
 private:
     const RadialScene& m_scene;
+    mutable PrecedingSizes m_preceding;
 };

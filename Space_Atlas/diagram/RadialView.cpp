@@ -116,6 +116,9 @@ void RadialView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!mController)
         return;
+    // A release the view never saw (a drag out took it) ends the press here.
+    if (m_pressed && !(event->buttons() & Qt::LeftButton))
+        m_pressed = false;
     if (m_pressed)
         mController->pointer().LMouseDragged(event->position());
     else
@@ -185,6 +188,8 @@ void RadialView::draggedImageBegan()
 
 void RadialView::draggedImageEnded()
 {
+    // The drag took the release: the press is over, and the pointer points again.
+    m_pressed = false;
     if (mController)
         mController->pointer().didChangeDraggingState(false);
 }

@@ -113,16 +113,21 @@ void CollectionCommands::actionTypeMenuControllerDidChangeAction(ActionTypeConte
 
 bool CollectionCommands::applicationShouldTerminate()
 {
+    if (isProcessingFiles() && !m_alerts->askToStopCommandForQuit())
+        return false;
+    applicationMustTerminate();
+    return true;
+}
+
+void CollectionCommands::applicationMustTerminate()
+{
     if (isProcessingFiles()) {
-        if (!m_alerts->askToStopCommandForQuit())
-            return false;
         PerformerQueues::stopStartingItems();
-        return true;
+        return;
     }
     // Kept alive through the dismissal, which lets the command go.
     if (const std::shared_ptr<ReviewSheetPresenter> presenter = m_removeListPresenter)
         presenter->dismissSheet();
-    return true;
 }
 
 void CollectionCommands::removeListPresenterWantsShowQuickLookFor(const QByteArray& path)

@@ -85,6 +85,9 @@ public:
     // closes; while a command runs the user is asked whether to stop it, and a stopped run
     // finishes only the item it is on (the program waits for it, PerformerQueues).
     bool applicationShouldTerminate();
+    // The program quits without asking (the session ends, the process is told to): as when
+    // the user chose to stop, the run finishes the item it is on and the sheet closes.
+    void applicationMustTerminate();
     // A row of the sheet asks for the preview.
     void removeListPresenterWantsShowQuickLookFor(const QByteArray& path);
     // The list was emptied or filtered as a whole: an open command's items follow it.

@@ -30,12 +30,12 @@ public:
     void doRemoveFiles() { doMenuCommand(CollectionAction::remove); }
     void doMoveFiles() { doMenuCommand(CollectionAction::move); }
     void doCopyFiles() { doMenuCommand(CollectionAction::copy); }
+    void doMenuCommand(CollectionAction action);
     // The review sheet's commands, while it exists.
     bool canPerformMainMenuAction(QAction* menuItem) const;
     void performMainMenuAction(QAction* menuItem);
 
 private:
-    void doMenuCommand(CollectionAction action);
     bool isScanning() const;
 
     std::shared_ptr<CollectionModel> m_model;

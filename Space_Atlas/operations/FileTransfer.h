@@ -5,30 +5,37 @@
 
 #include <functional>
 
-// Copies and moves file-system items without ever replacing anything.
+// Copies and moves file-system items without ever replacing anything, keeping what `cp -a`
+// keeps (see TreeCopier).
 //
-// A copy creates every item of the destination with O_EXCL, mkdir, symlink, link or mkfifo,
-// so a name taken by someone else fails with EEXIST instead of being written over; symbolic
-// links are copied as links, files linked to each other inside the item stay linked, and
-// permissions, times and extended attributes (ACLs included) are kept, as `cp -a` keeps them.
-// A failed copy removes what it created and nothing else.
+// A copy is made under a hidden temporary name in the destination folder and renamed to its
+// name (RENAME_NOREPLACE) only when it is complete, so a run that dies midway leaves no half
+// copy under the real name; the temporary copy is removed at the next start
+// (PartialCopyJournal). A failed copy removes its temporary copy whole and names what it could
+// not remove.
 //
-// A move renames with RENAME_NOREPLACE. Across devices it copies the whole item first and
-// then removes, from the source, only the entries it copied that are unchanged since; a
-// failed copy leaves the source as it was and no partial copy behind.
+// A move renames with RENAME_NOREPLACE. Across devices it copies the whole item as above,
+// flushes the copy to its disk, and only then removes, from the source, the entries it copied
+// that are unchanged since; a failed copy leaves the source as it was.
 //
-// Neither ever crosses into another file system below the item: a folder that is, or holds,
-// a mount point is refused before anything is touched (a scan never enters a mounted volume,
-// so the user never saw what it holds).
+// Every step works relative to opened folders, so paths longer than PATH_MAX work. Neither
+// ever crosses into another file system below the item: a folder that is, or holds, a mount
+// point is refused before anything is touched (a scan never enters a mounted volume, so the
+// user never saw what it holds).
 class FileTransfer {
 public:
     struct Result {
         int error = 0; // errno of the failure; 0 on success
+        // Where the item is now after a success (its name may differ from the one asked for,
+        // when that was taken meanwhile), and where its complete copy is with `copyKept`.
+        QByteArray placedAt;
         // A move whose copy is complete at the destination but whose source could not be
         // removed entirely: nothing is lost. `remaining` lists the source entries still there
         // (the item itself first when it stays), children after their folder.
         bool copyKept = false;
         QByteArrayList remaining;
+        // Entries of a failed copy's temporary copy that could not be removed.
+        QByteArrayList leftovers;
         // The mount point that made the item refused (error EXDEV).
         QByteArray mountPoint;
         bool ok() const { return error == 0; }
@@ -39,13 +46,20 @@ public:
             return result;
         }
     };
+    // The next name to try in the destination folder after `taken` was found taken; empty
+    // gives up (EEXIST).
+    using NextName = std::function<QByteArray(const QByteArray& taken)>;
 
     virtual ~FileTransfer() = default;
 
-    Result copyItem(const QByteArray& source, const QByteArray& destination);
-    Result moveItem(const QByteArray& source, const QByteArray& destination);
+    Result copyItem(const QByteArray& source, const QByteArray& destination, const NextName& nextName = {});
+    Result moveItem(const QByteArray& source, const QByteArray& destination, const NextName& nextName = {});
+    // The retry of a move that left its complete copy at `copy`: removes the source entries
+    // that the copy holds alike, and copies nothing again.
+    Result finishMove(const QByteArray& source, const QByteArray& copy);
 
-    // Whether `destination` lies in `source` or is it (by canonical paths).
+    // Whether the folder of `destination` is the item `source` or lies in it (by identity,
+    // so no link or bind mount leads around it).
     static bool isInside(const QByteArray& destination, const QByteArray& source);
     // Nothing at the path, not even a dangling symbolic link (a source that vanished).
     static bool nothingAt(const QByteArray& path);
@@ -59,4 +73,8 @@ protected:
     virtual int beforeCopyingFileData(const QByteArray& sourceFile);
     // Called right before the destination of an item is created.
     virtual void beforeCreatingDestination(const QByteArray& source, const QByteArray& destination);
+
+private:
+    Result transfer(
+        bool move, const QByteArray& source, const QByteArray& destination, const NextName& nextName);
 };

@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/controls/StorageTypeIcons.h"
 #include "Space_Atlas/operations/CollectionAccessProtocol.h"
+#include "platform/FolderHandle.h"
 #include "platform/LocalPath.h"
 
 #include <QFileIconProvider>
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 OperationItem::OperationItem(ItemRef systemItem, std::weak_ptr<CollectionAccessProtocol> collection)
     : m_systemItem(std::move(systemItem))
@@ -85,6 +88,38 @@ void OperationItem::setCopyItem(std::optional<CopiedFileItem> item)
 {
     std::lock_guard lock(resultLock());
     destination().copyItem = std::move(item);
+}
+
+std::optional<QByteArray> OperationItem::keptCopy() const
+{
+    std::lock_guard lock(resultLock());
+    return m_destination ? m_destination->keptCopy : std::nullopt;
+}
+
+void OperationItem::setKeptCopy(std::optional<QByteArray> path)
+{
+    std::lock_guard lock(resultLock());
+    destination().keptCopy = std::move(path);
+}
+
+void OperationItem::noteWhatIsActedOn()
+{
+    if (!m_systemItem->isDir())
+        return;
+    QByteArray name;
+    const platform::FolderHandle folder = platform::FolderHandle::openHolder(m_path, name);
+    struct stat info { };
+    if (!folder.isValid() || ::fstatat(folder.fd(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
+        || S_ISDIR(info.st_mode))
+        return;
+    std::lock_guard lock(resultLock());
+    destination().actedOnSize = std::uint64_t(info.st_blocks) * 512;
+}
+
+std::uint64_t OperationItem::resultSize() const
+{
+    std::lock_guard lock(resultLock());
+    return m_destination && m_destination->actedOnSize ? *m_destination->actedOnSize : m_size;
 }
 
 void OperationItem::updateState(OperationResult state, const std::optional<QUrl>& resultUrl)

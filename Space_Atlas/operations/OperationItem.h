@@ -43,6 +43,18 @@ public:
     // without URL, keep the earlier destination and record.
     void updateState(OperationResult state, const std::optional<QUrl>& resultUrl = std::nullopt);
 
+    // The complete copy that a move across devices left when not all of its source could be
+    // removed: a retry finishes removing the source instead of copying again.
+    std::optional<QByteArray> keptCopy() const;
+    void setKeptCopy(std::optional<QByteArray> path);
+
+    // Called right before the item is acted on: when the folder that was scanned has been
+    // replaced by something else (a link to it, say), what is acted on is that, and the
+    // results count its size, not the scanned folder's.
+    void noteWhatIsActedOn();
+    // The size the results count: the scanned size, or that of what replaced the folder.
+    std::uint64_t resultSize() const;
+
     // Where the item is now: its own path unless it succeeded; after a success its
     // destination folder with the record's name, or none when either is missing.
     std::optional<QUrl> currentUrl() const;
@@ -78,6 +90,8 @@ private:
     struct Destination {
         std::optional<QUrl> folderUrl;
         std::optional<CopiedFileItem> copyItem;
+        std::optional<QByteArray> keptCopy;
+        std::optional<std::uint64_t> actedOnSize;
     };
     // The lock of the result fields: one of a few shared by all items, as an item holds it
     // only for a copy of its own fields.

@@ -9,6 +9,7 @@
 #include "VLCocoaPackage/Image.h"
 #include "foundation/ObservableBoolean.h"
 #include "foundation/PathText.h"
+#include "platform/LocalPath.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -184,11 +185,14 @@ void OperationItemDelegate::paintItem(
     const QFontMetrics metrics(option.font);
     const int lineHeight = metrics.height();
     const int top = row.top() + (row.height() - 2 * lineHeight - 2) / 2;
-    painter->drawText(QRect(textLeft, top, textWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-        metrics.elidedText(item.name(), Qt::ElideRight, textWidth));
+    // One line each, whatever the name holds: a newline shows as its symbol.
+    const int oneLine = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    painter->drawText(QRect(textLeft, top, textWidth, lineHeight), oneLine,
+        metrics.elidedText(LocalPath::oneLineText(item.name()), Qt::ElideRight, textWidth));
     painter->setPen(figmaColor(calloutTextColor, Qt::gray));
-    painter->drawText(QRect(textLeft, top + lineHeight + 2, textWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-        metrics.elidedText(PathText::stringByDeletingLastPathComponent(item.displayPath()), Qt::ElideRight, textWidth));
+    painter->drawText(QRect(textLeft, top + lineHeight + 2, textWidth, lineHeight), oneLine,
+        metrics.elidedText(LocalPath::oneLineText(PathText::stringByDeletingLastPathComponent(item.displayPath())),
+            Qt::ElideRight, textWidth));
 }
 
 void OperationItemDelegate::paintGroup(

@@ -9,6 +9,8 @@
 #include "Space_Atlas/operations/OperationsListViewRepresentationListener.h"
 #include "Space_Atlas/operations/UnifiedFileRemover.h"
 
+#include "Space_Atlas/texts/RemoveListViewControllerLocalizable.h"
+
 #include "VLCommonCocoaControls/VLAlert.h"
 #include "platform/MainQueue.h"
 
@@ -61,6 +63,12 @@ void OperationsManager::start()
     // One run at a time: a second performer would work on the same items.
     if (isBusy())
         return;
+    // A run over no pending item would report success for nothing and drop the unticked
+    // failed rows: the rows stay as they are and the user hears that nothing was done.
+    if (!hasItemToPerform()) {
+        showNothingToPerform();
+        return;
+    }
     m_state = OperationsManagerState::inProgress(0.0);
     updateViewRepresentationState();
     const std::shared_ptr<CollectionAccessProtocol> collection = m_collection.lock();
@@ -106,6 +114,43 @@ std::vector<std::shared_ptr<OperationItem>> OperationsManager::itemsToPerform() 
             kept.push_back(item);
     }
     return kept;
+}
+
+bool OperationsManager::hasItemToPerform() const
+{
+    const std::vector<std::shared_ptr<OperationItem>> kept = itemsToPerform();
+    return std::any_of(kept.begin(), kept.end(),
+        [](const std::shared_ptr<OperationItem>& item) { return !item->state().isSuccess(); });
+}
+
+void OperationsManager::showNothingToPerform()
+{
+    platform::MainQueue::async([self = shared_from_this()] {
+        const AlertFactory& factory = self->m_services.alertFactory;
+        if (const std::shared_ptr<VLAlert> alert = factory ? factory() : VLAlert::create()) {
+            alert->setMessageText(nothingToPerformMessage(self->m_action));
+            alert->setInformativeText(RemoveListViewControllerLocalizable::nothingToPerformInformative());
+            alert->runModal();
+        }
+        // A command without its sheet has nothing left to show.
+        if (!self->m_performingWithUI) {
+            if (const auto collection = self->m_collection.lock())
+                collection->operationModelDidFinishWithUI(false);
+        }
+    });
+}
+
+QString OperationsManager::nothingToPerformMessage(CollectionAction action)
+{
+    switch (action) {
+    case CollectionAction::remove:
+        return RemoveListViewControllerLocalizable::nothingToRemoveMessage();
+    case CollectionAction::move:
+        return RemoveListViewControllerLocalizable::nothingToMoveMessage();
+    case CollectionAction::copy:
+        return RemoveListViewControllerLocalizable::nothingToCopyMessage();
+    }
+    return {};
 }
 
 void OperationsManager::showDestinationError()
@@ -193,7 +238,7 @@ void OperationsManager::operationPerformerDidCompleteItems(
             if (result.warning())
                 ++warningCount;
             ++successCount;
-            removedSize += std::int64_t(item->size());
+            removedSize += std::int64_t(item->resultSize());
             // An item done in an earlier run is already in its folder's tree.
             if (m_succeededBeforeRun.count(item.get()))
                 continue;

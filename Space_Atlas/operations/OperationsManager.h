@@ -90,9 +90,14 @@ public:
     // Texts of the alert after a destination that could not be formed (not after a cancel).
     static QString destinationErrorMessage();
     static QString destinationErrorInformative();
+    // The alert's message when a start finds no ticked item left to act on.
+    static QString nothingToPerformMessage(CollectionAction action);
 
 private:
     std::vector<std::shared_ptr<OperationItem>> itemsToPerform() const;
+    // Whether a run would act on anything: an item kept for it that has not succeeded yet.
+    bool hasItemToPerform() const;
+    void showNothingToPerform();
     void updateViewRepresentationState();
     void showDestinationError();
     void finishWithoutDestination();

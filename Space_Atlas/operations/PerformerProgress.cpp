@@ -28,11 +28,14 @@ void PerformerProgress::start(std::vector<std::shared_ptr<ProgressTask>> tasks,
         m_tasks = std::move(tasks);
         m_report = std::move(report);
         m_completion = std::move(completion);
-        m_owner = std::move(owner);
+        m_owner = owner;
         m_completing = false;
         m_timerRunning = true;
+        // The running timer keeps the owner; the owner keeps this object, never the other way
+        // round, so a run whose completion never comes (the program ends first) leaves no
+        // cycle behind once its timer is gone.
         m_timer = m_scheduler->startRepeating(
-            tickMilliseconds, [self = shared_from_this()] { self->updateProgress(); });
+            tickMilliseconds, [self = shared_from_this(), owner = std::move(owner)] { self->updateProgress(); });
     }
     updateProgress();
 }
@@ -57,13 +60,14 @@ void PerformerProgress::calculateProgress()
         // the report finds the completion already on its way.
         if (complete && !m_completing && m_completion) {
             m_completing = true;
+            // Locked before the timer that holds it is stopped; the completion holds it on.
+            m_scheduler->after(completionDelayMilliseconds, [self = shared_from_this(), owner = m_owner.lock()] {
+                PerformerQueues::progressQueue().async([self, owner] { self->runCompletion(); });
+            });
             if (m_timerRunning) {
                 m_timerRunning = false;
                 m_scheduler->stopRepeating(m_timer);
             }
-            m_scheduler->after(completionDelayMilliseconds, [self = shared_from_this()] {
-                PerformerQueues::progressQueue().async([self] { self->runCompletion(); });
-            });
         }
         report = m_report;
     }
@@ -74,13 +78,11 @@ void PerformerProgress::calculateProgress()
 void PerformerProgress::runCompletion()
 {
     std::function<void()> completion;
-    std::shared_ptr<void> owner;
     {
         std::lock_guard lock(m_lock);
         completion = std::move(m_completion);
         m_completion = nullptr;
         m_report = nullptr;
-        owner = std::move(m_owner);
     }
     if (completion)
         completion();

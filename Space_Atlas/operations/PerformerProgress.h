@@ -13,7 +13,8 @@ class OperationTimerProgressTask;
 // The progress and completion scheme of the performers: the weighted tasks are summed and
 // reported at the start and on every tick of a one-second timer, on the progress queue.
 // When every task is complete the timer stops and, half a second later, the completion
-// report runs, exactly once. The run's owner (its performer) is kept alive until then.
+// report runs, exactly once. The run's owner (its performer) is kept alive until then by the
+// timer and the pending completion, not by this object, which the owner holds.
 class PerformerProgress : public std::enable_shared_from_this<PerformerProgress> {
 public:
     static constexpr int tickMilliseconds = 1000;
@@ -42,7 +43,7 @@ private:
     std::vector<std::shared_ptr<ProgressTask>> m_tasks;
     std::function<void(double)> m_report;
     std::function<void()> m_completion;
-    std::shared_ptr<void> m_owner;
+    std::weak_ptr<void> m_owner;
     int m_timer = 0;
     bool m_timerRunning = false;
     bool m_completing = false;

@@ -97,9 +97,10 @@ bool RemoveListPresenter::presentAsSheet(std::function<void()> dismissed)
         if (alive.lock())
             sheetDidEnd();
     });
-    // A window-modal sheet blocks the main window's shortcuts: Quit's key is the sheet's too.
+    // A window-modal sheet blocks the main window's shortcuts: the keys of the main menu's
+    // items are the sheet's too, and each item still decides whether it acts now.
     for (QAction* action : host->findChildren<QAction*>()) {
-        if (action->menuRole() == QAction::QuitRole)
+        if (!action->shortcut().isEmpty() && action->shortcutContext() == Qt::ApplicationShortcut)
             sheet->addAction(action);
     }
     // Through the window's sheet queue: a sheet asked for meanwhile (a rate page) waits

@@ -21,8 +21,8 @@ class VLSelectionInfoPresenterImpl;
 // queued with the window's other sheets, with the command's items, its buttons, the
 // collection's count and size in its bottom bar, and its results. It passes the buttons on
 // to the command's operations manager and answers the main menu's item commands on the
-// sheet's selected row. The host window's Quit (the action with the quit role) keeps its key
-// in the sheet. Main thread only.
+// sheet's selected row. The host window's menu items keep their keys in the sheet. Main
+// thread only.
 class RemoveListPresenter : public ReviewSheetPresenter, public RemoveListViewControllerDelegate {
 public:
     // Called with an item's path for the Preview panel.

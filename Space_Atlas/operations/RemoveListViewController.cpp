@@ -349,7 +349,8 @@ void RemoveListViewController::refreshState()
             });
         }
     }
-    if (runEnded && state.failedCount == 0)
+    // A run that acted on nothing has nothing to celebrate.
+    if (runEnded && state.failedCount == 0 && state.successCount > 0)
         showSuccessAnimation(state.successCount, state.removedSize, m_model->action());
     m_topDescriptionField->setText(topDescription(state, m_model->action()));
     if (m_actionTypeMenuController)

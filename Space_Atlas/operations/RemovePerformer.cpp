@@ -137,6 +137,7 @@ void RemovePerformer::removeItem(const std::shared_ptr<OperationItem>& item)
             // Administrator rights change nothing about that: the item is not escalated.
             item->updateState(OperationResult::failed(mountPointError(path, point)));
         } else {
+            item->noteWhatIsActedOn();
             const platform::Trash::Result result = m_trasher(path);
             if (result.ok()) {
                 item->updateState(OperationResult::success(), LocalPath::url(result.trashedPath));
@@ -195,20 +196,44 @@ OperationError RemovePerformer::mountPointError(const QByteArray& path, const QB
     return OperationError(OperationError::posixDomain, EXDEV,
         QStringLiteral("\u201C%1\u201D can't be moved to the Trash: another volume is mounted at \u201C%2\u201D "
                        "inside it. Nothing was moved.")
-            .arg(LocalPath::displayText(LocalPath::fileName(path)), LocalPath::displayText(mountPoint)));
+            .arg(LocalPath::displayText(LocalPath::fileName(path)), LocalPath::elidedText(mountPoint)));
 }
 
 OperationError RemovePerformer::trashError(const QByteArray& path, const platform::Trash::Result& result)
 {
+    using Blocker = platform::Trash::Blocker;
     const QString name = LocalPath::displayText(LocalPath::fileName(path));
-    // The step and its folder tell the user what to mend (a trash folder that is a file, a
-    // full or read-only disk).
-    QString cause = qt_error_string(result.error);
-    if (!result.failedStep.isEmpty()) {
-        const QString step = result.failedFolder.isEmpty()
-            ? result.failedStep
-            : QStringLiteral("%1 \u201C%2\u201D").arg(result.failedStep, LocalPath::displayText(result.failedFolder));
-        cause = QStringLiteral("couldn't %1: %2").arg(step, cause);
+    const QString folder = LocalPath::elidedText(result.failedFolder);
+    QString cause;
+    switch (result.blocker) {
+    case Blocker::itemLocked:
+        cause = QStringLiteral("it is locked (its immutable or append-only flag is set)");
+        break;
+    case Blocker::folderLocked:
+        cause = QStringLiteral("its folder \u201C%1\u201D is locked (its immutable or append-only flag is set)").arg(folder);
+        break;
+    case Blocker::folderNotWritable:
+        cause = QStringLiteral("you may not change its folder \u201C%1\u201D").arg(folder);
+        break;
+    case Blocker::itemNotWritable:
+        cause = QStringLiteral("you may not change the folder itself");
+        break;
+    case Blocker::otherUsersItem:
+        cause = QStringLiteral("it belongs to another user, and its folder \u201C%1\u201D lets only an item's owner "
+                               "move it")
+                    .arg(folder);
+        break;
+    case Blocker::none:
+        // The step and its folder tell the user what to mend (a trash folder that is a file,
+        // a full or read-only disk).
+        cause = qt_error_string(result.error);
+        if (!result.failedStep.isEmpty()) {
+            const QString step = result.failedFolder.isEmpty()
+                ? result.failedStep
+                : QStringLiteral("%1 \u201C%2\u201D").arg(result.failedStep, folder);
+            cause = QStringLiteral("couldn't %1: %2").arg(step, cause);
+        }
+        break;
     }
     return OperationError(OperationError::posixDomain, result.error,
         QStringLiteral("\u201C%1\u201D couldn't be moved to the Trash: %2.").arg(name, cause));

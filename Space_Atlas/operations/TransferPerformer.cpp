@@ -1,5 +1,6 @@
 #include "Space_Atlas/operations/TransferPerformer.h"
 
+#include "Space_Atlas/operations/CopyNamePlanner.h"
 #include "Space_Atlas/operations/FileTransfer.h"
 #include "Space_Atlas/operations/OperationCountProgressTask.h"
 #include "Space_Atlas/operations/OperationItem.h"
@@ -9,7 +10,6 @@
 #include "Space_Atlas/operations/PerformerProgress.h"
 #include "Space_Atlas/operations/PerformerQueues.h"
 #include "Space_Atlas/operations/VLError.h"
-#include "Space_Atlas/scan/Utilmod.h"
 #include "Space_Atlas/texts/OperationsErrorsLocalizable.h"
 #include "platform/LocalPath.h"
 
@@ -23,8 +23,6 @@ namespace {
 constexpr double transferShare = 0.4;
 constexpr double nameValidationShare = 0.2;
 constexpr int missingSourceCode = 1001;
-// A name can be taken again and again while the run works; give up after this many.
-constexpr int maxNameAttempts = 100;
 
 // The source entries a failed cross-device move left, named from the item's folder: a few by
 // name, then how many more.
@@ -34,26 +32,12 @@ QString remainingText(const QByteArray& source, const QByteArrayList& remaining)
     const qsizetype start = LocalPath::folderOf(source).size() + (source.count('/') > 1 ? 1 : 0);
     QStringList names;
     for (qsizetype index = 0; index < remaining.size() && index < named; ++index)
-        names << QStringLiteral("\u201C%1\u201D").arg(LocalPath::displayText(remaining[index].mid(start)));
+        names << QStringLiteral("\u201C%1\u201D").arg(LocalPath::elidedText(remaining[index].mid(start)));
     QString text = names.join(QStringLiteral(", "));
     if (remaining.size() > named)
         text += QStringLiteral(" and %1 more").arg(remaining.size() - named);
     return text.isEmpty() ? QStringLiteral("nothing that could be looked at") : text;
 }
-
-bool somethingAt(const QByteArray& path)
-{
-    struct stat info { };
-    return ::lstat(path.constData(), &info) == 0;
-}
-
-// The lists handed to the completion report, filled on the work queue and read on the
-// progress queue after the run.
-struct RunPaths {
-    std::mutex lock;
-    QByteArrayList removed;
-    QByteArrayList processed;
-};
 
 } // namespace
 
@@ -136,74 +120,77 @@ void TransferPerformer::run(std::vector<std::shared_ptr<OperationItem>> items,
         return;
 
     const QByteArray folder = LocalPath::fromUrl(m_destinationFolder);
-    const bool copying = m_mode == Mode::copy;
 
     // First pass: a destination for every item, without touching the disk.
+    CopyNamePlanner planner(folder);
     QHash<QByteArray, QByteArray> plan;
-    QByteArrayList planned;
+    plan.reserve(items.size());
     for (const std::shared_ptr<OperationItem>& item : items) {
         const QByteArray& source = item->path();
-        const QByteArray name = LocalPath::fileName(source);
-        QByteArray destination = LocalPath::joined(folder, name);
-        if (somethingAt(destination) || planned.contains(destination))
-            destination = LocalPath::joined(folder, Utilmod::getNameForCopiedFile(name, folder, &planned));
-        plan.insert(source, destination);
-        planned.append(destination);
+        plan.insert(source, planner.plan(LocalPath::fileName(source)));
         m_nameValidationTask->incrementCompleted(1);
     }
 
     // Second pass: one item at a time, in list order.
     for (const std::shared_ptr<OperationItem>& item : items) {
-        if (!item->state().isSuccess() && PerformerQueues::startsItems()) {
-            const QByteArray& source = item->path();
-            const QByteArray name = LocalPath::fileName(source);
-            if (FileTransfer::nothingAt(source)) {
-                const QString text = copying ? OperationsErrorsLocalizable::cannotCopyFileNotExist()
-                                             : OperationsErrorsLocalizable::cannotMoveFileNotExist();
-                item->updateState(OperationResult::failed(VLError::error(missingSourceCode, text)));
-                std::lock_guard lock(paths->lock);
-                paths->removed.append(source);
-                paths->processed.append(source);
-            } else {
-                QByteArray destination = plan.value(source);
-                FileTransfer::Result result;
-                for (int attempt = 0; attempt < maxNameAttempts; ++attempt) {
-                    result = name.isEmpty() ? FileTransfer::Result::failure(EINVAL)
-                        : copying           ? m_transfer->copyItem(source, destination)
-                                            : m_transfer->moveItem(source, destination);
-                    if (result.error != EEXIST || result.copyKept)
-                        break;
-                    // Someone took the name after it was planned: the next free one.
-                    planned.append(destination);
-                    destination
-                        = LocalPath::joined(folder, Utilmod::getNameForCopiedFile(name, folder, &planned));
-                }
-                if (result.ok()) {
-                    const QByteArray newName = LocalPath::fileName(destination);
-                    std::optional<WarningMessage> warning;
-                    if (newName != name) {
-                        const QString oldText = LocalPath::displayText(name);
-                        const QString newText = LocalPath::displayText(newName);
-                        warning = copying
-                            ? WarningMessage(OperationsErrorsLocalizable::copiedFileWasRenamedWarningTitle(),
-                                OperationsErrorsLocalizable::
-                                    copiedFileRenamedWarningDescriptionWithOriginalName(oldText, newText))
-                            : WarningMessage(OperationsErrorsLocalizable::movedFileWasRenamedWarningTitle(),
-                                OperationsErrorsLocalizable::
-                                    movedFileRenamedWarningDescriptionWithOriginalName(oldText, newText));
-                    }
-                    item->updateState(OperationResult::success(warning), LocalPath::url(destination));
-                    std::lock_guard lock(paths->lock);
-                    if (!copying)
-                        paths->removed.append(source);
-                    paths->processed.append(source);
-                } else {
-                    item->updateState(OperationResult::failed(transferError(source, destination, result)));
-                }
-            }
-        }
+        if (!item->state().isSuccess() && PerformerQueues::startsItems())
+            transferItem(*item, folder, plan.value(item->path()), planner, *paths);
         m_transferTask->incrementCompleted(1);
     }
+}
+
+void TransferPerformer::transferItem(OperationItem& item, const QByteArray& folder,
+    const QByteArray& plannedName, CopyNamePlanner& planner, RunPaths& paths)
+{
+    const bool copying = m_mode == Mode::copy;
+    const QByteArray& source = item.path();
+    const QByteArray name = LocalPath::fileName(source);
+    if (FileTransfer::nothingAt(source)) {
+        const QString text = copying ? OperationsErrorsLocalizable::cannotCopyFileNotExist()
+                                     : OperationsErrorsLocalizable::cannotMoveFileNotExist();
+        item.updateState(OperationResult::failed(VLError::error(missingSourceCode, text)));
+        std::lock_guard lock(paths.lock);
+        paths.removed.append(source);
+        paths.processed.append(source);
+        return;
+    }
+    item.noteWhatIsActedOn();
+    const QByteArray destination = LocalPath::joined(folder, plannedName);
+    FileTransfer::Result result;
+    const std::optional<QByteArray> keptCopy = copying ? std::nullopt : item.keptCopy();
+    if (keptCopy && !FileTransfer::nothingAt(*keptCopy)) {
+        // An earlier run left the complete copy: only the source's removal is left to do.
+        result = m_transfer->finishMove(source, *keptCopy);
+    } else {
+        // Someone may take the planned name while the item is copied: then the next free one.
+        const FileTransfer::NextName nextName
+            = [&](const QByteArray& taken) { return planner.next(name, taken); };
+        result = name.isEmpty() ? FileTransfer::Result::failure(EINVAL)
+            : copying           ? m_transfer->copyItem(source, destination, nextName)
+                                : m_transfer->moveItem(source, destination, nextName);
+    }
+    item.setKeptCopy(result.copyKept ? std::optional<QByteArray>(result.placedAt) : std::nullopt);
+    if (!result.ok()) {
+        item.updateState(OperationResult::failed(transferError(source, destination, result)));
+        return;
+    }
+    const QByteArray newName = LocalPath::fileName(result.placedAt);
+    std::optional<WarningMessage> warning;
+    if (newName != name) {
+        const QString oldText = LocalPath::displayText(name);
+        const QString newText = LocalPath::displayText(newName);
+        warning = copying ? WarningMessage(OperationsErrorsLocalizable::copiedFileWasRenamedWarningTitle(),
+                      OperationsErrorsLocalizable::copiedFileRenamedWarningDescriptionWithOriginalName(
+                          oldText, newText))
+                          : WarningMessage(OperationsErrorsLocalizable::movedFileWasRenamedWarningTitle(),
+                              OperationsErrorsLocalizable::movedFileRenamedWarningDescriptionWithOriginalName(
+                                  oldText, newText));
+    }
+    item.updateState(OperationResult::success(warning), LocalPath::url(result.placedAt));
+    std::lock_guard lock(paths.lock);
+    if (!copying)
+        paths.removed.append(source);
+    paths.processed.append(source);
 }
 
 OperationError TransferPerformer::transferError(
@@ -213,16 +200,19 @@ OperationError TransferPerformer::transferError(
     const bool copying = m_mode == Mode::copy;
     QString text;
     if (result.copyKept) {
-        text = QStringLiteral("\u201C%1\u201D was copied completely to \u201C%2\u201D, but not all of it could "
-                              "be removed from its folder: %3. Still there: %4.")
-                   .arg(name, LocalPath::displayText(destination), qt_error_string(result.error),
+        text = QStringLiteral(
+            "\u201C%1\u201D was copied completely to \u201C%2\u201D, but not all of it could "
+            "be removed from its folder: %3. Still there: %4.")
+                   .arg(name, LocalPath::elidedText(result.placedAt), qt_error_string(result.error),
                        remainingText(source, result.remaining));
     } else if (!result.mountPoint.isEmpty()) {
-        text = (copying ? QStringLiteral("\u201C%1\u201D can't be copied: another volume is mounted at \u201C%2\u201D "
-                                         "inside it. Nothing was copied.")
-                        : QStringLiteral("\u201C%1\u201D can't be moved: another volume is mounted at \u201C%2\u201D "
-                                         "inside it. Nothing was moved."))
-                   .arg(name, LocalPath::displayText(result.mountPoint));
+        text = (copying
+                ? QStringLiteral(
+                    "\u201C%1\u201D can't be copied: another volume is mounted at \u201C%2\u201D "
+                    "inside it. Nothing was copied.")
+                : QStringLiteral("\u201C%1\u201D can't be moved: another volume is mounted at \u201C%2\u201D "
+                                 "inside it. Nothing was moved."))
+                   .arg(name, LocalPath::elidedText(result.mountPoint));
     } else if (result.error == EINVAL && FileTransfer::isInside(destination, source)) {
         text = (copying ? QStringLiteral("\u201C%1\u201D can't be copied into itself or a folder inside it.")
                         : QStringLiteral("\u201C%1\u201D can't be moved into itself or a folder inside it."))
@@ -231,6 +221,10 @@ OperationError TransferPerformer::transferError(
         text = (copying ? QStringLiteral("\u201C%1\u201D couldn't be copied: %2.")
                         : QStringLiteral("\u201C%1\u201D couldn't be moved: %2."))
                    .arg(name, qt_error_string(result.error));
+    }
+    if (!result.leftovers.isEmpty()) {
+        text += QStringLiteral(" Part of the unfinished copy could not be removed: %1.")
+                    .arg(remainingText(destination, result.leftovers));
     }
     return OperationError(OperationError::posixDomain, result.error, text);
 }

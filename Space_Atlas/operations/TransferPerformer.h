@@ -5,12 +5,14 @@
 #include "Space_Atlas/operations/OperationPerformer.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
 
+class CopyNamePlanner;
 class OperationCountProgressTask;
 class OperationScheduler;
 class PerformerProgress;
@@ -46,6 +48,15 @@ protected:
 private:
     void run(std::vector<std::shared_ptr<OperationItem>> items,
         std::shared_ptr<OperationPerformerListener> listener);
+    // The lists handed to the completion report, filled on the work queue and read on the
+    // progress queue after the run.
+    struct RunPaths {
+        std::mutex lock;
+        QByteArrayList removed;
+        QByteArrayList processed;
+    };
+    void transferItem(OperationItem& item, const QByteArray& folder, const QByteArray& plannedName,
+        CopyNamePlanner& planner, RunPaths& paths);
     platform::SerialQueue& workQueue() const;
     OperationError transferError(
         const QByteArray& source, const QByteArray& destination, const FileTransfer::Result& result) const;

@@ -1,5 +1,6 @@
 #include "Space_Atlas/promotion/AboutFactory.h"
 
+#include "Space_Atlas/promotion/BrowserLink.h"
 #include "Space_Atlas/promotion/PromoManager.h"
 #include "Space_Atlas/promotion/VCGLink.h"
 #include "Space_Atlas/textkit/FigmaColor.h"
@@ -28,6 +29,8 @@ std::unique_ptr<VLAboutWC> AboutFactory::generateAbout(std::function<void()> con
             contactUs();
     });
     about->setConfigurator(applicationConfigurator());
+    // Without a browser the links name their address instead of doing nothing.
+    about->setUrlOpener([](const QUrl& url) { BrowserLink::open(url); });
     return about;
 }
 

@@ -1,5 +1,6 @@
 #include "Space_Atlas/promotion/GearloftDialogWC.h"
 
+#include "Space_Atlas/promotion/BrowserLink.h"
 #include "Space_Atlas/promotion/HTMLDownloader.h"
 #include "Space_Atlas/promotion/PromoSettings.h"
 #include "Space_Atlas/promotion/VLCocoaPlainWindow.h"
@@ -7,7 +8,6 @@
 #include "VelmoraRate/RatePageBrowser.h"
 #include "platform/NotificationCenter.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 
@@ -99,5 +99,5 @@ void GearloftDialogWC::openLink(const QString& href) const
     if (m_urlOpener)
         m_urlOpener(url);
     else
-        QDesktopServices::openUrl(url);
+        BrowserLink::open(url);
 }

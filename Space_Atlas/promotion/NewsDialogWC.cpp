@@ -1,10 +1,10 @@
 #include "Space_Atlas/promotion/NewsDialogWC.h"
 
+#include "Space_Atlas/promotion/BrowserLink.h"
 #include "Space_Atlas/promotion/VLCocoaPlainWindow.h"
 #include "VLCocoaPackage/WindowCentring.h"
 #include "VLCommonCocoaControls/ProgramButton.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -75,7 +75,7 @@ void NewsDialogWC::openLink(const QUrl& url) const
     if (m_urlOpener)
         m_urlOpener(url);
     else
-        QDesktopServices::openUrl(url);
+        BrowserLink::open(url);
 }
 
 void NewsDialogWC::showWindow()

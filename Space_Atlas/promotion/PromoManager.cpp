@@ -1,6 +1,7 @@
 #include "Space_Atlas/promotion/PromoManager.h"
 
 #include "Space_Atlas/promotion/BrowserLink.h"
+#include "Space_Atlas/promotion/MailLink.h"
 #include "Space_Atlas/promotion/BundleSubIDManager.h"
 #include "Space_Atlas/promotion/GearloftDialogWC.h"
 #include "Space_Atlas/promotion/HTMLDownloader.h"
@@ -20,8 +21,6 @@
 #include "platform/UserDefaults.h"
 
 #include <QDateTime>
-#include <QDesktopServices>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -246,7 +245,7 @@ void PromoManager::openHelpURL()
 void PromoManager::openProductPageInVelmoraCom()
 {
     if (const auto url = PromoSettings::getTwinfoldExpertProductURLonVelmora())
-        QDesktopServices::openUrl(*url);
+        BrowserLink::open(*url);
 }
 
 SupportEmail PromoManager::makeSupportEmail(
@@ -271,7 +270,5 @@ void PromoManager::createEmailOfType(const std::optional<QString>& type, const s
         m_emailComposer(email);
         return;
     }
-    if (QProcess::startDetached(QStringLiteral("xdg-email"), email.xdgEmailArguments()))
-        return;
-    QDesktopServices::openUrl(email.mailtoUrl());
+    MailLink::compose(email);
 }

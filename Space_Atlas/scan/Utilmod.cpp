@@ -89,34 +89,36 @@ bool Utilmod::isFolderParent(const QString& folder, const QStringList* folderCom
         folderPath.view(), folderPath.components, filePath.view(), filePath.components);
 }
 
-QByteArray Utilmod::getNameForCopiedFile(
-    const QByteArray& fileName, const QByteArray& folder, const QByteArrayList* plannedCopies)
+QByteArray Utilmod::numberedName(const QByteArray& fileName, unsigned long number)
 {
     // A leading dot starts a hidden name, not an extension; a trailing dot is no extension either.
     const qsizetype dot = fileName.lastIndexOf('.');
     const bool hasExtension = dot > 0 && dot + 1 < fileName.size();
-    const QByteArray base = hasExtension ? fileName.left(dot) : fileName;
+    QByteArray base = hasExtension ? fileName.left(dot) : fileName;
     const QByteArray extension = hasExtension ? fileName.mid(dot) : QByteArray();
+    const QByteArray suffix = ' ' + QByteArray::number(qulonglong(number)) + extension;
+    const qsizetype room = NAME_MAX - suffix.size();
+    if (base.size() > room) {
+        qsizetype cut = std::max<qsizetype>(room, 0);
+        // Never end inside a UTF-8 sequence.
+        while (cut > 0 && (uchar(base[cut]) & 0xC0) == 0x80)
+            --cut;
+        base.truncate(cut);
+    }
+    return base + suffix;
+}
 
+QByteArray Utilmod::getNameForCopiedFile(
+    const QByteArray& fileName, const QByteArray& folder, const QByteArrayList* plannedCopies)
+{
     auto taken = [&](const QByteArray& candidate) {
         const QByteArray path = LocalPath::joined(folder, candidate);
         struct stat info { };
         return ::lstat(path.constData(), &info) == 0 || (plannedCopies && plannedCopies->contains(path));
     };
     QByteArray candidate = fileName;
-    for (unsigned long number = 2; taken(candidate); ++number) {
-        const QByteArray suffix = ' ' + QByteArray::number(qulonglong(number)) + extension;
-        QByteArray shortBase = base;
-        const qsizetype room = NAME_MAX - suffix.size();
-        if (shortBase.size() > room) {
-            qsizetype cut = std::max<qsizetype>(room, 0);
-            // Never end inside a UTF-8 sequence.
-            while (cut > 0 && (uchar(shortBase[cut]) & 0xC0) == 0x80)
-                --cut;
-            shortBase.truncate(cut);
-        }
-        candidate = shortBase + suffix;
-    }
+    for (unsigned long number = 2; taken(candidate); ++number)
+        candidate = numberedName(fileName, number);
     return candidate;
 }
 

@@ -41,4 +41,6 @@ public:
     // the taken name added to `plannedCopies`.
     static QByteArray getNameForCopiedFile(const QByteArray& fileName, const QByteArray& folder,
         const QByteArrayList* plannedCopies = nullptr);
+    // The numbered name `number` of `fileName` ("base 2.ext"), as getNameForCopiedFile makes it.
+    static QByteArray numberedName(const QByteArray& fileName, unsigned long number);
 };

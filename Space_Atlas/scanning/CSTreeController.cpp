@@ -266,26 +266,41 @@ void CSTreeController::moveFocusToMenu()
 
 void CSTreeController::doScanFolder(const QByteArray& path, bool start)
 {
-    if (!m_dirwalker || !m_volsController)
+    doScanFolders({ path }, start);
+}
+
+void CSTreeController::doScanFolders(const QByteArrayList& paths, bool start)
+{
+    if (!m_dirwalker || !m_volsController || paths.isEmpty())
         return;
-    QByteArray rowPath;
-    if (const std::shared_ptr<VolumeItem> volume = m_dirwalker->getVolumeItemWithPath(path)) {
-        rowPath = volume->getPath();
-    } else if (m_folderLists.isFolderAtPathInFavorite(path)) {
-        rowPath = path;
-    } else {
-        const std::shared_ptr<RecentsController>& recents = m_folderLists.recents();
-        const std::shared_ptr<FolderItem> row = recents ? recents->addFolderToList(path, true) : nullptr;
-        if (!row)
-            return;
-        recents->saveToPreferences();
+    bool recentsChanged = false;
+    for (qsizetype index = 1; index < paths.size(); ++index)
+        listFolder(paths[index], recentsChanged);
+    const QByteArray rowPath = listFolder(paths.first(), recentsChanged);
+    if (recentsChanged) {
+        m_folderLists.recents()->saveToPreferences();
         m_volumeList.fillVolumesTable(false);
-        rowPath = row->getPath();
     }
+    if (rowPath.isEmpty())
+        return;
     // The list shows the path's row as the chosen one; the walk takes the path itself.
     m_volsController->selectVolumeByNameOrAny(rowPath);
     if (start)
         startWalkOfPath(rowPath);
+}
+
+QByteArray CSTreeController::listFolder(const QByteArray& path, bool& recentsChanged)
+{
+    if (const std::shared_ptr<VolumeItem> volume = m_dirwalker->getVolumeItemWithPath(path))
+        return volume->getPath();
+    if (m_folderLists.isFolderAtPathInFavorite(path))
+        return path;
+    const std::shared_ptr<RecentsController>& recents = m_folderLists.recents();
+    const std::shared_ptr<FolderItem> row = recents ? recents->addFolderToList(path, true) : nullptr;
+    if (!row)
+        return {};
+    recentsChanged = true;
+    return row->getPath();
 }
 
 // MARK: scan state

@@ -122,6 +122,10 @@ public:
     // `start`.
     void doScanFolder(const QByteArray& path) { doScanFolder(path, true); }
     void doScanFolder(const QByteArray& path, bool start);
+    // Lists the folders at `paths` that no row has as one batch (one save of the recents, one
+    // rebuild of the list), the first one last, so that it is the most recent; then selects
+    // its row, and scans it when `start`.
+    void doScanFolders(const QByteArrayList& paths, bool start = true);
 
     // The column browser opens a folder the walk could not read: its access question.
     bool outlineListControllerWantsToShowGrantAccessDialogueFor(
@@ -164,6 +168,10 @@ public:
 
 private:
     void onScanBegin();
+    // The path of the row that lists the folder at `path`: a volume's, a favourite's, else a
+    // recent folder's, added to the recents unsaved (`recentsChanged` then becomes true).
+    // Empty when no row can list it.
+    QByteArray listFolder(const QByteArray& path, bool& recentsChanged);
 
     Environment m_environment;
     std::unique_ptr<CModel> m_dirwalker;

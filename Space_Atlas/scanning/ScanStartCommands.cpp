@@ -79,12 +79,7 @@ void ScanStartCommands::softStartHomeFolder(bool soft)
 
 void ScanStartCommands::addFoldersAndScanFirst(const QByteArrayList& paths)
 {
-    if (paths.isEmpty())
-        return;
-    // The others are listed first, so that the row scanned is the one left selected.
-    for (qsizetype index = 1; index < paths.size(); ++index)
-        m_controller.doScanFolder(paths[index], false);
-    m_controller.doScanFolder(paths.first(), true);
+    m_controller.doScanFolders(paths);
 }
 
 void ScanStartCommands::filesDraggableView(FilesDraggableView&, const QList<QUrl>& folders)

@@ -186,3 +186,24 @@ QString RemoveListViewControllerLocalizable::freeingUpFlashingLabel()
     return removeListViewControllerTable.text(
         "FreeingUpFlashingLabel", "Freeing up the purgeable space. Please wait...");
 }
+
+QString RemoveListViewControllerLocalizable::nothingToRemoveMessage()
+{
+    return removeListViewControllerTable.text("NothingToRemoveMessage", "Nothing was removed");
+}
+
+QString RemoveListViewControllerLocalizable::nothingToMoveMessage()
+{
+    return removeListViewControllerTable.text("NothingToMoveMessage", "Nothing was moved");
+}
+
+QString RemoveListViewControllerLocalizable::nothingToCopyMessage()
+{
+    return removeListViewControllerTable.text("NothingToCopyMessage", "Nothing was copied");
+}
+
+QString RemoveListViewControllerLocalizable::nothingToPerformInformative()
+{
+    return removeListViewControllerTable.text("NothingToPerformInformative",
+        "No ticked item is left to act on. Tick the items you want to include and try again.");
+}

@@ -40,4 +40,9 @@ public:
     static QString movingFlashingLabel();
     static QString copyingFlashingLabel();
     static QString freeingUpFlashingLabel();
+    // The alert when Remove, Move, Copy or Retry finds no ticked item left to act on.
+    static QString nothingToRemoveMessage();
+    static QString nothingToMoveMessage();
+    static QString nothingToCopyMessage();
+    static QString nothingToPerformInformative();
 };

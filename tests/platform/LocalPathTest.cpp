@@ -67,3 +67,19 @@ TEST(LocalPath, AShownFolderTakesTheBytesOfTheOneEntryThatShowsSo)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LocalPath, MessagesCutLongPathsInTheMiddleAndShowControlCharacters)
+{
+    EXPECT_EQ(LocalPath::elidedText("/short/path"), QStringLiteral("/short/path"));
+    const QString cut = LocalPath::elidedText("/start/" + QByteArray(5000, 'm') + "/name.txt", 60);
+    EXPECT_EQ(cut.size(), 60);
+    EXPECT_TRUE(cut.startsWith(QStringLiteral("/start/m")));
+    EXPECT_TRUE(cut.endsWith(QStringLiteral("m/name.txt")));
+    EXPECT_EQ(cut.count(QChar(0x2026)), 1);
+    EXPECT_EQ(LocalPath::oneLineText(QStringLiteral("a\nb\tc\rd")), QStringLiteral("a\u240Ab\u2409c\u240Dd"));
+    EXPECT_EQ(LocalPath::oneLineText(QStringLiteral("plain")), QStringLiteral("plain"));
+}
+
+} // namespace

@@ -1,6 +1,9 @@
 #include "platform/Trash.h"
 
+#include "platform/FolderHandle.h"
+#include "support/PrivateTmpfs.h"
 #include "support/TempTree.h"
+#include "support/UnprivilegedProbe.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -178,6 +182,7 @@ TEST_F(TrashTest, ImmutableItemFailsAndLeavesNoInfoBehind)
     const Trash::Result result = Trash::trashItem(QFile::encodeName(locked));
     testsupport::chattr("-i", locked);
     EXPECT_EQ(result.error, EPERM);
+    EXPECT_EQ(result.blocker, Trash::Blocker::itemLocked) << "the item is named, not the trash";
     EXPECT_TRUE(exists(locked));
     EXPECT_TRUE(QDir(trash() + "/info").entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(QDir(trash() + "/files").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
@@ -216,6 +221,92 @@ TEST_F(TrashTest, ItemOnAnotherDeviceGoesToItsTopFolderTrash)
         QDir().rmdir(trashFolder + "/info");
         QDir().rmdir(trashFolder);
     }
+}
+
+// A folder that is locked refuses the move: its folder is named as the cause.
+TEST_F(TrashTest, ALockedFolderIsNamedAsTheCause)
+{
+    const QString item = tree.file("box/item.txt", 2);
+    const QString box = tree.path("box");
+    if (!testsupport::chattr("+a", box))
+        GTEST_SKIP() << "chattr +a is not supported on the file system of the test folder";
+    const Trash::Result result = Trash::trashItem(QFile::encodeName(item));
+    testsupport::chattr("-a", box);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.blocker, Trash::Blocker::folderLocked);
+    EXPECT_EQ(QFile::decodeName(result.failedFolder), box);
+    EXPECT_TRUE(exists(item));
+}
+
+// Tries to trash the item argument[0] as a user without root's rights, with its own home
+// trash in argument[1]; answers the blocker's number, 100 for success, 101 for another failure.
+const testsupport::UnprivilegedProbe trashAsUser(QStringLiteral("trash-as-user"), [](const QStringList& arguments) {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(arguments[1]));
+    const Trash::Result result = Trash::trashItem(QFile::encodeName(arguments[0]));
+    if (result.ok())
+        return 100;
+    return result.blocker == Trash::Blocker::none ? 101 : int(result.blocker);
+});
+
+// As another user: a folder the user may not change, and another user's item in a folder with
+// the sticky bit, are named as what refused the move.
+TEST_F(TrashTest, AnotherUsersFolderOrItemIsNamedAsTheCause)
+{
+    if (!testsupport::isRoot())
+        GTEST_SKIP() << "needs root to act as another user";
+    ::chmod(QFile::encodeName(tree.root()).constData(), 0755);
+    const QString data = tree.mkdir("userdata");
+    ::chown(QFile::encodeName(data).constData(), 65534, 65534);
+    const QString closed = tree.file("closed/theirs.txt", 2); // root's 0755 folder
+    const QString shared = tree.mkdir("shared");
+    ::chmod(QFile::encodeName(shared).constData(), 01777);
+    const QString theirs = tree.file("shared/theirs.txt", 2); // root's file in a sticky folder
+    struct Case {
+        QString item;
+        Trash::Blocker blocker;
+    };
+    for (const Case& c : { Case { closed, Trash::Blocker::folderNotWritable }, Case { theirs, Trash::Blocker::otherUsersItem } }) {
+        SCOPED_TRACE(c.item.toStdString());
+        const int status = trashAsUser.run({ c.item, data });
+        if (status == testsupport::UnprivilegedProbe::cannotDropPrivileges)
+            GTEST_SKIP() << "cannot run as another user here";
+        EXPECT_EQ(status, int(c.blocker));
+        EXPECT_TRUE(exists(c.item));
+    }
+}
+
+// An item under a bind mount of a folder of the home's own device goes to the trash at the top
+// of that mount: a rename into the home trash would cross mounts.
+TEST_F(TrashTest, AnItemUnderABindMountGoesToTheTrashOfItsMount)
+{
+    const QString real = tree.mkdir("real");
+    const QString bound = tree.mkdir("bound");
+    testsupport::PrivateTmpfs bind(QFile::encodeName(bound), QFile::encodeName(real));
+    if (!bind.isValid())
+        GTEST_SKIP() << "cannot bind-mount here: " << bind.failure().toStdString();
+    const QString file = tree.file("real/in bind.txt", 4);
+    const Trash::Result result = Trash::trashItem(QFile::encodeName(bound + "/in bind.txt"));
+    ASSERT_TRUE(result.ok()) << result.error << " " << result.failedStep.toStdString();
+    const QString trashFolder = bound + "/.Trash-" + QString::number(::getuid());
+    EXPECT_EQ(QFile::decodeName(result.trashedPath), trashFolder + "/files/in bind.txt");
+    EXPECT_FALSE(exists(file));
+    EXPECT_TRUE(readAll(trashFolder + "/info/in bind.txt.trashinfo").contains("\nPath=in%20bind.txt\n"));
+}
+
+// An item whose path is longer than PATH_MAX goes to the trash like any other.
+TEST_F(TrashTest, AnItemBeyondPathMaxIsTrashed)
+{
+    const QByteArray deep = tree.deepFolder(20);
+    const platform::FolderHandle folder = platform::FolderHandle::open(deep);
+    ASSERT_TRUE(folder.isValid());
+    const int made = ::openat(folder.fd(), "deep.txt", O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(made, 0);
+    ::close(made);
+    ASSERT_GT(deep.size(), 5000);
+    const Trash::Result result = Trash::trashItem(deep + "/deep.txt");
+    ASSERT_TRUE(result.ok()) << result.error << " " << result.failedStep.toStdString();
+    EXPECT_EQ(QFile::decodeName(result.trashedPath), trash() + "/files/deep.txt");
+    EXPECT_TRUE(readAll(trash() + "/info/deep.txt.trashinfo").contains(Trash::encodedInfoPath(deep + "/deep.txt")));
 }
 
 } // namespace

@@ -16,6 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using platform::UserDefaults;
 using platform::UserDefaultsFile;
 
@@ -260,6 +263,63 @@ TEST_F(UserDefaultsTest, ADamagedFileIsKeptAsideBeforeAnythingIsWritten)
     EXPECT_EQ(contents(folder() + "/" + aside[0]), damaged);
     EXPECT_EQ(contents(folder() + "/" + aside[1]), "[1, 2]");
     EXPECT_EQ(UserDefaults(path()).boolForKey("launched"), false);
+}
+
+// What stands at the settings path may be no settings file at all: a named pipe (open() would
+// wait for a writer forever), a link to /dev/zero (reading never ends), a file far larger than
+// any settings, a folder. Each is read as an empty store at once, moved aside untouched under
+// the damaged file's name, and the settings are written anew as a regular file.
+TEST_F(UserDefaultsTest, WhatIsNoSettingsFileIsKeptAsideAndNeverRead)
+{
+    const QByteArray settings = QFile::encodeName(path());
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        mode_t kind;
+    };
+    const Case cases[] = {
+        { "a named pipe", [&] { ASSERT_EQ(::mkfifo(settings.constData(), 0600), 0); }, S_IFIFO },
+        { "a link to /dev/zero", [&] { ASSERT_EQ(::symlink("/dev/zero", settings.constData()), 0); }, S_IFLNK },
+        { "a link to a settings file",
+            [&] {
+                const QByteArray target = QFile::encodeName(dir.path()) + "/elsewhere.json";
+                QFile file(QFile::decodeName(target));
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(R"({"kept":{"t":"bool","v":true}})");
+                file.close();
+                ASSERT_EQ(::symlink(target.constData(), settings.constData()), 0);
+            },
+            S_IFLNK },
+        { "a file of 5 MB",
+            [&] {
+                writeFile(R"({"big":{"t":"string","v":")" + QByteArray(5 * 1024 * 1024, 'x') + R"("}})");
+            },
+            S_IFREG },
+        { "a folder", [&] { ASSERT_TRUE(QDir().mkpath(path())); }, S_IFDIR },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        c.make();
+        LogCapture log;
+        {
+            UserDefaults defaults(path());
+            EXPECT_TRUE(defaults.keys().isEmpty());
+            defaults.setBool("launched", true);
+            EXPECT_TRUE(defaults.synchronize());
+        }
+        const QStringList aside
+            = QDir(folder()).entryList({ "defaults.json.damaged*" }, QDir::AllEntries | QDir::System | QDir::Hidden);
+        ASSERT_EQ(aside.size(), 1);
+        struct stat info { };
+        ASSERT_EQ(::lstat(QFile::encodeName(folder() + "/" + aside[0]).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & S_IFMT, c.kind) << "moved aside as it was";
+        EXPECT_TRUE(log.text().contains(aside[0])) << log.text().toStdString();
+        ASSERT_EQ(::lstat(settings.constData(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(UserDefaults(path()).boolForKey("launched"), true);
+    }
 }
 
 TEST_F(UserDefaultsTest, AnEmptyFileIsAnEmptyStoreAndNothingIsKeptAside)

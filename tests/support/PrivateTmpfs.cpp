@@ -25,7 +25,7 @@ int threadCount()
 
 } // namespace
 
-PrivateTmpfs::PrivateTmpfs(const QByteArray& at)
+PrivateTmpfs::PrivateTmpfs(const QByteArray& at, const QByteArray& bindFrom)
     : m_at(at)
 {
     if (!m_dir.isValid()) {
@@ -49,7 +49,12 @@ PrivateTmpfs::PrivateTmpfs(const QByteArray& at)
         m_failure = QByteArray("cannot make the mounts private: ") + std::strerror(errno);
         return;
     }
-    if (::mount("tmpfs", path().constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16m,mode=0755") != 0) {
+    if (!bindFrom.isEmpty()) {
+        if (::mount(bindFrom.constData(), path().constData(), nullptr, MS_BIND, nullptr) != 0) {
+            m_failure = QByteArray("cannot bind-mount a folder: ") + std::strerror(errno);
+            return;
+        }
+    } else if (::mount("tmpfs", path().constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16m,mode=0755") != 0) {
         m_failure = QByteArray("cannot mount a tmpfs: ") + std::strerror(errno);
         return;
     }

@@ -12,8 +12,9 @@ namespace testsupport {
 // container): tests then skip.
 class PrivateTmpfs {
 public:
-    // On a fresh folder of its own, or on the existing folder `at`.
-    explicit PrivateTmpfs(const QByteArray& at = {});
+    // On a fresh folder of its own, or on the existing folder `at`. With `bindFrom`, the
+    // folder `bindFrom` is bind-mounted at `at` instead (another mount of the same device).
+    explicit PrivateTmpfs(const QByteArray& at = {}, const QByteArray& bindFrom = {});
     ~PrivateTmpfs();
     PrivateTmpfs(const PrivateTmpfs&) = delete;
     PrivateTmpfs& operator=(const PrivateTmpfs&) = delete;

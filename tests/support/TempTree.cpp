@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -20,6 +21,56 @@ const char* const kHomeVariables[5]
 }
 
 TempTree::TempTree() = default;
+
+TempTree::~TempTree()
+{
+    // Chains beyond PATH_MAX are cut into pieces that hang from the root, which removes them.
+    const QByteArray root = QFile::encodeName(m_dir.path());
+    int piece = 0;
+    for (const QByteArray& first : m_deepChains) {
+        int folder = ::open((root + '/' + first).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        for (int level = 1; folder >= 0; ++level) {
+            QByteArray inner;
+            if (DIR* listing = ::fdopendir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))) {
+                while (const dirent* entry = ::readdir(listing)) {
+                    if (entry->d_type == DT_DIR && entry->d_name[0] != '.')
+                        inner = entry->d_name;
+                }
+                ::closedir(listing);
+            }
+            if (inner.isEmpty()) {
+                ::close(folder);
+                break;
+            }
+            const int next = ::openat(folder, inner.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (level % 8 == 0) {
+                const QByteArray moved = "deep-piece-" + QByteArray::number(++piece);
+                ::renameat(folder, inner.constData(), AT_FDCWD, (root + '/' + moved).constData());
+            }
+            ::close(folder);
+            folder = next;
+        }
+    }
+}
+
+QByteArray TempTree::deepFolder(int levels)
+{
+    QByteArray path = QFile::encodeName(m_dir.path());
+    int folder = ::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (int level = 0; level < levels && folder >= 0; ++level) {
+        const QByteArray name = QByteArray(249, char('a' + level % 26)) + char('0' + m_deepChains.size() % 10);
+        ::mkdirat(folder, name.constData(), 0755);
+        const int next = ::openat(folder, name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        ::close(folder);
+        folder = next;
+        if (level == 0)
+            m_deepChains.append(name);
+        path += '/' + name;
+    }
+    if (folder >= 0)
+        ::close(folder);
+    return path;
+}
 
 QString TempTree::path(const QString& relative) const
 {

@@ -12,6 +12,7 @@ namespace testsupport {
 class TempTree {
 public:
     TempTree();
+    ~TempTree();
 
     QString root() const { return m_dir.path(); }
     std::string rootPath() const { return m_dir.path().toStdString(); }
@@ -25,9 +26,14 @@ public:
     QString sparseFile(const QString& relative, qint64 logicalBytes);
     QString symlink(const QString& relative, const QString& target);
     QString hardlink(const QString& relative, const QString& existingRelative);
+    // A chain of `levels` folders with names of 250 bytes under the root, made relative to
+    // each other: a path longer than PATH_MAX (20 levels make more than 5,000 bytes). Its
+    // path's bytes; the tree takes it apart again to remove itself.
+    QByteArray deepFolder(int levels);
 
 private:
     QTemporaryDir m_dir;
+    QList<QByteArray> m_deepChains;
 };
 
 // Points HOME and the XDG folders at a fresh temporary home for the fixture's lifetime.

@@ -34,13 +34,20 @@ UnprivilegedProbe::UnprivilegedProbe(QString name, Body body)
     probes().emplace(m_name, std::move(body));
 }
 
-int UnprivilegedProbe::run(const QStringList& arguments) const
+namespace {
+
+// Starts this program again to run the probe `name`, through the helper that drops the ids
+// when `dropIds`. posix_spawn runs nothing of this process in the child: the test process has
+// threads, and under the thread sanitizer even a vfork child's calls would change the
+// parent's bookkeeping.
+pid_t spawnProbe(const QString& name, const QStringList& arguments, bool dropIds)
 {
-    // The helper drops the ids and starts this program again. posix_spawn runs nothing of
-    // this process in the child: the test process has threads, and under the thread
-    // sanitizer even a vfork child's calls would change the parent's bookkeeping.
-    std::vector<QByteArray> words { QByteArrayLiteral(SPACE_ATLAS_RUN_UNPRIVILEGED),
-        QFile::encodeName(QCoreApplication::applicationFilePath()), QByteArray(probeFlag), m_name.toUtf8() };
+    std::vector<QByteArray> words;
+    if (dropIds)
+        words.push_back(QByteArrayLiteral(SPACE_ATLAS_RUN_UNPRIVILEGED));
+    words.push_back(QFile::encodeName(QCoreApplication::applicationFilePath()));
+    words.push_back(QByteArray(probeFlag));
+    words.push_back(name.toUtf8());
     for (const QString& argument : arguments)
         words.push_back(QFile::encodeName(argument));
     std::vector<char*> argv;
@@ -51,9 +58,24 @@ int UnprivilegedProbe::run(const QStringList& arguments) const
     pid_t pid = 0;
     const int error = ::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
     if (error != 0) {
-        std::fprintf(stderr, "probe %s: %s\n", qPrintable(m_name), std::strerror(error));
-        return cannotDropPrivileges;
+        std::fprintf(stderr, "probe %s: %s\n", qPrintable(name), std::strerror(error));
+        return -1;
     }
+    return pid;
+}
+
+} // namespace
+
+pid_t UnprivilegedProbe::startKeepingIds(const QStringList& arguments) const
+{
+    return spawnProbe(m_name, arguments, false);
+}
+
+int UnprivilegedProbe::run(const QStringList& arguments) const
+{
+    const pid_t pid = spawnProbe(m_name, arguments, true);
+    if (pid < 0)
+        return cannotDropPrivileges;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR)

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <sys/types.h>
 
 namespace testsupport {
 
@@ -23,6 +24,9 @@ public:
 
     // The probe's exit status; -1 when it crashed.
     int run(const QStringList& arguments = {}) const;
+    // Starts the probe as the caller, with the caller's ids, and returns its process id at
+    // once (-1 when it could not start): for a test that ends it midway (kill -9).
+    pid_t startKeepingIds(const QStringList& arguments = {}) const;
 
     // The test program's main calls it first: runs the probe its command line names, if any.
     static std::optional<int> runFromCommandLine(int argc, char** argv);

@@ -28,10 +28,6 @@
 
 namespace {
 
-// The offscreen platform has no X server, so the tests pick the numbers a real connection would
-// hand out: the WM_PROTOCOLS and WM_DELETE_WINDOW atoms and the input extension's opcode.
-constexpr MainWindowCloseGuard::X11Codes x11Codes { 301, 302, 131 };
-
 class AssembledWindowClose : public AssembledWindowFixture {
 protected:
     void SetUp() override
@@ -48,13 +44,6 @@ protected:
         QApplication::setQuitOnLastWindowClosed(true);
     }
 
-    // An event of the X11 connection as it reaches the application before Qt reads it.
-    static void deliver(void* event)
-    {
-        qintptr result = 0;
-        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event, &result);
-    }
-
     // The window manager asks the main window to close (its close request, Alt+F4).
     void requestClose()
     {
@@ -64,35 +53,10 @@ protected:
         request.window = xcb_window_t(window().winId());
         request.type = x11Codes.protocols;
         request.data.data32[0] = x11Codes.deleteWindow;
-        deliver(&request);
+        deliverX11(&request);
     }
 
-    // A click of the primary button at `point` of the main window as the input extension
-    // reports it: to the native window under the point (the window itself or a native part of
-    // it), in that one's coordinates.
-    void clickInWindow(QPoint point)
-    {
-        QWindow* target = window().windowHandle();
-        QPoint local = point;
-        for (QWindow* part : target->findChildren<QWindow*>()) {
-            if (part->handle() && part->isVisible() && part->geometry().contains(point)) {
-                target = part;
-                local = point - part->geometry().topLeft();
-            }
-        }
-        const qreal scale = target->devicePixelRatio();
-        for (const auto type : { XCB_INPUT_BUTTON_PRESS, XCB_INPUT_BUTTON_RELEASE }) {
-            xcb_input_button_press_event_t click {};
-            click.response_type = XCB_GE_GENERIC;
-            click.extension = x11Codes.inputExtension;
-            click.event_type = type;
-            click.detail = 1;
-            click.event = xcb_window_t(target->winId());
-            click.event_x = xcb_input_fp1616_t(local.x() * scale * 65536);
-            click.event_y = xcb_input_fp1616_t(local.y() * scale * 65536);
-            deliver(&click);
-        }
-    }
+    void clickInWindow(QPoint point) { clickInWindowByX11(point); }
 
     QPoint closeButtonCentre()
     {
@@ -105,14 +69,7 @@ protected:
     QDialog& openReviewSheet()
     {
         scanWork();
-        DoCollectionController& collection = *assembly().collection();
-        EXPECT_TRUE(collection.model().addItemsByFilePaths({ QFile::encodeName(pathIn(QStringLiteral("big.bin"))) }));
-        settle();
-        clickAt(*assembly().collectionArea().footer()->mainActionButton());
-        EXPECT_TRUE(collection.commands().isReviewWindowVisible());
-        auto* sheet = window().findChild<QDialog*>(QStringLiteral("RemoveListSheet"));
-        EXPECT_NE(sheet, nullptr);
-        return *sheet;
+        return *openReviewSheetFor(QStringLiteral("big.bin"));
     }
 
     // Opens the review sheet of a command not yet started, checks that Qt drops a click on
@@ -136,26 +93,6 @@ protected:
         EXPECT_TRUE(QFile::exists(pathIn(QStringLiteral("big.bin"))));
     }
 
-    // Answers the next application-modal alert with its button titled `title`; `asked`
-    // learns whether one came.
-    static void answerAlertWith(const QString& title, bool& asked)
-    {
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, title, &asked] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal->windowModality() != Qt::ApplicationModal)
-                return;
-            for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
-                if (button->text() == title && button->isVisible()) {
-                    asked = true;
-                    poll->deleteLater();
-                    QTest::mouseClick(button, Qt::LeftButton);
-                    return;
-                }
-            }
-        });
-        poll->start(20);
-    }
 };
 
 // The window's close button and the window manager's close request, both of which Qt drops

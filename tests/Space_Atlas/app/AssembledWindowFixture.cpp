@@ -2,6 +2,13 @@
 
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/DiagramScanCommands.h"
+#include "Space_Atlas/app/MainWindowCollectionFooter.h"
+#include "Space_Atlas/controls/RemoveAndReviewButton.h"
+#include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialView.h"
+#include "Space_Atlas/operations/CollectionCommands.h"
+#include "Space_Atlas/operations/CollectionModel.h"
+#include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
 #include "Space_Atlas/browser/BiggestFilesList.h"
@@ -18,14 +25,24 @@
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
 
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCursor>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
+
+#include <cmath>
 
 namespace {
 
@@ -292,4 +309,95 @@ double AssembledWindowFixture::shareOfColor(const QImage& image, const QColor& c
         }
     }
     return double(near) / double(qint64(image.width()) * image.height());
+}
+
+void AssembledWindowFixture::moveTo(QPoint point)
+{
+    // The screen's pointer goes along, as the window system has it: the diagram's hint asks
+    // where the pointer is.
+    QCursor::setPos(window().mapToGlobal(point));
+    QTest::mouseMove(window().windowHandle(), point);
+    settle();
+}
+
+std::optional<QPoint> AssembledWindowFixture::sectorNamed(const QString& name)
+{
+    RadialController& diagram = *m_assembly->radialController();
+    RadialView& view = *m_assembly->views().radialView();
+    const RadialGeometry geometry = diagram.scene().geometry();
+    const float radius = (geometry.ringRadius(0) + geometry.ringRadius(1)) / 2;
+    for (int step = 0; step < 72; ++step) {
+        const float theta = float(geometry.rotationRadians + step * 2 * M_PI / 72);
+        const QPoint at = view.mapTo(&window(), geometry.pointAt(radius, theta).toPoint());
+        moveTo(at);
+        const ItemRef& pointed = diagram.selection().pointedSector().item();
+        if (pointed && pointed->name() == name)
+            return at;
+    }
+    return std::nullopt;
+}
+
+QDialog* AssembledWindowFixture::openReviewSheetFor(const QString& relative)
+{
+    DoCollectionController& collection = *m_assembly->collection();
+    EXPECT_TRUE(collection.model().addItemsByFilePaths({ QFile::encodeName(pathIn(relative)) }));
+    settle();
+    clickAt(*m_assembly->collectionArea().footer()->mainActionButton());
+    EXPECT_TRUE(collection.commands().isReviewWindowVisible());
+    auto* sheet = window().findChild<QDialog*>(QStringLiteral("RemoveListSheet"));
+    EXPECT_NE(sheet, nullptr);
+    return sheet;
+}
+
+void AssembledWindowFixture::answerAlertWith(const QString& title, bool& asked, QString* text)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, title, &asked, text] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->windowModality() != Qt::ApplicationModal)
+            return;
+        for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+            if (button->text() == title && button->isVisible()) {
+                asked = true;
+                if (text) {
+                    for (QLabel* label : modal->findChildren<QLabel*>())
+                        *text += label->text() + QLatin1Char('\n');
+                }
+                poll->deleteLater();
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+    });
+    poll->start(20);
+}
+
+void AssembledWindowFixture::deliverX11(void* event)
+{
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event, &result);
+}
+
+void AssembledWindowFixture::clickInWindowByX11(QPoint point)
+{
+    QWindow* target = window().windowHandle();
+    QPoint local = point;
+    for (QWindow* part : target->findChildren<QWindow*>()) {
+        if (part->handle() && part->isVisible() && part->geometry().contains(point)) {
+            target = part;
+            local = point - part->geometry().topLeft();
+        }
+    }
+    const qreal scale = target->devicePixelRatio();
+    for (const auto type : { XCB_INPUT_BUTTON_PRESS, XCB_INPUT_BUTTON_RELEASE }) {
+        xcb_input_button_press_event_t click {};
+        click.response_type = XCB_GE_GENERIC;
+        click.extension = x11Codes.inputExtension;
+        click.event_type = type;
+        click.detail = 1;
+        click.event = xcb_window_t(target->winId());
+        click.event_x = xcb_input_fp1616_t(local.x() * scale * 65536);
+        click.event_y = xcb_input_fp1616_t(local.y() * scale * 65536);
+        deliverX11(&click);
+    }
 }

@@ -4,6 +4,7 @@
 #include "support/TempTree.h"
 
 #include "Space_Atlas/app/MainMenuController.h"
+#include "Space_Atlas/app/BlockedWindowInput.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
 #include "Space_Atlas/scan/PathsGenerator.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
@@ -23,6 +24,7 @@ class AppMainWindow;
 class BiggestFilesController;
 class OutlineColumnsController;
 class QAbstractItemView;
+class QDialog;
 class QMenu;
 
 // The main window exactly as the program builds it (MainWindowAssembly: the real diagram,
@@ -76,6 +78,26 @@ protected:
 
     // Opens the menu of `item` from the menu bar with a click, runs `whileOpen`, and closes it.
     void withMenuOpen(MainMenuController::Item item, const std::function<void(QMenu&)>& whileOpen);
+
+    // The pointer moved over the main window to `point` (the window's coordinates).
+    void moveTo(QPoint point);
+    // The centre of the diagram's first ring where it shows the item named `name` (found by
+    // moving the pointer around the ring), in the window's coordinates; none when not found.
+    std::optional<QPoint> sectorNamed(const QString& name);
+    // Collects the file at `relative` and opens the review sheet with the footer's button.
+    QDialog* openReviewSheetFor(const QString& relative);
+    // Answers the next application-modal alert with its button titled `title`; `asked`
+    // learns whether one came, `text` its message.
+    static void answerAlertWith(const QString& title, bool& asked, QString* text = nullptr);
+
+    // The numbers a real X11 connection would hand out (the offscreen platform has none): the
+    // WM_PROTOCOLS and WM_DELETE_WINDOW atoms and the input extension's opcode.
+    static constexpr BlockedWindowInput::X11Codes x11Codes { 301, 302, 131 };
+    // An event of the X11 connection as it reaches the application before Qt reads it.
+    static void deliverX11(void* event);
+    // A click of the primary button at `point` of the main window as the input extension
+    // reports it: to the native window under the point, in that one's coordinates.
+    void clickInWindowByX11(QPoint point);
 
     // What the person sees of a widget, and the share of its pixels near `color`.
     static QImage picture(QWidget& widget);

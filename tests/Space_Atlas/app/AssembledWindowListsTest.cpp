@@ -285,6 +285,8 @@ TEST_F(AssembledWindowNarrowLists, ANewColumnIsScrolledIntoViewAndTheColumnsFoll
     ASSERT_LT(scroll.viewport()->width(), 2 * OutlineListController::columnWidth) << "a narrow panel";
     clickRow(column(0), rowOf(0, "docs"));
     ASSERT_EQ(columnBrowser().numberOfColumns(), 2);
+    // Once no double click can follow the click.
+    settle(QApplication::doubleClickInterval());
     const QRect second = columnController(1).geometry();
     EXPECT_GE(scroll.horizontalScrollBar()->value() + scroll.viewport()->width(), second.right())
         << "the new column is in view";

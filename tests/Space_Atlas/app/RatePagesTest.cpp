@@ -132,6 +132,8 @@ TEST(RatePagesTest, TheShippedRuleAsksLittleOfTheUser)
         std::optional<double> firstStart;
         QStringList shownInVersions;
         bool show;
+        // A removal through the review sheet is reported by the command and by the sheet.
+        int reportsPerRemoval = 1;
     };
     const Case table[] = {
         { "third success, a month in", 3, now - 30 * day, {}, true },
@@ -141,15 +143,20 @@ TEST(RatePagesTest, TheShippedRuleAsksLittleOfTheUser)
         { "no start logged", 3, std::nullopt, {}, false },
         { "shown in this version", 9, now - 30 * day, { "2.0.0", version }, false },
         { "shown in an older version only", 9, now - 30 * day, { "2.0.0" }, true },
+        { "second removal through the sheet", 2, now - 30 * day, {}, false, 2 },
+        { "third removal through the sheet", 3, now - 30 * day, {}, true, 2 },
     };
     for (const Case& c : table) {
         QVariantList removals;
-        for (int i = 0; i < c.successes; ++i) {
-            removals << QVariantMap { { "success", true }, { "containsPL", false },
-                { "containsRegularFiles", true }, { "timeStamp", now - i }, { "version", version } };
+        for (int i = c.successes - 1; i >= 0; --i) {
+            for (int report = 0; report < c.reportsPerRemoval; ++report) {
+                removals << QVariantMap { { "success", true }, { "containsPL", false },
+                    { "containsRegularFiles", true }, { "timeStamp", now - i * 600 + report * 0.05 },
+                    { "version", version } };
+            }
         }
-        const QVariantMap remove { { "actions", removals }, { "count", c.successes },
-            { "successCount", c.successes }, { "limit", 100 } };
+        const QVariantMap remove { { "actions", removals }, { "count", removals.size() },
+            { "successCount", removals.size() }, { "limit", 100 } };
         QVariantMap launch { { "actions", QVariantList() }, { "count", 0 }, { "limit", 100 } };
         if (c.firstStart)
             launch["first"] = record(*c.firstStart, "1.0.0");

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // An 800 x 600 diagram view with its overlay, grabbed as an image.
@@ -215,6 +218,52 @@ TEST(RadialOverlay, SelectedSectorsOnlyOnShownRings)
     // A white frame without fill: the middle of the sector stays empty.
     expectOverlayColor(image.pixelColor(PointerHarness::at(0.2, 285).toPoint()), Qt::white, 40);
     EXPECT_EQ(image.pixelColor(PointerHarness::at(0.2, 214).toPoint()).alpha(), 0);
+}
+
+// A selection of thousands of sectors thinner than a pixel (every file of a large folder):
+// neighbours are framed together as one arc, and a lone one too thin to see is left out.
+TEST(RadialOverlay, SelectedSectorsUnderAPixelAreFramedTogetherOrLeftOut)
+{
+    DiagramTree tree;
+    constexpr int tinyCount = 4000;
+    std::vector<std::shared_ptr<SectorItem>> run;
+    for (int index = 0; index < tinyCount; ++index) {
+        FileSystemItem* tiny = DiagramTree::file(tree.root, ("tiny-" + std::to_string(index)).c_str(), 1);
+        auto sector = std::make_shared<SectorItem>();
+        sector->setItem(tiny->ref());
+        sector->setSubLevel(1);
+        sector->setSkAngle(0.1 + double(index) / 100'000);
+        run.push_back(std::move(sector));
+    }
+    FileSystemItem* lone = DiagramTree::file(tree.root, "lone", 1);
+    DiagramTree::file(tree.root, "big", 100'000 - tinyCount - 1);
+    tree.finish();
+    RadialGeometry geometry;
+    geometry.center = QPointF(400, 300);
+    geometry.fullRadius = 285;
+    geometry.subLevels = 1;
+    geometry.totalSize = 100'000;
+    const RadialColors::Tables tables = RadialColors::Tables::build(0.9f, 1.0f, 1.0f, 1.0f, QColor(Qt::blue));
+    const RadialPalette palette = RadialPalette::current();
+    const RadialFocusPainter::Root root;
+    const RadialFocusPainter focus(geometry, tables, palette, root);
+
+    auto loneSector = std::make_shared<SectorItem>();
+    loneSector->setItem(lone->ref());
+    loneSector->setSubLevel(1);
+    loneSector->setSkAngle(0.6);
+    QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    EXPECT_FALSE(focus.paintSelection(painter, { loneSector }));
+    run.push_back(loneSector);
+    EXPECT_TRUE(focus.paintSelection(painter, run));
+    painter.end();
+    // The run (0.1 to 0.14 of the turn) has one frame at its outer edge; nothing inside it,
+    // and nothing at the lone sector.
+    expectOverlayColor(image.pixelColor(PointerHarness::at(0.12, 285).toPoint()), Qt::white, 40);
+    EXPECT_EQ(image.pixelColor(PointerHarness::at(0.12, 214).toPoint()).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(PointerHarness::at(0.6, 285).toPoint()).alpha(), 0);
 }
 
 TEST(RadialOverlay, ACopiedSectorKeepsNamingItsSector)

@@ -1,4 +1,5 @@
 #include "CommandFixture.h"
+#include "TestAcl.h"
 
 #include "Space_Atlas/operations/OperationItem.h"
 #include "platform/LocalPath.h"
@@ -124,14 +125,9 @@ TEST_F(FileSystemEdgesTest, ACopyToAnotherDeviceKeepsAttributesAclsAndLinks)
     if (::lsetxattr(source.constData(), "user.xdg.tags", "red", 3, 0) != 0)
         GTEST_SKIP() << "this file system keeps no user attributes: " << std::strerror(errno);
     ASSERT_EQ(::lsetxattr(sourceFolder.constData(), "user.xdg.comment", "trip", 4, 0), 0);
-    // An access ACL giving user 4242 read rights: header, then owner, named user, group, mask, other.
-    const unsigned char acl[] = { 2, 0, 0, 0, //
-        1, 0, 6, 0, 0xFF, 0xFF, 0xFF, 0xFF, //
-        2, 0, 4, 0, 0x92, 0x10, 0, 0, //
-        4, 0, 4, 0, 0xFF, 0xFF, 0xFF, 0xFF, //
-        0x10, 0, 4, 0, 0xFF, 0xFF, 0xFF, 0xFF, //
-        0x20, 0, 4, 0, 0xFF, 0xFF, 0xFF, 0xFF };
-    const bool withAcl = ::lsetxattr(source.constData(), "system.posix_acl_access", acl, sizeof acl, 0) == 0;
+    const QByteArray acl = aclGivingUser4242();
+    const bool withAcl
+        = ::lsetxattr(source.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) == 0;
 
     ASSERT_TRUE(collection->model().addItemsToCollection({ folder }));
     chooser->answers.push_back(QFile::decodeName(volume.path()));

@@ -28,6 +28,17 @@ public:
         return std::make_shared<OperationItem>(item->ref(), std::weak_ptr<CollectionAccessProtocol>());
     }
 
+    // A folder item that the scan found holding `bytes`.
+    std::shared_ptr<OperationItem> folderItem(const QString& path, std::int64_t bytes)
+    {
+        const QFileInfo info(path);
+        FolderSystemItem* root = FolderSystemItem::initWithPathSizeNoParent(
+            m_tree->mainArena(), QFile::encodeName(info.path()), nullptr, 0, false, 0, false, false);
+        FolderSystemItem* folder = FolderSystemItem::initWithPathSize(
+            QFile::encodeName(info.fileName()), root, bytes, false, 0, false, false);
+        return std::make_shared<OperationItem>(folder->ref(), std::weak_ptr<CollectionAccessProtocol>());
+    }
+
     std::vector<std::shared_ptr<OperationItem>> items(const QStringList& paths)
     {
         std::vector<std::shared_ptr<OperationItem>> made;

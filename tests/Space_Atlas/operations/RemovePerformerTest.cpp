@@ -146,7 +146,9 @@ TEST_F(RemovePerformerTest, LockedItemsFailWithTheirErrorAndRetryTouchesOnlyThem
         const auto item = *std::find_if(list.begin(), list.end(), [&](auto& i) { return i->path() == path; });
         ASSERT_TRUE(item->state().isFailed()) << path.toStdString();
         EXPECT_EQ(item->state().error()->code(), EPERM);
-        EXPECT_TRUE(item->state().error()->localizedDescription().contains("Operation not permitted"));
+        // The cause is named: the item, or its folder, is locked.
+        EXPECT_TRUE(item->state().error()->localizedDescription().contains("is locked"))
+            << item->state().error()->localizedDescription().toStdString();
         EXPECT_TRUE(testsupport::pathExists(path));
         EXPECT_EQ(item->currentUrl(), QUrl::fromLocalFile(path));
     }
@@ -322,6 +324,58 @@ TEST_F(RemovePerformerTest, AFolderHoldingAMountPointIsNeitherTrashedNorEscalate
     EXPECT_EQ(list[0]->state().error()->code(), EXDEV);
     EXPECT_TRUE(list[0]->state().error()->localizedDescription().contains(mountPoint));
     EXPECT_TRUE(QFileInfo::exists(mountPoint));
+}
+
+// A scanned folder swapped for a link between review and confirm: the link goes to the Trash,
+// and the results count what went, not the scanned folder, which stays where the link led.
+TEST_F(RemovePerformerTest, AFolderSwappedForALinkCountsWhatWasTrashed)
+{
+    const QString folder = tree.mkdir("album");
+    tree.file("album/photo.jpg", 4000);
+    const auto item = items.folderItem(folder, 3670016);
+    ASSERT_EQ(item->resultSize(), item->size());
+    ASSERT_GT(item->size(), 1000000u);
+    ASSERT_TRUE(QDir().rename(folder, tree.path("elsewhere")));
+    tree.symlink("album", tree.path("elsewhere"));
+
+    run({ item });
+    EXPECT_TRUE(item->state().isSuccess());
+    EXPECT_LT(item->resultSize(), 8192u) << "the link, not the scanned 3.67 MB";
+    EXPECT_TRUE(QFileInfo(trashFiles() + "/album").isSymLink());
+    EXPECT_EQ(QFileInfo(tree.path("elsewhere/photo.jpg")).size(), 4000);
+}
+
+// The refusal of a locked item names the item, not the trash it was going to.
+TEST_F(RemovePerformerTest, ALockedItemIsNamedAsTheCause)
+{
+    Trash::Result result;
+    result.error = EPERM;
+    result.failedStep = QStringLiteral("move the item into the trash");
+    result.failedFolder = "/home/someone/folder";
+    const struct {
+        Trash::Blocker blocker;
+        const char* says;
+    } cases[] = {
+        { Trash::Blocker::itemLocked, "it is locked" },
+        { Trash::Blocker::folderLocked, "its folder \u201C/home/someone/folder\u201D is locked" },
+        { Trash::Blocker::folderNotWritable, "you may not change its folder" },
+        { Trash::Blocker::otherUsersItem, "it belongs to another user" },
+        { Trash::Blocker::none, "couldn't move the item into the trash" },
+    };
+    for (const auto& c : cases) {
+        result.blocker = c.blocker;
+        const QString text = RemovePerformer::trashError("/home/someone/folder/item", result).localizedDescription();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("trash \u201C")), c.blocker == Trash::Blocker::none) << text.toStdString();
+    }    // A folder path of 5,000 bytes is cut in its middle: the message stays readable, and the
+    // popover that shows it leaves the sheet's buttons in sight.
+    result.blocker = Trash::Blocker::folderNotWritable;
+    result.failedFolder = "/home/someone/" + QByteArray(5000, 'd') + "/end";
+    const QString text = RemovePerformer::trashError(result.failedFolder + "/item", result).localizedDescription();
+    EXPECT_LT(text.size(), 300);
+    EXPECT_TRUE(text.contains(QStringLiteral("/home/someone/"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\u2026"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("/end\u201D"))) << text.toStdString();
 }
 
 } // namespace

@@ -322,6 +322,28 @@ TEST_F(ReviewSheetTest, PopoverWidthRule)
     }
 }
 
+// A name holding a newline shows on one line with the newline as its symbol, as the lists show
+// it: its row is drawn as the row of a name that holds the symbol itself.
+TEST_F(ReviewSheetTest, ANameWithANewlineShowsOnOneLine)
+{
+    auto rowImage = [&](const QString& name) {
+        const auto items = operationItems({ realFile(name) });
+        auto model = std::make_shared<OperationsListViewRepresentation>(items);
+        RemoveListViewController sheet;
+        sheet.resize(700, 600);
+        sheet.show();
+        sheet.setModelViewRepresentation(model);
+        const auto rows = itemRows(sheet);
+        QTreeView* outline = sheet.outline().view();
+        return rows.empty() ? QImage() : outline->viewport()->grab(outline->visualRect(rows.front())).toImage();
+    };
+    const QImage withNewline = rowImage(QStringLiteral("first\nsecond"));
+    const QImage withSymbol = rowImage(QStringLiteral("first\u240Asecond"));
+    ASSERT_FALSE(withNewline.isNull());
+    EXPECT_EQ(withNewline, withSymbol);
+    EXPECT_NE(withNewline, rowImage(QStringLiteral("first second"))) << "the newline shows, not as a space";
+}
+
 // The status button explains the result once: a second press keeps the open popover; a
 // warning shows its message, not its title.
 TEST_F(ReviewSheetTest, StatusButtonOpensOnePopover)

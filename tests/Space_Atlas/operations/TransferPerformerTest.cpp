@@ -7,6 +7,7 @@
 #include "Space_Atlas/operations/MovePerformer.h"
 #include "Space_Atlas/operations/PerformerQueues.h"
 #include "Space_Atlas/texts/OperationsErrorsLocalizable.h"
+#include "support/PrivateTmpfs.h"
 #include "support/TempTree.h"
 
 #include <QDir>
@@ -399,6 +400,36 @@ TEST_F(CrossDeviceMoveTest, SourceChangedDuringTheCopyIsKept)
     EXPECT_TRUE(text.contains("Still there: \u201Calbum\u201D, \u201Calbum/part1\u201D, \u201Calbum/part1/photo1.jpg\u201D."))
         << text.toStdString();
     EXPECT_FALSE(testsupport::pathExists(late)) << "unchanged entries were moved";
+}
+
+// A move across devices that could not empty its source, retried once the cause is gone,
+// finishes removing the source: the complete copy is not made a second time ("immdir2 2").
+TEST_F(TransferPerformerTest, ARetriedMoveFinishesRemovingItsSource)
+{
+    testsupport::PrivateTmpfs volume;
+    if (!volume.isValid())
+        GTEST_SKIP() << "no second device: " << volume.failure().toStdString();
+    destination = QFile::decodeName(volume.path());
+    const QString folder = tree.mkdir("immdir2");
+    write(folder + "/free.txt", "free");
+    const QString locked = write(folder + "/locked.txt", "locked");
+    if (!testsupport::chattr(QStringLiteral("+i"), locked))
+        GTEST_SKIP() << "this file system keeps no immutable flag";
+    const auto list = items.items({ folder });
+    run(TransferPerformer::Mode::move, list);
+    testsupport::chattr(QStringLiteral("-i"), locked);
+    ASSERT_TRUE(list[0]->state().isFailed());
+    EXPECT_EQ(readAll(destination + "/immdir2/locked.txt"), "locked");
+
+    listener = std::make_shared<RecordingListener>(scheduler);
+    const RecordingListener::Completion done = run(TransferPerformer::Mode::move, list);
+    EXPECT_TRUE(list[0]->state().isSuccess());
+    EXPECT_FALSE(list[0]->state().warning());
+    EXPECT_EQ(testsupport::sortedEntries(destination), QStringList { QStringLiteral("immdir2") });
+    EXPECT_EQ(placeOf(list[0]), destination + "/immdir2");
+    EXPECT_FALSE(testsupport::pathExists(folder));
+    EXPECT_EQ(readAll(destination + "/immdir2/free.txt"), "free");
+    EXPECT_EQ(done.removedPaths, QStringList { folder });
 }
 
 } // namespace

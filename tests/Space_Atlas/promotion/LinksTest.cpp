@@ -1,4 +1,5 @@
 #include "Space_Atlas/promotion/BrowserLink.h"
+#include "Space_Atlas/promotion/MailLink.h"
 #include "Space_Atlas/promotion/ObjcLinkManager.h"
 #include "Space_Atlas/promotion/PromoBuildSettings.h"
 #include "Space_Atlas/promotion/PromoLink.h"
@@ -215,5 +216,55 @@ TEST(BrowserLinkTest, WithoutABrowserTheAlertGivesTheAddress)
             EXPECT_TRUE(script->shown[0]->informativeText().contains(help.toString()));
         }
         EXPECT_EQ(QGuiApplication::clipboard()->text() == help.toString(), c.copied);
+    }
+}
+
+// Without a mail program the support e-mail is not lost: the alert shows the address and the
+// text, and its second button copies them.
+TEST(MailLinkTest, WithoutAMailProgramTheAlertShowsTheTextToCopy)
+{
+    const SupportEmail email { QStringLiteral("help@example.com"), QStringLiteral("Space Atlas"),
+        QStringLiteral("The text the user typed.") };
+    struct Case {
+        bool xdgEmail;
+        bool mailto;
+        int response;
+        std::size_t alerts;
+        bool copied;
+    };
+    const Case cases[] = {
+        { true, false, VLAlert::firstButtonReturn, 0, false },
+        { false, true, VLAlert::firstButtonReturn, 0, false },
+        { false, false, VLAlert::firstButtonReturn, 1, false },
+        { false, false, VLAlert::firstButtonReturn + 1, 1, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alerts ? (c.copied ? "copy" : "ok") : (c.xdgEmail ? "xdg-email" : "mailto"));
+        QGuiApplication::clipboard()->clear();
+        auto script = std::make_shared<AnsweringAlert::Script>();
+        script->response = c.response;
+        int tries = 0;
+        MailLink::compose(
+            email,
+            [&](const SupportEmail& handed) {
+                EXPECT_EQ(handed, email);
+                ++tries;
+                return c.xdgEmail;
+            },
+            [&](const SupportEmail&) {
+                ++tries;
+                return c.mailto;
+            },
+            AnsweringAlert::factory(script));
+        EXPECT_EQ(tries, c.xdgEmail ? 1 : 2);
+        ASSERT_EQ(script->shown.size(), c.alerts);
+        if (c.alerts) {
+            EXPECT_EQ(script->shown[0]->messageText(), MailLink::noMailProgramMessage());
+            EXPECT_TRUE(script->shown[0]->informativeText().contains(email.recipient));
+            EXPECT_TRUE(script->shown[0]->informativeText().contains(email.body));
+        }
+        EXPECT_EQ(QGuiApplication::clipboard()->text() == MailLink::clipboardText(email), c.copied);
+        if (c.copied)
+            EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(email.body));
     }
 }

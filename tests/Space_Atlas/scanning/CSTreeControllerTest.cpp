@@ -445,6 +445,34 @@ TEST_F(ScanControllerFixture, DroppedFoldersScanTheFirstAndListTheOthers)
     waitForReport();
 }
 
+// Many folders at once (named on the command line) are listed as one batch: the volume list
+// is rebuilt as often as for one folder, the first folder is the most recent and is scanned.
+TEST_F(ScanControllerFixture, ManyFoldersAreListedAsOneBatch)
+{
+    int rebuilds = 0;
+    QObject::connect(&list->rows(), &QAbstractItemModel::modelReset, [&] { ++rebuilds; });
+    controller->startCommands()->addFoldersAndScanFirst({ QFile::encodeName(tree.mkdir(QStringLiteral("single"))) });
+    const int singleRebuilds = rebuilds;
+    EXPECT_GT(singleRebuilds, 0);
+    waitForReport();
+    finish();
+
+    QByteArrayList folders;
+    for (int index = 0; index < 40; ++index)
+        folders.append(QFile::encodeName(tree.mkdir(QStringLiteral("many-%1").arg(index))));
+    rebuilds = 0;
+    controller->startCommands()->addFoldersAndScanFirst(folders);
+    EXPECT_EQ(rebuilds, singleRebuilds) << "one rebuild of the list for the whole batch";
+    EXPECT_EQ(controller->getProcessingVol(), folders.first());
+    EXPECT_EQ(list->getSelectedVolume(), folders.first());
+    const QStringList recents = defaults.stringListForKey(QStringLiteral("Recents")).value_or(QStringList());
+    ASSERT_GE(recents.size(), 2);
+    EXPECT_EQ(recents[0], QFile::decodeName(folders.first()));
+    EXPECT_EQ(recents[1], QFile::decodeName(folders.last()));
+    EXPECT_NE(rowOf(QFile::decodeName(folders.last())), nullptr);
+    waitForReport();
+}
+
 // The walk takes the path it is handed; it never reads it back from the list's selection.
 TEST_F(ScanControllerFixture, AWalkTakesTheHandedPathWhateverRowIsSelected)
 {
