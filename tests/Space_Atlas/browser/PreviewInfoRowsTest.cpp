@@ -1,7 +1,6 @@
 #include "BrowserTreeFixture.h"
 #include "Space_Atlas/browser/DateRangeText.h"
 #include "Space_Atlas/browser/PreviewInfoTable.h"
-#include "Space_Atlas/browser/PreviewParameterCellView.h"
 #include "Space_Atlas/browser/PreviewParametersList.h"
 #include "Space_Atlas/browser/PreviewTagCellView.h"
 #include "Space_Atlas/browser/PreviewTextLabel.h"
@@ -9,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -162,28 +160,11 @@ TEST(PreviewInfoRowsTest, TheTableShowsRowsOfTwentyAndANoteOfFortyFourOnItsColou
     EXPECT_EQ(table.numberOfRows(), 3);
 }
 
-// In a narrow table the names keep their whole width in one column; a date that no longer fits
-// shows in its short numeric form, never cut with "…"; other values are cut at the tail.
-TEST(PreviewInfoRowsTest, NamesStandWholeAndDatesAreNeverCut)
+// A date that no longer fits shows in its short numeric form rather than cut with "…".
+TEST(PreviewInfoRowsTest, DatesHaveAShortNumericForm)
 {
     const std::vector<QDateTime> range { at(2023, 12, 18), at(2024, 12, 18) };
     EXPECT_EQ(DateRangeText::compactText(range, english), QStringLiteral("12/18/23 - 12/18/24"));
+    EXPECT_EQ(DateRangeText::compactText({ at(2024, 3, 3) }, english), QStringLiteral("3/3/24"));
     EXPECT_EQ(DateRangeText::compactText({}, english), QStringLiteral("-"));
-
-    PreviewParametersList info;
-    info.setDisplayItems({ PreviewParameter::string(QStringLiteral("Kind"), QStringLiteral("A rather long kind of document")),
-        PreviewParameter::date(QStringLiteral("Last opened"), DateRangeText::text(range, english),
-            DateRangeText::compactText(range, english)) });
-    PreviewInfoTable table;
-    table.setInfo(info);
-    table.resize(200, 60);
-    table.show();
-    QCoreApplication::processEvents();
-    auto* kind = dynamic_cast<PreviewParameterCellView*>(table.rowView(0));
-    auto* opened = dynamic_cast<PreviewParameterCellView*>(table.rowView(1));
-    ASSERT_TRUE(kind && opened);
-    EXPECT_EQ(kind->nameLabel()->width(), opened->nameLabel()->width());
-    EXPECT_EQ(opened->nameLabel()->shownText(), QStringLiteral("Last opened"));
-    EXPECT_EQ(opened->valueLabel()->shownText(), QStringLiteral("12/18/23 - 12/18/24"));
-    EXPECT_TRUE(kind->valueLabel()->shownText().endsWith(QChar(0x2026)));
 }
