@@ -4,6 +4,7 @@
 #include "Space_Atlas/scan/VolumeItem.h"
 #include "Space_Atlas/scanning/AttributedTextField.h"
 #include "Space_Atlas/scanning/TopLevelItemInformation.h"
+#include "VLCommonCocoaControls/AttributedTextLabel.h"
 #include "VLCommonCocoaControls/RightPanelBackgroundView.h"
 #include "support/TempTree.h"
 
