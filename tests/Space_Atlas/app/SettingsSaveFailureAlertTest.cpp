@@ -20,14 +20,17 @@ void runMainQueueFor(int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// A settings file that cannot be written (its place is taken by a folder) costs the user one
+// A settings file that cannot be written (a file stands where its folder should be) costs the user one
 // alert per run that names the file; the values live on in memory, and the file's place is
 // left as it was.
 TEST(SettingsSaveFailureAlert, TellsOncePerRunWhereTheSettingsCannotBeSaved)
 {
     QTemporaryDir home;
     const QString path = home.filePath("SpaceAtlas/defaults.json");
-    ASSERT_TRUE(QDir().mkpath(path));
+    // A file where the settings folder should be: nothing can ever be written beneath it.
+    QFile blocker(home.filePath("SpaceAtlas"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     const auto script = std::make_shared<AnsweringAlert::Script>();
     const auto listener = std::make_shared<SettingsSaveFailureAlert>(AnsweringAlert::factory(script));
     platform::UserDefaults defaults(
@@ -47,7 +50,7 @@ TEST(SettingsSaveFailureAlert, TellsOncePerRunWhereTheSettingsCannotBeSaved)
         << script->shown[0]->informativeText().toStdString();
     EXPECT_EQ(defaults.boolForKey("first"), true);
     EXPECT_EQ(defaults.integerForKey("second"), 2);
-    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_TRUE(QFileInfo(home.filePath("SpaceAtlas")).isFile()) << "what stands in the way is left as it was";
 }
 
 } // namespace

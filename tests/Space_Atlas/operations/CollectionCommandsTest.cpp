@@ -187,7 +187,7 @@ TEST_F(CollectionCommandsTest, RetrySendsOnlyThisRunsSuccessesToTheTree)
     EXPECT_FALSE(collection->commands().operationsManager());
 }
 
-TEST_F(CollectionCommandsTest, RetryDropsFailedItemsUncheckedInTheSheet)
+TEST_F(CollectionCommandsTest, ARetryWithOnlyAnUncheckedFailedRowKeepsItAndCopiesNothing)
 {
     const QString dest = files.mkdir("dest");
     const ItemRef a = realFile("a.txt");
@@ -205,12 +205,11 @@ TEST_F(CollectionCommandsTest, RetryDropsFailedItemsUncheckedInTheSheet)
     // Unchecking the row takes the item out of the list at once.
     manager->items()[1]->setSelected(false);
     EXPECT_FALSE(b->isCollected());
-    chooser->answers.push_back(dest);
+    // A retry with nothing left to act on keeps the failed row and copies nothing again.
     manager->start();
-    ASSERT_TRUE(driveToFinish());
-    ASSERT_EQ(manager->items().size(), 2u);
-    EXPECT_EQ(manager->items()[0]->path(), a->fullPath());
-    EXPECT_EQ(manager->items()[1]->path(), c->fullPath());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(manager->items().size(), 3u);
+    EXPECT_TRUE(manager->items()[1]->state().isFailed());
     EXPECT_EQ(testsupport::sortedEntries(dest), (QStringList { "a.txt", "c.txt" }));
 }
 

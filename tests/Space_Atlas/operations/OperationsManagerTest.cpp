@@ -220,6 +220,8 @@ TEST_F(ManagerFixture, MissingDestinationEndsInTheAlertAndReviewACancelQuietly)
         EXPECT_EQ(collection->calls, QStringList { "sheet" });
         EXPECT_FALSE(builder->last) << "nothing runs before start";
 
+        // The sheet's row is ticked, as the sheet shows it.
+        command->items()[0]->setSelected(true);
         command->start();
         EXPECT_FALSE(builder->last);
         EXPECT_EQ(command->state(), OperationsManagerState::review());
