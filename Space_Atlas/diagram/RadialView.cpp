@@ -42,6 +42,8 @@ RadialView::RadialView(QWidget* parent)
     setAutoFillBackground(false);
     // Pointer moves arrive without a pressed button too, over the whole view at any size.
     setMouseTracking(true);
+    // A click makes the diagram the one the menu bar's item commands ask, as for the lists.
+    setFocusPolicy(Qt::ClickFocus);
     m_animView->setGeometry(rect());
 }
 

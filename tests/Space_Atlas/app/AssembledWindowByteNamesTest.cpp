@@ -61,8 +61,12 @@ protected:
     void finishScan(std::uint64_t after)
     {
         ASSERT_GT(scan().dirwalker()->currentWalk(), after) << "no scan started";
-        QTRY_VERIFY_WITH_TIMEOUT(
-            scan().dirwalker()->currentOperation() && scan().dirwalker()->currentOperation()->isEnded(), 10'000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return scan().dirwalker()->currentOperation()
+                    && scan().dirwalker()->currentOperation()->isEnded();
+            },
+            10'000));
         settle(1000);
         settle(1000);
         ASSERT_FALSE(scan().isProcessing());
@@ -274,8 +278,11 @@ TEST_F(AssembledWindowByteNamedVolume, AppearsAsAVolumeRowAndScans)
     clickRow(volumeList(), row);
     CSTreeController& tree = *assembly().treeController();
     tree.startAction();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        tree.dirwalker()->currentOperation() && tree.dirwalker()->currentOperation()->isEnded(), 10'000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return tree.dirwalker()->currentOperation() && tree.dirwalker()->currentOperation()->isEnded();
+        },
+        10'000));
     settle(1000);
     const std::shared_ptr<FolderSystemItem> root = tree.dirwalker()->getRootItem();
     ASSERT_TRUE(root);

@@ -88,7 +88,7 @@ protected:
         EXPECT_TRUE(sheet.isVisible());
 
         close();
-        QTRY_VERIFY_WITH_TIMEOUT(!window().isVisible(), 3000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window().isVisible(); }, 3000));
         EXPECT_FALSE(assembly().collection()->commands().isReviewWindowVisible());
         EXPECT_TRUE(QFile::exists(pathIn(QStringLiteral("big.bin"))));
     }
@@ -129,7 +129,7 @@ TEST_F(AssembledWindowClose, CloseDuringARunAsksFirst)
     bool asked = false;
     answerAlertWith(DoCollectionControllerLocalizable::quitWhileProcessingContinueBtn(), asked);
     clickInWindow(closeButtonCentre());
-    QTRY_VERIFY_WITH_TIMEOUT(asked, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000));
     settle();
     EXPECT_TRUE(window().isVisible());
     EXPECT_TRUE(sheet.isVisible());
@@ -138,8 +138,8 @@ TEST_F(AssembledWindowClose, CloseDuringARunAsksFirst)
     asked = false;
     answerAlertWith(DoCollectionControllerLocalizable::quitWhileProcessingStopBtn(), asked);
     requestClose();
-    QTRY_VERIFY_WITH_TIMEOUT(asked, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!window().isVisible(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window().isVisible(); }, 3000));
     EXPECT_FALSE(PerformerQueues::startsItems());
 
     release.set_value();

@@ -37,6 +37,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -114,8 +115,22 @@ protected:
             menu->close();
         });
         QTest::mouseClick(window().windowHandle(), Qt::RightButton, {}, point);
-        QTRY_VERIFY_WITH_TIMEOUT(chosen, 3000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chosen; }, 3000));
         settle();
+    }
+
+    // A command ends after its progress has shown, and the diagram's rings then settle on
+    // what is left; only then does the window take another command and point again.
+    void waitForTheCommandsEnd()
+    {
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !assembly().collection()->commands().operationsManager(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                settle(100);
+                return !diagram().isRDAnimating();
+            },
+            5000));
     }
 
     RemoveListViewController* review(QDialog* sheet)
@@ -206,9 +221,9 @@ TEST_F(AssembledWindowCommands, TheDiagramsQuickRemoveAndMoveActWithoutTheSheet)
     ASSERT_TRUE(big);
     chooseInDiagramMenu(*big, FileContextMenuControllerLocalizable::quickRemoveMenuItemTitle());
     PerformerQueues::waitUntilIdle();
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(pathIn(QStringLiteral("big.bin"))), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(pathIn(QStringLiteral("big.bin"))); }, 5000));
     EXPECT_TRUE(QFile::exists(trashed(QStringLiteral("big.bin"))));
-    settle(1500);
+    waitForTheCommandsEnd();
     EXPECT_FALSE(assembly().collection()->commands().isReviewWindowVisible());
     EXPECT_FALSE(window().findChild<QDialog*>(QStringLiteral("RemoveListSheet")));
 
@@ -224,9 +239,10 @@ TEST_F(AssembledWindowCommands, TheDiagramsQuickRemoveAndMoveActWithoutTheSheet)
     ASSERT_TRUE(media);
     chooseInDiagramMenu(*media, FileContextMenuControllerLocalizable::moveToFolderMenuItemTitle());
     PerformerQueues::waitUntilIdle();
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_home.home() + QStringLiteral("/Moved/media/clip.bin")), 5000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QFile::exists(m_home.home() + QStringLiteral("/Moved/media/clip.bin")); }, 5000));
     EXPECT_FALSE(QFile::exists(pathIn(QStringLiteral("media"))));
-    settle(1500);
+    waitForTheCommandsEnd();
     EXPECT_FALSE(assembly().collection()->commands().isReviewWindowVisible());
 }
 
@@ -235,13 +251,19 @@ TEST_F(AssembledWindowCommands, TheDiagramsQuickRemoveAndMoveActWithoutTheSheet)
 TEST_F(AssembledWindowCommands, ARetryWithNothingTickedSaysNothingWasDone)
 {
     scanWork();
-    // Gone behind the program's back: its removal fails.
-    ASSERT_TRUE(QFile::remove(pathIn(QStringLiteral("big.bin"))));
+    // A plain file where the Trash keeps its items: the removal fails and the file stays.
+    const QString trashFiles = trashed(QString()).chopped(1);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(trashFiles).path()));
+    {
+        QFile blocker(trashFiles);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
     const std::optional<QPoint> big = sectorNamed(QStringLiteral("big.bin"));
     ASSERT_TRUE(big);
     chooseInDiagramMenu(*big, FileContextMenuControllerLocalizable::quickRemoveMenuItemTitle());
     PerformerQueues::waitUntilIdle();
-    QTRY_VERIFY_WITH_TIMEOUT(assembly().collection()->commands().isReviewWindowVisible(), 5000);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return assembly().collection()->commands().isReviewWindowVisible(); }, 5000));
     QDialog* sheet = window().findChild<QDialog*>(QStringLiteral("RemoveListSheet"));
     RemoveListViewController* results = review(sheet);
     ASSERT_NE(results, nullptr);
@@ -254,7 +276,7 @@ TEST_F(AssembledWindowCommands, ARetryWithNothingTickedSaysNothingWasDone)
     QString alertText;
     answerAlertWith(QStringLiteral("OK"), asked, &alertText);
     clickAt(*results->removeButton());
-    QTRY_VERIFY_WITH_TIMEOUT(asked, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000));
     settle();
     EXPECT_TRUE(alertText.contains(RemoveListViewControllerLocalizable::nothingToRemoveMessage()))
         << alertText.toStdString();
@@ -306,7 +328,7 @@ TEST_F(AssembledWindowCommands, AfterADragOutOfTheDiagramThePointerPointsAgain)
     ASSERT_TRUE(bigAgain);
     pressKey(Qt::Key_Backspace, Qt::ControlModifier);
     PerformerQueues::waitUntilIdle();
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(pathIn(QStringLiteral("big.bin"))), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(pathIn(QStringLiteral("big.bin"))); }, 5000));
     settle(1500);
 }
 
@@ -336,15 +358,18 @@ TEST_F(AssembledWindowCommands, TheMainMenuActsOnTheReviewSheet)
     QMenu* file = menu().menuOf(MainMenuController::Item::fileQuickLook);
     ASSERT_NE(file, nullptr);
     clickInWindowByX11(bar.mapTo(&window(), bar.actionGeometry(file->menuAction()).center()));
-    QTRY_VERIFY_WITH_TIMEOUT(file->isVisible(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return file->isVisible(); }, 3000));
     file->close();
     settle();
 
     pressKey(Qt::Key_Backspace, Qt::ControlModifier, sheet);
     PerformerQueues::waitUntilIdle();
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(pathIn(QStringLiteral("big.bin"))), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        rows->removeButton()->text() == RemoveListViewControllerLocalizable::closeButtonTitle(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(pathIn(QStringLiteral("big.bin"))); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return rows->removeButton()->text() == RemoveListViewControllerLocalizable::closeButtonTitle();
+        },
+        5000));
     clickAt(*rows->removeButton());
     settle(1500);
 }

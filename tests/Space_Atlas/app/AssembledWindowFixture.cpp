@@ -3,12 +3,6 @@
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/DiagramScanCommands.h"
 #include "Space_Atlas/app/MainWindowCollectionFooter.h"
-#include "Space_Atlas/controls/RemoveAndReviewButton.h"
-#include "Space_Atlas/diagram/RadialController.h"
-#include "Space_Atlas/diagram/RadialView.h"
-#include "Space_Atlas/operations/CollectionCommands.h"
-#include "Space_Atlas/operations/CollectionModel.h"
-#include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
 #include "Space_Atlas/browser/BiggestFilesList.h"
@@ -17,6 +11,12 @@
 #include "Space_Atlas/browser/FolderOutlineView.h"
 #include "Space_Atlas/browser/OutlineColumnsController.h"
 #include "Space_Atlas/browser/OutlineListController.h"
+#include "Space_Atlas/controls/RemoveAndReviewButton.h"
+#include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialView.h"
+#include "Space_Atlas/operations/CollectionCommands.h"
+#include "Space_Atlas/operations/CollectionModel.h"
+#include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/scan/CModel.h"
 #include "Space_Atlas/scan/CSWalkOperation.h"
 #include "Space_Atlas/scan/MountedVolumes.h"
@@ -24,6 +24,7 @@
 #include "Space_Atlas/scanning/CSTreeController.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
+#include "VLCommonCocoaControls/AttributedTextLabel.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -150,10 +151,10 @@ void AssembledWindowFixture::scanWork()
 {
     startScanOfWork();
     CSTreeController& tree = *m_assembly->treeController();
-    QTRY_VERIFY_WITH_TIMEOUT(tree.progressDisplay().isFinishing(), 10'000);
-    QTRY_VERIFY_WITH_TIMEOUT(tree.dirwalker()->currentOperation()->isEnded(), 10'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree.progressDisplay().isFinishing(); }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree.dirwalker()->currentOperation()->isEnded(); }, 10'000));
     settle(1000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_assembly->overview()->isAnimating(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_assembly->overview()->isAnimating(); }, 3000));
     ASSERT_FALSE(tree.isProcessing());
     settle(1000);
 }
@@ -280,12 +281,17 @@ void AssembledWindowFixture::withMenuOpen(
     QMenuBar* bar = menu().mainMenu();
     const QRect title = bar->actionGeometry(menuOfItem->menuAction());
     ASSERT_TRUE(title.isValid());
-    QTest::mouseClick(bar->window()->windowHandle(), Qt::LeftButton, {}, bar->mapTo(bar->window(), title.center()));
-    QTRY_VERIFY_WITH_TIMEOUT(menuOfItem->isVisible(), 3000);
+    const QPoint titleCentre = bar->mapTo(bar->window(), title.center());
+    QTest::mouseClick(bar->window()->windowHandle(), Qt::LeftButton, {}, titleCentre);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuOfItem->isVisible(); }, 3000));
     whileOpen(*menuOfItem);
-    menuOfItem->close();
-    bar->setActiveAction(nullptr);
-    settle();
+    // Closed as the user does, with a second click on its title: the menu bar leaves its
+    // open state too, and the next click opens a menu again.
+    if (menuOfItem->isVisible()) {
+        QTest::mouseClick(bar->window()->windowHandle(), Qt::LeftButton, {}, titleCentre);
+        settle();
+        ASSERT_FALSE(menuOfItem->isVisible());
+    }
 }
 
 QImage AssembledWindowFixture::picture(QWidget& widget)
@@ -362,6 +368,11 @@ void AssembledWindowFixture::answerAlertWith(const QString& title, bool& asked, 
                 if (text) {
                     for (QLabel* label : modal->findChildren<QLabel*>())
                         *text += label->text() + QLatin1Char('\n');
+                    // The program's own alerts draw their texts.
+                    for (QWidget* part : modal->findChildren<QWidget*>()) {
+                        if (auto* label = dynamic_cast<AttributedTextLabel*>(part))
+                            *text += label->stringValue() + QLatin1Char('\n');
+                    }
                 }
                 poll->deleteLater();
                 QTest::mouseClick(button, Qt::LeftButton);

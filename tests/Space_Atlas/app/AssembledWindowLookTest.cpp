@@ -104,7 +104,7 @@ TEST_F(AssembledWindowLook, TheScanFolderChooserIsDark)
         dialog->reject();
     });
     pressKey(Qt::Key_O, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(found, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return found; }, 5000));
     EXPECT_LT(light, 0.1);
     EXPECT_GT(dark, 0.6);
 }
@@ -115,7 +115,7 @@ TEST_F(AssembledWindowLook, MenusAndToolTipsAreDark)
     withMenuOpen(Item::scan, [](QMenu& menu) { EXPECT_GT(darkShare(picture(menu)), 0.6); });
     QToolTip::showText(window().mapToGlobal(QPoint(200, 200)), QStringLiteral("A tip of the program"), &window());
     QWidget* tip = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((tip = shownTopLevel("QTipLabel")) != nullptr, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (tip = shownTopLevel("QTipLabel")) != nullptr; }, 3000));
     EXPECT_GT(darkShare(picture(*tip)), 0.6);
     QToolTip::hideText();
 }
@@ -129,7 +129,7 @@ TEST_F(AssembledWindowLook, PreferencesOpenCentredOnTheMainWindowAndCloseWithThe
     QWidget other;
     other.show();
     other.activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == &other, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; }, 3000));
     other.close();
     QApplication::setActiveWindow(nullptr);
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
@@ -145,7 +145,7 @@ TEST_F(AssembledWindowLook, PreferencesOpenCentredOnTheMainWindowAndCloseWithThe
         { std::pair(Qt::Key_Escape, Qt::KeyboardModifiers()), std::pair(Qt::Key_W, Qt::KeyboardModifiers(Qt::ControlModifier)) }) {
         preferences.showWithTab(PreferencesMainViewTab::general);
         shown.activateWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == &shown, 3000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &shown; }, 3000));
         pressKey(key, modifiers, &shown);
         EXPECT_FALSE(shown.isVisible()) << int(key);
     }
@@ -159,7 +159,7 @@ TEST_F(AssembledWindowLook, TheInformationWindowClosesWithItsKeys)
         { std::pair(Qt::Key_Escape, Qt::KeyboardModifiers()), std::pair(Qt::Key_W, Qt::KeyboardModifiers(Qt::ControlModifier)) }) {
         information.showItem(QFile::encodeName(pathIn(QStringLiteral("big.bin"))), &window());
         information.activateWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == &information, 3000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &information; }, 3000));
         pressKey(key, modifiers, &information);
         EXPECT_FALSE(information.isVisible()) << int(key);
     }

@@ -143,7 +143,8 @@ TEST_F(AssembledWindow, TheMainButtonFollowsTheDiagramsRoot)
     clickRow(volumeList(), volumeRowOf(m_home.home()));
     settle(1000);
     RadialController& diagram = *assembly().radialController();
-    QTRY_VERIFY_WITH_TIMEOUT(diagram.rootItem() && !diagram.rootItem()->isScanned(), 3000);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return diagram.rootItem() && !diagram.rootItem()->isScanned(); }, 3000));
     EXPECT_EQ(button.title(), ActionTypeContextMenuControllerLocalizable::startScanButtonTitle());
     EXPECT_TRUE(button.isEnabled());
 }
@@ -204,9 +205,9 @@ TEST_F(AssembledWindow, ARatePageWaitsBehindTheReviewSheet)
     clickAt(*review->closeButton());
     EXPECT_FALSE(collection.commands().isReviewWindowVisible());
     ASSERT_TRUE(page);
-    QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); }, 3000));
     Tabs::vl_endSheet(ratePage);
-    QTRY_VERIFY_WITH_TIMEOUT(ended, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 3000));
 }
 
 // File ▸ Scan starts and stops the scan: it reads "Stop Scanning" while a walk runs, and it
@@ -240,7 +241,8 @@ TEST_F(AssembledWindow, FileScanReadsStopScanningDuringAScan)
     EXPECT_FALSE(scanning.customEnabled);
     // The item stops the walk.
     menu().action(Item::scan)->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(assembly().treeController()->dirwalker()->currentOperation()->isEnded(), 10'000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return assembly().treeController()->dirwalker()->currentOperation()->isEnded(); }, 10'000));
     settle(1000);
     EXPECT_FALSE(assembly().treeController()->isProcessing());
     EXPECT_EQ(fileMenu().scan, scan);
@@ -268,7 +270,8 @@ TEST_F(AssembledWindow, TheHintOfAnUnscannedFolderCountsItsEntries)
     clickRow(volumeList(), volumeRowOf(work()));
     settle(1000);
     RadialController& diagram = *assembly().radialController();
-    QTRY_VERIFY_WITH_TIMEOUT(diagram.rootItem() && diagram.rootItem()->getFullPath() == work(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return diagram.rootItem() && diagram.rootItem()->getFullPath() == work(); }, 3000));
     ASSERT_TRUE(diagram.rootItem()->isNotScannedFolder());
     {
         QFile hidden(pathIn(QStringLiteral(".hidden")));
@@ -280,10 +283,9 @@ TEST_F(AssembledWindow, TheHintOfAnUnscannedFolderCountsItsEntries)
     const float radius = (geometry.ringRadius(0) + geometry.ringRadius(1)) / 2;
     const QPointF onRing = geometry.pointAt(radius, float(geometry.rotationRadians + 0.5));
     const QPoint at = assembly().views().radialView()->mapTo(&window(), onRing.toPoint());
-    QTest::mouseMove(window().windowHandle(), at);
-    settle();
+    moveTo(at);
     PanelController& hint = *assembly().diagram().hintPanel();
-    QTRY_VERIFY_WITH_TIMEOUT(hint.isShown(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hint.isShown(); }, 3000));
     EXPECT_EQ(hint.sizeCaption(), QStringLiteral("Items:"));
     // big.bin, docs, media and .hidden.
     EXPECT_EQ(hint.sizeText(), QStringLiteral("4"));

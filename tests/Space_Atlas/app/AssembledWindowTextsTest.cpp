@@ -119,7 +119,7 @@ TEST_P(AssembledWindowTexts, TheAccessAlertShowsItsWholeTextForOneAndThreeFolder
         ASSERT_NE(alert, nullptr);
         QDialog* dialog = alert->window();
         ASSERT_NE(dialog, nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 3000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 3000));
         auto* look = dynamic_cast<VLCustomAlertWindowImpl*>(alert->customAlertWindow().get());
         ASSERT_NE(look, nullptr);
         EXPECT_EQ(dialog->width(), 642);
@@ -146,7 +146,8 @@ TEST_P(AssembledWindowTexts, TheAccessAlertShowsItsWholeTextForOneAndThreeFolder
 TEST_P(AssembledWindowTexts, TheOverviewOfAnUnscannedFolderFitsWhole)
 {
     selectUnscannedWork();
-    QTRY_VERIFY_WITH_TIMEOUT(shownChildren<OverviewVolumeViewController>(window()).size() == 1, 3000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return shownChildren<OverviewVolumeViewController>(window()).size() == 1; }, 3000));
     settle(1000);
     OverviewVolumeViewController& panel = *shownChildren<OverviewVolumeViewController>(window()).first();
     expectWhole(*panel.infoLabel(), QStringLiteral("invitation"));
@@ -198,7 +199,7 @@ TEST_P(AssembledWindowTexts, TheBiggestFilesFolderLineShowsTheContainingFolder)
     assembly().overview()->segmentView()->setSelectedSegment(1);
     settle(1000);
     QAbstractItemView& table = biggestTable();
-    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(table, QStringLiteral("report.txt")) >= 0, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowNamed(table, QStringLiteral("report.txt")) >= 0; }, 3000));
     const int row = rowNamed(table, QStringLiteral("report.txt"));
     const QRect cell = table.visualRect(table.model()->index(row, table.model()->columnCount() - 1));
     const QRect rowRect = table.visualRect(table.model()->index(row, 0)).united(cell);

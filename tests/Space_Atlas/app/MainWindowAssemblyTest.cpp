@@ -124,10 +124,10 @@ struct MainWindowAssemblyTest : ::testing::Test {
     {
         assembly->scanCommands()->startScanFolder(QFile::encodeName(fav));
         CSTreeController& tree = *assembly->treeController();
-        QTRY_VERIFY_WITH_TIMEOUT(tree.progressDisplay().isFinishing(), 10'000);
-        QTRY_VERIFY_WITH_TIMEOUT(tree.dirwalker()->currentOperation()->isEnded(), 10'000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tree.progressDisplay().isFinishing(); }, 10'000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tree.dirwalker()->currentOperation()->isEnded(); }, 10'000));
         clock.advance(1000);
-        QTRY_VERIFY_WITH_TIMEOUT(!assembly->overview()->isAnimating(), 3000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !assembly->overview()->isAnimating(); }, 3000));
         QApplication::processEvents();
     }
 };
@@ -247,7 +247,8 @@ TEST_F(MainWindowAssemblyTest, TheScanLineShowsTheBarTheTimeTheSpinnerAndTheCoun
     EXPECT_EQ(shown(), (QList<bool> { false, false, false, false }));
     assembly->scanCommands()->startScanFolder(QFile::encodeName(fav));
     EXPECT_EQ(shown(), (QList<bool> { true, true, true, true }));
-    QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->progressDisplay().isFinishing(), 10'000);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return assembly->treeController()->progressDisplay().isFinishing(); }, 10'000));
     clock.advance(1000);
     ASSERT_FALSE(assembly->treeController()->isProcessing());
     EXPECT_EQ(shown(), (QList<bool> { false, false, false, false }));
@@ -264,7 +265,8 @@ TEST_F(WidePanelTest, TheDiagramStaysWholeBesideTheSidePanelAtEveryWindowSize)
         window.minimumSize(), QSize(MainWindowViews::minimumWidth, MainWindowViews::minimumHeight));
     // A scan, so that the diagram has rings to cover.
     assembly->scanCommands()->startScanFolder(QFile::encodeName(fav));
-    QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->progressDisplay().isFinishing(), 10'000);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return assembly->treeController()->progressDisplay().isFinishing(); }, 10'000));
     clock.advance(1000);
     ASSERT_FALSE(assembly->treeController()->isProcessing());
 
@@ -325,8 +327,8 @@ TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)
     CSTreeController& tree = *assembly->treeController();
     EXPECT_EQ(tree.getProcessingVol(), fav);
     EXPECT_TRUE(assembly->overview()->showsResults());
-    QTRY_VERIFY_WITH_TIMEOUT(tree.progressDisplay().isFinishing(), 10'000);
-    QTRY_VERIFY_WITH_TIMEOUT(tree.dirwalker()->currentOperation()->isEnded(), 10'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree.progressDisplay().isFinishing(); }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree.dirwalker()->currentOperation()->isEnded(); }, 10'000));
     clock.advance(1000);
     ASSERT_FALSE(tree.isProcessing());
 
@@ -522,13 +524,13 @@ TEST_F(MainWindowAssemblyTest, TheMainButtonBelowTheCapsuleOpensTheSheetOfTheCho
 
     QTest::mouseClick(foot.chooseActionTypeBtn(), Qt::LeftButton);
     QMenu* menu = collection.actionTypeMenuController().menu();
-    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 3000));
     menu->actions().at(0)->trigger();
     menu->hide();
     QApplication::processEvents();
     EXPECT_EQ(button.title(), QStringLiteral("Review & Remove"));
     // The new sheet shows once the window's sheet queue has let the last one go.
-    QTRY_VERIFY_WITH_TIMEOUT(collection.commands().isReviewWindowVisible(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return collection.commands().isReviewWindowVisible(); }, 3000));
     EXPECT_EQ(collection.commands().operationsManager()->action(), CollectionAction::remove);
 }
 

@@ -55,13 +55,15 @@ TEST_F(SegmentControllerTest, APressSlidesTheMarkerAndTellsWhenItArrivesAlsoOnTh
     EXPECT_TRUE(segments.biggestButton()->isSelected());
     EXPECT_EQ(segments.selectedSegment(), 0) << "the previous segment during the slide";
     EXPECT_TRUE(told.empty());
-    QTRY_COMPARE_WITH_TIMEOUT(told.size(), std::size_t(1), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told.size() == std::size_t(1); }, 2000))
+        << ::testing::PrintToString(told.size());
     EXPECT_EQ(told[0], 1);
     EXPECT_EQ(segments.selectedSegment(), 1);
     EXPECT_EQ(segments.selectionLeading(), segments.biggestButton()->x() + 2);
 
     QTest::mouseClick(segments.biggestButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(told.size(), std::size_t(2), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told.size() == std::size_t(2); }, 2000))
+        << ::testing::PrintToString(told.size());
     EXPECT_EQ(told[1], 1);
 }
 

@@ -488,7 +488,8 @@ TEST_F(ReviewSheetTest, BottomBarFooterFollowsTheCollection)
     EXPECT_EQ(word(footer.countPresenter()), "Items");
 
     collection->model().removeFromCollectionItem(b);
-    QTRY_COMPARE(value(footer.countPresenter()), QStringLiteral("1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return value(footer.countPresenter()) == QStringLiteral("1"); }, 5000))
+        << value(footer.countPresenter()).toStdString();
     EXPECT_EQ(word(footer.countPresenter()), "Item");
     EXPECT_EQ(value(footer.sizePresenter()), "1");
     EXPECT_EQ(word(footer.sizePresenter()), "MB");

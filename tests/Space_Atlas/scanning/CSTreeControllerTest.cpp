@@ -88,7 +88,8 @@ TEST_F(ScanControllerFixture, StopMarksTheRowCancelledAndRescanReplacesTheTree)
     EXPECT_FALSE(controller->isProcessing());
     // The pulse and the spinner run on until the walk has wound down.
     EXPECT_FALSE(spinner.isHidden());
-    QTRY_COMPARE_WITH_TIMEOUT(rowOf(fav)->scanningState(), State::cancelled, 10'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowOf(fav)->scanningState() == State::cancelled; }, 10'000))
+        << ::testing::PrintToString(rowOf(fav)->scanningState());
     EXPECT_TRUE(spinner.isHidden());
     EXPECT_EQ(sounds->played, QStringList { QStringLiteral("Submarine") });
 
@@ -209,7 +210,7 @@ TEST_F(ScanControllerFixture, TheCountAndTheBarsComeAndGoWithTheWalk)
     EXPECT_FALSE(status.isHidden());
     EXPECT_TRUE(status.text().isEmpty());
     controller->stopAction();
-    QTRY_VERIFY_WITH_TIMEOUT(status.isHidden(), 10'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.isHidden(); }, 10'000));
     EXPECT_TRUE(dock.isHidden());
 }
 
@@ -419,7 +420,7 @@ TEST_F(ScanControllerFixture, UnmountingTheVolumeBeingScannedStopsTheWalk)
     controller->volumeList().mountsChanged();
     EXPECT_FALSE(controller->isProcessing());
     EXPECT_EQ(rowOf(vol), nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(spinner.isHidden(), 10'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spinner.isHidden(); }, 10'000));
 }
 
 TEST_F(ScanControllerFixture, DroppedFoldersScanTheFirstAndListTheOthers)

@@ -276,11 +276,12 @@ struct ScanControllerFixture : ::testing::Test {
     }
     void waitForReport()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(
-            controller->progressDisplay().isFinishing() || !controller->isProcessing(), 10'000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return controller->progressDisplay().isFinishing() || !controller->isProcessing(); },
+            10'000));
         // The walk's own thread is done when the model has let go of it.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !model().currentOperation() || model().currentOperation()->isEnded(), 10'000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !model().currentOperation() || model().currentOperation()->isEnded(); }, 10'000));
     }
     // Lets the finishing bar run out.
     void finish() { clock.advance(1000); }
