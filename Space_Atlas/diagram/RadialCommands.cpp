@@ -133,7 +133,7 @@ bool RadialCommands::dragFromDiagramByPoint(QPointF point)
     view->draggedImageBegan();
     Qt::DropAction result = Qt::IgnoreAction;
     if (m_dragStarter) {
-        result = m_dragStarter(data.release(), icon, point);
+        result = m_dragStarter(*data, icon, point);
     } else {
         auto* drag = new QDrag(view);
         drag->setMimeData(data.release());

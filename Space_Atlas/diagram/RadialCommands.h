@@ -30,8 +30,9 @@ class RadialController;
 class RadialCommands {
 public:
     // Runs a drag of `data` with `icon` under the pointer; answers the drop's action. The
-    // desktop's drag by default.
-    using DragStarter = std::function<Qt::DropAction(QMimeData* data, const QPixmap& icon, QPointF point)>;
+    // desktop's drag by default. The data stays the commands' own, freed once the drag ends.
+    using DragStarter
+        = std::function<Qt::DropAction(const QMimeData& data, const QPixmap& icon, QPointF point)>;
 
     explicit RadialCommands(RadialController& controller);
     RadialCommands(const RadialCommands&) = delete;

@@ -303,8 +303,7 @@ TEST_F(AssembledWindowCommands, AfterADragOutOfTheDiagramThePointerPointsAgain)
             return event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseMove;
         }
     };
-    diagram().commands().setDragStarter([this, &drags, big](QMimeData* data, const QPixmap&, QPointF) {
-        delete data;
+    diagram().commands().setDragStarter([this, &drags, big](const QMimeData&, const QPixmap&, QPointF) {
         ++drags;
         SwallowRelease drag;
         qApp->installEventFilter(&drag);

@@ -84,9 +84,9 @@ TEST(RadialCommands, DragCarriesThePressedItemAndReportsItsStartAndEnd)
     view.setController(scene.harness.controller);
     scene.controller().scene().setBounds(QRectF(0, 0, 800, 600));
     QByteArrayList dropped;
-    scene.controller().commands().setDragStarter([&](QMimeData* data, const QPixmap&, QPointF) {
-        dropped = ItemPathsPasteboard::read(*data, ItemPathsPasteboard::itemDataType).value_or(QByteArrayList());
-        delete data;
+    scene.controller().commands().setDragStarter([&](const QMimeData& data, const QPixmap&, QPointF) {
+        dropped
+            = ItemPathsPasteboard::read(data, ItemPathsPasteboard::itemDataType).value_or(QByteArrayList());
         return Qt::CopyAction;
     });
 
