@@ -150,7 +150,7 @@ void AssembledWindowFixture::scanWork()
 {
     startScanOfWork();
     CSTreeController& tree = *m_assembly->treeController();
-    QTRY_VERIFY_WITH_TIMEOUT(tree.progressDisplay().isFinishing(), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(tree.isFinishingWalk(), 10'000);
     QTRY_VERIFY_WITH_TIMEOUT(tree.dirwalker()->currentOperation()->isEnded(), 10'000);
     settle(1000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_assembly->overview()->isAnimating(), 3000);
