@@ -1,7 +1,6 @@
 #include "AssembledWindowFixture.h"
 
 #include "Space_Atlas/app/AppMainWindow.h"
-#include "Space_Atlas/app/MainMenuOverSheet.h"
 #include "Space_Atlas/app/MainWindowCollectionFooter.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/ResizePanelView.h"
@@ -314,7 +313,6 @@ TEST_F(AssembledWindowCommands, AfterADragOutOfTheDiagramThePointerPointsAgain)
 // row, and Remove starts the sheet's command.
 TEST_F(AssembledWindowCommands, TheMainMenuActsOnTheReviewSheet)
 {
-    MainMenuOverSheet::install(assembly(), x11Codes);
     scanWork();
     clickRow(column(0), rowNamed(column(0), QStringLiteral("docs")));
     QDialog* sheet = openReviewSheetFor(QStringLiteral("big.bin"));
