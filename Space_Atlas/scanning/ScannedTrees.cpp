@@ -6,69 +6,79 @@
 #include "Space_Atlas/scan/VolumeItem.h"
 #include "Space_Atlas/scanning/ScanFolderLists.h"
 
+#include <functional>
+
+namespace {
+
+// Runs `onVolume` on every volume row of `model`, then `onList` on the recents and the
+// favourites; true when any of them answered true (each runs whatever the others answered).
+bool updateEveryTree(const CModel* model, const ScanFolderLists& folders,
+    const std::function<bool(VolumeItem&)>& onVolume, const std::function<bool(FolderItemsController&)>& onList)
+{
+    bool changed = false;
+    if (model) {
+        for (const std::shared_ptr<VolumeItem>& row : model->getVolumesInfo())
+            changed = (row && onVolume(*row)) || changed;
+    }
+    if (folders.recents())
+        changed = onList(*folders.recents()) || changed;
+    if (folders.favourites())
+        changed = onList(*folders.favourites()) || changed;
+    return changed;
+}
+
+} // namespace
+
 namespace ScannedTrees {
 
 void updateAddedItemsToCollection(const CModel* model, const ScanFolderLists& folders, const QByteArrayList& paths)
 {
     if (paths.isEmpty())
         return;
-    if (model) {
-        for (const std::shared_ptr<VolumeItem>& row : model->getVolumesInfo())
-            if (row)
-                row->updateAddedItemsToCollection(paths);
-    }
-    if (folders.recents())
-        folders.recents()->updateAddedItemsToCollection(paths);
-    if (folders.favourites())
-        folders.favourites()->updateAddedItemsToCollection(paths);
+    updateEveryTree(
+        model, folders,
+        [&](VolumeItem& row) {
+            row.updateAddedItemsToCollection(paths);
+            return false;
+        },
+        [&](FolderItemsController& list) {
+            list.updateAddedItemsToCollection(paths);
+            return false;
+        });
 }
 
 void updateRemovedItemsInCollection(const CModel* model, const ScanFolderLists& folders, const QByteArrayList& paths)
 {
     if (paths.isEmpty())
         return;
-    if (model) {
-        for (const std::shared_ptr<VolumeItem>& row : model->getVolumesInfo())
-            if (row)
-                row->updateRemovedItemsInCollection(paths);
-    }
-    if (folders.recents())
-        folders.recents()->updateRemovedItemsInCollection(paths);
-    if (folders.favourites())
-        folders.favourites()->updateRemovedItemsInCollection(paths);
+    updateEveryTree(
+        model, folders,
+        [&](VolumeItem& row) {
+            row.updateRemovedItemsInCollection(paths);
+            return false;
+        },
+        [&](FolderItemsController& list) {
+            list.updateRemovedItemsInCollection(paths);
+            return false;
+        });
 }
 
 bool updateAllAfterRemovingFiles(
     const CModel* model, const ScanFolderLists& folders, const QByteArrayList& paths, std::vector<ItemRef>& resItems)
 {
-    bool changed = false;
-    // Each volume row cuts all the removed items out of its scan in one call, so every
-    // cut item is made once.
-    if (model) {
-        for (const std::shared_ptr<VolumeItem>& row : model->getVolumesInfo())
-            changed = (row && row->updateRemovingItemsByPaths(paths, resItems)) || changed;
-    }
-    // The folder lists save themselves when a listed folder was removed.
-    if (folders.recents())
-        changed = folders.recents()->updateAllAfterRemovingFiles(paths, resItems) || changed;
-    if (folders.favourites())
-        changed = folders.favourites()->updateAllAfterRemovingFiles(paths, resItems) || changed;
-    return changed;
+    // Each volume row cuts all the removed items out of its scan in one call, so every cut
+    // item is made once; the folder lists save themselves when a listed folder was removed.
+    return updateEveryTree(
+        model, folders, [&](VolumeItem& row) { return row.updateRemovingItemsByPaths(paths, resItems); },
+        [&](FolderItemsController& list) { return list.updateAllAfterRemovingFiles(paths, resItems); });
 }
 
 bool updateAllAfterCreatingFiles(const CModel* model, const ScanFolderLists& folders,
     const std::vector<CopiedFileItem>& items, const QUrl& folder, std::vector<ItemRef>& resItems)
 {
-    bool changed = false;
-    if (model) {
-        for (const std::shared_ptr<VolumeItem>& row : model->getVolumesInfo())
-            changed = (row && row->addFileItems(items, folder, resItems)) || changed;
-    }
-    if (folders.recents())
-        changed = folders.recents()->updateAllAfterCreatingFiles(items, folder, resItems) || changed;
-    if (folders.favourites())
-        changed = folders.favourites()->updateAllAfterCreatingFiles(items, folder, resItems) || changed;
-    return changed;
+    return updateEveryTree(
+        model, folders, [&](VolumeItem& row) { return row.addFileItems(items, folder, resItems); },
+        [&](FolderItemsController& list) { return list.updateAllAfterCreatingFiles(items, folder, resItems); });
 }
 
 } // namespace ScannedTrees
