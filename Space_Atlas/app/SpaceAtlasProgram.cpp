@@ -99,7 +99,7 @@ int SpaceAtlasProgram::run(int argc, char** argv, Options options)
     // and the session bus needs it.
     QApplication application(argc, argv);
     const LaunchArguments arguments = LaunchArguments::read(LaunchArguments::arguments(argc, argv));
-    SpaceAtlasProgram program(std::move(options));
+    SpaceAtlasProgram program(options);
     // Ctrl+C, `kill` and the end of the desktop session quit as Quit does. Taken before
     // anything else, so that a signal during the start waits for the event loop.
     const platform::TerminationSignals terminationSignals([&program](int) { program.terminate(); });
@@ -111,7 +111,13 @@ int SpaceAtlasProgram::run(int argc, char** argv, Options options)
 }
 
 SpaceAtlasProgram::SpaceAtlasProgram(Options options)
-    : m_options(std::move(options))
+    : SpaceAtlasProgram(options, Desktop())
+{
+}
+
+SpaceAtlasProgram::SpaceAtlasProgram(Options options, Desktop desktop)
+    : m_options(options)
+    , m_desktop(std::move(desktop))
 {
 }
 
@@ -119,7 +125,7 @@ SpaceAtlasProgram::~SpaceAtlasProgram() = default;
 
 bool SpaceAtlasProgram::start(QApplication& application, const LaunchArguments& arguments)
 {
-    const Desktop& desktop = m_options.desktop;
+    const Desktop& desktop = m_desktop;
     const QDBusConnection bus = desktop.bus.value_or(QDBusConnection::sessionBus());
     DistributedNotificationCenter& center
         = desktop.center ? *desktop.center : DistributedNotificationCenter::defaultCenter();

@@ -45,7 +45,6 @@ public:
     struct Options {
         // The build's switch for the news, tools and rate feeds.
         bool readFeeds = false;
-        Desktop desktop;
     };
 
     // The whole run: the application object, the start, its event loop and the quit. Answers
@@ -53,6 +52,7 @@ public:
     static int run(int argc, char** argv, Options options);
 
     explicit SpaceAtlasProgram(Options options);
+    SpaceAtlasProgram(Options options, Desktop desktop);
     ~SpaceAtlasProgram();
     SpaceAtlasProgram(const SpaceAtlasProgram&) = delete;
     SpaceAtlasProgram& operator=(const SpaceAtlasProgram&) = delete;
@@ -74,5 +74,6 @@ private:
     struct Started;
 
     Options m_options;
+    Desktop m_desktop;
     std::unique_ptr<Started> m_started;
 };

@@ -34,6 +34,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QMenu>

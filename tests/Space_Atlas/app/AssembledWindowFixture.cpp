@@ -105,7 +105,7 @@ void AssembledWindowFixture::makeWindow()
     desktop.center = &m_offlineCenter;
     desktop.scanRequests = &m_scanRequests;
     desktop.x11Codes = x11Codes;
-    m_program = std::make_unique<SpaceAtlasProgram>(SpaceAtlasProgram::Options { .desktop = std::move(desktop) });
+    m_program = std::make_unique<SpaceAtlasProgram>(SpaceAtlasProgram::Options {}, std::move(desktop));
     ASSERT_TRUE(m_program->start(*qApp, LaunchArguments::read({})));
     AppMainWindow& main = window();
     main.resize(MainWindowViews::defaultWidth, MainWindowViews::defaultHeight);
