@@ -27,40 +27,38 @@ bool updateEveryTree(const CModel* model, const ScanFolderLists& folders,
     return changed;
 }
 
+// Every tree marks (or unmarks) its items at `paths` as collected.
+void markEveryTree(const CModel* model, const ScanFolderLists& folders, const QByteArrayList& paths,
+    void (TopLevelItem::*onVolume)(const QByteArrayList&), void (FolderItemsController::*onList)(const QByteArrayList&))
+{
+    if (paths.isEmpty())
+        return;
+    updateEveryTree(
+        model, folders,
+        [&](VolumeItem& row) {
+            (row.*onVolume)(paths);
+            return false;
+        },
+        [&](FolderItemsController& list) {
+            (list.*onList)(paths);
+            return false;
+        });
+}
+
 } // namespace
 
 namespace ScannedTrees {
 
 void updateAddedItemsToCollection(const CModel* model, const ScanFolderLists& folders, const QByteArrayList& paths)
 {
-    if (paths.isEmpty())
-        return;
-    updateEveryTree(
-        model, folders,
-        [&](VolumeItem& row) {
-            row.updateAddedItemsToCollection(paths);
-            return false;
-        },
-        [&](FolderItemsController& list) {
-            list.updateAddedItemsToCollection(paths);
-            return false;
-        });
+    markEveryTree(model, folders, paths, &TopLevelItem::updateAddedItemsToCollection,
+        &FolderItemsController::updateAddedItemsToCollection);
 }
 
 void updateRemovedItemsInCollection(const CModel* model, const ScanFolderLists& folders, const QByteArrayList& paths)
 {
-    if (paths.isEmpty())
-        return;
-    updateEveryTree(
-        model, folders,
-        [&](VolumeItem& row) {
-            row.updateRemovedItemsInCollection(paths);
-            return false;
-        },
-        [&](FolderItemsController& list) {
-            list.updateRemovedItemsInCollection(paths);
-            return false;
-        });
+    markEveryTree(model, folders, paths, &TopLevelItem::updateRemovedItemsInCollection,
+        &FolderItemsController::updateRemovedItemsInCollection);
 }
 
 bool updateAllAfterRemovingFiles(
