@@ -1,7 +1,6 @@
 #include "AssembledWindowFixture.h"
 
 #include "Space_Atlas/app/AppMainWindow.h"
-#include "Space_Atlas/app/MainMenuOverSheet.h"
 #include "Space_Atlas/app/MainWindowCollectionFooter.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/ResizePanelView.h"
@@ -40,6 +39,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -335,7 +335,6 @@ TEST_F(AssembledWindowCommands, AfterADragOutOfTheDiagramThePointerPointsAgain)
 // row, and Remove starts the sheet's command.
 TEST_F(AssembledWindowCommands, TheMainMenuActsOnTheReviewSheet)
 {
-    MainMenuOverSheet::install(assembly(), x11Codes);
     scanWork();
     clickRow(column(0), rowNamed(column(0), QStringLiteral("docs")));
     QDialog* sheet = openReviewSheetFor(QStringLiteral("big.bin"));

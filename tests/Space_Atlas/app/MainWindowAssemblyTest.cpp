@@ -124,7 +124,7 @@ struct MainWindowAssemblyTest : ::testing::Test {
     {
         assembly->scanCommands()->startScanFolder(QFile::encodeName(fav));
         CSTreeController& tree = *assembly->treeController();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tree.progressDisplay().isFinishing(); }, 10'000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tree.isFinishingWalk(); }, 10'000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return tree.dirwalker()->currentOperation()->isEnded(); }, 10'000));
         clock.advance(1000);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !assembly->overview()->isAnimating(); }, 3000));
@@ -136,7 +136,8 @@ TEST_F(MainWindowAssemblyTest, ViewsAndControllersAreWired)
 {
     EXPECT_EQ(assembly->views().sidePanel()->width(), 360);
     EXPECT_EQ(assembly->views().resizeHandle()->constraint()->panel(), assembly->views().sidePanel());
-    EXPECT_EQ(assembly->views().dropView()->delegate(), assembly->treeController()->startCommands());
+    EXPECT_EQ(assembly->views().dropView()->delegate(),
+        std::static_pointer_cast<FilesDraggableViewDelegate>(assembly->treeController()));
     EXPECT_EQ(assembly->window()->windowTitle(), PromoManager::getAppName());
     EXPECT_TRUE(assembly->views().sidePanel()->isAncestorOf(assembly->overview()));
     EXPECT_EQ(assembly->views().radialView()->controller(), assembly->radialController().get());
@@ -247,8 +248,7 @@ TEST_F(MainWindowAssemblyTest, TheScanLineShowsTheBarTheTimeTheSpinnerAndTheCoun
     EXPECT_EQ(shown(), (QList<bool> { false, false, false, false }));
     assembly->scanCommands()->startScanFolder(QFile::encodeName(fav));
     EXPECT_EQ(shown(), (QList<bool> { true, true, true, true }));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return assembly->treeController()->progressDisplay().isFinishing(); }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return assembly->treeController()->isFinishingWalk(); }, 10'000));
     clock.advance(1000);
     ASSERT_FALSE(assembly->treeController()->isProcessing());
     EXPECT_EQ(shown(), (QList<bool> { false, false, false, false }));
@@ -265,8 +265,7 @@ TEST_F(WidePanelTest, TheDiagramStaysWholeBesideTheSidePanelAtEveryWindowSize)
         window.minimumSize(), QSize(MainWindowViews::minimumWidth, MainWindowViews::minimumHeight));
     // A scan, so that the diagram has rings to cover.
     assembly->scanCommands()->startScanFolder(QFile::encodeName(fav));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return assembly->treeController()->progressDisplay().isFinishing(); }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return assembly->treeController()->isFinishingWalk(); }, 10'000));
     clock.advance(1000);
     ASSERT_FALSE(assembly->treeController()->isProcessing());
 
@@ -327,7 +326,7 @@ TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)
     CSTreeController& tree = *assembly->treeController();
     EXPECT_EQ(tree.getProcessingVol(), fav);
     EXPECT_TRUE(assembly->overview()->showsResults());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tree.progressDisplay().isFinishing(); }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree.isFinishingWalk(); }, 10'000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tree.dirwalker()->currentOperation()->isEnded(); }, 10'000));
     clock.advance(1000);
     ASSERT_FALSE(tree.isProcessing());
