@@ -1,7 +1,5 @@
 #include "Space_Atlas/scan/CollectionMarks.h"
 
-#include <QSet>
-
 #include <algorithm>
 
 namespace {
@@ -12,12 +10,16 @@ namespace {
 class ListedCollectionPaths {
 public:
     explicit ListedCollectionPaths(const QByteArrayList& paths)
-        : m_exact(paths.begin(), paths.end())
-        , m_sorted(paths)
+        : m_sorted(paths)
     {
-        std::sort(m_sorted.begin(), m_sorted.end());
+        // The paths of a folder's rows often come in order already.
+        if (!std::is_sorted(m_sorted.begin(), m_sorted.end()))
+            std::sort(m_sorted.begin(), m_sorted.end());
     }
-    bool contains(const QByteArray& path) const { return m_exact.contains(path); }
+    bool contains(const QByteArray& path) const
+    {
+        return std::binary_search(m_sorted.begin(), m_sorted.end(), path);
+    }
     // Whether a listed path starts with `prefix`.
     bool anyStartsWith(const QByteArray& prefix) const
     {
@@ -26,7 +28,6 @@ public:
     }
 
 private:
-    QSet<QByteArray> m_exact;
     QByteArrayList m_sorted;
 };
 
