@@ -11,6 +11,7 @@
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
 #include "foundation/Scheduler.h"
 
+#include <QPainter>
 #include <QPointer>
 
 #include <algorithm>
@@ -145,10 +146,31 @@ bool RadialSelection::DrawSelectedItem(QPainter& painter) const
     const RadialFocusPainter focus(current, scene.colorTables(), palette, root);
     if (m_frames.selection != m_selectionGeneration || m_frames.layout != scene.layoutGeneration()
         || !(m_frames.geometry == current)) {
-        m_frames.path = focus.selectionFrames(m_selected);
+        QPainterPath frames = focus.selectionFrames(m_selected);
+        if (frames != m_frames.path) {
+            m_frames.path = std::move(frames);
+            m_frames.picture = QImage();
+        }
         m_frames.selection = m_selectionGeneration;
         m_frames.layout = scene.layoutGeneration();
         m_frames.geometry = current;
     }
-    return focus.paintSelectionFrames(painter, m_frames.path);
+    if (m_frames.path.isEmpty())
+        return false;
+    const qreal pixelRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (m_frames.picture.isNull() || m_frames.pixelRatio != pixelRatio) {
+        const QRect area = RadialFocusPainter::overlayRect(m_frames.path.boundingRect()).toAlignedRect();
+        QImage picture(area.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(pixelRatio);
+        picture.fill(Qt::transparent);
+        QPainter onPicture(&picture);
+        onPicture.translate(-area.topLeft());
+        focus.paintSelectionFrames(onPicture, m_frames.path);
+        onPicture.end();
+        m_frames.picture = std::move(picture);
+        m_frames.origin = area.topLeft();
+        m_frames.pixelRatio = pixelRatio;
+    }
+    painter.drawImage(m_frames.origin, m_frames.picture);
+    return true;
 }

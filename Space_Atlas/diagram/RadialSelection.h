@@ -3,6 +3,7 @@
 #include "Space_Atlas/diagram/RadialGeometry.h"
 #include "Space_Atlas/diagram/SectorItem.h"
 
+#include <QImage>
 #include <QPainterPath>
 
 #include <functional>
@@ -72,6 +73,11 @@ private:
         quint64 layout = 0;
         RadialGeometry geometry;
         QPainterPath path;
+        // The frames stroked once, at `origin`, for the pixel ratio of the screen they were
+        // made for; kept while the frames stay the same.
+        QImage picture;
+        QPointF origin;
+        qreal pixelRatio = 0;
     };
 
     void selectionChanged() { ++m_selectionGeneration; }

@@ -58,14 +58,20 @@ void updateCollectionBelow(FileSystemItem& item, const ListedCollectionPaths& pa
     }
     if (!paths.anyStartsWith(ownPath.endsWith('/') ? ownPath : ownPath + '/'))
         return;
+    // One buffer for the paths of all children: a folder of many files costs no allocation
+    // per file.
+    QByteArray childPath = ownPath;
+    if (childPath.isEmpty() || !childPath.endsWith('/'))
+        childPath.append('/');
+    const qsizetype base = childPath.size();
     for (FileSystemItem* child : item.childrenArray()) {
-        QByteArray childPath = ownPath;
         std::string_view name = child->nameBytes();
-        if (!name.empty()) {
-            if (childPath.isEmpty() || !childPath.endsWith('/'))
-                childPath.append('/');
-            childPath.append(QByteArrayView(name.data(), qsizetype(name.size())));
+        if (name.empty()) {
+            updateCollectionBelow(*child, paths, ownPath, added);
+            continue;
         }
+        childPath.truncate(base);
+        childPath.append(QByteArrayView(name.data(), qsizetype(name.size())));
         updateCollectionBelow(*child, paths, childPath, added);
     }
 }
