@@ -1,7 +1,6 @@
 #include "AssembledWindowFixture.h"
 
 #include "Space_Atlas/app/AppMainWindow.h"
-#include "Space_Atlas/app/MainMenuOverSheet.h"
 #include "Space_Atlas/app/MainWindowCollectionFooter.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/ResizePanelView.h"
@@ -35,6 +34,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -314,7 +314,6 @@ TEST_F(AssembledWindowCommands, AfterADragOutOfTheDiagramThePointerPointsAgain)
 // row, and Remove starts the sheet's command.
 TEST_F(AssembledWindowCommands, TheMainMenuActsOnTheReviewSheet)
 {
-    MainMenuOverSheet::install(assembly(), x11Codes);
     scanWork();
     clickRow(column(0), rowNamed(column(0), QStringLiteral("docs")));
     QDialog* sheet = openReviewSheetFor(QStringLiteral("big.bin"));
