@@ -8,8 +8,8 @@
 //     after the folder is scanned: Ctrl+A in its column, until the selection is mirrored in
 //     the diagram and painted (select-ms), a right-click on it until its menu is up
 //     (menu-ms), the menu's Select until the rows are collected and shown so (collect-ms);
-//     wall-ms: the three on the clock; select-all: the main thread's processor time for the
-//     three (the goal: under 300 ms).
+//     wall-ms: the three on the clock; main-thread-ms: the main thread's processor time for
+//     each; select-all: that time for the three (the goal: under 300 ms).
 // The folder is made once and kept under $SPACE_ATLAS_BENCH_DATA (by default the system's temp
 // folder), as flat-ENTRIES; every tenth file of a flat folder holds a byte, every file of the
 // select-all folder does, so the diagram has that many sectors.
@@ -201,6 +201,7 @@ int flatFolder(qint64 entries)
     std::printf("walk-seconds: %.3f\n", walk);
     std::printf("window-seconds: %.3f\n", shown);
     std::printf("flat-folder: %.2f\n", shown / walk);
+    std::printf("flat-folder-goal: %s (at most 2 times the walk)\n", shown <= 2 * walk ? "met" : "missed");
     std::printf("peak-rss-mb: %.1f\n", peakResidentMegabytes());
     return 0;
 }
@@ -227,13 +228,18 @@ int selectAll(qint64 rows)
     QCoreApplication::sendEvent(&view, &release);
     runUntil([] { return true; }, 600);
     const double selectMs = secondsSince(start) * 1000;
+    // The bench's own count is not the window's work.
+    const double countStart = threadMilliseconds();
     const qint64 selected = view.selectionModel()->selectedRows().size();
+    const double countMs = threadMilliseconds() - countStart;
+    const double selectThreadMs = countStart - threadStart;
 
     // A right-click on a selected row, then the menu's Select.
     const Clock::time_point menuStart = Clock::now();
     column->menuSource().openContextMenu(QPoint(20, 10));
     runUntil([] { return true; }, 600);
     const double menuMs = secondsSince(menuStart) * 1000;
+    const double menuThreadMs = threadMilliseconds() - threadStart - countMs - selectThreadMs;
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QAction* select = nullptr;
     for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {
@@ -247,9 +253,12 @@ int selectAll(qint64 rows)
     }
     runUntil([] { return true; }, 600);
     const double collectMs = secondsSince(collectStart) * 1000;
-    const double mainThreadMs = threadMilliseconds() - threadStart;
+    const double mainThreadMs = threadMilliseconds() - threadStart - countMs;
+    const double collectThreadMs = mainThreadMs - selectThreadMs - menuThreadMs;
     const qint64 collected = collection.getCollectedCount();
     std::printf("select-ms: %.1f\nmenu-ms: %.1f\ncollect-ms: %.1f\n", selectMs, menuMs, collectMs);
+    std::printf("main-thread-ms: select %.1f, menu %.1f, collect %.1f\n", selectThreadMs, menuThreadMs,
+        collectThreadMs);
     if (selected != rows || collected != rows) {
         std::fprintf(stderr, "selected %lld, collected %lld of %lld\n", static_cast<long long>(selected),
             static_cast<long long>(collected), static_cast<long long>(rows));
@@ -258,6 +267,7 @@ int selectAll(qint64 rows)
     std::printf("rows: %lld\n", static_cast<long long>(rows));
     std::printf("wall-ms: %.1f\n", selectMs + menuMs + collectMs);
     std::printf("select-all: %.1f\n", mainThreadMs);
+    std::printf("select-all-goal: %s (under 300 ms of the main thread)\n", mainThreadMs < 300 ? "met" : "missed");
     return 0;
 }
 

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace {
@@ -30,11 +32,16 @@ CollectionAction collectionAction(Command command)
     }
 }
 
+bool accepts(const ItemRef& item, CollectionAction action)
+{
+    return item && item->canPerformWithAction(action);
+}
+
 std::vector<ItemRef> acceptingAction(const std::vector<ItemRef>& items, CollectionAction action)
 {
     std::vector<ItemRef> accepted;
     for (const ItemRef& item : items) {
-        if (item && item->canPerformWithAction(action))
+        if (accepts(item, action))
             accepted.push_back(item);
     }
     return accepted;
@@ -94,11 +101,31 @@ bool FileContextMenuController::menuNeedsUpdate()
     add(FileContextMenuControllerLocalizable::quickRemoveMenuItemTitle(), Command::quickRemove);
     add(FileContextMenuControllerLocalizable::moveToFolderMenuItemTitle(), Command::moveToFolder);
     add(FileContextMenuControllerLocalizable::copyFolderMenuItemTitle(), Command::copyToFolder);
+    const Clicked now = clicked();
     for (QAction* item : m_menu->actions()) {
         if (!item->isSeparator())
-            validateMenuItem(*item);
+            validate(*item, now);
     }
     return true;
+}
+
+FileContextMenuController::Clicked FileContextMenuController::clicked() const
+{
+    Clicked clicked;
+    clicked.owner = listener();
+    if (!clicked.owner)
+        return clicked;
+    clicked.items = clicked.owner->fileContextMenuControllerGetSelectedItems();
+    if (!clicked.items)
+        return clicked;
+    for (const ItemRef& entry : *clicked.items) {
+        if (entry && entry->isItemSelectable()) {
+            ++clicked.selectable;
+            if (entry->isCollected())
+                ++clicked.collected;
+        }
+    }
+    return clicked;
 }
 
 QAction* FileContextMenuController::actionFor(Command command) const
@@ -110,13 +137,13 @@ QAction* FileContextMenuController::actionFor(Command command) const
     return nullptr;
 }
 
-std::optional<QByteArray> FileContextMenuController::scanPath()
+std::optional<QByteArray> FileContextMenuController::scanPath(const std::optional<std::vector<ItemRef>>& items)
 {
     const auto owner = listener();
     if (!owner)
         return std::nullopt;
     // Scanning is offered only for rows that have no tree item yet.
-    if (const auto items = owner->fileContextMenuControllerGetSelectedItems(); items && !items->empty())
+    if (items && !items->empty())
         return std::nullopt;
     const auto paths = owner->fileContextMenuControllerGetSelectedItemsPaths();
     if (!paths || paths->isEmpty())
@@ -144,24 +171,23 @@ std::vector<ItemRef> FileContextMenuController::itemsToSelect(bool collected)
     return chosen;
 }
 
-bool FileContextMenuController::validateMenuItem(QAction& item)
+bool FileContextMenuController::validate(QAction& item, const Clicked& clicked)
 {
     const auto command = Command(item.data().toInt());
-    const auto owner = listener();
+    const auto& owner = clicked.owner;
     const bool runningScan = scanningState() != 0;
     const bool selectedVolumeScanned = scanningState() == 2;
-    const auto selectedItems
-        = owner ? owner->fileContextMenuControllerGetSelectedItems() : std::optional<std::vector<ItemRef>>();
+    const auto& selectedItems = clicked.items;
     const bool hasItems = selectedItems && !selectedItems->empty();
 
     switch (command) {
     case Command::revealInFinder:
     case Command::getInformation:
     case Command::quickLook:
-        show(item, true, owner && owner->fileContextMenuControllerGetSelectedItemsPaths().has_value());
+        show(item, true, owner && owner->fileContextMenuControllerHasSelectedItemsPaths());
         break;
     case Command::startScanFolder:
-        if (const auto path = scanPath()) {
+        if (const auto path = scanPath(selectedItems)) {
             item.setText(QStringLiteral("Scan \"%1\"").arg(LocalPath::displayText(LocalPath::fileName(*path))));
             show(item, true, !runningScan);
         } else {
@@ -177,25 +203,16 @@ bool FileContextMenuController::validateMenuItem(QAction& item)
             item.setEnabled(false);
             break;
         }
-        std::size_t selectable = 0;
-        std::size_t collected = 0;
-        for (const ItemRef& entry : *selectedItems) {
-            if (entry && entry->isItemSelectable()) {
-                ++selectable;
-                if (entry->isCollected())
-                    ++collected;
-            }
-        }
-        if (selectable == 0)
+        if (clicked.selectable == 0)
             show(item, true, false);
-        else if (collected == selectable)
+        else if (clicked.collected == clicked.selectable)
             show(item, false, false);
         else
             show(item, true, !selectedVolumeScanned);
         break;
     }
     case Command::deselectAction:
-        if (itemsToSelect(true).empty())
+        if (clicked.collected == 0)
             show(item, false, false);
         else if (!m_isSourceEnable)
             item.setEnabled(false);
@@ -218,7 +235,9 @@ bool FileContextMenuController::validateMenuItem(QAction& item)
         if (!hasItems) {
             show(item, false, false);
         } else {
-            const bool accepted = !acceptingAction(*selectedItems, collectionAction(command)).empty();
+            const CollectionAction action = collectionAction(command);
+            const bool accepted = std::any_of(selectedItems->begin(), selectedItems->end(),
+                [action](const ItemRef& entry) { return accepts(entry, action); });
             show(item, true, m_isSourceEnable && accepted && !runningScan);
         }
         break;
@@ -235,7 +254,7 @@ void FileContextMenuController::perform(Command command)
     const std::shared_ptr<ListsCollectionActions> collection = m_doCollection.lock();
     switch (command) {
     case Command::startScanFolder:
-        if (const auto path = scanPath(); path && diagram)
+        if (const auto path = scanPath(owner->fileContextMenuControllerGetSelectedItems()); path && diagram)
             diagram->startScanFolder(*path);
         break;
     case Command::goToFolder:

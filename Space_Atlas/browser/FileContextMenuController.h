@@ -55,15 +55,27 @@ public:
     // validates them. Yes when the menu has entries to show.
     bool menuNeedsUpdate();
     // Shows, hides, retitles and enables one entry; answers whether it is enabled.
-    bool validateMenuItem(QAction& item);
+    bool validateMenuItem(QAction& item) { return validate(item, clicked()); }
     // The entry of a command, null when the menu has none now.
     QAction* actionFor(Command command) const;
     void perform(Command command);
 
 private:
+    // What the entries are validated against, asked of the list once for all of them: a
+    // selection of a whole large folder is gone through once, not once per entry.
+    struct Clicked {
+        std::shared_ptr<FileContextMenuControllerListener> owner;
+        std::optional<std::vector<ItemRef>> items;
+        // The items that can be collected, and those of them that are.
+        std::size_t selectable = 0;
+        std::size_t collected = 0;
+    };
+
     std::shared_ptr<FileContextMenuControllerListener> listener() const;
+    Clicked clicked() const;
+    bool validate(QAction& item, const Clicked& clicked);
     int scanningState() const;
-    std::optional<QByteArray> scanPath();
+    std::optional<QByteArray> scanPath(const std::optional<std::vector<ItemRef>>& items);
     std::vector<ItemRef> itemsToSelect(bool collected);
 
     std::unique_ptr<QMenu> m_menu;

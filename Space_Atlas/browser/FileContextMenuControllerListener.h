@@ -20,6 +20,11 @@ public:
     virtual ItemRef fileContextMenuControllerGetLastSelectedItem() = 0;
     // The full paths of the rows the menu acts on; a row not scanned yet has a path but no item.
     virtual std::optional<QByteArrayList> fileContextMenuControllerGetSelectedItemsPaths() = 0;
+    // Whether there are such paths (the answer above has a value), without making them.
+    virtual bool fileContextMenuControllerHasSelectedItemsPaths()
+    {
+        return fileContextMenuControllerGetSelectedItemsPaths().has_value();
+    }
     virtual std::optional<QByteArray> fileContextMenuControllerGetPathForLastSelectedItem() = 0;
     virtual void fileContextMenuControllerWantsToOpenFolder() = 0;
     virtual void fileContextMenuControllerWillOpenMenu() = 0;

@@ -74,16 +74,29 @@ FolderContentStructureImpl::FolderContentStructureImpl(
 
 void FolderContentStructureImpl::update(FileSystemItem* item)
 {
+    // The rows of the last update, while the same folder is shown: during a walk its children
+    // only grow at the end, so most of them are found in place without a lookup.
+    std::vector<OutlineListItemPtr> previous;
     if (item != m_item.get())
         m_displayItemsCache.clear();
+    else
+        previous.swap(m_childrens);
     m_item = item ? item->ref() : nullptr;
     m_childrens.clear();
 
     if (!item || !item->asFolder() || !item->hasChildrenArray())
         return;
+    m_childrens.reserve(previous.size());
+    std::size_t next = 0;
     for (FileSystemItem* child : item->childrenArray()) {
-        if (isListedChild(*child))
+        if (!isListedChild(*child))
+            continue;
+        if (next < previous.size() && previous[next]->systemItem().get() == child) {
+            previous[next]->updateSize();
+            m_childrens.push_back(std::move(previous[next++]));
+        } else {
             m_childrens.push_back(displayItem(child));
+        }
     }
 
     m_countOfUnscannedFiles = 0;

@@ -30,6 +30,7 @@ public:
     std::optional<std::vector<ItemRef>> fileContextMenuControllerGetSelectedItems() override;
     ItemRef fileContextMenuControllerGetLastSelectedItem() override;
     std::optional<QByteArrayList> fileContextMenuControllerGetSelectedItemsPaths() override;
+    bool fileContextMenuControllerHasSelectedItemsPaths() override { return !m_column.isNull(); }
     std::optional<QByteArray> fileContextMenuControllerGetPathForLastSelectedItem() override;
     void fileContextMenuControllerWantsToOpenFolder() override;
     void fileContextMenuControllerWillOpenMenu() override;

@@ -70,13 +70,13 @@ void OutlineColumnsBrowsingState::setActiveColumn(int index, OutlineListControll
         proxy->tableViewSelectionDidChange();
 }
 
-void OutlineColumnsBrowsingState::save(OutlineListController& column)
+void OutlineColumnsBrowsingState::save(OutlineListController& column, const std::vector<ItemRef>* selected)
 {
     OutlineListController* target = column.nextColumn() ? column.nextColumn() : &column;
     if (m_stateObject) {
         FileSystemItem* folder = target->rows().item();
         m_stateObject->saveWithLongestPath(
             folder ? std::optional<QByteArray>(folder->getFullPath()) : std::nullopt,
-            target->selection().selectedItems());
+            selected && target == &column ? *selected : target->selection().selectedItems());
     }
 }

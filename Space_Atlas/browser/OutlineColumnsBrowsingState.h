@@ -28,8 +28,9 @@ public:
 
     // `column` (the column at `index`, or null) becomes the active one; the list proxy hears of it.
     void setActiveColumn(int index, OutlineListController* column);
-    // Saves `column` as active, and the folder and selection of its next column (or its own).
-    void save(OutlineListController& column);
+    // Saves `column` as active, and the folder and selection of its next column (or its own,
+    // which `selected` holds when given).
+    void save(OutlineListController& column, const std::vector<ItemRef>* selected = nullptr);
 
 private:
     const OutlineColumnLinks& m_links;

@@ -335,15 +335,25 @@ void OutlineColumnsController::outlineListControllerDidSelect(
     if (const auto diagram = m_links.diagram())
         diagram->selectItems(items);
     QPointer<OutlineListController> reporting(&column);
+    // The reported items stand for the column's selection while it lists the same folder and
+    // its selection has not changed since.
+    const quint64 reportedChange = column.selection().changeCount();
+    const FileSystemItem* reportedFolder = column.rows().item();
+    const auto unchanged = [&] {
+        return !items.empty() && column.selection().changeCount() == reportedChange
+                && column.rows().item() == reportedFolder
+            ? &items
+            : nullptr;
+    };
     if (items.empty()) {
         m_strip->preview().hidePreview();
     } else {
         rebuildColumns(items, false);
         if (!reporting)
             return;
-        updatePreviewAfterSelection(column);
+        updatePreviewAfterSelection(column, unchanged());
     }
-    saveState(column);
+    saveState(column, unchanged());
 }
 
 void OutlineColumnsController::outlineListControllerDidBecomeFirstResponder(OutlineListController& column)
@@ -384,10 +394,13 @@ void OutlineColumnsController::outlineListControllerDidPressDisabled(OutlineList
 
 // Preview
 
-void OutlineColumnsController::updatePreviewAfterSelection(OutlineListController& column)
+void OutlineColumnsController::updatePreviewAfterSelection(
+    OutlineListController& column, const std::vector<ItemRef>* selected)
 {
     OutlineListController* last = m_strip->lastColumn();
-    const std::vector<ItemRef> items = OutlineColumnsPreview::previewItems(*last);
+    const std::vector<ItemRef> items = selected && last == &column
+        ? OutlineColumnsPreview::previewItems(*selected)
+        : OutlineColumnsPreview::previewItems(*last);
     if (last == &column || items.empty())
         showPreview(items);
     m_strip->scrollToColumnAfterClick(column.column());
@@ -406,10 +419,10 @@ void OutlineColumnsController::resizeEvent(QResizeEvent* event)
 
 // State
 
-void OutlineColumnsController::saveState(OutlineListController& column)
+void OutlineColumnsController::saveState(OutlineListController& column, const std::vector<ItemRef>* selected)
 {
     m_browsingState.setActiveColumn(column.column(), m_strip->columnAt(column.column()));
-    m_browsingState.save(column);
+    m_browsingState.save(column, selected);
 }
 
 void OutlineColumnsController::onFocusChanged(QWidget* now)

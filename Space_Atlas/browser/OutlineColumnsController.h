@@ -129,8 +129,10 @@ private:
     void rebuildColumns(const std::vector<ItemRef>& items, bool restoring);
     void removeAllColumns();
     void showPreview(const std::vector<ItemRef>& items);
-    void updatePreviewAfterSelection(OutlineListController& column);
-    void saveState(OutlineListController& column);
+    // `selected`, when given, is what the column's selection holds now (it saves asking again).
+    void updatePreviewAfterSelection(
+        OutlineListController& column, const std::vector<ItemRef>* selected = nullptr);
+    void saveState(OutlineListController& column, const std::vector<ItemRef>* selected = nullptr);
     void onFocusChanged(QWidget* now);
 
     ProposeRootBlock m_proposeRootBlock;

@@ -60,11 +60,15 @@ bool OutlineColumnsPreview::isPreviewShown() const
 
 std::vector<ItemRef> OutlineColumnsPreview::previewItems(OutlineListController& lastColumn)
 {
-    std::vector<ItemRef> items = lastColumn.selection().selectedItems();
+    return previewItems(lastColumn.selection().selectedItems());
+}
+
+std::vector<ItemRef> OutlineColumnsPreview::previewItems(const std::vector<ItemRef>& selected)
+{
     // A folder gets a column of its own, not a preview.
-    if (items.size() == 1 && items.front()->isDir() && !items.front()->isPack())
+    if (selected.size() == 1 && selected.front()->isDir() && !selected.front()->isPack())
         return {};
-    return items;
+    return selected;
 }
 
 void OutlineColumnsPreview::showPreview(const std::vector<ItemRef>& items, bool fillsRest)

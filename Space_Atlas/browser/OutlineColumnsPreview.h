@@ -32,6 +32,7 @@ public:
 
     // The items a column's selection previews: none for a single folder.
     static std::vector<ItemRef> previewItems(OutlineListController& lastColumn);
+    static std::vector<ItemRef> previewItems(const std::vector<ItemRef>& selected);
     // Shows `items` (none: hides the slot); `fillsRest` while the first column is alone.
     void showPreview(const std::vector<ItemRef>& items, bool fillsRest);
     void hidePreview();

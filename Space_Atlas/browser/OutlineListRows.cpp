@@ -99,6 +99,7 @@ int OutlineListRows::rowOf(const std::shared_ptr<OutlineListItem>& rowItem) cons
 std::vector<ItemRef> OutlineListRows::itemsOf(const QList<int>& rows) const
 {
     std::vector<ItemRef> items;
+    items.reserve(std::size_t(rows.size()));
     for (const int row : rows) {
         if (const auto rowObject = m_model->rowItem(row); rowObject && rowObject->systemItem())
             items.push_back(rowObject->systemItem());

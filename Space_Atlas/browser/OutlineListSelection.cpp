@@ -204,6 +204,7 @@ void OutlineListSelection::restore(const Remembered& remembered)
 
 void OutlineListSelection::onSelectionChanged()
 {
+    ++m_changeCount;
     if (m_silenced)
         return;
     listChanged();

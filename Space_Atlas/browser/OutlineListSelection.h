@@ -43,6 +43,9 @@ public:
 
     QList<int> selectedRows() const;
     bool hasSelection() const;
+    // Counts the changes of the selection, reported or not: items taken from it stand for it
+    // while the count stays the same.
+    quint64 changeCount() const { return m_changeCount; }
     // The selected row the list's current row is, -1 when the current row is not selected.
     int currentSelectedRow() const;
     // The items of the selected rows, most recently picked first.
@@ -89,4 +92,5 @@ private:
     // Set while the column changes its own selection, which is then not reported.
     bool m_silenced = false;
     quint64 m_reportGeneration = 0;
+    quint64 m_changeCount = 0;
 };

@@ -14,7 +14,13 @@ void OutlineListSubItem::fillFromSystemItem()
     m_isFolder = m_systemItem->isDir() && !m_systemItem->isPack();
     m_isHidden = m_systemItem->isTopHiddenFlag();
     m_size = m_systemItem->getWholeItemSize();
-    m_path = m_systemItem->getFullPath();
+}
+
+const QByteArray& OutlineListSubItem::path() const
+{
+    if (!m_path)
+        m_path = m_systemItem->getFullPath();
+    return *m_path;
 }
 
 QIcon OutlineListSubItem::icon()

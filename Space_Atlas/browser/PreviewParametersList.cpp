@@ -67,28 +67,58 @@ std::optional<QString> hiddenNote(const std::vector<ItemRef>& items, std::size_t
 } // namespace
 
 PreviewParametersList::PreviewParametersList(const std::vector<ItemRef>& items)
+    : PreviewParametersList(sourcesOf(items))
 {
-    if (items.empty())
+}
+
+PreviewParametersList::PreviewParametersList(const Sources& sources)
+{
+    if (sources.locations.isEmpty())
         return;
-    QByteArrayList paths;
+    addDateRows(sources.locations);
+    addNote(sources.note);
+}
+
+PreviewParametersList::Sources PreviewParametersList::sourcesOf(const std::vector<ItemRef>& items)
+{
+    Sources sources;
+    if (items.empty())
+        return sources;
     std::size_t hidden = 0;
     std::size_t folders = 0;
     for (const ItemRef& item : items) {
-        paths << item->fullPath();
+        sources.locations.add(*item);
         if (item->isHiddenFlag())
             ++hidden;
         if (item->isDir() && !item->isPack())
             ++folders;
     }
-    addDateRows(paths);
-    if (const std::optional<QString> note = hiddenNote(items, hidden, folders))
+    sources.note = hiddenNote(items, hidden, folders);
+    return sources;
+}
+
+PreviewParametersList PreviewParametersList::whileReading(const Sources& sources)
+{
+    PreviewParametersList list;
+    if (sources.locations.isEmpty())
+        return list;
+    list.addDateRows(sources.locations, false);
+    list.addNote(sources.note);
+    return list;
+}
+
+void PreviewParametersList::addNote(const std::optional<QString>& note)
+{
+    if (note)
         m_displayItems.push_back(PreviewParameter::tag(*note));
 }
 
 PreviewParametersList PreviewParametersList::forPath(const QByteArray& path)
 {
     PreviewParametersList list;
-    list.addDateRows({ path });
+    PreviewItemLocations location;
+    location.addPath(path);
+    list.addDateRows(location);
     QByteArrayList components = path.split('/');
     components.removeAll(QByteArray());
     const bool hidden = !components.isEmpty() && components.takeLast().startsWith('.');
@@ -101,23 +131,23 @@ PreviewParametersList PreviewParametersList::forPath(const QByteArray& path)
     return list;
 }
 
-void PreviewParametersList::addDateRows(const QByteArrayList& paths)
+void PreviewParametersList::addDateRows(const PreviewItemLocations& locations, bool read)
 {
+    if (!read) {
+        for (const QString& name : { PreviewLocalizable::createdParameterName(),
+                 PreviewLocalizable::modifiedParameterName(), PreviewLocalizable::lastOpenedParameterName() })
+            m_displayItems.push_back(PreviewParameter::date(name, QString(), QString()));
+        return;
+    }
     DateSpan created;
     DateSpan modified;
     DateSpan changed;
-    for (const QByteArray& path : paths) {
-        // Read by the path's bytes: the text of a name that is not UTF-8 could name another file.
-        struct statx info { };
-        if (::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
-                STATX_BTIME | STATX_MTIME | STATX_CTIME, &info)
-            == 0) {
-            if (info.stx_mask & STATX_BTIME)
-                created.add(info.stx_btime);
-            modified.add(info.stx_mtime);
-            changed.add(info.stx_ctime);
-        }
-    }
+    locations.statEach(STATX_BTIME | STATX_MTIME | STATX_CTIME, [&](const struct statx& info) {
+        if (info.stx_mask & STATX_BTIME)
+            created.add(info.stx_btime);
+        modified.add(info.stx_mtime);
+        changed.add(info.stx_ctime);
+    });
     const auto dateRow = [](const QString& name, const DateSpan& span) {
         const std::vector<QDateTime> dates = span.dates();
         return PreviewParameter::date(name, DateRangeText::text(dates), DateRangeText::compactText(dates));

@@ -11,14 +11,18 @@
 #include "Space_Atlas/textkit/TextStyleApplierGenerator.h"
 #include "Space_Atlas/texts/PreviewLocalizable.h"
 #include "foundation/gui/FinderReveal.h"
+#include "platform/MainQueue.h"
 
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMimeDatabase>
+#include <QPointer>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <cstdlib>
+#include <span>
 
 #include <unordered_map>
 
@@ -106,8 +110,9 @@ std::vector<std::shared_ptr<FileSystemPreviewItem>> PreviewViewController::previ
     for (const auto& previous : m_previewItems)
         kept.emplace(previous->item().get(), previous);
     std::vector<std::shared_ptr<FileSystemPreviewItem>> made;
-    made.reserve(items.size());
-    for (const ItemRef& item : items) {
+    const std::size_t shown = std::min<std::size_t>(items.size(), 2);
+    made.reserve(shown);
+    for (const ItemRef& item : std::span(items).first(shown)) {
         const auto found = kept.find(item.get());
         made.push_back(found != kept.end() ? found->second : std::make_shared<FileSystemPreviewItem>(item));
     }
@@ -126,7 +131,7 @@ void PreviewViewController::configureWithItems(const std::vector<ItemRef>& items
         return;
     m_previewItems = previewItemsFor(items);
 
-    m_tableView->setInfo(PreviewParametersList(items));
+    showInformation(items);
     if (items.size() == 1 && m_previewItems.front()->previewType() == PreviewType::thumbnail)
         showLive(m_previewItems.front());
     else
@@ -136,8 +141,31 @@ void PreviewViewController::configureWithItems(const std::vector<ItemRef>& items
                                            : PreviewLocalizable::itemsCountText(int(items.size()));
     m_fileNameLabel->setText(name,
         *TextStyleApplierGenerator::generate(FigmaColor::text_main__100percents_, FigmaTextStyle::style33));
-    m_typeAndSizeLabel->setText(kindAndSizeText(m_previewItems),
+    m_typeAndSizeLabel->setText(kindAndSizeText(items),
         *TextStyleApplierGenerator::generate(FigmaColor::text_callout__56percents_, FigmaTextStyle::style19));
+}
+
+void PreviewViewController::showInformation(const std::vector<ItemRef>& items)
+{
+    const quint64 generation = ++*m_wantedInformation;
+    PreviewParametersList::Sources sources = PreviewParametersList::sourcesOf(items);
+    if (items.size() <= datesReadInPlace) {
+        m_tableView->setInfo(PreviewParametersList(sources));
+        return;
+    }
+    m_tableView->setInfo(PreviewParametersList::whileReading(sources));
+    QPointer<PreviewViewController> guard(this);
+    QThreadPool::globalInstance()->start(
+        [guard, generation, wanted = m_wantedInformation, sources = std::move(sources)] {
+            // A selection changed again meanwhile makes this read one nobody will see.
+            if (wanted->load() != generation)
+                return;
+            PreviewParametersList read(sources);
+            platform::MainQueue::async([guard, generation, read = std::move(read)] {
+                if (guard && guard->m_wantedInformation->load() == generation)
+                    guard->m_tableView->setInfo(read);
+            });
+        });
 }
 
 void PreviewViewController::showPictures()
@@ -181,19 +209,18 @@ const std::vector<PreviewImageView*>& PreviewViewController::imageViews(int coun
     return m_imagesViews;
 }
 
-QString PreviewViewController::kindAndSizeText(
-    const std::vector<std::shared_ptr<FileSystemPreviewItem>>& items)
+QString PreviewViewController::kindAndSizeText(const std::vector<ItemRef>& items)
 {
     std::int64_t total = 0;
     int folders = 0;
-    for (const auto& item : items) {
-        total += item->itemSize();
-        if (item->isDirectory())
+    for (const ItemRef& item : items) {
+        total += item->gettotalsize();
+        if (item->isDir() && !item->isPack())
             ++folders;
     }
     const QString size = Geometrics::convertToStringFromFileSize(std::llabs(total));
     if (items.size() == 1) {
-        const QString kind = kindOfPath(items.front()->previewItemURL().toLocalFile());
+        const QString kind = kindOfPath(FileSystemPreviewItem(items.front()).previewItemURL().toLocalFile());
         return kind.isEmpty() ? size : kind + QStringLiteral(" - ") + size;
     }
     const int documents = int(items.size()) - folders;

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -23,9 +24,13 @@ class SimpleQuickLookPreviewView;
 //
 // Use: make one per list, place it, and call configureWithItems with the selection each time
 // it changes. An empty list only hides the button; the rest keeps the earlier items.
+//
+// The dates of up to datesReadInPlace items are read at once; those of more (a whole large
+// folder selected) on a worker thread, shown when read, while the window goes on answering.
 class PreviewViewController : public QWidget {
 public:
     static constexpr double pictureAngleStep = 8.57;
+    static constexpr std::size_t datesReadInPlace = 1000;
 
     explicit PreviewViewController(QWidget* parent = nullptr);
     ~PreviewViewController() override;
@@ -49,7 +54,7 @@ public:
     PreviewLoader& loader() { return m_loader; }
 
     // The kind and size line of `items`.
-    static QString kindAndSizeText(const std::vector<std::shared_ptr<FileSystemPreviewItem>>& items);
+    static QString kindAndSizeText(const std::vector<ItemRef>& items);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,10 +65,14 @@ private:
     const std::vector<PreviewImageView*>& imageViews(int count);
     void showLive(const std::shared_ptr<FileSystemPreviewItem>& item);
     void showPictures();
+    void showInformation(const std::vector<ItemRef>& items);
 
     PreviewLoader m_loader;
+    // The number of the latest information asked for; a read for an earlier one is dropped.
+    std::shared_ptr<std::atomic<quint64>> m_wantedInformation = std::make_shared<std::atomic<quint64>>(0);
     std::vector<ItemRef> m_items;
-    // One per item, kept while the item stays in the list so a picture view knows it again.
+    // One for each of the first items (those the pictures show), kept while the item stays
+    // among them so a picture view knows it again.
     std::vector<std::shared_ptr<FileSystemPreviewItem>> m_previewItems;
     std::vector<PreviewImageView*> m_imagesViews;
 

@@ -3,6 +3,8 @@
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
 
+#include <algorithm>
+
 PrecedingSizes::PrecedingSizes(const VolumeFolderProtocol* top)
     : m_top(top)
 {
@@ -26,14 +28,19 @@ std::int64_t PrecedingSizes::of(const FileSystemItem& item)
 
 std::int64_t PrecedingSizes::beforeInParent(const FileSystemItem& item, const FolderSystemItem& parent)
 {
-    if (!m_summed[&parent]) {
-        m_summed[&parent] = true;
+    const auto [entry, added] = m_folders.try_emplace(&parent);
+    Before& before = entry->second;
+    if (added) {
+        const auto children = parent.childrenArray();
+        before.reserve(children.size());
         std::int64_t sum = 0;
-        for (const FileSystemItem* sibling : parent.childrenArray()) {
-            m_before[sibling] = sum;
+        for (const FileSystemItem* sibling : children) {
+            before.emplace_back(sibling, sum);
             sum += sibling->gettotalsize();
         }
+        std::sort(before.begin(), before.end());
     }
-    const auto found = m_before.find(&item);
-    return found == m_before.end() ? 0 : found->second;
+    const auto found = std::lower_bound(before.begin(), before.end(), &item,
+        [](const Before::value_type& entry, const FileSystemItem* wanted) { return entry.first < wanted; });
+    return found != before.end() && found->first == &item ? found->second : 0;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class FileSystemItem;
 class FolderSystemItem;
@@ -20,8 +22,11 @@ public:
 private:
     std::int64_t beforeInParent(const FileSystemItem& item, const FolderSystemItem& parent);
 
+    // The sizes of the siblings before each child of one folder, in the order of the children's
+    // addresses (one block for a folder of any size, searched by halves).
+    using Before = std::vector<std::pair<const FileSystemItem*, std::int64_t>>;
+
     const VolumeFolderProtocol* m_top;
-    // The sizes of the siblings before each child, of every folder asked about so far.
-    std::unordered_map<const FileSystemItem*, std::int64_t> m_before;
-    std::unordered_map<const FolderSystemItem*, bool> m_summed;
+    // Every folder asked about so far.
+    std::unordered_map<const FolderSystemItem*, Before> m_folders;
 };

@@ -22,6 +22,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <unordered_set>
+
 namespace {
 
 bool standsForSpace(const FileSystemItem& item)
@@ -202,24 +204,26 @@ void RadialCommands::copy()
 
 // MARK: main menu
 
-std::vector<ItemRef> RadialCommands::itemsForAction(CollectionAction action) const
+std::vector<ItemRef> RadialCommands::itemsForAction(CollectionAction action, std::size_t limit) const
 {
     std::vector<ItemRef> items;
+    std::unordered_set<const FileSystemItem*> taken;
     const auto take = [&](const ItemRef& item) {
         if (!item || item.get() == rootFolderItem() || standsForSpace(*item)
             || !item->canPerformWithAction(action))
             return;
-        for (const ItemRef& taken : items) {
-            if (taken == item)
-                return;
-        }
-        items.push_back(item);
+        if (taken.insert(item.get()).second)
+            items.push_back(item);
     };
     take(commandPointedSector().item());
     for (const auto& sector : m_controller.selection().selectedSectors()) {
+        if (items.size() >= limit)
+            break;
         if (sector)
             take(sector->item());
     }
+    if (items.size() > limit)
+        items.resize(limit);
     return items;
 }
 
@@ -253,11 +257,11 @@ bool RadialCommands::validateMenuCommand(DiagramMenuCommand command, QAction* it
     VolumeFolderProtocol* root = m_controller.rootItem();
     switch (command) {
     case DiagramMenuCommand::removeSelectedFile:
-        return !itemsForAction(CollectionAction::remove).empty();
+        return !itemsForAction(CollectionAction::remove, 1).empty();
     case DiagramMenuCommand::moveToFolder:
-        return !itemsForAction(CollectionAction::move).empty();
+        return !itemsForAction(CollectionAction::move, 1).empty();
     case DiagramMenuCommand::copyToFolder:
-        return !itemsForAction(CollectionAction::copy).empty();
+        return !itemsForAction(CollectionAction::copy, 1).empty();
     case DiagramMenuCommand::revealInFinder:
     case DiagramMenuCommand::getInformation:
     case DiagramMenuCommand::openQuickLook:

@@ -11,6 +11,7 @@
 #include <Qt>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -84,8 +85,10 @@ public:
     // Main menu.
     bool validateMenuCommand(DiagramMenuCommand command, QAction* item);
     void performMenuCommand(DiagramMenuCommand command);
-    // Selected items (the pointed one first) that accept the collection's action code.
-    std::vector<ItemRef> itemsForAction(CollectionAction action) const;
+    // Selected items (the pointed one first) that accept the collection's action code, each
+    // once; at most `limit` of them.
+    std::vector<ItemRef> itemsForAction(
+        CollectionAction action, std::size_t limit = std::numeric_limits<std::size_t>::max()) const;
 
 private:
     SectorItem rootSector() const;

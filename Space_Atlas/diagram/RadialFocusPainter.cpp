@@ -152,8 +152,7 @@ void RadialFocusPainter::paintFocusFill(
     painter.fillPath(path, fill);
 }
 
-bool RadialFocusPainter::paintSelection(
-    QPainter& painter, const std::vector<std::shared_ptr<SectorItem>>& selected) const
+QPainterPath RadialFocusPainter::selectionFrames(const std::vector<std::shared_ptr<SectorItem>>& selected) const
 {
     struct Selected {
         int ring;
@@ -195,6 +194,11 @@ bool RadialFocusPainter::paintSelection(
         if (end - arc.start >= pixel)
             m_geometry.appendSectorOutline(frames, arc.ring, arc.start, end - arc.start);
     }
+    return frames;
+}
+
+bool RadialFocusPainter::paintSelectionFrames(QPainter& painter, const QPainterPath& frames) const
+{
     if (frames.isEmpty())
         return false;
     painter.save();

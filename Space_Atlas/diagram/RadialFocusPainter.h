@@ -6,13 +6,13 @@
 #include "Space_Atlas/diagram/SectorItem.h"
 
 #include <QColor>
+#include <QPainterPath>
 #include <QRectF>
 
 #include <memory>
 #include <vector>
 
 class QPainter;
-class QPainterPath;
 struct RadialPalette;
 
 // Paints the overlay of the diagram: the pointed sector (a white frame with a grey glow,
@@ -50,7 +50,15 @@ public:
     // The pointed sector; false when nothing was drawn.
     bool paintFocus(QPainter& painter, const SectorItem& pointed) const;
     // The selected sectors on shown rings; false when none was drawn.
-    bool paintSelection(QPainter& painter, const std::vector<std::shared_ptr<SectorItem>>& selected) const;
+    bool paintSelection(QPainter& painter, const std::vector<std::shared_ptr<SectorItem>>& selected) const
+    {
+        return paintSelectionFrames(painter, selectionFrames(selected));
+    }
+    // The outlines the selected sectors are framed with, for as long as the geometry and the
+    // sectors stay as they are.
+    QPainterPath selectionFrames(const std::vector<std::shared_ptr<SectorItem>>& selected) const;
+    // Strokes the frames; false when there are none.
+    bool paintSelectionFrames(QPainter& painter, const QPainterPath& frames) const;
 
     // The fill of the pointed sector for an ordinary item on ring k with hue position m.
     QColor focusFill(int k, double m) const;

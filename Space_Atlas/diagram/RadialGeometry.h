@@ -20,6 +20,8 @@ struct RadialGeometry {
     double rotationRadians = std::numbers::pi / 2;
     double rotationDegrees = 90.0;
 
+    bool operator==(const RadialGeometry&) const = default;
+
     // The shortest arc in points a sector is drawn with.
     static constexpr double minimumArc = 3.0;
     // The square around the circle of `radius` at `center`.

@@ -67,7 +67,14 @@ public:
 
     // The sectors as drawn now, laid out first when anything changed since.
     const RadialLayout& layout(const RadialLayoutBuilder::Options& options);
-    void invalidateLayout() { m_layoutValid = false; }
+    void invalidateLayout()
+    {
+        m_layoutValid = false;
+        ++m_layoutGeneration;
+    }
+    // Counts the changes that need a new layout: what is drawn from the sectors' sizes and
+    // places can be kept while it stays the same.
+    quint64 layoutGeneration() const { return m_layoutGeneration; }
 
 private:
     std::shared_ptr<VolumeFolderProtocol> m_root;
@@ -84,5 +91,6 @@ private:
     RadialColors::Tables m_colorTables;
     RadialLayout m_layout;
     bool m_layoutValid = false;
+    quint64 m_layoutGeneration = 0;
     RadialCentreImage m_centreImage;
 };

@@ -11,6 +11,7 @@
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
 #include "foundation/Scheduler.h"
 
+#include <QPainter>
 #include <QPointer>
 
 #include <algorithm>
@@ -30,19 +31,25 @@ void RadialSelection::selectItems(const std::vector<ItemRef>& items, ListSource 
             return;
     }
     m_selected.clear();
+    m_selected.reserve(items.size());
     VolumeFolderProtocol* root = m_controller.rootItem();
     VolumeFolderProtocol* rootObject = root ? root->getObject() : nullptr;
     const RadialSectorPlaces places(m_controller.scene());
-    for (const ItemRef& item : items) {
+    // The sectors of one selection share one block: selecting a whole large folder makes
+    // one allocation, not one per row.
+    const auto sectors = std::make_shared<std::vector<SectorItem>>(items.size());
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const ItemRef& item = items[index];
         if (!item || !item->getParent())
             continue;
         if (const FolderSystemItem* folder = item->asFolder();
             folder && rootObject && rootObject->isMe(folder))
             continue;
-        auto sector = std::make_shared<SectorItem>();
-        if (places.fillSectorItem(*sector, item))
-            m_selected.push_back(std::move(sector));
+        SectorItem& sector = (*sectors)[index];
+        if (places.fillSectorItem(sector, item))
+            m_selected.emplace_back(sectors, &sector);
     }
+    selectionChanged();
     m_controller.updateSelection();
 }
 
@@ -89,6 +96,7 @@ void RadialSelection::recalcSelItemsParameters()
         if (sector && sector->item())
             places.placeOnOwnRing(*sector);
     }
+    selectionChanged();
 }
 
 void RadialSelection::forget(const FileSystemItem* item)
@@ -97,8 +105,10 @@ void RadialSelection::forget(const FileSystemItem* item)
         cleanSector();
     const auto selected = std::find_if(m_selected.rbegin(), m_selected.rend(),
         [item](const auto& sector) { return sector && sector->item().get() == item; });
-    if (selected != m_selected.rend())
+    if (selected != m_selected.rend()) {
         m_selected.erase(std::next(selected).base());
+        selectionChanged();
+    }
     if (m_highlighted.get() == item)
         m_highlighted.reset();
 }
@@ -133,6 +143,34 @@ bool RadialSelection::DrawSelectedItem(QPainter& painter) const
     const RadialGeometry current = scene.geometry();
     const RadialPalette palette = RadialPalette::current();
     const RadialFocusPainter::Root root = RadialSectorPlaces(scene).overlayRoot(m_controller.rootLook());
-    return RadialFocusPainter(current, scene.colorTables(), palette, root)
-        .paintSelection(painter, m_selected);
+    const RadialFocusPainter focus(current, scene.colorTables(), palette, root);
+    if (m_frames.selection != m_selectionGeneration || m_frames.layout != scene.layoutGeneration()
+        || !(m_frames.geometry == current)) {
+        QPainterPath frames = focus.selectionFrames(m_selected);
+        if (frames != m_frames.path) {
+            m_frames.path = std::move(frames);
+            m_frames.picture = QImage();
+        }
+        m_frames.selection = m_selectionGeneration;
+        m_frames.layout = scene.layoutGeneration();
+        m_frames.geometry = current;
+    }
+    if (m_frames.path.isEmpty())
+        return false;
+    const qreal pixelRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (m_frames.picture.isNull() || m_frames.pixelRatio != pixelRatio) {
+        const QRect area = RadialFocusPainter::overlayRect(m_frames.path.boundingRect()).toAlignedRect();
+        QImage picture(area.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(pixelRatio);
+        picture.fill(Qt::transparent);
+        QPainter onPicture(&picture);
+        onPicture.translate(-area.topLeft());
+        focus.paintSelectionFrames(onPicture, m_frames.path);
+        onPicture.end();
+        m_frames.picture = std::move(picture);
+        m_frames.origin = area.topLeft();
+        m_frames.pixelRatio = pixelRatio;
+    }
+    painter.drawImage(m_frames.origin, m_frames.picture);
+    return true;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Space_Atlas/diagram/RadialGeometry.h"
 #include "Space_Atlas/diagram/SectorItem.h"
+
+#include <QImage>
+#include <QPainterPath>
 
 #include <functional>
 #include <memory>
@@ -33,7 +37,11 @@ public:
     const SectorItem& pointedSector() const { return m_pointed; }
     const std::vector<std::shared_ptr<SectorItem>>& selectedSectors() const { return m_selected; }
     void cleanSector() { m_pointed.cleanSector(); }
-    void cleanSelectedItems() { m_selected.clear(); }
+    void cleanSelectedItems()
+    {
+        m_selected.clear();
+        selectionChanged();
+    }
 
     // The rows selected in the visible list become the selected sectors.
     void selectItems(const std::vector<ItemRef>& items, ListSource from);
@@ -57,9 +65,28 @@ public:
     bool DrawSelectedItem(QPainter& painter) const;
 
 private:
+    // The frames of the selected sectors, made once for the selection, the layout and the
+    // geometry they were made in: a repaint for a pointer move does not go through a
+    // selection of a whole large folder again.
+    struct SelectionFrames {
+        quint64 selection = 0;
+        quint64 layout = 0;
+        RadialGeometry geometry;
+        QPainterPath path;
+        // The frames stroked once, at `origin`, for the pixel ratio of the screen they were
+        // made for; kept while the frames stay the same.
+        QImage picture;
+        QPointF origin;
+        qreal pixelRatio = 0;
+    };
+
+    void selectionChanged() { ++m_selectionGeneration; }
+
     RadialController& m_controller;
     SectorItem m_pointed;
     std::vector<std::shared_ptr<SectorItem>> m_selected;
+    quint64 m_selectionGeneration = 1;
+    mutable SelectionFrames m_frames;
     ItemRef m_highlighted;
     std::function<int()> m_visibleSegment;
     Scheduler* m_scheduler = nullptr;

@@ -26,6 +26,14 @@ std::string CollectionIndex::pathOf(const FileSystemItem& item)
     return item.fullPathBytes();
 }
 
+void CollectionIndex::reserve(std::size_t more)
+{
+    // Only a batch as large as what is there: a room made for each small one would rehash
+    // the whole index every time.
+    if (more > m_entries.size())
+        m_entries.reserve(m_entries.size() + more);
+}
+
 void CollectionIndex::insert(const FileSystemItem& entry)
 {
     const FileSystemItem* root = &entry;

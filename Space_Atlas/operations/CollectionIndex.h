@@ -23,6 +23,8 @@ public:
     void clear();
     bool contains(const FileSystemItem& entry) const { return m_entries.count(&entry) > 0; }
     std::size_t size() const { return m_entries.size(); }
+    // Makes room for `more` entries at once when they are many (a whole large folder added).
+    void reserve(std::size_t more);
 
     // The entry that stands for the item: the item itself, else an entry at its full path
     // under another root; null when there is none.

@@ -81,6 +81,8 @@ void CollectionModel::observeHiddenFilesSetting()
 bool CollectionModel::addItemsToCollection(const std::vector<ItemRef>& items)
 {
     QByteArrayList addedPaths;
+    addedPaths.reserve(qsizetype(items.size()));
+    m_index.reserve(items.size());
     for (const ItemRef& item : items) {
         if (!item)
             continue;

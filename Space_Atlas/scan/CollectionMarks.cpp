@@ -1,7 +1,5 @@
 #include "Space_Atlas/scan/CollectionMarks.h"
 
-#include <QSet>
-
 #include <algorithm>
 
 namespace {
@@ -12,12 +10,16 @@ namespace {
 class ListedCollectionPaths {
 public:
     explicit ListedCollectionPaths(const QByteArrayList& paths)
-        : m_exact(paths.begin(), paths.end())
-        , m_sorted(paths)
+        : m_sorted(paths)
     {
-        std::sort(m_sorted.begin(), m_sorted.end());
+        // The paths of a folder's rows often come in order already.
+        if (!std::is_sorted(m_sorted.begin(), m_sorted.end()))
+            std::sort(m_sorted.begin(), m_sorted.end());
     }
-    bool contains(const QByteArray& path) const { return m_exact.contains(path); }
+    bool contains(const QByteArray& path) const
+    {
+        return std::binary_search(m_sorted.begin(), m_sorted.end(), path);
+    }
     // Whether a listed path starts with `prefix`.
     bool anyStartsWith(const QByteArray& prefix) const
     {
@@ -26,7 +28,6 @@ public:
     }
 
 private:
-    QSet<QByteArray> m_exact;
     QByteArrayList m_sorted;
 };
 
@@ -57,14 +58,20 @@ void updateCollectionBelow(FileSystemItem& item, const ListedCollectionPaths& pa
     }
     if (!paths.anyStartsWith(ownPath.endsWith('/') ? ownPath : ownPath + '/'))
         return;
+    // One buffer for the paths of all children: a folder of many files costs no allocation
+    // per file.
+    QByteArray childPath = ownPath;
+    if (childPath.isEmpty() || !childPath.endsWith('/'))
+        childPath.append('/');
+    const qsizetype base = childPath.size();
     for (FileSystemItem* child : item.childrenArray()) {
-        QByteArray childPath = ownPath;
         std::string_view name = child->nameBytes();
-        if (!name.empty()) {
-            if (childPath.isEmpty() || !childPath.endsWith('/'))
-                childPath.append('/');
-            childPath.append(QByteArrayView(name.data(), qsizetype(name.size())));
+        if (name.empty()) {
+            updateCollectionBelow(*child, paths, ownPath, added);
+            continue;
         }
+        childPath.truncate(base);
+        childPath.append(QByteArrayView(name.data(), qsizetype(name.size())));
         updateCollectionBelow(*child, paths, childPath, added);
     }
 }

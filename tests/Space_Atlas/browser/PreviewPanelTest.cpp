@@ -333,3 +333,38 @@ TEST(PreviewPanelTest, TheLiveCaptionAndTheNameAndKindEachHaveTheirOwnRows)
         EXPECT_LT(captionBottom, live.mapTo(panel, QPoint(0, live.height() - 2)).y());
     }
 }
+
+// The dates of a whole large folder are read on a worker thread: the rows stand at once, empty,
+// and get the dates when read; a read overtaken by a newer selection is dropped.
+TEST(PreviewPanelTest, TheDatesOfManyItemsArriveLaterAndOnlyForTheLatestSelection)
+{
+    PanelFixture fixture;
+    std::vector<ItemRef> many;
+    for (std::size_t index = 0; index <= PreviewViewController::datesReadInPlace; ++index) {
+        const QString name = QStringLiteral("many-%1.dat").arg(index);
+        fixture.disk.file(name, 1);
+        many.push_back(fixture.file(name.toUtf8().constData(), 1));
+    }
+    const std::vector<PreviewParameter> expected = PreviewParametersList(many).displayItems();
+    ASSERT_EQ(expected.size(), 3u);
+    ASSERT_NE(expected[1].value, QStringLiteral("-"));
+    PreviewViewController panel;
+    panel.resize(300, 520);
+
+    panel.configureWithItems(many);
+    const PreviewParametersList& shown = panel.tableView()->info();
+    ASSERT_EQ(panel.tableView()->numberOfRows(), 3) << "the rows keep their place while the dates are read";
+    EXPECT_EQ(shown.displayItems()[1].name, expected[1].name);
+    EXPECT_TRUE(shown.displayItems()[1].value.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.tableView()->info().displayItems() == expected; }, 10000));
+
+    // A selection changed before its dates arrive shows only the newest one's.
+    panel.configureWithItems(std::vector<ItemRef>(many.begin() + 1, many.end()));
+    const ItemRef notes = fixture.file("notes.txt", 10);
+    panel.configureWithItems({ notes });
+    const std::vector<PreviewParameter> one = PreviewParametersList({ notes }).displayItems();
+    EXPECT_EQ(panel.tableView()->info().displayItems(), one);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(panel.tableView()->info().displayItems(), one);
+}
