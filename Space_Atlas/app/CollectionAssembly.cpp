@@ -47,7 +47,7 @@ void CollectionAssembly::awakeFromNib(platform::UserDefaults& defaults, Schedule
     m_collectionFooter = std::make_shared<MainWindowCollectionFooter>(m_collection);
     sidePanel.layout()->addWidget(m_collectionFooter->view());
     m_collection->footer().setViewListener(m_collectionFooter);
-    diagram->collecting().setCollection(m_collectionDiagram);
+    diagram->setCollection(m_collectionDiagram);
     diagram->setCollectionActions(m_collectionDiagram);
     BiggestFilesController& biggest = *lists.overview()->biggestVC();
     biggest.setDoCollectionController(m_collectionLists);

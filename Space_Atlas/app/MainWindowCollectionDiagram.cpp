@@ -77,33 +77,33 @@ bool MainWindowCollectionDiagram::isSelectedScanningRoot() const
 bool MainWindowCollectionDiagram::updateAllAfterRemovingFiles(const QByteArrayList& paths)
 {
     const std::shared_ptr<RadialController> diagram = m_diagram.lock();
-    return diagram && diagram->fileUpdates().updateAllAfterRemovingFiles(paths);
+    return diagram && diagram->updateAllAfterRemovingFiles(paths);
 }
 
 bool MainWindowCollectionDiagram::updateAllAfterCreatingFiles(
     const std::vector<CopiedFileItem>& items, const QUrl& folder)
 {
     const std::shared_ptr<RadialController> diagram = m_diagram.lock();
-    return diagram && diagram->fileUpdates().updateAllAfterCreatingFiles(items, folder);
+    return diagram && diagram->updateAllAfterCreatingFiles(items, folder);
 }
 
 void MainWindowCollectionDiagram::startCutAnimation()
 {
     if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
-        diagram->fileUpdates().startCutAnimation();
+        diagram->startCutAnimation();
 }
 
 void MainWindowCollectionDiagram::doCollectionDidChangeOperationStateTo(
     DoCollectionCurrentOperationState state)
 {
     if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
-        diagram->fileUpdates().doCollectionDidChangeOperationStateTo(state);
+        diagram->doCollectionDidChangeOperationStateTo(state);
 }
 
 void MainWindowCollectionDiagram::onCollectionWillShowReviewWindow()
 {
     if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
-        diagram->hint().hide();
+        diagram->hideHint();
 }
 
 bool MainWindowCollectionDiagram::isReviewWindowVisible() const
@@ -121,13 +121,13 @@ void MainWindowCollectionDiagram::setIsDragging(bool dragging)
 bool MainWindowCollectionDiagram::hasItemsToChangeSelection() const
 {
     const std::shared_ptr<RadialController> diagram = m_diagram.lock();
-    return diagram && !diagram->collecting().itemsToChangeSelection().empty();
+    return diagram && diagram->hasItemsToCollect();
 }
 
 void MainWindowCollectionDiagram::moveToCollection()
 {
     if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
-        diagram->collecting().moveToCollection();
+        diagram->moveToCollection();
 }
 
 std::vector<ItemRef> MainWindowCollectionDiagram::selectedListItems() const

@@ -8,13 +8,13 @@
 #include <vector>
 
 class DiagramCollection;
-class RadialController;
+class RadialSelection;
 
 // Which of the diagram's items may be collected or take a file command, and collecting them:
 // the list's selection by Return, the pointed sector by its command.
 class RadialCollecting {
 public:
-    explicit RadialCollecting(RadialController& controller);
+    explicit RadialCollecting(const RadialSelection& selection);
     RadialCollecting(const RadialCollecting&) = delete;
     RadialCollecting& operator=(const RadialCollecting&) = delete;
 
@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    RadialController& m_controller;
+    const RadialSelection& m_selection;
     std::weak_ptr<DiagramCollection> m_collection;
     std::function<bool()> m_allowRemovingHidden;
 };

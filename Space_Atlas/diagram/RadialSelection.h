@@ -8,7 +8,8 @@
 
 class QPainter;
 class QByteArray;
-class RadialController;
+class RadialDiagramState;
+class RadialHint;
 class Scheduler;
 
 // The sectors the diagram marks: the pointed one (under the pointer, or the row a list
@@ -19,7 +20,7 @@ public:
     // The list a selection comes from.
     enum class ListSource { ColumnBrowser, BiggestFiles };
 
-    explicit RadialSelection(RadialController& controller);
+    RadialSelection(RadialDiagramState& state, RadialHint& hint);
     RadialSelection(const RadialSelection&) = delete;
     RadialSelection& operator=(const RadialSelection&) = delete;
 
@@ -57,7 +58,8 @@ public:
     bool DrawSelectedItem(QPainter& painter) const;
 
 private:
-    RadialController& m_controller;
+    RadialDiagramState& m_state;
+    RadialHint& m_hint;
     SectorItem m_pointed;
     std::vector<std::shared_ptr<SectorItem>> m_selected;
     ItemRef m_highlighted;

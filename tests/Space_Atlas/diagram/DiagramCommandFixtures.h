@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/RadialControllerParts.h"
 #include "PointerFixtures.h"
 
 #include "Space_Atlas/diagram/DiagramCollectionActions.h"
@@ -79,5 +80,5 @@ struct CommandScene {
     static QPointF onMovie() { return PointerHarness::at(0.8, 185); }
     static QPointF onRoot() { return QPointF(400, 300); }
     // The pointer moves over the diagram to the point.
-    void pointAt(QPointF point) { controller().pointer().operateMouseMoveFromRadialView(point); }
+    void pointAt(QPointF point) { pointerOf(controller()).operateMouseMoveFromRadialView(point); }
 };

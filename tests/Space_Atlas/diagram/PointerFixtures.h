@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/RadialControllerParts.h"
 #include "DiagramFixtures.h"
 
 #include "Space_Atlas/diagram/DiagramCollection.h"
@@ -94,10 +95,10 @@ struct PointerHarness : DiagramHarness {
     PointerHarness()
     {
         controller->scene().setBounds(QRectF(0, 0, 800, 600));
-        controller->commands().setItemCommands(commands);
-        controller->collecting().setCollection(collection);
-        controller->hint().setPanel(hints);
-        controller->hint().setPlaySoundSetting([this] { return playSound; });
+        commandsOf(*controller).setItemCommands(commands);
+        collectingOf(*controller).setCollection(collection);
+        hintOf(*controller).setPanel(hints);
+        hintOf(*controller).setPlaySoundSetting([this] { return playSound; });
     }
 
     // The point at fraction f of the turn (clockwise from straight up before any rotation)
