@@ -31,11 +31,6 @@ void MainWindowCollectionDiagram::updateRadialView()
         diagram->setNeedsDisplayRadialViewandSelection();
 }
 
-void MainWindowCollectionDiagram::setNeedsDisplayRadialViewandSelection()
-{
-    updateRadialView();
-}
-
 void MainWindowCollectionDiagram::updateAddedItemsToCollection(const QByteArrayList& paths)
 {
     if (paths.isEmpty())
@@ -145,18 +140,6 @@ void MainWindowCollectionDiagram::addItemsToCollection(const std::vector<ItemRef
 }
 
 void MainWindowCollectionDiagram::removeFromCollectionItems(const std::vector<ItemRef>& items)
-{
-    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->model().removeFromCollectionItems(items);
-}
-
-void MainWindowCollectionDiagram::addToCollection(const std::vector<ItemRef>& items)
-{
-    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->model().addItemsToCollection(items);
-}
-
-void MainWindowCollectionDiagram::removeFromCollection(const std::vector<ItemRef>& items)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
         collection->model().removeFromCollectionItems(items);

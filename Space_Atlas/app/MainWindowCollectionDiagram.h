@@ -39,7 +39,6 @@ public:
     // DoCollectionDiagram.
     ItemRef getItemByFilePath(const QByteArray& path) override;
     void updateRadialView() override;
-    void setNeedsDisplayRadialViewandSelection() override;
     void updateAddedItemsToCollection(const QByteArrayList& paths) override;
     void updateRemovedItemsInCollection(const QByteArrayList& paths) override;
     bool isRootScanned() const override;
@@ -68,8 +67,6 @@ public:
     void removeFromCollectionItems(const std::vector<ItemRef>& items) override;
 
     // DiagramCollectionActions.
-    void addToCollection(const std::vector<ItemRef>& items) override;
-    void removeFromCollection(const std::vector<ItemRef>& items) override;
     void performRemoveWithItems(const std::vector<ItemRef>& items) override;
     void performMoveToFolderWithItems(const std::vector<ItemRef>& items) override;
     void performCopyToFolderWithItems(const std::vector<ItemRef>& items) override;

@@ -21,6 +21,7 @@ public:
     void setCollection(std::weak_ptr<DiagramCollection> collection) { m_collection = std::move(collection); }
     // None when not wired or gone.
     std::shared_ptr<DiagramCollection> collection() const { return m_collection.lock(); }
+    const std::weak_ptr<DiagramCollection>& collectionReference() const { return m_collection; }
     // The "AllowRemovingHiddenFiles" setting; the settings store by default.
     void setAllowRemovingHiddenSetting(std::function<bool()> allow)
     {

@@ -333,12 +333,13 @@ void RadialCommands::performMenuCommand(DiagramMenuCommand command)
         return;
     case DiagramMenuCommand::selectDeselectCurrentPointedSector: {
         const ItemRef pointed = commandPointedSector().item();
-        if (!actions || !pointed)
+        const std::shared_ptr<DiagramCollection> collection = m_collecting.collection();
+        if (!collection || !pointed)
             return;
         if (pointed->isCollected())
-            actions->removeFromCollection({ pointed });
+            collection->removeFromCollectionItems({ pointed });
         else
-            actions->addToCollection({ pointed });
+            collection->addItemsToCollection({ pointed });
         return;
     }
     case DiagramMenuCommand::copy:

@@ -4,6 +4,7 @@
 #include "Space_Atlas/diagram/DiagramItemCommands.h"
 #include "Space_Atlas/diagram/RadialCommands.h"
 #include "Space_Atlas/diagram/RadialAnimations.h"
+#include "Space_Atlas/diagram/RadialCollecting.h"
 #include "Space_Atlas/diagram/RadialDiagramState.h"
 #include "Space_Atlas/diagram/RadialFileUpdates.h"
 #include "Space_Atlas/diagram/RadialPointerInput.h"
@@ -15,10 +16,11 @@
 #include <QCursor>
 
 RadialContextMenu::RadialContextMenu(RadialDiagramState& state, RadialSelection& selection,
-    RadialPointerInput& pointer, RadialCommands& commands, RadialFileUpdates& fileUpdates, RadialAnimations& animations)
+    RadialPointerInput& pointer, const RadialCollecting& collecting, RadialCommands& commands, RadialFileUpdates& fileUpdates, RadialAnimations& animations)
     : m_state(state)
     , m_selection(selection)
     , m_pointer(pointer)
+    , m_collecting(collecting)
     , m_commands(commands)
     , m_fileUpdates(fileUpdates)
     , m_animations(animations)
@@ -45,7 +47,8 @@ void RadialContextMenu::rewire(bool remake)
         m_menu.reset();
     if (!m_menu)
         return;
-    m_menu->setCollection(m_commands.collectionActionsReference());
+    m_menu->setCollection(m_collecting.collectionReference());
+    m_menu->setCollectionActions(m_commands.collectionActionsReference());
     m_menu->setFavoritesController(m_commands.favoritesReference());
 }
 

@@ -101,6 +101,7 @@ void RadialController::setPurgeableSpaceCleaner(std::weak_ptr<PurgeableSpaceClea
 void RadialController::setCollection(std::weak_ptr<DiagramCollection> collection)
 {
     m_collecting.setCollection(std::move(collection));
+    m_contextMenu.rewire(false);
 }
 
 std::shared_ptr<DiagramCollection> RadialController::collection() const

@@ -229,7 +229,8 @@ private:
     RadialPointerInput m_pointer { m_state, m_selection, m_hint, m_collecting, m_commands, m_animations };
     RadialScanDisplay m_scanDisplay { m_state, m_selection, m_hint, m_pointer };
     RadialFileUpdates m_fileUpdates { m_state, m_selection, m_pointer, m_commands, m_animations };
-    RadialContextMenu m_contextMenu { m_state, m_selection, m_pointer, m_commands, m_fileUpdates, m_animations };
+    RadialContextMenu m_contextMenu { m_state, m_selection, m_pointer, m_collecting, m_commands, m_fileUpdates,
+        m_animations };
     RadialFreeSpaceToggle m_freeSpace { m_state, m_selection, m_hint, m_pointer, m_animations };
     // Destroyed first: a running drill's animation goes before the fields its frames read.
     RadialDrillAnimator m_drillAnimator { m_state, m_selection };

@@ -13,13 +13,12 @@
 #include <set>
 #include <vector>
 
-// Records each collection command with the paths of its items.
+// Records each collection command with the paths of its items; the scene's collection records
+// its collects and releases here too.
 class RecordingCollectionActions final : public DiagramCollectionActions {
 public:
     QStringList calls;
 
-    void addToCollection(const std::vector<ItemRef>& items) override { record("add", items); }
-    void removeFromCollection(const std::vector<ItemRef>& items) override { record("release", items); }
     void performRemoveWithItems(const std::vector<ItemRef>& items) override { record("remove", items); }
     void performMoveToFolderWithItems(const std::vector<ItemRef>& items) override { record("move", items); }
     void performCopyToFolderWithItems(const std::vector<ItemRef>& items) override { record("copy", items); }
@@ -27,7 +26,6 @@ public:
     void doMoveFilesFromArray(const std::vector<ItemRef>& items) override { record("moveNow", items); }
     void doCopyFilesToFolderForItems(const std::vector<ItemRef>& items) override { record("copyNow", items); }
 
-private:
     void record(const char* call, const std::vector<ItemRef>& items)
     {
         QStringList paths;
@@ -71,6 +69,9 @@ struct CommandScene {
         movie = DiagramTree::file(tree.root, "movie", 400);
         tree.finish();
         controller().setRoot(tree.diagramRoot(), true, true);
+        harness.collection->collected = [recorder = actions.get()](bool add, const std::vector<ItemRef>& items) {
+            recorder->record(add ? "add" : "release", items);
+        };
         controller().setCollectionActions(actions);
         controller().setFavorites(favorites);
     }

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -59,6 +60,18 @@ public:
     void setIsDragging(bool value) override { dragging.push_back(value); }
     bool hasItemsToChangeSelection() const override { return itemsToChange; }
     void moveToCollection() override { ++moves; }
+    // Told of each collect (true) and release.
+    std::function<void(bool add, const std::vector<ItemRef>& items)> collected;
+    void addItemsToCollection(const std::vector<ItemRef>& items) override
+    {
+        if (collected)
+            collected(true, items);
+    }
+    void removeFromCollectionItems(const std::vector<ItemRef>& items) override
+    {
+        if (collected)
+            collected(false, items);
+    }
 };
 
 class RecordingHintPanel final : public DiagramHintPanel {

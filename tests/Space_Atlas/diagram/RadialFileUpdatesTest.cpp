@@ -247,8 +247,6 @@ TEST(RadialFileUpdates, RemovingOneItemGoesToTheCollectionsTrash)
 {
     struct TrashRecorder final : DiagramCollectionActions {
         std::vector<std::vector<ItemRef>> trashed;
-        void addToCollection(const std::vector<ItemRef>&) override { }
-        void removeFromCollection(const std::vector<ItemRef>&) override { }
         void performRemoveWithItems(const std::vector<ItemRef>&) override { }
         void performMoveToFolderWithItems(const std::vector<ItemRef>&) override { }
         void performCopyToFolderWithItems(const std::vector<ItemRef>&) override { }
