@@ -10,12 +10,15 @@ namespace platform {
 namespace {
 
 constexpr unsigned kRefill = 32;
+// While calls go to the ring, one in this many folders measures a call made at once.
+constexpr unsigned kProbeEvery = 16;
 
 } // namespace
 
-BatchedFolderReader::BatchedFolderReader(std::unique_ptr<StatxRing> ring, bool readFolderAttributes)
+BatchedFolderReader::BatchedFolderReader(std::unique_ptr<StatxRing> ring, bool readFolderAttributes, std::uint64_t diskWait)
     : m_ring(std::move(ring))
     , m_readFolderAttributes(readFolderAttributes)
+    , m_diskWait(diskWait)
 {
 }
 
@@ -36,6 +39,21 @@ void BatchedFolderReader::add(int number, int fd, std::uint64_t device)
     reading.subFolders.clear();
     reading.subFoldersOut = 0;
     ++m_reading;
+    if (!m_callingNow && ++m_foldersSinceProbe >= kProbeEvery) {
+        m_foldersSinceProbe = 0;
+        m_probeNext = true;
+    }
+}
+
+void BatchedFolderReader::call(Reading& reading, int number, const char* name)
+{
+    ++reading.unanswered;
+    if (!m_callingNow && !m_probeNext) {
+        m_ring->queue(reading.fd, name, std::uint64_t(number));
+        return;
+    }
+    m_probeNext = false;
+    m_callingNow = m_ring->callNow(reading.fd, name, std::uint64_t(number)) < m_diskWait;
 }
 
 bool BatchedFolderReader::listMore(int& endedFolder, int& error)
@@ -54,8 +72,7 @@ bool BatchedFolderReader::listMore(int& endedFolder, int& error)
                 } else if (!m_readFolderAttributes && listed.type == DT_DIR) {
                     reading.subFolders.push_back(listed);
                 } else {
-                    m_ring->queue(reading.fd, listed.name.data(), std::uint64_t(number));
-                    ++reading.unanswered;
+                    call(reading, number, listed.name.data());
                 }
             }
             // The buffer's names are in use until all of it came out.

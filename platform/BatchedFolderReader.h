@@ -17,15 +17,24 @@ namespace platform {
 // while the caller lists the next folders or takes the answers that came back. Entries come
 // in the order they are answered, from any of the folders; a folder ends once its listing
 // has ended and every entry of it came out.
+// While the inodes are in memory (a scan run again) a call made at once costs less than one
+// through the ring, so calls are made at once until one has to wait for the disk; then they
+// go to the ring, and the first call of every few folders is made at once again to see
+// whether the inodes are in memory once more.
 class BatchedFolderReader {
 public:
     static constexpr int folderCount = 8;
 
     enum class Event { none, entry, end };
 
+    // Longer than a statx answered from memory takes, even on a busy machine; shorter than a
+    // read from disk.
+    static constexpr std::uint64_t diskWaitNs = 20'000;
+
     // Without `readFolderAttributes` sub-folders that the file system types in its listing
-    // are not stat'ed, as with DirectoryReader.
-    BatchedFolderReader(std::unique_ptr<StatxRing> ring, bool readFolderAttributes);
+    // are not stat'ed, as with DirectoryReader. A call made at once that takes `diskWait`
+    // nanoseconds or longer sends the next ones to the ring.
+    BatchedFolderReader(std::unique_ptr<StatxRing> ring, bool readFolderAttributes, std::uint64_t diskWait = diskWaitNs);
     ~BatchedFolderReader();
     BatchedFolderReader(const BatchedFolderReader&) = delete;
     BatchedFolderReader& operator=(const BatchedFolderReader&) = delete;
@@ -59,8 +68,15 @@ private:
     // buffer of a folder whose buffer is done, and answers a folder that has ended.
     bool listMore(int& endedFolder, int& error);
 
+    // Queues the statx of one listed name, or makes it at once (see the class comment).
+    void call(Reading& reading, int number, const char* name);
+
     std::unique_ptr<StatxRing> m_ring;
     bool m_readFolderAttributes;
+    std::uint64_t m_diskWait;
+    bool m_callingNow = true;
+    bool m_probeNext = false; // the next call is made at once to measure it
+    unsigned m_foldersSinceProbe = 0;
     int m_reading = 0;
     std::array<Reading, folderCount> m_folders;
 };

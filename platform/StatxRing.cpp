@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -92,7 +93,6 @@ StatxRing::StatxRing(std::unique_ptr<io_uring> ring, unsigned capacity)
 {
     m_freeSlots.reserve(capacity);
     m_queuedSlots.reserve(capacity);
-    m_directAnswers.reserve(capacity);
     for (unsigned slot = capacity; slot-- > 0;)
         m_freeSlots.push_back(slot);
 }
@@ -126,6 +126,16 @@ void StatxRing::queue(int folderFd, const char* name, std::uint64_t tag)
     m_queuedSlots.push_back(slot);
 }
 
+std::uint64_t StatxRing::callNow(int folderFd, const char* name, std::uint64_t tag)
+{
+    const unsigned slot = m_freeSlots.back();
+    m_freeSlots.pop_back();
+    m_calls[slot] = { tag, folderFd, name, 0 };
+    const auto start = std::chrono::steady_clock::now();
+    callDirectly(slot);
+    return std::uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
+}
+
 void StatxRing::submit()
 {
     while (!m_queuedSlots.empty()) {
@@ -148,7 +158,7 @@ void StatxRing::callDirectly(unsigned slot)
     call.error = ::statx(call.folderFd, call.name, StatxAttributes::flags, StatxAttributes::mask, &m_answers[slot]) == 0
         ? 0
         : errno;
-    m_directAnswers.insert(m_directAnswers.begin(), slot);
+    m_directAnswers.push_back(slot);
 }
 
 void StatxRing::releaseAnswered()
@@ -181,8 +191,8 @@ bool StatxRing::nextAnswer(Answer& answer, bool wait)
     unsigned slot = 0;
     int error = 0;
     if (!m_directAnswers.empty()) {
-        slot = m_directAnswers.back();
-        m_directAnswers.pop_back();
+        slot = m_directAnswers.front();
+        m_directAnswers.pop_front();
         error = m_calls[slot].error;
     } else if (io_uring_cqe* answered = reply(wait)) {
         slot = unsigned(io_uring_cqe_get_data64(answered));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     // triggering an automount). The name and the descriptor must stay valid until answered.
     // Only when not full().
     void queue(int folderFd, const char* name, std::uint64_t tag);
+    // Makes the same call at once on this thread; its answer comes out first, as any other.
+    // Cheaper than the ring when the inode is in memory. Returns how long the call took.
+    std::uint64_t callNow(int folderFd, const char* name, std::uint64_t tag);
     // Sends what was queued to the kernel.
     void submit();
     // Submits what was queued and takes the next answer; with `wait` it waits for one while
@@ -73,7 +77,7 @@ private:
     std::vector<Call> m_calls;
     std::vector<unsigned> m_freeSlots;
     std::vector<unsigned> m_queuedSlots; // queued, not yet taken by the kernel
-    std::vector<unsigned> m_directAnswers; // answered here, not yet handed out (oldest last)
+    std::deque<unsigned> m_directAnswers; // answered here, not yet handed out (oldest first)
 };
 
 } // namespace platform

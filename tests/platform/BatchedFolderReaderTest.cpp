@@ -147,9 +147,21 @@ TEST_F(BatchedFolderReaderTest, ManyFoldersAtOnceGiveWhatTheOneByOneReaderGives)
     }
     paths.push_back(QFile::encodeName(tree.mkdir("nothing-inside")).toStdString());
 
-    for (const bool folderAttributes : { false, true }) {
-        SCOPED_TRACE(folderAttributes ? "folders stat'ed" : "folders as listed");
-        BatchedFolderReader reader(platform::StatxRing::create(), folderAttributes);
+    // Every call counted as a wait for the disk sends the calls to the ring (one in a few
+    // folders is still made at once); none counted so makes every call at once.
+    struct Case {
+        bool folderAttributes;
+        std::uint64_t diskWait;
+        const char* name;
+    };
+    for (const Case& c : { Case { false, 0, "folders as listed, through the ring" },
+             Case { true, 0, "folders stat'ed, through the ring" },
+             Case { false, UINT64_MAX, "folders as listed, called at once" },
+             Case { true, UINT64_MAX, "folders stat'ed, called at once" },
+             Case { false, BatchedFolderReader::diskWaitNs, "as a walk chooses" } }) {
+        SCOPED_TRACE(c.name);
+        const bool folderAttributes = c.folderAttributes;
+        BatchedFolderReader reader(platform::StatxRing::create(), folderAttributes, c.diskWait);
         const Batch batch = readBatched(reader, paths);
         EXPECT_FALSE(batch.entryAfterEnd);
         for (std::size_t i = 0; i < paths.size(); ++i) {

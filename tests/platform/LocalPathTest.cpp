@@ -28,7 +28,7 @@ TEST(LocalPath, SettingsKeepUtf8PathsAsTextAndOtherBytesAsFileUrls)
         EXPECT_EQ(LocalPath::fromStoredText(c.stored), c.path);
     }
     // Neither an absolute path nor a local file URL names a path.
-    for (const QString stored : { QStringLiteral("relative/path"), QString(), QStringLiteral("file://host/x"),
+    for (const QString& stored : { QStringLiteral("relative/path"), QString(), QStringLiteral("file://host/x"),
              QStringLiteral("http://example.org/x"), QStringLiteral("file:///a%00b"), QStringLiteral("file:relative") })
         EXPECT_EQ(LocalPath::fromStoredText(stored), std::nullopt) << stored.toStdString();
 }
