@@ -33,7 +33,7 @@ void CollectionAssembly::awakeFromNib(platform::UserDefaults& defaults, Schedule
     m_collection = DoCollectionController::create(defaults, {}, &scheduler);
     // One bridge for each side's needs of the other.
     m_collectionDiagram = std::make_shared<MainWindowCollectionDiagram>(diagram, tree, lists.listProxy());
-    m_diagramCollection = std::make_shared<MainWindowDiagramCollection>(m_collection, diagram, lists.listProxy());
+    m_diagramCollection = std::make_shared<MainWindowDiagramCollection>(m_collection, lists.listProxy());
     m_scanControl = std::make_shared<MainWindowCollectionScanControl>(tree);
     m_scanCollection = std::make_shared<MainWindowScanCollection>(m_collection);
     m_collectionLists = std::make_shared<MainWindowCollectionLists>(m_collection, lists.listProxy());

@@ -1,16 +1,14 @@
 #include "Space_Atlas/app/MainWindowDiagramCollection.h"
 
 #include "Space_Atlas/browser/ListProxyController.h"
-#include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/operations/CollectionCommands.h"
 #include "Space_Atlas/operations/CollectionFooterController.h"
 #include "Space_Atlas/operations/CollectionModel.h"
 #include "Space_Atlas/operations/DoCollectionController.h"
 
-MainWindowDiagramCollection::MainWindowDiagramCollection(std::weak_ptr<DoCollectionController> collection,
-    std::weak_ptr<RadialController> diagram, std::weak_ptr<ListProxyController> lists)
+MainWindowDiagramCollection::MainWindowDiagramCollection(
+    std::weak_ptr<DoCollectionController> collection, std::weak_ptr<ListProxyController> lists)
     : m_collection(std::move(collection))
-    , m_diagram(std::move(diagram))
     , m_lists(std::move(lists))
 {
 }
@@ -25,18 +23,6 @@ void MainWindowDiagramCollection::setIsDragging(bool dragging)
 {
     if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
         collection->footer().setIsDragging(dragging);
-}
-
-bool MainWindowDiagramCollection::hasItemsToChangeSelection() const
-{
-    const std::shared_ptr<RadialController> diagram = m_diagram.lock();
-    return diagram && diagram->hasItemsToCollect();
-}
-
-void MainWindowDiagramCollection::moveToCollection()
-{
-    if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
-        diagram->moveToCollection();
 }
 
 std::vector<ItemRef> MainWindowDiagramCollection::selectedListItems() const

@@ -7,7 +7,6 @@
 
 class DoCollectionController;
 class ListProxyController;
-class RadialController;
 
 // What the diagram asks of the collection in the main window: the diagram collects or
 // releases the pointed sector and the visible list's selection, a drag out of it shows on
@@ -16,14 +15,12 @@ class RadialController;
 // only for failures).
 class MainWindowDiagramCollection : public DiagramCollection, public DiagramCollectionActions {
 public:
-    MainWindowDiagramCollection(std::weak_ptr<DoCollectionController> collection,
-        std::weak_ptr<RadialController> diagram, std::weak_ptr<ListProxyController> lists);
+    MainWindowDiagramCollection(
+        std::weak_ptr<DoCollectionController> collection, std::weak_ptr<ListProxyController> lists);
 
     // DiagramCollection.
     bool isReviewWindowVisible() const override;
     void setIsDragging(bool dragging) override;
-    bool hasItemsToChangeSelection() const override;
-    void moveToCollection() override;
     std::vector<ItemRef> selectedListItems() const override;
     void addItemsToCollection(const std::vector<ItemRef>& items) override;
     void removeFromCollectionItems(const std::vector<ItemRef>& items) override;
@@ -38,6 +35,5 @@ public:
 
 private:
     std::weak_ptr<DoCollectionController> m_collection;
-    std::weak_ptr<RadialController> m_diagram;
     std::weak_ptr<ListProxyController> m_lists;
 };

@@ -290,16 +290,6 @@ void RadialController::hideHint()
     m_hint.hide();
 }
 
-bool RadialController::hasItemsToCollect() const
-{
-    return !m_collecting.itemsToChangeSelection().empty();
-}
-
-void RadialController::moveToCollection()
-{
-    m_collecting.moveToCollection();
-}
-
 QByteArray RadialController::getFullPathForObject(const SectorItem& sector) const
 {
     return m_commands.getFullPathForObject(sector);

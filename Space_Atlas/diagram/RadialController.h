@@ -140,9 +140,6 @@ public:
     void selectItems(const std::vector<ItemRef>& items, ListSource from);
     void setHiliteOnRadial(const ItemRef& item);
     void hideHint();
-    // Collecting the visible list's selection (or releasing it when all are collected).
-    bool hasItemsToCollect() const;
-    void moveToCollection();
     // The path of an object of the diagram: the markers stand for the root; an item for
     // unscanned, inaccessible or purgeable space gives its parent's path.
     QByteArray getFullPathForObject(const SectorItem& sector) const;

@@ -31,7 +31,7 @@ constexpr double fullVolumeRatio = 0.99;
 } // namespace
 
 RadialPointerInput::RadialPointerInput(RadialDiagramState& state, RadialSelection& selection, RadialHint& hint,
-    const RadialCollecting& collecting, RadialCommands& commands, RadialAnimations& animations)
+    RadialCollecting& collecting, RadialCommands& commands, RadialAnimations& animations)
     : m_state(state)
     , m_selection(selection)
     , m_hint(hint)
@@ -262,9 +262,8 @@ bool RadialPointerInput::appMainWindowWithHandle(QKeyEvent& event)
 {
     if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
         return false;
-    auto collection = m_collecting.collection();
-    if (!collection || !collection->hasItemsToChangeSelection())
+    if (m_collecting.itemsToChangeSelection().empty())
         return false;
-    collection->moveToCollection();
+    m_collecting.moveToCollection();
     return true;
 }

@@ -23,7 +23,7 @@ class SectorItem;
 class RadialPointerInput : public AppMainWindowListener {
 public:
     RadialPointerInput(RadialDiagramState& state, RadialSelection& selection, RadialHint& hint,
-        const RadialCollecting& collecting, RadialCommands& commands, RadialAnimations& animations);
+        RadialCollecting& collecting, RadialCommands& commands, RadialAnimations& animations);
     RadialPointerInput(const RadialPointerInput&) = delete;
     RadialPointerInput& operator=(const RadialPointerInput&) = delete;
 
@@ -62,7 +62,7 @@ private:
     RadialDiagramState& m_state;
     RadialSelection& m_selection;
     RadialHint& m_hint;
-    const RadialCollecting& m_collecting;
+    RadialCollecting& m_collecting;
     RadialCommands& m_commands;
     RadialAnimations& m_animations;
     QPointF mPrevMouse;

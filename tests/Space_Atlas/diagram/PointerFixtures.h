@@ -42,8 +42,6 @@ class IdleCollection : public DiagramCollection {
 public:
     bool isReviewWindowVisible() const override { return false; }
     void setIsDragging(bool) override { }
-    bool hasItemsToChangeSelection() const override { return false; }
-    void moveToCollection() override { }
     std::vector<ItemRef> selectedListItems() const override { return {}; }
     void addItemsToCollection(const std::vector<ItemRef>&) override { }
     void removeFromCollectionItems(const std::vector<ItemRef>&) override { }
@@ -58,19 +56,23 @@ public:
 
     bool isReviewWindowVisible() const override { return reviewVisible; }
     void setIsDragging(bool value) override { dragging.push_back(value); }
-    bool hasItemsToChangeSelection() const override { return itemsToChange; }
-    void moveToCollection() override { ++moves; }
-    // Told of each collect (true) and release.
-    std::function<void(bool add, const std::vector<ItemRef>& items)> collected;
-    void addItemsToCollection(const std::vector<ItemRef>& items) override
+    // The rows selected in the visible list while it has items to change.
+    std::vector<ItemRef> listSelection;
+    std::vector<ItemRef> selectedListItems() const override
     {
-        if (collected)
-            collected(true, items);
+        return itemsToChange ? listSelection : std::vector<ItemRef>();
     }
-    void removeFromCollectionItems(const std::vector<ItemRef>& items) override
+    // Each collect (true) and release is counted and told.
+    std::function<void(bool add, const std::vector<ItemRef>& items)> collected;
+    void addItemsToCollection(const std::vector<ItemRef>& items) override { changed(true, items); }
+    void removeFromCollectionItems(const std::vector<ItemRef>& items) override { changed(false, items); }
+
+private:
+    void changed(bool add, const std::vector<ItemRef>& items)
     {
+        ++moves;
         if (collected)
-            collected(false, items);
+            collected(add, items);
     }
 };
 

@@ -27,6 +27,7 @@ struct FolderScene {
         movie = DiagramTree::file(tree.root, "movie", 400);
         tree.finish();
         harness.controller->setRoot(tree.diagramRoot(), true, true);
+        harness.collection->listSelection = { movie->ref() };
     }
 
     RadialController& controller() { return *harness.controller; }
