@@ -44,7 +44,7 @@ void ListsAssembly::awakeFromNib(AppMainWindow& window)
     // The overview asks the diagram to scan the row it describes and to drill out to a
     // folder of its path; its lists mirror into the diagram through the proxy.
     m_overview->setListener(m_listsDiagram);
-    m_columnBrowser->setListsDiagram(WeakReference<ListsDiagram>(m_listsDiagram));
+    m_columnBrowser->setListsDiagram(m_listsDiagram);
     auto* preview = new PreviewViewController();
     m_columnBrowser->setPreviewView(
         preview, [preview](const std::vector<ItemRef>& items) { preview->configureWithItems(items); });

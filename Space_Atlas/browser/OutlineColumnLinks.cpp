@@ -18,7 +18,7 @@ void OutlineColumnLinks::setDelegate(std::optional<WeakReference<OutlineListCont
     m_delegate = std::move(delegate);
 }
 
-void OutlineColumnLinks::setListsDiagram(std::optional<WeakReference<ListsDiagram>> diagram)
+void OutlineColumnLinks::setListsDiagram(std::weak_ptr<ListsDiagram> diagram)
 {
     m_listsDiagram = std::move(diagram);
 }
@@ -90,7 +90,7 @@ void OutlineColumnLinks::handOnShowGeneralPreferences(OutlineListController& col
 
 std::shared_ptr<ListsDiagram> OutlineColumnLinks::diagram() const
 {
-    return m_listsDiagram ? m_listsDiagram->lock() : nullptr;
+    return m_listsDiagram.lock();
 }
 
 std::shared_ptr<ActiveListProxy> OutlineColumnLinks::listProxy() const

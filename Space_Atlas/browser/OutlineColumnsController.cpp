@@ -50,7 +50,7 @@ void OutlineColumnsController::setDelegate(
     m_strip->rootColumn()->setDelegate(std::move(delegate));
 }
 
-void OutlineColumnsController::setListsDiagram(std::optional<WeakReference<ListsDiagram>> diagram)
+void OutlineColumnsController::setListsDiagram(std::weak_ptr<ListsDiagram> diagram)
 {
     m_links.setListsDiagram(diagram);
     m_strip->rootColumn()->setListsDiagram(std::move(diagram));
