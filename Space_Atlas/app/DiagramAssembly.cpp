@@ -113,7 +113,7 @@ void DiagramAssembly::connectRootListener(CSTreeController& tree,
     const std::shared_ptr<NoScannedVolumeViewController>& overview,
     const std::shared_ptr<DoCollectionController>& collection)
 {
-    const std::shared_ptr<StateSaverManager>& states = tree.rowDisplay().stateSaverManager();
+    const std::shared_ptr<StateSaverManager>& states = tree.browsingStates();
     m_rootListener = std::make_shared<MainWindowRootListener>(states, overview, m_purgeableCleaner);
     m_rootListener->setCollection(collection);
     m_radialController->setRootListener(m_rootListener);

@@ -19,8 +19,8 @@ class UserDefaults;
 // The main window as its interface file would make it: its views (MainWindowViews), and the
 // controllers of each area wired to one another and to the desktop: the volume list and the
 // scan controller (ScanningAssembly), the diagram (DiagramAssembly), the overview and its
-// lists (ListsAssembly), the collection (CollectionAssembly), the menu bar. The program and
-// the window's tests build it alike and reach its parts here.
+// lists (ListsAssembly), the collection (CollectionAssembly), the menu bar. The program's start
+// builds it (the window's tests through that start too) and they reach its parts here.
 class MainWindowAssembly : public QObject {
 public:
     explicit MainWindowAssembly(CSTreeController::Environment environment = {},

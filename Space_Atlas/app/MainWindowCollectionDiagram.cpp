@@ -31,7 +31,7 @@ void MainWindowCollectionDiagram::updateAddedItemsToCollection(const QByteArrayL
     if (paths.isEmpty())
         return;
     if (const std::shared_ptr<CSTreeController> trees = m_trees.lock())
-        trees->treeUpdates().updateAddedItemsToCollection(paths);
+        trees->updateAddedItemsToCollection(paths);
     updateRadialView();
     redrawBiggestFiles();
 }
@@ -41,7 +41,7 @@ void MainWindowCollectionDiagram::updateRemovedItemsInCollection(const QByteArra
     if (paths.isEmpty())
         return;
     if (const std::shared_ptr<CSTreeController> trees = m_trees.lock())
-        trees->treeUpdates().updateRemovedItemsInCollection(paths);
+        trees->updateRemovedItemsInCollection(paths);
     updateRadialView();
     redrawBiggestFiles();
 }

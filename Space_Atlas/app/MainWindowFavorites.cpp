@@ -14,18 +14,18 @@ MainWindowFavorites::MainWindowFavorites(std::weak_ptr<CSTreeController> control
 bool MainWindowFavorites::isFolderItemFavorite(const FolderSystemItem& folder) const
 {
     const auto controller = m_controller.lock();
-    return controller && controller->folderLists().isFolderAtPathInFavorite(folder.getFullPath());
+    return controller && controller->isFolderAtPathInFavorite(folder.getFullPath());
 }
 
 void MainWindowFavorites::addFolderToFavorites(const FolderSystemItem& folder)
 {
     if (const auto controller = m_controller.lock())
-        controller->folderLists().addToFavoriteFolderWithPath(folder.getFullPath());
+        controller->addToFavoriteFolderWithPath(folder.getFullPath());
 }
 
 void MainWindowFavorites::removeFolderFromFavorites(const FolderSystemItem& folder)
 {
     const auto controller = m_controller.lock();
-    if (controller && controller->folderLists().isFolderAtPathInFavorite(folder.getFullPath()))
-        controller->folderLists().removeFolderFromFavoriteWithPath(folder.getFullPath());
+    if (controller && controller->isFolderAtPathInFavorite(folder.getFullPath()))
+        controller->removeFolderFromFavoriteWithPath(folder.getFullPath());
 }

@@ -103,20 +103,20 @@ MainMenuController::Targets MainWindowMenu::targets(MainWindowAssembly& window)
     const std::weak_ptr<CSTreeController> scans = window.treeController();
     targets.scan = [scans] {
         if (const std::shared_ptr<CSTreeController> owner = scans.lock())
-            owner->startCommands()->toggleStartStopScan();
+            owner->toggleStartStopScan();
     };
     targets.validateScan = [scans](QAction* item) {
         const std::shared_ptr<CSTreeController> owner = scans.lock();
         return owner
-            && owner->startCommands()->validateMenuItem(ScanStartCommands::MenuCommand::toggleStartStopScan, item);
+            && owner->validateMenuItem(ScanMenuCommand::toggleStartStopScan, item);
     };
     targets.scanCustomFolder = [scans] {
         if (const std::shared_ptr<CSTreeController> owner = scans.lock())
-            owner->startCommands()->actionScanFolder();
+            owner->actionScanFolder();
     };
     targets.validateScanCustomFolder = [scans](QAction* item) {
         const std::shared_ptr<CSTreeController> owner = scans.lock();
-        return owner && owner->startCommands()->validateMenuItem(ScanStartCommands::MenuCommand::scanFolder, item);
+        return owner && owner->validateMenuItem(ScanMenuCommand::scanFolder, item);
     };
     targets.showPreferences = [] { PreferencesWC::showPreferences(); };
     targets.isPreferencesVisible = [] { return PreferencesWC::isVisible(); };

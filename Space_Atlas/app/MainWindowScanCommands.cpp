@@ -10,19 +10,19 @@ MainWindowScanCommands::MainWindowScanCommands(std::weak_ptr<CSTreeController> c
 void MainWindowScanCommands::startScanHomeFolder()
 {
     if (const auto controller = m_controller.lock())
-        controller->startCommands()->startHomeFolder();
+        controller->startHomeFolder();
 }
 
 void MainWindowScanCommands::startScanRootVolume()
 {
     if (const auto controller = m_controller.lock())
-        controller->startCommands()->startScanRootVolume();
+        controller->startScanRootVolume();
 }
 
 void MainWindowScanCommands::startSoftScanHomeFolder(bool softRescan)
 {
     if (const auto controller = m_controller.lock())
-        controller->startCommands()->softStartHomeFolder(softRescan);
+        controller->softStartHomeFolder(softRescan);
 }
 
 void MainWindowScanCommands::startScanFolder(const QByteArray& path)
@@ -34,7 +34,7 @@ void MainWindowScanCommands::startScanFolder(const QByteArray& path)
 void MainWindowScanCommands::addFoldersAndScanFirst(const QByteArrayList& paths)
 {
     if (const auto controller = m_controller.lock())
-        controller->startCommands()->addFoldersAndScanFirst(paths);
+        controller->doScanFolders(paths);
 }
 
 void MainWindowScanCommands::switch2BiggestTable()

@@ -63,16 +63,13 @@ void ScanningAssembly::awakeFromNib(const MainWindowViews& views, Scheduler& sch
 {
     CSTreeController& tree = *m_treeController;
     tree.setVolumesController(m_volumesController.get());
-    tree.folderLists().setControllers(m_favourites, m_recents);
-    tree.setRadialController(m_scanDiagram);
-    tree.progressDisplay().setDockProgress(views.dockProgress());
-    tree.progressDisplay().setSpinner(views.spinner());
-    tree.progressDisplay().setStatusField(views.status());
+    tree.setFolderLists(m_favourites, m_recents);
+    tree.setScanDiagram(m_scanDiagram);
+    tree.setProgressViews(views.dockProgress(), views.spinner(), views.status());
     tree.setMainWindow(views.window());
-    tree.rowDisplay().setContentContainer(views.sidePanelContent());
-    tree.rowDisplay().setOverview(overview);
+    tree.setOverview(overview, views.sidePanelContent());
     tree.setBiggestFilesList(overview->biggestVC()->list());
-    views.dropView()->setDelegate(tree.startCommands());
+    views.dropView()->setDelegate(m_treeController);
     // The extra tools under the volume list; their contact button opens the support dialog.
     auto* extraTools = new ExtraToolsPanelPresenter(
         [] { SupportDialogWindowPresenter::shared().showWindow(); }, views.supportBtnsContainer());
@@ -88,11 +85,11 @@ void ScanningAssembly::awakeFromNib(const MainWindowViews& views, Scheduler& sch
         views.window(), scheduler,
         [scanController] {
             if (const std::shared_ptr<CSTreeController> controller = scanController.lock())
-                controller->rowDisplay().windowWillStartLiveResize();
+                controller->windowWillStartLiveResize();
         },
         [scanController] {
             if (const std::shared_ptr<CSTreeController> controller = scanController.lock())
-                controller->rowDisplay().windowDidEndLiveResize();
+                controller->windowDidEndLiveResize();
         },
         views.window());
 }

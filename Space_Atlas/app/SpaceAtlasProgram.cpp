@@ -79,8 +79,9 @@ p1AppDelegate::Hooks launchHooks()
 
 // What a start made, destroyed in the reverse order.
 struct SpaceAtlasProgram::Started {
-    explicit Started(std::shared_ptr<SettingsSaveFailureAlert> alert)
+    Started(std::shared_ptr<SettingsSaveFailureAlert> alert, const Desktop& desktop)
         : settingsSaveFailure(std::move(alert))
+        , mainWindow(desktop.window, desktop.defaults)
     {
     }
 
@@ -110,7 +111,13 @@ int SpaceAtlasProgram::run(int argc, char** argv, Options options)
 }
 
 SpaceAtlasProgram::SpaceAtlasProgram(Options options)
+    : SpaceAtlasProgram(options, Desktop())
+{
+}
+
+SpaceAtlasProgram::SpaceAtlasProgram(Options options, Desktop desktop)
     : m_options(options)
+    , m_desktop(std::move(desktop))
 {
 }
 
@@ -118,46 +125,57 @@ SpaceAtlasProgram::~SpaceAtlasProgram() = default;
 
 bool SpaceAtlasProgram::start(QApplication& application, const LaunchArguments& arguments)
 {
+    const Desktop& desktop = m_desktop;
+    const QDBusConnection bus = desktop.bus.value_or(QDBusConnection::sessionBus());
+    DistributedNotificationCenter& center
+        = desktop.center ? *desktop.center : DistributedNotificationCenter::defaultCenter();
+    StartScanningInLaunchedAppManager& scanRequests
+        = desktop.scanRequests ? *desktop.scanRequests : StartScanningInLaunchedAppManager::shared();
+    Scheduler& scheduler = desktop.window.scheduler ? *desktop.window.scheduler : Scheduler::mainQueue();
+    platform::UserDefaults& defaults = desktop.defaults ? *desktop.defaults : platform::UserDefaults::standard();
+
     QApplication::setApplicationName(PromoManager::getAppName());
     QApplication::setDesktopFileName(QStringLiteral("space-atlas"));
     // One program per session: a second start hands its folder to the running one and ends.
-    if (!SingleInstance::claim(QDBusConnection::sessionBus())) {
-        SingleInstance::handOver(SingleInstance::folderToHandOver(arguments),
-            DistributedNotificationCenter::defaultCenter(), QDBusConnection::sessionBus());
+    if (!SingleInstance::claim(bus)) {
+        SingleInstance::handOver(SingleInstance::folderToHandOver(arguments), center, bus);
         return false;
     }
     // Copies that a run which died left under their temporary names go, out of the window's way
     // and before any new copy starts on that queue.
     PerformerQueues::copyQueue().async([] { PartialCopyJournal::removeLeftovers(); });
-    platform::Sound::setSink(std::make_shared<platform::SystemSoundSink>(QStringLiteral(":/sounds")));
+    platform::Sound::setSink(
+        desktop.sounds ? desktop.sounds : std::make_shared<platform::SystemSoundSink>(QStringLiteral(":/sounds")));
     // Removals that need root's rights go to the root helper, behind one pkexec prompt.
     BashSudoLauncher::installOnSharedManager();
     TaskTexts::installLookup(&localizedTaskText);
     // Settings that cannot be written stay in memory; the user hears of it once.
     auto settingsSaveFailure = std::make_shared<SettingsSaveFailureAlert>();
-    platform::UserDefaults::standard().setSaveListener(settingsSaveFailure);
+    defaults.setSaveListener(settingsSaveFailure);
 
     ProgramServices::install(m_options.readFeeds);
 
-    arguments.apply(StartScanningInLaunchedAppManager::shared(), &SharedServices::shared);
+    arguments.apply(scanRequests, &SharedServices::shared);
 
-    m_started = std::make_unique<Started>(std::move(settingsSaveFailure));
+    m_started = std::make_unique<Started>(std::move(settingsSaveFailure), desktop);
     MainWindowAssembly& mainWindow = m_started->mainWindow;
     mainWindow.awakeFromNib();
     AppMainWindow& window = *mainWindow.window();
 
     ProgramServices::setUpNews(window, m_options.readFeeds);
-    m_started->singleInstance.emplace(&window, DistributedNotificationCenter::defaultCenter());
+    m_started->singleInstance.emplace(&window, center);
     // Get Info without a file manager on the bus shows the program's own information window.
     FinderReveal::setItemPropertiesFallback([target = QPointer<QWidget>(&window)](const QUrl& item) {
         ItemInformationWindow::shared().showItem(LocalPath::fromUrl(item), target);
     });
     // Closing the window quits: it asks as Quit does.
-    MainWindowCloseGuard::install(mainWindow);
+    const std::optional<BlockedWindowInput::X11Codes> x11Codes
+        = desktop.x11Codes ? desktop.x11Codes : BlockedWindowInput::connectionCodes();
+    MainWindowCloseGuard::install(mainWindow, x11Codes);
     // The menu bar opens while a sheet hangs on the window.
-    MainMenuOverSheet::install(mainWindow);
-    p1AppDelegate& delegate = m_started->delegate.emplace(launchHooks(), StartScanningInLaunchedAppManager::shared(),
-        Scheduler::mainQueue(), platform::UserDefaults::standard(), &SharedServices::shared);
+    MainMenuOverSheet::install(mainWindow, x11Codes);
+    p1AppDelegate& delegate
+        = m_started->delegate.emplace(launchHooks(), scanRequests, scheduler, defaults, &SharedServices::shared);
     delegate.setWindow(&window);
     delegate.setScanCommands(mainWindow.scanCommands());
     delegate.observeApplication(&application);

@@ -5,8 +5,9 @@
 #include "Space_Atlas/access/GrantAccessAlertManager.h"
 #include "Space_Atlas/scan/CModel.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
-#include "Space_Atlas/scanning/CSTreeController.h"
+#include "Space_Atlas/scanning/ScanEnvironment.h"
 #include "Space_Atlas/scanning/ScanFolderLists.h"
+#include "Space_Atlas/scanning/ScanSharedState.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
 #include "Space_Atlas/texts/CSTreeControllerLocalizable.h"
 #include "VLCommonCocoaControls/VLAlert.h"
@@ -14,47 +15,51 @@
 #include <QFile>
 #include <QPointer>
 
-ScanAccessQuestions::ScanAccessQuestions(CSTreeController& controller)
-    : m_controller(controller)
+ScanAccessQuestions::ScanAccessQuestions(const ScanEnvironment& environment, const ScanSharedState& state,
+    ScanFolderLists& folders, std::function<void()> rescanSelectedRow)
+    : m_environment(environment)
+    , m_state(state)
+    , m_folders(folders)
+    , m_rescanSelectedRow(std::move(rescanSelectedRow))
 {
 }
 
 void ScanAccessQuestions::askToRemoveMissingFolder(const QString& path)
 {
-    const std::shared_ptr<VLAlert> alert = m_controller.environment().alertFactory();
+    const std::shared_ptr<VLAlert> alert = m_environment.alertFactory();
     alert->addButtonWithTitle(CSTreeControllerLocalizable::cannotScanTheFolderYesBtn());
     alert->addButtonWithTitle(CSTreeControllerLocalizable::cannotScanTheFolderNoBtn());
     alert->setMessageText(CSTreeControllerLocalizable::cannotScanTheFolderM());
     alert->setInformativeText(CSTreeControllerLocalizable::cannotScanTheFolderIForPath(path));
     alert->setShowsSuppressionButton(false);
     if (alert->runModal() == VLAlert::firstButtonReturn)
-        m_controller.folderLists().actionRemoveFolder();
+        m_folders.actionRemoveFolder();
 }
 
 void ScanAccessQuestions::tellFolderTooLargeToFinish(const QString& path)
 {
-    const std::shared_ptr<VLAlert> alert = m_controller.environment().alertFactory();
+    const std::shared_ptr<VLAlert> alert = m_environment.alertFactory();
     alert->addButtonWithTitle(CSTreeControllerLocalizable::folderTooLargeToFinishOkBtn());
     alert->setMessageText(CSTreeControllerLocalizable::folderTooLargeToFinishM());
     alert->setInformativeText(CSTreeControllerLocalizable::folderTooLargeToFinishIForPath(path));
     alert->setShowsSuppressionButton(false);
-    alert->beginSheetModalForWindow(m_controller.mainWindow(), nullptr);
+    alert->beginSheetModalForWindow(m_state.window, nullptr);
 }
 
 bool ScanAccessQuestions::showSomeFoldersWereNotScannedAlertForItem(FileSystemItem* item)
 {
-    const CSTreeController::Environment& environment = m_controller.environment();
+    const ScanEnvironment& environment = m_environment;
     const AccessChecker checker(*environment.paths);
     GrantAccessAlertManager& alerts = *environment.accessAlerts;
-    QWidget* window = m_controller.mainWindow();
-    const QPointer<CSTreeController> guard = &m_controller;
+    QWidget* window = m_state.window;
+    const QPointer<ScanAccessQuestions> guard = this;
     const auto openPreferencesOnYes = [guard](bool grant) {
         if (grant && guard)
-            guard->accessQuestions().showGrantFullDiskAccess();
+            guard->showGrantFullDiskAccess();
     };
 
     if (!item) {
-        CModel* model = m_controller.dirwalker();
+        const CModel* model = m_state.model.get();
         const std::shared_ptr<FolderSystemItem> root = model ? model->getRootItem() : nullptr;
         if (!root)
             return false;
@@ -82,8 +87,8 @@ bool ScanAccessQuestions::showSomeFoldersWereNotScannedAlertForItem(FileSystemIt
         return false;
     if (environment.accessRestore->isPathAccessible(path)) {
         alerts.showRescanAdviceAfterGrantingAccessIn(window, [guard](bool rescan) {
-            if (rescan && guard && !guard->isProcessing())
-                guard->startAction();
+            if (rescan && guard && guard->m_rescanSelectedRow)
+                guard->m_rescanSelectedRow();
         });
     } else {
         alerts.showGrantAccessIn(window, { path }, false,
@@ -94,6 +99,6 @@ bool ScanAccessQuestions::showSomeFoldersWereNotScannedAlertForItem(FileSystemIt
 
 void ScanAccessQuestions::showGrantFullDiskAccess()
 {
-    if (m_controller.environment().showGrantFullDiskAccess)
-        m_controller.environment().showGrantFullDiskAccess();
+    if (m_environment.showGrantFullDiskAccess)
+        m_environment.showGrantFullDiskAccess();
 }

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
-class CSTreeController;
+#include <functional>
+
 class FileSystemItem;
+class ScanFolderLists;
+struct ScanEnvironment;
+struct ScanSharedState;
 
 // The questions a walk leads to: access to folders the walk could not read (at its end, or
 // when the column browser opens one), a listed folder that is gone, and a folder too large
 // to finish.
-class ScanAccessQuestions {
+class ScanAccessQuestions : public QObject {
 public:
-    explicit ScanAccessQuestions(CSTreeController& controller);
+    // Asks with `environment`'s alerts over `state`'s window; a gone folder leaves `folders`;
+    // a yes to the rescan advice runs `rescanSelectedRow`.
+    ScanAccessQuestions(const ScanEnvironment& environment, const ScanSharedState& state, ScanFolderLists& folders,
+        std::function<void()> rescanSelectedRow);
     ScanAccessQuestions(const ScanAccessQuestions&) = delete;
     ScanAccessQuestions& operator=(const ScanAccessQuestions&) = delete;
 
@@ -24,5 +32,8 @@ public:
     void showGrantFullDiskAccess();
 
 private:
-    CSTreeController& m_controller;
+    const ScanEnvironment& m_environment;
+    const ScanSharedState& m_state;
+    ScanFolderLists& m_folders;
+    std::function<void()> m_rescanSelectedRow;
 };

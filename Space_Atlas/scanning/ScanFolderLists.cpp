@@ -6,13 +6,13 @@
 #include "Space_Atlas/scan/RecentsController.h"
 #include "Space_Atlas/scan/TopLevelItem.h"
 #include "Space_Atlas/scan/VolumeItem.h"
-#include "Space_Atlas/scanning/CSTreeController.h"
+#include "Space_Atlas/scanning/ScanSharedState.h"
 #include "Space_Atlas/scanning/VolumeListRefresh.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
 
-ScanFolderLists::ScanFolderLists(CSTreeController& controller)
-    : m_controller(controller)
+ScanFolderLists::ScanFolderLists(const ScanSharedState& state)
+    : m_state(state)
 {
 }
 
@@ -41,7 +41,7 @@ void ScanFolderLists::SavePrefParameters()
 
 bool ScanFolderLists::isSelectedRecentFolder() const
 {
-    const std::shared_ptr<TopLevelItem> row = m_controller.selectedRow();
+    const std::shared_ptr<TopLevelItem> row = m_state.selectedRow();
     return row && row->isFolder() && isRecentFolder(row->getPath());
 }
 
@@ -57,7 +57,7 @@ bool ScanFolderLists::isFolderAtPathInFavorite(const QByteArray& path) const
 
 void ScanFolderLists::actionRemoveFolder()
 {
-    VolumesTableController* volumes = m_controller.volumesController();
+    VolumesTableController* volumes = m_state.volumes;
     if (!volumes)
         return;
     const QByteArray path = volumes->getSelectedVolume();
@@ -68,7 +68,7 @@ void ScanFolderLists::actionRemoveFolder()
 void ScanFolderLists::actionAddToFavorites()
 {
     if (isSelectedRecentFolder())
-        addToFavoriteFolderWithPath(m_controller.selectedRow()->getPath());
+        addToFavoriteFolderWithPath(m_state.selectedRow()->getPath());
 }
 
 FolderItemsController* ScanFolderLists::listWithFolder(const QByteArray& path) const
@@ -85,20 +85,20 @@ void ScanFolderLists::removeFolderFromFavoriteWithPath(const QByteArray& path)
     FolderItemsController* list = listWithFolder(path);
     if (!list)
         return;
-    if (m_controller.getProcessingVol() == path)
-        m_controller.stopAction();
+    if (m_state.processingPath() == path)
+        m_state.stopWalk();
     list->removeFolderFromList(path);
     list->saveToPreferences();
-    m_controller.volumeList().fillVolumesTable(false);
+    VolumeListRefresh::fillVolumesTable(m_state, *this, false);
 }
 
 void ScanFolderLists::addToFavoriteFolderWithPath(const QByteArray& path)
 {
-    VolumesTableController* volumes = m_controller.volumesController();
+    VolumesTableController* volumes = m_state.volumes;
     if (!m_favourites || !volumes)
         return;
     // A volume or a favourite already listed is only selected.
-    CModel* model = m_controller.dirwalker();
+    const CModel* model = m_state.model.get();
     if (const std::shared_ptr<VolumeItem> volume = model ? model->getVolumeItemWithPath(path) : nullptr) {
         volumes->selectVolumeByNameOrAny(volume->getPath());
         return;
@@ -119,6 +119,6 @@ void ScanFolderLists::addToFavoriteFolderWithPath(const QByteArray& path)
         return;
     }
     m_favourites->saveToPreferences();
-    m_controller.volumeList().fillVolumesTable(false);
+    VolumeListRefresh::fillVolumesTable(m_state, *this, false);
     volumes->selectVolumeByNameOrAny(path);
 }

@@ -4,16 +4,17 @@
 
 #include <memory>
 
-class CSTreeController;
 class FFoldersController;
 class FolderItemsController;
 class RecentsController;
+struct ScanSharedState;
 
 // The favourite and the recent folders of the volume list: loading and saving them with the
 // user defaults, and the commands that move a folder between them or off the list.
 class ScanFolderLists {
 public:
-    explicit ScanFolderLists(CSTreeController& controller);
+    // The rows and the walk of `state`: a removed folder's walk stops, the list is rebuilt.
+    explicit ScanFolderLists(const ScanSharedState& state);
     ScanFolderLists(const ScanFolderLists&) = delete;
     ScanFolderLists& operator=(const ScanFolderLists&) = delete;
 
@@ -40,7 +41,7 @@ public:
 private:
     FolderItemsController* listWithFolder(const QByteArray& path) const;
 
-    CSTreeController& m_controller;
+    const ScanSharedState& m_state;
     std::shared_ptr<FFoldersController> m_favourites;
     std::shared_ptr<RecentsController> m_recents;
 };

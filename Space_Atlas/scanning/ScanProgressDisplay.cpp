@@ -1,6 +1,5 @@
 #include "Space_Atlas/scanning/ScanProgressDisplay.h"
 
-#include "Space_Atlas/scanning/CSTreeController.h"
 #include "Space_Atlas/scanning/PMProgressIndicator.h"
 #include "Space_Atlas/scanning/VCGProgressIndicator.h"
 #include "foundation/Scheduler.h"
@@ -10,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-ScanProgressDisplay::ScanProgressDisplay(CSTreeController& controller)
-    : m_controller(controller)
+ScanProgressDisplay::ScanProgressDisplay(Scheduler& scheduler)
+    : m_scheduler(scheduler)
 {
 }
 
@@ -82,10 +81,10 @@ void ScanProgressDisplay::finish(std::uint64_t walk, std::function<void()> whenF
 
 void ScanProgressDisplay::scheduleFinishTick(std::uint64_t walk, std::uint64_t generation)
 {
-    const QPointer<CSTreeController> guard = &m_controller;
-    m_controller.scheduler().after(finishTickMilliseconds, [guard, walk, generation] {
+    const QPointer<ScanProgressDisplay> guard = this;
+    m_scheduler.after(finishTickMilliseconds, [guard, walk, generation] {
         if (guard)
-            guard->progressDisplay().finishTick(walk, generation);
+            guard->finishTick(walk, generation);
     });
 }
 

@@ -1,27 +1,29 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 
-class CSTreeController;
 class PMProgressIndicator;
 class QLabel;
+class Scheduler;
 class VCGProgressIndicator;
 
 // What shows a walk's progress: the launcher progress bar, the spinner and the count of
 // progress steps beside it. At a walk's end the bar runs to full in steps before the walk
 // is reported finished.
-class ScanProgressDisplay {
+class ScanProgressDisplay : public QObject {
 public:
     static constexpr double dockFullValue = 1000.0;
     static constexpr int finishTickMilliseconds = 100;
     static constexpr double finishStep = 75.0;
     static constexpr double finishStartValue = 500.0;
 
-    explicit ScanProgressDisplay(CSTreeController& controller);
+    // The bar's steps at a walk's end run on `scheduler`.
+    explicit ScanProgressDisplay(Scheduler& scheduler);
     ScanProgressDisplay(const ScanProgressDisplay&) = delete;
     ScanProgressDisplay& operator=(const ScanProgressDisplay&) = delete;
 
@@ -48,7 +50,7 @@ private:
     void finishTick(std::uint64_t walk, std::uint64_t generation);
     void scheduleFinishTick(std::uint64_t walk, std::uint64_t generation);
 
-    CSTreeController& m_controller;
+    Scheduler& m_scheduler;
     QPointer<PMProgressIndicator> m_dockProgress;
     QPointer<VCGProgressIndicator> m_spinner;
     QPointer<QLabel> m_status;

@@ -2,21 +2,21 @@
 
 #include "Space_Atlas/scan/ScanningStateObserver.h"
 #include "Space_Atlas/scan/TopLevelItem.h"
-#include "Space_Atlas/scanning/CSTreeController.h"
 #include "Space_Atlas/scanning/ScanDiagram.h"
 #include "Space_Atlas/scanning/ScanOverview.h"
+#include "Space_Atlas/scanning/ScanSharedState.h"
 #include "Space_Atlas/viewstate/StateSaverManager.h"
 #include "VLCocoaPackage/IsMouseOver.h"
 
-ScanRowDisplay::ScanRowDisplay(CSTreeController& controller)
-    : m_controller(controller)
+ScanRowDisplay::ScanRowDisplay(const ScanSharedState& state)
+    : m_state(state)
     , m_stateSaverManager(std::make_shared<StateSaverManager>())
 {
 }
 
 void ScanRowDisplay::didSelectionChange(const std::shared_ptr<TopLevelItem>& row)
 {
-    if (const std::shared_ptr<ScanningStateObserver>& observer = m_controller.scanningStateObserver())
+    if (const std::shared_ptr<ScanningStateObserver>& observer = m_state.scanning)
         observer->setSelectedVolumePath(row ? std::optional<QByteArray>(row->getPath()) : std::nullopt);
     setRootForRadial(m_stateSaverManager->restoreRootForTopLevelItem(row), row);
 }
@@ -26,7 +26,7 @@ void ScanRowDisplay::setRootForRadial(
 {
     if (row && m_overview)
         m_overview->refreshItemInfoWithTopLevelItem(*row);
-    if (const std::shared_ptr<ScanDiagram> radial = m_controller.diagram())
+    if (const std::shared_ptr<ScanDiagram> radial = m_state.diagram.lock())
         radial->setRoot(root, true, true);
     updateContent();
 }
@@ -38,7 +38,7 @@ void ScanRowDisplay::updateContent()
     QWidget* view = m_overview->view();
     if (view && !view->parentWidget() && m_contentContainer)
         IsMouseOver::addToContainer(view, m_contentContainer);
-    const std::shared_ptr<ScanDiagram> radial = m_controller.diagram();
+    const std::shared_ptr<ScanDiagram> radial = m_state.diagram.lock();
     m_overview->updateWithItem(radial ? radial->rootItem() : nullptr, false);
 }
 
@@ -54,7 +54,7 @@ void ScanRowDisplay::showStartedWalk(VolumeFolderProtocol* root, bool shownRootW
 
 void ScanRowDisplay::windowWillStartLiveResize()
 {
-    if (const std::shared_ptr<ScanDiagram> radial = m_controller.diagram()) {
+    if (const std::shared_ptr<ScanDiagram> radial = m_state.diagram.lock()) {
         radial->SuspendAnimation();
         radial->hideSelectionDuringLiveResize();
     }
@@ -62,7 +62,7 @@ void ScanRowDisplay::windowWillStartLiveResize()
 
 void ScanRowDisplay::windowDidEndLiveResize()
 {
-    if (const std::shared_ptr<ScanDiagram> radial = m_controller.diagram()) {
+    if (const std::shared_ptr<ScanDiagram> radial = m_state.diagram.lock()) {
         radial->ResumeAnimation();
         radial->showSelectionAfterLiveResize();
     }

@@ -5,18 +5,19 @@
 
 #include <memory>
 
-class CSTreeController;
 class ScanOverview;
 class StateSaverManager;
 class TopLevelItem;
 class VolumeFolderProtocol;
+struct ScanSharedState;
 
 // What the window shows of the selected row: its last browsed root in the diagram (kept per
 // row by the browsing-state store), the overview beside it, and the diagram's pause while the
 // window is resized.
 class ScanRowDisplay {
 public:
-    explicit ScanRowDisplay(CSTreeController& controller);
+    // Shows in `state`'s diagram and tells its scan state which row is selected.
+    explicit ScanRowDisplay(const ScanSharedState& state);
     ScanRowDisplay(const ScanRowDisplay&) = delete;
     ScanRowDisplay& operator=(const ScanRowDisplay&) = delete;
 
@@ -39,7 +40,7 @@ public:
     void windowDidEndLiveResize();
 
 private:
-    CSTreeController& m_controller;
+    const ScanSharedState& m_state;
     std::shared_ptr<ScanOverview> m_overview;
     QPointer<QWidget> m_contentContainer;
     std::shared_ptr<StateSaverManager> m_stateSaverManager;

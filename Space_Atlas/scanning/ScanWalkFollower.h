@@ -1,27 +1,39 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QtGlobal>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 
-class CSTreeController;
 class FolderSystemItem;
+class RateDialogDefaults;
+class ScanAccessQuestions;
+class ScanFolderLists;
+class ScanProgressDisplay;
+class ScanRowDisplay;
+class Scheduler;
+struct ScanSharedState;
 struct WalkReport;
 
 // Follows the current walk from its start to its end: the progress steps grow the diagram
 // and refresh the header (at most every 200 ms), and the end of the walk, finished or
 // cancelled, stops the display, marks the row, asks the access questions, shows the result
 // and plays the finish sound. A late report of a replaced walk changes nothing.
-class ScanWalkFollower {
+class ScanWalkFollower : public QObject {
 public:
     static constexpr int firstProgressDelayMilliseconds = 20;
     static constexpr int headerRefreshMilliseconds = 200;
     static inline const QString finishSoundName = QStringLiteral("Submarine");
 
-    explicit ScanWalkFollower(CSTreeController& controller);
+    // Follows the walks of `state`'s model; shows them with `display` and `rows`, asks
+    // `questions` at their end and saves `folders`; the delayed steps run on `scheduler`; the
+    // finish sound plays as `settings` say.
+    ScanWalkFollower(const ScanSharedState& state, ScanProgressDisplay& display, ScanRowDisplay& rows,
+        ScanAccessQuestions& questions, ScanFolderLists& folders, Scheduler& scheduler,
+        RateDialogDefaults& settings);
     ScanWalkFollower(const ScanWalkFollower&) = delete;
     ScanWalkFollower& operator=(const ScanWalkFollower&) = delete;
 
@@ -46,7 +58,13 @@ private:
     void cancelProgressRefreshes() { ++m_progressGeneration; }
     void walkEnd(bool finished, std::uint64_t walk);
 
-    CSTreeController& m_controller;
+    const ScanSharedState& m_state;
+    ScanProgressDisplay& m_display;
+    ScanRowDisplay& m_rows;
+    ScanAccessQuestions& m_questions;
+    ScanFolderLists& m_folders;
+    Scheduler& m_scheduler;
+    RateDialogDefaults& m_settings;
     std::int64_t m_volumeOccupied = 0;
     // The walk whose end has not been handled yet.
     std::optional<std::uint64_t> m_unendedWalk;

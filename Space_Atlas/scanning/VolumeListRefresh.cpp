@@ -8,10 +8,11 @@
 #include "Space_Atlas/scan/RecentsController.h"
 #include "Space_Atlas/scan/TopLevelItem.h"
 #include "Space_Atlas/scan/VolumeItem.h"
-#include "Space_Atlas/scanning/CSTreeController.h"
 #include "Space_Atlas/scanning/ScanDiagram.h"
 #include "Space_Atlas/scanning/ScanFolderLists.h"
 #include "Space_Atlas/scanning/ScanOverview.h"
+#include "Space_Atlas/scanning/ScanRowDisplay.h"
+#include "Space_Atlas/scanning/ScanSharedState.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
 #include "foundation/Scheduler.h"
@@ -21,19 +22,23 @@
 
 #include <vector>
 
-VolumeListRefresh::VolumeListRefresh(CSTreeController& controller)
-    : m_controller(controller)
+VolumeListRefresh::VolumeListRefresh(const ScanSharedState& state, const ScanFolderLists& folders,
+    const ScanRowDisplay& rows, Scheduler& scheduler, std::shared_ptr<const MountedVolumes> volumes)
+    : m_state(state)
+    , m_folders(folders)
+    , m_rows(rows)
+    , m_scheduler(scheduler)
+    , m_volumes(std::move(volumes))
 {
 }
 
 void VolumeListRefresh::mountsChanged()
 {
-    CModel* model = m_controller.dirwalker();
+    const CModel* model = m_state.model.get();
     if (!model)
         return;
     const MountedVolumes systemVolumes;
-    const std::shared_ptr<const MountedVolumes>& given = m_controller.environment().volumes;
-    const MountedVolumes& source = given ? *given : systemVolumes;
+    const MountedVolumes& source = m_volumes ? *m_volumes : systemVolumes;
     const QByteArrayList mounted = source.mountedVolumePaths();
     QByteArrayList listed;
     for (const std::shared_ptr<VolumeItem>& volume : model->getVolumesInfo()) {
@@ -52,7 +57,7 @@ void VolumeListRefresh::mountsChanged()
 
 void VolumeListRefresh::didMountVolume(const QByteArray& path)
 {
-    CModel* model = m_controller.dirwalker();
+    CModel* model = m_state.model.get();
     if (!model || !model->addVolumeAtPath(path))
         return;
     fillVolumesTable(false);
@@ -60,14 +65,14 @@ void VolumeListRefresh::didMountVolume(const QByteArray& path)
 
 void VolumeListRefresh::didUnmountVolume(const QByteArray& path)
 {
-    CModel* model = m_controller.dirwalker();
+    CModel* model = m_state.model.get();
     if (!model)
         return;
-    VolumesTableController* volumes = m_controller.volumesController();
+    VolumesTableController* volumes = m_state.volumes;
     const QByteArray selected = volumes ? volumes->getSelectedVolume() : QByteArray();
-    if (m_controller.getProcessingVol() == path)
-        m_controller.stopAction();
-    if (const std::shared_ptr<ScanDiagram> radial = m_controller.diagram())
+    if (m_state.processingPath() == path)
+        m_state.stopWalk();
+    if (const std::shared_ptr<ScanDiagram> radial = m_state.diagram.lock())
         radial->volumeWasRemoved(path);
     // The model lets go of a result on the volume too: nothing keeps the tree alive.
     if (const std::shared_ptr<FolderSystemItem> root = model->getRootItem();
@@ -80,17 +85,17 @@ void VolumeListRefresh::didUnmountVolume(const QByteArray& path)
     }
 }
 
-void VolumeListRefresh::fillVolumesTable(bool makeVisible)
+void VolumeListRefresh::fillVolumesTable(
+    const ScanSharedState& state, const ScanFolderLists& folders, bool makeVisible)
 {
-    VolumesTableController* volumes = m_controller.volumesController();
-    CModel* model = m_controller.dirwalker();
+    VolumesTableController* volumes = state.volumes;
+    const CModel* model = state.model.get();
     if (!volumes || !model)
         return;
     const QByteArray remembered = volumes->getSelectedVolume();
     volumes->resetVolumesArray();
     volumes->rows().addVolumes(model->getVolumesInfo());
     static const std::vector<std::shared_ptr<FolderItem>> none;
-    const ScanFolderLists& folders = m_controller.folderLists();
     volumes->rows().addFFolders(folders.favourites() ? folders.favourites()->getFoldersArray() : none,
         folders.recents() ? folders.recents()->getFoldersArray() : none);
     volumes->reloadData(false);
@@ -103,28 +108,28 @@ void VolumeListRefresh::fillVolumesTable(bool makeVisible)
 
 void VolumeListRefresh::simpleUpdateVolumesInfo()
 {
-    CModel* model = m_controller.dirwalker();
+    CModel* model = m_state.model.get();
     if (!model || !model->updateVolumesInfo())
         return;
     fillVolumesTable(false);
     refreshSelectedRowInfo();
-    if (const std::shared_ptr<ScanDiagram> radial = m_controller.diagram())
+    if (const std::shared_ptr<ScanDiagram> radial = m_state.diagram.lock())
         radial->updateRadialView();
 }
 
 void VolumeListRefresh::refreshSelectedRowInfo()
 {
-    const std::shared_ptr<ScanOverview>& overview = m_controller.rowDisplay().overview();
-    if (const std::shared_ptr<TopLevelItem> row = m_controller.selectedRow(); row && overview)
+    const std::shared_ptr<ScanOverview>& overview = m_rows.overview();
+    if (const std::shared_ptr<TopLevelItem> row = m_state.selectedRow(); row && overview)
         overview->refreshItemInfoWithTopLevelItem(*row);
 }
 
 void VolumeListRefresh::scheduleVolumeRefresh(int milliseconds)
 {
-    const QPointer<CSTreeController> guard = &m_controller;
-    m_controller.scheduler().after(milliseconds, [guard] {
+    const QPointer<VolumeListRefresh> guard = this;
+    m_scheduler.after(milliseconds, [guard] {
         if (guard)
-            guard->volumeList().periodicUpdateVolumesInfo();
+            guard->periodicUpdateVolumesInfo();
     });
 }
 

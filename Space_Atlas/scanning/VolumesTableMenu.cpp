@@ -1,6 +1,7 @@
 #include "Space_Atlas/scanning/VolumesTableMenu.h"
 
 #include "Space_Atlas/scan/TopLevelItem.h"
+#include "Space_Atlas/scanning/VolumeRowShowing.h"
 #include "Space_Atlas/scanning/VolumesTableController.h"
 #include "Space_Atlas/scanning/VolumesTableView.h"
 
@@ -9,24 +10,24 @@
 VolumesTableMenu::VolumesTableMenu(std::weak_ptr<CSTreeController> controller, QWidget* parent)
     : QMenu(parent)
     , m_controller(std::move(controller))
-    , m_scan(addCommand([](CSTreeController& controller) { controller.startCommands()->leftPanelScanSelectedItem(); }))
+    , m_scan(addCommand([](CSTreeController& controller) { controller.leftPanelScanSelectedItem(); }))
     , m_removeFolder(
-          addCommand([](CSTreeController& controller) { controller.folderLists().actionRemoveFolder(); }))
+          addCommand([](CSTreeController& controller) { controller.actionRemoveFolder(); }))
     , m_addToFavorites(
-          addCommand([](CSTreeController& controller) { controller.folderLists().actionAddToFavorites(); }))
+          addCommand([](CSTreeController& controller) { controller.actionAddToFavorites(); }))
     , m_reveal(nullptr)
     , m_quickLook(nullptr)
     , m_getInfo(nullptr)
 {
     addSeparator();
     m_reveal = addCommand(
-        [](CSTreeController& controller) { controller.volumeListRequests().revealVolumeInFinder(); });
+        [](CSTreeController& controller) { VolumeRowShowing::revealInFileManager({ controller.selectedRow() }); });
     m_reveal->setText(QStringLiteral("Show in File Manager"));
     m_quickLook
-        = addCommand([](CSTreeController& controller) { controller.volumeListRequests().openQuickLook(); });
+        = addCommand([](CSTreeController& controller) { VolumeRowShowing::togglePreview(controller.selectedRow()); });
     m_quickLook->setText(QStringLiteral("Quick Look"));
     m_getInfo = addCommand(
-        [](CSTreeController& controller) { controller.volumeListRequests().getVolumeInformation(); });
+        [](CSTreeController& controller) { VolumeRowShowing::showProperties({ controller.selectedRow() }); });
     m_getInfo->setText(QStringLiteral("Get Info"));
     m_scan->setText(QStringLiteral("Scan"));
     m_removeFolder->setText(QStringLiteral("Remove Folder from Favorites"));
@@ -51,7 +52,7 @@ QAction* VolumesTableMenu::addCommand(std::function<void(CSTreeController&)> com
 
 void VolumesTableMenu::validateItems()
 {
-    using Command = ScanStartCommands::MenuCommand;
+    using Command = ScanMenuCommand;
     const std::shared_ptr<CSTreeController> controller = m_controller.lock();
     if (!controller) {
         for (QAction* action : actions())
@@ -60,10 +61,9 @@ void VolumesTableMenu::validateItems()
     }
     const VolumesTableController* list = controller->volumesController();
     const bool hasRow = list && list->getObjectForSelectedRow();
-    const ScanStartCommands& commands = *controller->startCommands();
-    m_scan->setEnabled(commands.validateMenuItem(Command::scanSelectedItem, m_scan));
-    m_removeFolder->setEnabled(commands.validateMenuItem(Command::removeFolder, m_removeFolder));
-    m_addToFavorites->setEnabled(commands.validateMenuItem(Command::addToFavorites, m_addToFavorites));
+    m_scan->setEnabled(controller->validateMenuItem(Command::scanSelectedItem, m_scan));
+    m_removeFolder->setEnabled(controller->validateMenuItem(Command::removeFolder, m_removeFolder));
+    m_addToFavorites->setEnabled(controller->validateMenuItem(Command::addToFavorites, m_addToFavorites));
     for (QAction* action : { m_reveal, m_quickLook, m_getInfo })
         action->setEnabled(hasRow);
 }

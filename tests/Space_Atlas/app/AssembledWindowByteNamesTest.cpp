@@ -141,7 +141,7 @@ TEST_F(AssembledWindowByteNames, AChosenFolderIsScannedAndComesBackFromTheRecent
 {
     m_chooseFolder = [this](QWidget*) { return std::optional<QByteArray>(latin1); };
     reopen();
-    scan().startCommands()->actionScanFolder();
+    scan().actionScanFolder();
     finishScan(0);
     expectScanned(latin1, "in-latin1.bin");
     scan().doScanFolder(replacement);
@@ -150,7 +150,7 @@ TEST_F(AssembledWindowByteNames, AChosenFolderIsScannedAndComesBackFromTheRecent
 
     // Stored as they always were when the name is UTF-8; as a file URL when it is not, which
     // a reader of plain paths skips.
-    scan().folderLists().SavePrefParameters();
+    scan().saveFolderLists();
     const QStringList recents = m_defaults.stringListForKey(QStringLiteral("Recents")).value_or(QStringList());
     EXPECT_EQ(recents, (QStringList { QString::fromUtf8(replacement), QStringLiteral("file://") + base + "/caf%E9" }));
 
@@ -170,18 +170,18 @@ TEST_F(AssembledWindowByteNames, AChosenFolderIsScannedAndComesBackFromTheRecent
     }
 
     // Made a favourite, and the favourite after a new start.
-    ASSERT_TRUE(scan().folderLists().isSelectedRecentFolder());
-    scan().folderLists().actionAddToFavorites();
-    EXPECT_TRUE(scan().folderLists().isFolderAtPathInFavorite(replacement));
+    ASSERT_TRUE(scan().isSelectedRecentFolder());
+    scan().actionAddToFavorites();
+    EXPECT_TRUE(scan().isFolderAtPathInFavorite(replacement));
     scan().volumesController()->selectVolumeByName(latin1);
-    scan().folderLists().actionAddToFavorites();
-    EXPECT_TRUE(scan().folderLists().isFolderAtPathInFavorite(latin1));
+    scan().actionAddToFavorites();
+    EXPECT_TRUE(scan().isFolderAtPathInFavorite(latin1));
     reopen();
     for (const Named& named : { kFolders[0], kFolders[2] }) {
         SCOPED_TRACE(named.what);
         const QByteArray& folder = this->*named.folder;
-        EXPECT_TRUE(scan().folderLists().isFolderAtPathInFavorite(folder));
-        EXPECT_FALSE(scan().folderLists().isRecentFolder(folder));
+        EXPECT_TRUE(scan().isFolderAtPathInFavorite(folder));
+        EXPECT_FALSE(scan().isRecentFolder(folder));
         const int row = volumeRowOfBytes(folder);
         ASSERT_GE(row, 0);
         clickRow(volumeList(), row);

@@ -1,7 +1,6 @@
 #include "AssembledWindowFixture.h"
 
 #include "Space_Atlas/app/AppMainWindow.h"
-#include "Space_Atlas/app/MainWindowCloseGuard.h"
 #include "Space_Atlas/app/MainWindowCollectionFooter.h"
 #include "Space_Atlas/controls/RemoveAndReviewButton.h"
 #include "Space_Atlas/operations/CollectionCommands.h"
@@ -34,7 +33,6 @@ protected:
     {
         AssembledWindowFixture::SetUp();
         QApplication::setQuitOnLastWindowClosed(false);
-        MainWindowCloseGuard::install(assembly(), x11Codes);
     }
 
     void TearDown() override

@@ -2,7 +2,6 @@
 #include "AssembledWindowFixture.h"
 
 #include "Space_Atlas/app/AppMainWindow.h"
-#include "Space_Atlas/app/MainMenuOverSheet.h"
 #include "Space_Atlas/app/MainWindowCollectionFooter.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/ResizePanelView.h"
@@ -36,6 +35,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -315,7 +315,6 @@ TEST_F(AssembledWindowCommands, AfterADragOutOfTheDiagramThePointerPointsAgain)
 // row, and Remove starts the sheet's command.
 TEST_F(AssembledWindowCommands, TheMainMenuActsOnTheReviewSheet)
 {
-    MainMenuOverSheet::install(assembly(), x11Codes);
     scanWork();
     clickRow(column(0), rowNamed(column(0), QStringLiteral("docs")));
     QDialog* sheet = openReviewSheetFor(QStringLiteral("big.bin"));

@@ -3,6 +3,7 @@
 
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/DiagramScanCommands.h"
+#include "Space_Atlas/app/LaunchArguments.h"
 #include "Space_Atlas/app/MainWindowCollectionFooter.h"
 #include "Space_Atlas/controls/RemoveAndReviewButton.h"
 #include "Space_Atlas/diagram/RadialController.h"
@@ -77,13 +78,14 @@ void AssembledWindowFixture::reopen()
 {
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    m_assembly.reset();
+    m_program.reset();
     makeWindow();
 }
 
 void AssembledWindowFixture::makeWindow()
 {
-    CSTreeController::Environment environment;
+    SpaceAtlasProgram::Desktop desktop;
+    ScanEnvironment& environment = desktop.window;
     environment.scheduler = &m_clock;
     environment.settings = &m_settings;
     environment.paths = &m_paths;
@@ -98,8 +100,14 @@ void AssembledWindowFixture::makeWindow()
             [](const QByteArray&) { return std::optional<MountedVolumes::Sizes>(); }, QStringLiteral("/none"),
             QStringLiteral("/none"));
     }
-    m_assembly = std::make_unique<MainWindowAssembly>(environment, &m_defaults);
-    m_assembly->awakeFromNib();
+    desktop.defaults = &m_defaults;
+    desktop.sounds = std::make_shared<SilentSound>();
+    desktop.bus = QDBusConnection(QStringLiteral("not-connected"));
+    desktop.center = &m_offlineCenter;
+    desktop.scanRequests = &m_scanRequests;
+    desktop.x11Codes = x11Codes;
+    m_program = std::make_unique<SpaceAtlasProgram>(SpaceAtlasProgram::Options {}, std::move(desktop));
+    ASSERT_TRUE(m_program->start(*qApp, LaunchArguments::read({})));
     AppMainWindow& main = window();
     main.resize(MainWindowViews::defaultWidth, MainWindowViews::defaultHeight);
     main.show();
@@ -113,23 +121,23 @@ void AssembledWindowFixture::TearDown()
     // Popups and other windows the case left open go first.
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    m_assembly.reset();
+    m_program.reset();
     platform::Sound::setSink(m_previousSound);
 }
 
 AppMainWindow& AssembledWindowFixture::window()
 {
-    return *m_assembly->window();
+    return m_program->window();
 }
 
 OutlineColumnsController& AssembledWindowFixture::columnBrowser()
 {
-    return *m_assembly->columnBrowser();
+    return *assembly().columnBrowser();
 }
 
 BiggestFilesController& AssembledWindowFixture::biggestFiles()
 {
-    return *m_assembly->overview()->biggestVC();
+    return *assembly().overview()->biggestVC();
 }
 
 void AssembledWindowFixture::settle(qint64 milliseconds)
@@ -143,18 +151,18 @@ void AssembledWindowFixture::settle(qint64 milliseconds)
 
 void AssembledWindowFixture::startScanOfWork()
 {
-    m_assembly->scanCommands()->startScanFolder(QFile::encodeName(m_work));
+    assembly().scanCommands()->startScanFolder(QFile::encodeName(m_work));
     QApplication::processEvents();
 }
 
 void AssembledWindowFixture::scanWork()
 {
     startScanOfWork();
-    CSTreeController& tree = *m_assembly->treeController();
-    QTRY_VERIFY_WITH_TIMEOUT(tree.progressDisplay().isFinishing(), 10'000);
+    CSTreeController& tree = *assembly().treeController();
+    QTRY_VERIFY_WITH_TIMEOUT(tree.isFinishingWalk(), 10'000);
     QTRY_VERIFY_WITH_TIMEOUT(tree.dirwalker()->currentOperation()->isEnded(), 10'000);
     settle(1000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_assembly->overview()->isAnimating(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!assembly().overview()->isAnimating(), 3000);
     ASSERT_FALSE(tree.isProcessing());
     settle(1000);
 }
@@ -168,12 +176,12 @@ QAbstractItemView& AssembledWindowFixture::column(int index)
 
 QAbstractItemView& AssembledWindowFixture::volumeList()
 {
-    return *m_assembly->views().volumesTable();
+    return *assembly().views().volumesTable();
 }
 
 int AssembledWindowFixture::volumeRowOfBytes(const QByteArray& path)
 {
-    const VolumeRows& volumes = m_assembly->volumesController()->rows();
+    const VolumeRows& volumes = assembly().volumesController()->rows();
     for (int row = 0; row < volumes.rowCount(); ++row) {
         if (const std::shared_ptr<TopLevelItem> item = volumes.getItemByRow(row); item && item->getPath() == path)
             return row;
@@ -183,7 +191,7 @@ int AssembledWindowFixture::volumeRowOfBytes(const QByteArray& path)
 
 int AssembledWindowFixture::volumeRowOf(const QString& path)
 {
-    const VolumeRows& volumes = m_assembly->volumesController()->rows();
+    const VolumeRows& volumes = assembly().volumesController()->rows();
     for (int row = 0; row < volumes.rowCount(); ++row) {
         if (const std::shared_ptr<TopLevelItem> item = volumes.getItemByRow(row); item && item->getPath() == path)
             return row;
@@ -323,8 +331,8 @@ void AssembledWindowFixture::moveTo(QPoint point)
 
 std::optional<QPoint> AssembledWindowFixture::sectorNamed(const QString& name)
 {
-    RadialController& diagram = *m_assembly->radialController();
-    RadialView& view = *m_assembly->views().radialView();
+    RadialController& diagram = *assembly().radialController();
+    RadialView& view = *assembly().views().radialView();
     const RadialGeometry geometry = diagram.scene().geometry();
     const float radius = (geometry.ringRadius(0) + geometry.ringRadius(1)) / 2;
     for (int step = 0; step < 72; ++step) {
@@ -340,10 +348,10 @@ std::optional<QPoint> AssembledWindowFixture::sectorNamed(const QString& name)
 
 QDialog* AssembledWindowFixture::openReviewSheetFor(const QString& relative)
 {
-    DoCollectionController& collection = *m_assembly->collection();
+    DoCollectionController& collection = *assembly().collection();
     EXPECT_TRUE(collection.model().addItemsByFilePaths({ QFile::encodeName(pathIn(relative)) }));
     settle();
-    clickAt(*m_assembly->collectionArea().footer()->mainActionButton());
+    clickAt(*assembly().collectionArea().footer()->mainActionButton());
     EXPECT_TRUE(collection.commands().isReviewWindowVisible());
     auto* sheet = window().findChild<QDialog*>(QStringLiteral("RemoveListSheet"));
     EXPECT_NE(sheet, nullptr);

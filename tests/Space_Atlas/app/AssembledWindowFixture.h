@@ -5,7 +5,10 @@
 
 #include "Space_Atlas/app/MainMenuController.h"
 #include "Space_Atlas/app/BlockedWindowInput.h"
+#include "Space_Atlas/app/DistributedNotificationCenter.h"
 #include "Space_Atlas/app/MainWindowAssembly.h"
+#include "Space_Atlas/app/SpaceAtlasProgram.h"
+#include "Space_Atlas/app/StartScanningInLaunchedAppManager.h"
 #include "Space_Atlas/scan/PathsGenerator.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
 #include "platform/Sound.h"
@@ -27,10 +30,14 @@ class QAbstractItemView;
 class QDialog;
 class QMenu;
 
-// The main window exactly as the program builds it (MainWindowAssembly: the real diagram,
-// lists, collection and menu bar), shown on the offscreen screen over a temp home that
+// The main window exactly as the program starts it (SpaceAtlasProgram: the services, the
+// window's assembly with the real diagram, lists, collection and menu bar, the close guard,
+// the application delegate's launch), shown on the offscreen screen over a temp home that
 // holds a small tree, and driven with real key and mouse events through the window. The
-// controllers' timers run on a fake clock that `settle` moves on.
+// program's timers run on a fake clock that `settle` moves on; its defaults are the case's;
+// its sounds are silent; it holds no name on the session bus and hears no other program of
+// the session (cases run side by side in one session); its close guard reads the X11 events
+// by `x11Codes`.
 //
 // The tree, in the home's folder "Work" (sizes in bytes of data):
 //   big.bin 600,000 | docs/report.txt 300,000, docs/notes.txt 100,000 | media/clip.bin 200,000
@@ -40,9 +47,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    MainWindowAssembly& assembly() { return *m_assembly; }
+    MainWindowAssembly& assembly() { return m_program->mainWindow(); }
     AppMainWindow& window();
-    MainMenuController& menu() { return *m_assembly->mainMenu(); }
+    MainMenuController& menu() { return *assembly().mainMenu(); }
     OutlineColumnsController& columnBrowser();
     BiggestFilesController& biggestFiles();
     QString work() const { return m_work; }
@@ -124,5 +131,7 @@ private:
 
     QString m_work;
     std::shared_ptr<platform::SoundSink> m_previousSound;
-    std::unique_ptr<MainWindowAssembly> m_assembly;
+    DistributedNotificationCenter m_offlineCenter { QDBusConnection(QStringLiteral("not-connected")) };
+    StartScanningInLaunchedAppManager m_scanRequests { m_offlineCenter, m_clock };
+    std::unique_ptr<SpaceAtlasProgram> m_program;
 };

@@ -125,7 +125,7 @@ struct MainWindowAssemblyTest : ::testing::Test {
     {
         assembly->scanCommands()->startScanFolder(QFile::encodeName(fav));
         CSTreeController& tree = *assembly->treeController();
-        QTRY_VERIFY_WITH_TIMEOUT(tree.progressDisplay().isFinishing(), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(tree.isFinishingWalk(), 10'000);
         QTRY_VERIFY_WITH_TIMEOUT(tree.dirwalker()->currentOperation()->isEnded(), 10'000);
         clock.advance(1000);
         QTRY_VERIFY_WITH_TIMEOUT(!assembly->overview()->isAnimating(), 3000);
@@ -137,7 +137,8 @@ TEST_F(MainWindowAssemblyTest, ViewsAndControllersAreWired)
 {
     EXPECT_EQ(assembly->views().sidePanel()->width(), 360);
     EXPECT_EQ(assembly->views().resizeHandle()->constraint()->panel(), assembly->views().sidePanel());
-    EXPECT_EQ(assembly->views().dropView()->delegate(), assembly->treeController()->startCommands());
+    EXPECT_EQ(assembly->views().dropView()->delegate(),
+        std::static_pointer_cast<FilesDraggableViewDelegate>(assembly->treeController()));
     EXPECT_EQ(assembly->window()->windowTitle(), PromoManager::getAppName());
     EXPECT_TRUE(assembly->views().sidePanel()->isAncestorOf(assembly->overview()));
     EXPECT_EQ(assembly->views().radialView()->controller(), assembly->radialController().get());
@@ -248,7 +249,7 @@ TEST_F(MainWindowAssemblyTest, TheScanLineShowsTheBarTheTimeTheSpinnerAndTheCoun
     EXPECT_EQ(shown(), (QList<bool> { false, false, false, false }));
     assembly->scanCommands()->startScanFolder(QFile::encodeName(fav));
     EXPECT_EQ(shown(), (QList<bool> { true, true, true, true }));
-    QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->progressDisplay().isFinishing(), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->isFinishingWalk(), 10'000);
     clock.advance(1000);
     ASSERT_FALSE(assembly->treeController()->isProcessing());
     EXPECT_EQ(shown(), (QList<bool> { false, false, false, false }));
@@ -265,7 +266,7 @@ TEST_F(WidePanelTest, TheDiagramStaysWholeBesideTheSidePanelAtEveryWindowSize)
         window.minimumSize(), QSize(MainWindowViews::minimumWidth, MainWindowViews::minimumHeight));
     // A scan, so that the diagram has rings to cover.
     assembly->scanCommands()->startScanFolder(QFile::encodeName(fav));
-    QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->progressDisplay().isFinishing(), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(assembly->treeController()->isFinishingWalk(), 10'000);
     clock.advance(1000);
     ASSERT_FALSE(assembly->treeController()->isProcessing());
 
@@ -326,7 +327,7 @@ TEST_F(MainWindowAssemblyTest, AScanRequestEndsWithTheFinishedSunburst)
     CSTreeController& tree = *assembly->treeController();
     EXPECT_EQ(tree.getProcessingVol(), fav);
     EXPECT_TRUE(assembly->overview()->showsResults());
-    QTRY_VERIFY_WITH_TIMEOUT(tree.progressDisplay().isFinishing(), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(tree.isFinishingWalk(), 10'000);
     QTRY_VERIFY_WITH_TIMEOUT(tree.dirwalker()->currentOperation()->isEnded(), 10'000);
     clock.advance(1000);
     ASSERT_FALSE(tree.isProcessing());

@@ -29,7 +29,7 @@ TEST_F(ScanControllerFixture, FolderScanRunsTheBarToFullInStepsBeforeItEnds)
 {
     select(fav);
     startAndAwaitReport();
-    ASSERT_TRUE(controller->progressDisplay().isFinishing());
+    ASSERT_TRUE(controller->isFinishingWalk());
     EXPECT_TRUE(dock.isIndeterminate());
     EXPECT_TRUE(dock.drawDockProgress());
     EXPECT_EQ(rowOf(fav)->scanningState(), State::scanning);
@@ -52,7 +52,7 @@ TEST_F(ScanControllerFixture, FolderScanRunsTheBarToFullInStepsBeforeItEnds)
 
     clock.advance(ScanProgressDisplay::finishTickMilliseconds);
     EXPECT_FALSE(controller->isProcessing());
-    EXPECT_FALSE(controller->progressDisplay().isFinishing());
+    EXPECT_FALSE(controller->isFinishingWalk());
     EXPECT_EQ(rowOf(fav)->scanningState(), State::finished);
     // The list shows the row's new state at once.
     EXPECT_FALSE(cellOf(fav)->spinner()->animate());
@@ -71,11 +71,11 @@ TEST_F(ScanControllerFixture, VolumeScanThatReachesFullEndsWithoutTheTimer)
 {
     select(vol);
     startAndAwaitReport();
-    EXPECT_FALSE(controller->progressDisplay().isFinishing());
+    EXPECT_FALSE(controller->isFinishingWalk());
     EXPECT_FALSE(controller->isProcessing());
     EXPECT_EQ(rowOf(vol)->scanningState(), State::finished);
     EXPECT_FALSE(dock.isIndeterminate());
-    EXPECT_EQ(controller->walkFollower().nvoloc(), 8'000'000);
+    EXPECT_EQ(controller->expectedWalkSize(), 8'000'000);
     EXPECT_EQ(diagram->rootItem(), static_cast<VolumeFolderProtocol*>(rowOf(vol)->scannedRoot().get()));
 }
 
@@ -146,7 +146,7 @@ TEST_F(ScanControllerFixture, ALateReportOfAReplacedWalkChangesNothing)
     post(&CModel::walkProgressed, stopped, 5);
     EXPECT_TRUE(controller->isProcessing());
     EXPECT_EQ(rowOf(vol)->scanningState(), State::scanning);
-    EXPECT_EQ(controller->progressDisplay().nposition(), 0);
+    EXPECT_EQ(controller->walkProgressSteps(), 0);
     EXPECT_EQ(diagram->pulseStops, 0);
 
     waitForReport();
@@ -169,7 +169,7 @@ TEST_F(ScanControllerFixture, HeaderRefreshesAtMostEveryFifthOfASecond)
     post(&CModel::walkProgressed, walk, counted);
 
     EXPECT_EQ(overview->headerRefreshes - before, 2);
-    EXPECT_EQ(controller->progressDisplay().nposition(), 3);
+    EXPECT_EQ(controller->walkProgressSteps(), 3);
     EXPECT_EQ(dock.doubleValue(), 500.0);
     EXPECT_EQ(status.text(), QStringLiteral("3"));
     EXPECT_GE(diagram->growths, 2);
@@ -191,7 +191,7 @@ TEST_F(ScanControllerFixture, TheCountAndTheBarsComeAndGoWithTheWalk)
     // It counts the walk's progress reports.
     post(&CModel::walkProgressed, walk, 1'000'000);
     post(&CModel::walkProgressed, walk, 2'000'000);
-    EXPECT_EQ(status.text(), QString::number(controller->progressDisplay().nposition()));
+    EXPECT_EQ(status.text(), QString::number(controller->walkProgressSteps()));
     waitForReport();
     ASSERT_FALSE(controller->isProcessing());
     EXPECT_TRUE(status.isHidden());
@@ -277,7 +277,7 @@ TEST_F(ScanControllerFixture, UnreadProtectedFoldersLeadToTheSheetUnlessSuppress
     const auto scanHomeWithDocumentsDenied = [&] {
         select(home.home());
         startAndAwaitReport();
-        ASSERT_TRUE(controller->progressDisplay().isFinishing());
+        ASSERT_TRUE(controller->isFinishingWalk());
         FileSystemItem* folder
             = rowOf(home.home())->scannedRoot()->getItemByFilePath(QFile::encodeName(documents));
         ASSERT_NE(folder, nullptr);
@@ -334,12 +334,12 @@ TEST_F(ScanControllerFixture, AnUnreadFolderOpenedLaterAsksForAccessOrAdvisesARe
     FolderSystemItem* other
         = TreePathLookup::getFolderItemByFolderPath(*root, QFile::encodeName(home.home() + QStringLiteral("/Music")));
 
-    EXPECT_FALSE(controller->accessQuestions().showSomeFoldersWereNotScannedAlertForItem(other));
+    EXPECT_FALSE(controller->showSomeFoldersWereNotScannedAlertForItem(other));
     EXPECT_TRUE(alertScript->shown.empty());
 
     // Readable now (the test runs with access): the rescan advice, whose yes rescans.
     select(fav);
-    EXPECT_TRUE(controller->accessQuestions().showSomeFoldersWereNotScannedAlertForItem(folder));
+    EXPECT_TRUE(controller->showSomeFoldersWereNotScannedAlertForItem(folder));
     ASSERT_EQ(alertScript->shown.size(), 1u);
     EXPECT_EQ(alertScript->shown[0]->buttons().first(), QStringLiteral("Rescan"));
     EXPECT_TRUE(controller->isProcessing());
@@ -347,7 +347,7 @@ TEST_F(ScanControllerFixture, AnUnreadFolderOpenedLaterAsksForAccessOrAdvisesARe
     finish();
 
     QDir(documents).removeRecursively();
-    EXPECT_TRUE(controller->accessQuestions().showSomeFoldersWereNotScannedAlertForItem(folder));
+    EXPECT_TRUE(controller->showSomeFoldersWereNotScannedAlertForItem(folder));
     ASSERT_EQ(alertScript->shown.size(), 2u);
     EXPECT_FALSE(alertScript->shown[1]->showsSuppressionButton());
     EXPECT_TRUE(alertScript->shown[1]->informativeText().contains(documents));
@@ -364,7 +364,7 @@ TEST_F(ScanControllerFixture, BrowsingStateComesBackWhenSwitchingRows)
         = TreePathLookup::getFolderItemByFolderPath(*result, QFile::encodeName(fav + QStringLiteral("/sub")));
     ASSERT_NE(sub, nullptr);
     // The diagram drilled into "sub" and recorded it.
-    controller->rowDisplay().stateSaverManager()->saveRoot(sub);
+    controller->browsingStates()->saveRoot(sub);
 
     select(vol);
     EXPECT_EQ(diagram->rootItem(), rowOf(vol).get());
@@ -384,11 +384,11 @@ TEST_F(ScanControllerFixture, MountsAndUnmountsDriveTheVolumeRows)
     const QString stick = tree.mkdir(QStringLiteral("stick"));
     tree.file(QStringLiteral("stick/s.bin"), 4096);
     mount(stick);
-    controller->volumeList().mountsChanged();
+    controller->mountsChanged();
     ASSERT_NE(rowOf(stick), nullptr);
     // The selection stays where it was.
     select(fav);
-    controller->volumeList().mountsChanged();
+    controller->mountsChanged();
     EXPECT_EQ(list->getSelectedVolume(), fav);
 
     select(stick);
@@ -398,7 +398,7 @@ TEST_F(ScanControllerFixture, MountsAndUnmountsDriveTheVolumeRows)
     ASSERT_EQ(diagram->rootItem(), static_cast<VolumeFolderProtocol*>(stickTree.lock().get()));
 
     unmount(stick);
-    controller->volumeList().mountsChanged();
+    controller->mountsChanged();
     EXPECT_EQ(rowOf(stick), nullptr);
     EXPECT_EQ(diagram->removedVolumes, QStringList { stick });
     EXPECT_EQ(model().getVolumeItemWithPath(QFile::encodeName(stick)), nullptr);
@@ -416,7 +416,7 @@ TEST_F(ScanControllerFixture, UnmountingTheVolumeBeingScannedStopsTheWalk)
     controller->startAction();
     EXPECT_EQ(controller->getProcessingVol(), vol);
     unmount(vol);
-    controller->volumeList().mountsChanged();
+    controller->mountsChanged();
     EXPECT_FALSE(controller->isProcessing());
     EXPECT_EQ(rowOf(vol), nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(spinner.isHidden(), 10'000);
@@ -428,7 +428,7 @@ TEST_F(ScanControllerFixture, DroppedFoldersScanTheFirstAndListTheOthers)
     const QString two = tree.mkdir(QStringLiteral("two"));
     const QString three = tree.mkdir(QStringLiteral("three"));
     FilesDraggableView view;
-    controller->startCommands()->filesDraggableView(
+    controller->filesDraggableView(
         view, { QUrl::fromLocalFile(one), QUrl::fromLocalFile(two), QUrl::fromLocalFile(three) });
     EXPECT_EQ(controller->getProcessingVol(), one);
     EXPECT_EQ(list->getSelectedVolume(), one);
@@ -451,7 +451,7 @@ TEST_F(ScanControllerFixture, ManyFoldersAreListedAsOneBatch)
 {
     int rebuilds = 0;
     QObject::connect(&list->rows(), &QAbstractItemModel::modelReset, [&] { ++rebuilds; });
-    controller->startCommands()->addFoldersAndScanFirst({ QFile::encodeName(tree.mkdir(QStringLiteral("single"))) });
+    controller->doScanFolders({ QFile::encodeName(tree.mkdir(QStringLiteral("single"))) });
     const int singleRebuilds = rebuilds;
     EXPECT_GT(singleRebuilds, 0);
     waitForReport();
@@ -461,7 +461,7 @@ TEST_F(ScanControllerFixture, ManyFoldersAreListedAsOneBatch)
     for (int index = 0; index < 40; ++index)
         folders.append(QFile::encodeName(tree.mkdir(QStringLiteral("many-%1").arg(index))));
     rebuilds = 0;
-    controller->startCommands()->addFoldersAndScanFirst(folders);
+    controller->doScanFolders(folders);
     EXPECT_EQ(rebuilds, singleRebuilds) << "one rebuild of the list for the whole batch";
     EXPECT_EQ(controller->getProcessingVol(), folders.first());
     EXPECT_EQ(list->getSelectedVolume(), folders.first());
@@ -508,15 +508,15 @@ TEST_F(ScanControllerFixture, VolumeSizesAreReadAgainEveryTenSecondsAfterTwenty)
 TEST_F(ScanControllerFixture, AFolderBecomesAFavouriteOnceAndIsStoredAndListed)
 {
     const QString folder = tree.mkdir(QStringLiteral("more"));
-    EXPECT_FALSE(controller->folderLists().isFolderAtPathInFavorite(QFile::encodeName(folder)));
-    controller->folderLists().addToFavoriteFolderWithPath(QFile::encodeName(folder));
-    controller->folderLists().addToFavoriteFolderWithPath(QFile::encodeName(folder));
-    EXPECT_TRUE(controller->folderLists().isFolderAtPathInFavorite(QFile::encodeName(folder)));
+    EXPECT_FALSE(controller->isFolderAtPathInFavorite(QFile::encodeName(folder)));
+    controller->addToFavoriteFolderWithPath(QFile::encodeName(folder));
+    controller->addToFavoriteFolderWithPath(QFile::encodeName(folder));
+    EXPECT_TRUE(controller->isFolderAtPathInFavorite(QFile::encodeName(folder)));
     EXPECT_EQ(defaults.stringListForKey(QStringLiteral("FFolders")).value_or(QStringList()).count(folder), 1);
     EXPECT_NE(rowOf(folder), nullptr);
 
-    controller->folderLists().removeFolderFromFavoriteWithPath(QFile::encodeName(folder));
-    EXPECT_FALSE(controller->folderLists().isFolderAtPathInFavorite(QFile::encodeName(folder)));
+    controller->removeFolderFromFavoriteWithPath(QFile::encodeName(folder));
+    EXPECT_FALSE(controller->isFolderAtPathInFavorite(QFile::encodeName(folder)));
     EXPECT_EQ(rowOf(folder), nullptr);
 }
 
@@ -526,7 +526,7 @@ TEST_F(ScanControllerFixture, RemovedItemsLeaveEachScanOnceAndFavouritesFollow)
     startAndAwaitReport();
     finish();
     std::vector<ItemRef> cut;
-    EXPECT_TRUE(controller->treeUpdates().updateAllAfterRemovingFiles(
+    EXPECT_TRUE(controller->updateAllAfterRemovingFiles(
         { QFile::encodeName(fav + QStringLiteral("/a.bin")),
             QFile::encodeName(fav + QStringLiteral("/sub")) },
         cut));
@@ -538,12 +538,12 @@ TEST_F(ScanControllerFixture, RemovedItemsLeaveEachScanOnceAndFavouritesFollow)
 
     // Paths no tree knows change nothing.
     cut.clear();
-    EXPECT_FALSE(controller->treeUpdates().updateAllAfterRemovingFiles(
+    EXPECT_FALSE(controller->updateAllAfterRemovingFiles(
         { QFile::encodeName(tree.path(QStringLiteral("none"))) }, cut));
     EXPECT_TRUE(cut.empty());
 
     // A removed favourite leaves the list and the volume list.
-    EXPECT_TRUE(controller->treeUpdates().updateAllAfterRemovingFiles({ QFile::encodeName(fav) }, cut));
+    EXPECT_TRUE(controller->updateAllAfterRemovingFiles({ QFile::encodeName(fav) }, cut));
     EXPECT_EQ(rowOf(fav), nullptr);
     EXPECT_FALSE(defaults.stringListForKey(QStringLiteral("FFolders"))->contains(fav));
 }
@@ -551,7 +551,7 @@ TEST_F(ScanControllerFixture, RemovedItemsLeaveEachScanOnceAndFavouritesFollow)
 // The row menu by row kind and scan state: titles, which items show and which are enabled.
 TEST_F(ScanControllerFixture, TheRowMenuFollowsTheSelectedRowTheScanAndTheSheet)
 {
-    using Command = ScanStartCommands::MenuCommand;
+    using Command = ScanMenuCommand;
     const QString recent = tree.mkdir(QStringLiteral("recent"));
     controller->doScanFolder(QFile::encodeName(recent), false);
     VolumesTableMenu menu(controller);
@@ -598,23 +598,23 @@ TEST_F(ScanControllerFixture, TheRowMenuFollowsTheSelectedRowTheScanAndTheSheet)
     menu.validateItems();
     EXPECT_FALSE(menu.scanItem()->isEnabled());
     EXPECT_EQ(menu.scanItem()->text(), QStringLiteral("Scan"));
-    EXPECT_TRUE(controller->startCommands()->validateMenuItem(Command::toggleStartStopScan, &toggle));
+    EXPECT_TRUE(controller->validateMenuItem(Command::toggleStartStopScan, &toggle));
     EXPECT_EQ(toggle.text(), QStringLiteral("Stop Scanning"));
-    EXPECT_FALSE(controller->startCommands()->validateMenuItem(Command::scanFolder, nullptr));
+    EXPECT_FALSE(controller->validateMenuItem(Command::scanFolder, nullptr));
     waitForReport();
     finish();
     menu.validateItems();
     EXPECT_EQ(menu.scanItem()->text(), QStringLiteral("Rescan"));
-    EXPECT_TRUE(controller->startCommands()->validateMenuItem(Command::toggleStartStopScan, &toggle));
+    EXPECT_TRUE(controller->validateMenuItem(Command::toggleStartStopScan, &toggle));
     EXPECT_EQ(toggle.text(), QStringLiteral("Scan"));
-    EXPECT_TRUE(controller->startCommands()->validateMenuItem(Command::scanFolder, nullptr));
+    EXPECT_TRUE(controller->validateMenuItem(Command::scanFolder, nullptr));
 
     // The review sheet holds the scan commands and the folder removal.
     collection->reviewVisible = true;
-    EXPECT_FALSE(controller->startCommands()->validateMenuItem(Command::scanFolder, nullptr));
-    EXPECT_FALSE(controller->startCommands()->validateMenuItem(Command::toggleStartStopScan, nullptr));
-    EXPECT_FALSE(controller->startCommands()->validateMenuItem(Command::removeFolder, nullptr));
-    EXPECT_TRUE(controller->startCommands()->validateMenuItem(Command::scanSelectedItem, nullptr));
+    EXPECT_FALSE(controller->validateMenuItem(Command::scanFolder, nullptr));
+    EXPECT_FALSE(controller->validateMenuItem(Command::toggleStartStopScan, nullptr));
+    EXPECT_FALSE(controller->validateMenuItem(Command::removeFolder, nullptr));
+    EXPECT_TRUE(controller->validateMenuItem(Command::scanSelectedItem, nullptr));
 }
 
 // A recent folder made a favourite leaves the recents, both lists are stored, and its row
@@ -634,16 +634,16 @@ TEST_F(ScanControllerFixture, ARecentFolderMovesToTheFavourites)
         defaults.stringListForKey(QStringLiteral("Recents")).value_or(QStringList()).contains(recent));
     EXPECT_TRUE(
         defaults.stringListForKey(QStringLiteral("FFolders")).value_or(QStringList()).contains(recent));
-    EXPECT_TRUE(controller->folderLists().isFolderAtPathInFavorite(QFile::encodeName(recent)));
-    EXPECT_FALSE(controller->folderLists().isSelectedRecentFolder());
+    EXPECT_TRUE(controller->isFolderAtPathInFavorite(QFile::encodeName(recent)));
+    EXPECT_FALSE(controller->isSelectedRecentFolder());
     EXPECT_EQ(list->getSelectedVolume(), recent);
     ASSERT_NE(rowOf(recent), nullptr);
 
     const QStringList favourites
         = defaults.stringListForKey(QStringLiteral("FFolders")).value_or(QStringList());
-    controller->folderLists().addToFavoriteFolderWithPath(QFile::encodeName(vol));
+    controller->addToFavoriteFolderWithPath(QFile::encodeName(vol));
     EXPECT_EQ(list->getSelectedVolume(), vol);
-    controller->folderLists().addToFavoriteFolderWithPath(QFile::encodeName(fav));
+    controller->addToFavoriteFolderWithPath(QFile::encodeName(fav));
     EXPECT_EQ(list->getSelectedVolume(), fav);
     EXPECT_EQ(defaults.stringListForKey(QStringLiteral("FFolders")).value_or(QStringList()), favourites);
 
@@ -652,6 +652,6 @@ TEST_F(ScanControllerFixture, ARecentFolderMovesToTheFavourites)
     menu.validateItems();
     menu.removeFolderItem()->trigger();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(controller->folderLists().isFolderAtPathInFavorite(QFile::encodeName(recent)));
+    EXPECT_FALSE(controller->isFolderAtPathInFavorite(QFile::encodeName(recent)));
     EXPECT_EQ(rowOf(recent), nullptr);
 }

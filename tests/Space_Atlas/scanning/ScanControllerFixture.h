@@ -206,15 +206,12 @@ struct ScanControllerFixture : ::testing::Test {
         environment.showGrantFullDiskAccess = [this] { ++preferencesOpened; };
         auto made = std::make_shared<CSTreeController>(environment);
         made->setVolumesController(list.get());
-        made->folderLists().setControllers(favourites, recents);
-        made->setRadialController(diagram);
+        made->setFolderLists(favourites, recents);
+        made->setScanDiagram(diagram);
         made->setCollection(collection);
-        made->progressDisplay().setDockProgress(&dock);
-        made->progressDisplay().setSpinner(&spinner);
-        made->progressDisplay().setStatusField(&status);
+        made->setProgressViews(&dock, &spinner, &status);
         made->setMainWindow(&window);
-        made->rowDisplay().setContentContainer(&window);
-        made->rowDisplay().setOverview(overview);
+        made->setOverview(overview, &window);
         made->awakeFromNib();
         return made;
     }
@@ -277,7 +274,7 @@ struct ScanControllerFixture : ::testing::Test {
     void waitForReport()
     {
         QTRY_VERIFY_WITH_TIMEOUT(
-            controller->progressDisplay().isFinishing() || !controller->isProcessing(), 10'000);
+            controller->isFinishingWalk() || !controller->isProcessing(), 10'000);
         // The walk's own thread is done when the model has let go of it.
         QTRY_VERIFY_WITH_TIMEOUT(
             !model().currentOperation() || model().currentOperation()->isEnded(), 10'000);
