@@ -102,7 +102,7 @@ void PanelController::ShowToolTipforItem(const SectorItem& sector, QPoint screen
 {
     RadialController* diagram = m_diagram;
     if (diagram) {
-        if (auto collection = diagram->collecting().collection();
+        if (auto collection = diagram->collection();
             collection && collection->isReviewWindowVisible()) {
             hidePanel();
             return;

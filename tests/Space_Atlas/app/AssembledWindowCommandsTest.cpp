@@ -1,3 +1,4 @@
+#include "support/RadialControllerParts.h"
 #include "AssembledWindowFixture.h"
 
 #include "Space_Atlas/app/AppMainWindow.h"
@@ -281,7 +282,7 @@ TEST_F(AssembledWindowCommands, AfterADragOutOfTheDiagramThePointerPointsAgain)
             return event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseMove;
         }
     };
-    diagram().commands().setDragStarter([this, &drags, big](QMimeData* data, const QPixmap&, QPointF) {
+    commandsOf(diagram()).setDragStarter([this, &drags, big](QMimeData* data, const QPixmap&, QPointF) {
         delete data;
         ++drags;
         SwallowRelease drag;

@@ -1,3 +1,4 @@
+#include "support/RadialControllerParts.h"
 #include "AssembledWindowFixture.h"
 
 #include "Space_Atlas/app/AppMainWindow.h"
@@ -338,7 +339,7 @@ std::optional<QPoint> AssembledWindowFixture::sectorNamed(const QString& name)
         const float theta = float(geometry.rotationRadians + step * 2 * M_PI / 72);
         const QPoint at = view.mapTo(&window(), geometry.pointAt(radius, theta).toPoint());
         moveTo(at);
-        const ItemRef& pointed = diagram.selection().pointedSector().item();
+        const ItemRef& pointed = selectionOf(diagram).pointedSector().item();
         if (pointed && pointed->name() == name)
             return at;
     }
