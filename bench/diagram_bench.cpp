@@ -153,7 +153,7 @@ void scanInProgress(RadialView& view, QImage& target)
     auto controller = std::make_shared<RadialController>([&now] { return now; });
     controller->setTreeController(treeController);
     view.setController(controller);
-    controller->scanDisplay().StartAnimation();
+    controller->StartAnimation();
     controller->setRoot(RadialController::makeRoot(volume), true, true);
 
     // Between frames the walker links another batch and the totals are recomputed.
@@ -167,7 +167,7 @@ void scanInProgress(RadialView& view, QImage& target)
             volume->calctotalsizeex();
         },
         [&] {
-            controller->scanDisplay().UpdateRadialStructureDuringProcessByRoot(volume);
+            controller->UpdateRadialStructureDuringProcessByRoot(volume);
             renderFrame(view, target);
         });
     report("scan-unsorted-1M", result, *controller);

@@ -5,6 +5,9 @@
 #include "Space_Atlas/app/MainWindowCollectionDiagram.h"
 #include "Space_Atlas/app/MainWindowCollectionFooter.h"
 #include "Space_Atlas/app/MainWindowCollectionLists.h"
+#include "Space_Atlas/app/MainWindowCollectionScanControl.h"
+#include "Space_Atlas/app/MainWindowDiagramCollection.h"
+#include "Space_Atlas/app/MainWindowScanCollection.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
 #include "Space_Atlas/app/SharedServices.h"
 #include "Space_Atlas/browser/BiggestFilesController.h"
@@ -28,13 +31,16 @@ void CollectionAssembly::awakeFromNib(platform::UserDefaults& defaults, Schedule
     const std::shared_ptr<CSTreeController>& tree, const ListsAssembly& lists)
 {
     m_collection = DoCollectionController::create(defaults, {}, &scheduler);
+    // One bridge for each side's needs of the other.
     m_collectionDiagram = std::make_shared<MainWindowCollectionDiagram>(diagram, tree, lists.listProxy());
-    m_collectionDiagram->setCollection(m_collection);
+    m_diagramCollection = std::make_shared<MainWindowDiagramCollection>(m_collection, lists.listProxy());
+    m_scanControl = std::make_shared<MainWindowCollectionScanControl>(tree);
+    m_scanCollection = std::make_shared<MainWindowScanCollection>(m_collection);
     m_collectionLists = std::make_shared<MainWindowCollectionLists>(m_collection, lists.listProxy());
     m_collection->setDiagram(m_collectionDiagram);
     m_collection->model().setLists(m_collectionLists);
     m_collection->commands().setCurrentOperationListener(m_collectionDiagram);
-    m_collection->commands().setScanControl(m_collectionDiagram);
+    m_collection->commands().setScanControl(m_scanControl);
     // Review, progress and per-item results show in a sheet over the main window.
     // Quick Look on one of its rows opens the preview window through the collection.
     m_collection->commands().setReviewSheetFactory(RemoveListPresenter::factoryFor(
@@ -47,14 +53,14 @@ void CollectionAssembly::awakeFromNib(platform::UserDefaults& defaults, Schedule
     m_collectionFooter = std::make_shared<MainWindowCollectionFooter>(m_collection);
     sidePanel.layout()->addWidget(m_collectionFooter->view());
     m_collection->footer().setViewListener(m_collectionFooter);
-    diagram->collecting().setCollection(m_collectionDiagram);
-    diagram->setCollectionActions(m_collectionDiagram);
+    diagram->setCollection(m_diagramCollection);
+    diagram->setCollectionActions(m_diagramCollection);
     BiggestFilesController& biggest = *lists.overview()->biggestVC();
     biggest.setDoCollectionController(m_collectionLists);
     biggest.setSelectionRules(WeakReference<ListsCollection>(m_collectionLists));
     lists.columnBrowser()->setCollection(WeakReference<ListsCollectionActions>(m_collectionLists));
     lists.columnBrowser()->setSelectionRules(WeakReference<ListsCollection>(m_collectionLists));
-    tree->setCollection(m_collectionDiagram);
+    tree->setCollection(m_scanCollection);
 }
 
 void CollectionAssembly::connectOperations(AppMainWindow& window)

@@ -9,6 +9,9 @@ class ListsAssembly;
 class MainWindowCollectionDiagram;
 class MainWindowCollectionFooter;
 class MainWindowCollectionLists;
+class MainWindowCollectionScanControl;
+class MainWindowDiagramCollection;
+class MainWindowScanCollection;
 class RadialController;
 class Scheduler;
 class QWidget;
@@ -34,7 +37,6 @@ public:
     void connectOperations(AppMainWindow& window);
 
     const std::shared_ptr<DoCollectionController>& collection() const { return m_collection; }
-    const std::shared_ptr<MainWindowCollectionDiagram>& diagramSide() const { return m_collectionDiagram; }
     const std::shared_ptr<MainWindowCollectionLists>& listsSide() const { return m_collectionLists; }
     // The foot of the side panel: the collection's size and count, or the drop area, and its
     // main button and action chooser.
@@ -43,6 +45,9 @@ public:
 private:
     std::shared_ptr<DoCollectionController> m_collection;
     std::shared_ptr<MainWindowCollectionDiagram> m_collectionDiagram;
+    std::shared_ptr<MainWindowDiagramCollection> m_diagramCollection;
+    std::shared_ptr<MainWindowCollectionScanControl> m_scanControl;
+    std::shared_ptr<MainWindowScanCollection> m_scanCollection;
     std::shared_ptr<MainWindowCollectionLists> m_collectionLists;
     std::shared_ptr<MainWindowCollectionFooter> m_collectionFooter;
 };

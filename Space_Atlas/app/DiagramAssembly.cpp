@@ -77,22 +77,19 @@ void DiagramAssembly::awakeFromNib(
 {
     views.radialView()->setController(m_radialController);
     m_radialController->setTreeController(tree.diagramTreeController());
-    // Return and Enter in the window act on the diagram's pointed item. The diagram's parts
-    // are held weakly through the controller that owns them.
-    views.window()->setListener(
-        std::shared_ptr<AppMainWindowListener>(m_radialController, &m_radialController->pointer()));
-    m_radialController->scanDisplay().background().setPanel(views.diagramBackground());
+    // Return and Enter in the window act on the diagram's pointed item.
+    views.window()->setListener(m_radialController->windowKeyListener());
+    m_radialController->setBackgroundPanel(views.diagramBackground());
     ResizePanelView::restoreWidthWithConstraint(views.sidePanelWidth().get(), defaults);
     views.resizeHandle()->setConstraint(views.sidePanelWidth());
-    views.resizeHandle()->setDelegate(
-        std::shared_ptr<ResizePanelViewDelegate>(m_radialController, &m_radialController->scanDisplay()));
+    views.resizeHandle()->setDelegate(m_radialController->panelResizeDelegate());
 }
 
 void DiagramAssembly::showHints(const MainWindowViews& views, const NoScannedVolumeViewController& overview)
 {
     // Only the visible list's selection shows.
     m_hintPanel = std::make_shared<PanelController>(views.window(), m_radialController.get());
-    m_radialController->hint().setPanel(m_hintPanel);
+    m_radialController->setHintPanel(m_hintPanel);
     // The bubble stays over the diagram: it never covers the lists beside it.
     m_hintPanel->setBounds([view = QPointer<QWidget>(views.radialView()), window = QPointer<QWidget>(views.window())] {
         return view && window ? QRect(view->mapTo(window, QPoint(0, 0)), view->size()) : QRect();
@@ -103,13 +100,12 @@ void DiagramAssembly::showHints(const MainWindowViews& views, const NoScannedVol
         VolumeFolderProtocol* root = owner ? owner->rootItem() : nullptr;
         return root && root->isNotScannedFolder() ? entriesInFolder(root->getFullPath()) : std::int64_t(0);
     });
-    m_radialController->fileUpdates().setFreeingUpPurgeableSpaceLabel(views.freeingUpLabel());
+    m_radialController->setFreeingUpPurgeableSpaceLabel(views.freeingUpLabel());
     m_radialController->setPurgeableSpaceCleaner(m_purgeableCleaner);
-    m_radialController->selection().setScheduler(&m_scheduler);
-    m_radialController->selection().setVisibleSegment(
-        [segments = QPointer<SegmentController>(overview.segmentView())] {
-            return segments ? segments->selectedSegment() : -1;
-        });
+    m_radialController->setSelectionScheduler(&m_scheduler);
+    m_radialController->setVisibleSegment([segments = QPointer<SegmentController>(overview.segmentView())] {
+        return segments ? segments->selectedSegment() : -1;
+    });
 }
 
 void DiagramAssembly::connectRootListener(CSTreeController& tree,
@@ -127,7 +123,7 @@ void DiagramAssembly::connectRootListener(CSTreeController& tree,
 void DiagramAssembly::connectDesktop(const std::shared_ptr<CSTreeController>& tree)
 {
     m_itemCommands = std::make_shared<MainWindowItemCommands>(m_radialController);
-    m_radialController->commands().setItemCommands(m_itemCommands);
+    m_radialController->setItemCommands(m_itemCommands);
     m_diagramFavorites = std::make_shared<MainWindowFavorites>(tree);
     m_radialController->setFavorites(m_diagramFavorites);
 }

@@ -44,7 +44,7 @@ void ListsAssembly::awakeFromNib(AppMainWindow& window)
     // The overview asks the diagram to scan the row it describes and to drill out to a
     // folder of its path; its lists mirror into the diagram through the proxy.
     m_overview->setListener(m_listsDiagram);
-    m_columnBrowser->setRadialController(WeakReference<ListsDiagram>(m_listsDiagram));
+    m_columnBrowser->setListsDiagram(m_listsDiagram);
     auto* preview = new PreviewViewController();
     m_columnBrowser->setPreviewView(
         preview, [preview](const std::vector<ItemRef>& items) { preview->configureWithItems(items); });
@@ -52,7 +52,7 @@ void ListsAssembly::awakeFromNib(AppMainWindow& window)
     m_listProxy->setOutline(m_columnBrowser);
     m_overview->setListProxyController(m_listProxy);
     BiggestFilesController& biggest = *m_overview->biggestVC();
-    biggest.setRadialController(m_biggestListsDiagram);
+    biggest.setListsDiagram(m_biggestListsDiagram);
     // An information button of a hidden item offers the General preferences.
     const auto showGeneralPreferences = [] { PreferencesWC::showPreferences(); };
     m_columnBrowser->setShowGeneralPreferences(showGeneralPreferences);
@@ -70,7 +70,7 @@ void ListsAssembly::connectScanning(const std::shared_ptr<CSTreeController>& tre
     m_columnBrowser->setDelegate(WeakReference<OutlineListControllerDelegate>(tree));
     // A right click on a column's row: the file context menu for that row or the selection.
     auto* columnMenu = new OutlineColumnContextMenu(m_columnBrowser.get());
-    columnMenu->menuController().setRadialController(m_listsDiagram);
+    columnMenu->menuController().setListsDiagram(m_listsDiagram);
     columnMenu->menuController().setDoCollection(collection);
     columnMenu->menuController().setScanningState(tree->scanningStateObserver());
     m_columnBrowser->setContextMenuPresenter(

@@ -259,7 +259,7 @@ bool MainMenuController::validateMenuItem(QAction* item)
         return isSomeDelegateCanPerformMainMenuAction(*routed, item);
     if (const std::optional<DiagramMenuCommand> command = diagramCommand(which)) {
         auto diagram = m_diagram.lock();
-        return diagram && diagram->commands().validateMenuCommand(*command, item);
+        return diagram && diagram->validateMenuCommand(*command, item);
     }
     const bool sheetsClosed = !(m_targets.isPreferencesVisible && m_targets.isPreferencesVisible())
         && !isReviewWindowVisible();
@@ -329,7 +329,7 @@ void MainMenuController::trigger(Item item)
     }
     if (const std::optional<DiagramMenuCommand> command = diagramCommand(item)) {
         if (auto diagram = m_diagram.lock())
-            diagram->commands().performMenuCommand(*command);
+            diagram->performMenuCommand(*command);
         return;
     }
     switch (item) {

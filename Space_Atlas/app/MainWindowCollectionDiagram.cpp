@@ -2,12 +2,7 @@
 
 #include "Space_Atlas/browser/BiggestFilesController.h"
 #include "Space_Atlas/browser/ListProxyController.h"
-#include "Space_Atlas/browser/QuickLookController.h"
 #include "Space_Atlas/diagram/RadialController.h"
-#include "Space_Atlas/operations/CollectionCommands.h"
-#include "Space_Atlas/operations/CollectionFooterController.h"
-#include "Space_Atlas/operations/CollectionModel.h"
-#include "Space_Atlas/operations/DoCollectionController.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
 #include "Space_Atlas/scanning/CSTreeController.h"
 
@@ -29,11 +24,6 @@ void MainWindowCollectionDiagram::updateRadialView()
 {
     if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
         diagram->setNeedsDisplayRadialViewandSelection();
-}
-
-void MainWindowCollectionDiagram::setNeedsDisplayRadialViewandSelection()
-{
-    updateRadialView();
 }
 
 void MainWindowCollectionDiagram::updateAddedItemsToCollection(const QByteArrayList& paths)
@@ -77,160 +67,33 @@ bool MainWindowCollectionDiagram::isSelectedScanningRoot() const
 bool MainWindowCollectionDiagram::updateAllAfterRemovingFiles(const QByteArrayList& paths)
 {
     const std::shared_ptr<RadialController> diagram = m_diagram.lock();
-    return diagram && diagram->fileUpdates().updateAllAfterRemovingFiles(paths);
+    return diagram && diagram->updateAllAfterRemovingFiles(paths);
 }
 
 bool MainWindowCollectionDiagram::updateAllAfterCreatingFiles(
     const std::vector<CopiedFileItem>& items, const QUrl& folder)
 {
     const std::shared_ptr<RadialController> diagram = m_diagram.lock();
-    return diagram && diagram->fileUpdates().updateAllAfterCreatingFiles(items, folder);
+    return diagram && diagram->updateAllAfterCreatingFiles(items, folder);
 }
 
 void MainWindowCollectionDiagram::startCutAnimation()
 {
     if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
-        diagram->fileUpdates().startCutAnimation();
+        diagram->startCutAnimation();
 }
 
 void MainWindowCollectionDiagram::doCollectionDidChangeOperationStateTo(
     DoCollectionCurrentOperationState state)
 {
     if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
-        diagram->fileUpdates().doCollectionDidChangeOperationStateTo(state);
+        diagram->doCollectionDidChangeOperationStateTo(state);
 }
 
 void MainWindowCollectionDiagram::onCollectionWillShowReviewWindow()
 {
     if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
-        diagram->hint().hide();
-}
-
-bool MainWindowCollectionDiagram::isReviewWindowVisible() const
-{
-    const std::shared_ptr<DoCollectionController> collection = m_collection.lock();
-    return collection && collection->commands().isReviewWindowVisible();
-}
-
-void MainWindowCollectionDiagram::setIsDragging(bool dragging)
-{
-    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->footer().setIsDragging(dragging);
-}
-
-bool MainWindowCollectionDiagram::hasItemsToChangeSelection() const
-{
-    const std::shared_ptr<RadialController> diagram = m_diagram.lock();
-    return diagram && !diagram->collecting().itemsToChangeSelection().empty();
-}
-
-void MainWindowCollectionDiagram::moveToCollection()
-{
-    if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
-        diagram->collecting().moveToCollection();
-}
-
-std::vector<ItemRef> MainWindowCollectionDiagram::selectedListItems() const
-{
-    const std::shared_ptr<ListProxyController> lists = m_lists.lock();
-    if (!lists)
-        return {};
-    return lists->getSelectedItems().value_or(std::vector<ItemRef>());
-}
-
-void MainWindowCollectionDiagram::addItemsToCollection(const std::vector<ItemRef>& items)
-{
-    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->model().addItemsToCollection(items);
-}
-
-void MainWindowCollectionDiagram::removeFromCollectionItems(const std::vector<ItemRef>& items)
-{
-    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->model().removeFromCollectionItems(items);
-}
-
-void MainWindowCollectionDiagram::addToCollection(const std::vector<ItemRef>& items)
-{
-    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->model().addItemsToCollection(items);
-}
-
-void MainWindowCollectionDiagram::removeFromCollection(const std::vector<ItemRef>& items)
-{
-    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->model().removeFromCollectionItems(items);
-}
-
-void MainWindowCollectionDiagram::performRemoveWithItems(const std::vector<ItemRef>& items)
-{
-    doDeleteItemsToTrash(items);
-}
-
-void MainWindowCollectionDiagram::performMoveToFolderWithItems(const std::vector<ItemRef>& items)
-{
-    doMoveFilesFromArray(items);
-}
-
-void MainWindowCollectionDiagram::performCopyToFolderWithItems(const std::vector<ItemRef>& items)
-{
-    doCopyFilesToFolderForItems(items);
-}
-
-void MainWindowCollectionDiagram::doDeleteItemsToTrash(const std::vector<ItemRef>& items)
-{
-    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->commands().doDeleteItemsToTrash(items);
-}
-
-void MainWindowCollectionDiagram::doMoveFilesFromArray(const std::vector<ItemRef>& items)
-{
-    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->commands().doMoveFilesFromArray(items);
-}
-
-void MainWindowCollectionDiagram::doCopyFilesToFolderForItems(const std::vector<ItemRef>& items)
-{
-    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->commands().doCopyFilesToFolderForItems(items);
-}
-
-void MainWindowCollectionDiagram::startAction()
-{
-    if (const std::shared_ptr<CSTreeController> trees = m_trees.lock())
-        trees->startAction();
-}
-
-void MainWindowCollectionDiagram::stopAction()
-{
-    if (const std::shared_ptr<CSTreeController> trees = m_trees.lock())
-        trees->stopAction();
-}
-
-void MainWindowCollectionDiagram::showPreviewForPath(const QByteArray& path)
-{
-    QuickLookController& quickLook = QuickLookController::sharedQuickLookController();
-    quickLook.setFileItemByPath(path);
-    if (!QuickLookController::isVisible())
-        quickLook.showPreviewPanel();
-}
-
-void MainWindowCollectionDiagram::updateState()
-{
-    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->footer().updateState();
-}
-
-bool MainWindowCollectionDiagram::getPathsArray(QByteArrayList& paths) const
-{
-    const std::shared_ptr<DoCollectionController> collection = m_collection.lock();
-    return collection && collection->model().getPathsArray(paths);
-}
-
-void MainWindowCollectionDiagram::removeChildrenOfFolderItem(FolderSystemItem& folder)
-{
-    if (const std::shared_ptr<DoCollectionController> collection = m_collection.lock())
-        collection->model().removeChildrenOfFolderItem(&folder);
+        diagram->hideHint();
 }
 
 void MainWindowCollectionDiagram::redrawBiggestFiles()

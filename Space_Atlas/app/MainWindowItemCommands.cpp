@@ -16,7 +16,7 @@ QByteArrayList pathsOf(RadialController& diagram, const std::vector<SectorItem>&
 {
     QByteArrayList paths;
     for (const SectorItem& item : items) {
-        const QByteArray path = diagram.commands().getFullPathForObject(item);
+        const QByteArray path = diagram.getFullPathForObject(item);
         if (!path.isEmpty())
             paths << path;
     }
@@ -67,7 +67,7 @@ void MainWindowItemCommands::openQuickLookInFinder(const SectorItem& item)
     if (const ItemRef& tree = item.item()) {
         items.push_back(tree);
     } else if (item.marker() == SectorMarker::Occupied || item.marker() == SectorMarker::Free || item.row()) {
-        const QByteArray path = diagram->commands().getFullPathForObject(item);
+        const QByteArray path = diagram->getFullPathForObject(item);
         if (!path.isEmpty())
             paths << path;
     }

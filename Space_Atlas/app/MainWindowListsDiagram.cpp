@@ -20,13 +20,13 @@ MainWindowListsDiagram::MainWindowListsDiagram(std::weak_ptr<RadialController> d
 void MainWindowListsDiagram::selectItems(const std::vector<ItemRef>& items)
 {
     if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
-        diagram->selection().selectItems(items, m_source);
+        diagram->selectItems(items, m_source);
 }
 
 void MainWindowListsDiagram::setHiliteOnRadial(const ItemRef& item)
 {
     if (const std::shared_ptr<RadialController> diagram = m_diagram.lock())
-        diagram->selection().setHiliteOnRadial(item);
+        diagram->setHiliteOnRadial(item);
 }
 
 void MainWindowListsDiagram::openFileItemsInFinder(const QByteArrayList& paths)

@@ -28,7 +28,7 @@ void RadialScanDiagram::applyRootForLists()
 void RadialScanDiagram::UpdateRadialStructureDuringProcessByRoot(VolumeFolderProtocol* scanRoot)
 {
     if (const std::shared_ptr<RadialController> controller = m_controller.lock())
-        controller->scanDisplay().UpdateRadialStructureDuringProcessByRoot(scanRoot);
+        controller->UpdateRadialStructureDuringProcessByRoot(scanRoot);
 }
 
 void RadialScanDiagram::volumeWasRemoved(const QByteArray& path)
@@ -40,37 +40,37 @@ void RadialScanDiagram::volumeWasRemoved(const QByteArray& path)
 void RadialScanDiagram::StartAnimation()
 {
     if (const std::shared_ptr<RadialController> controller = m_controller.lock())
-        controller->scanDisplay().StartAnimation();
+        controller->StartAnimation();
 }
 
 void RadialScanDiagram::StopAnimation()
 {
     if (const std::shared_ptr<RadialController> controller = m_controller.lock())
-        controller->scanDisplay().StopAnimation();
+        controller->StopAnimation();
 }
 
 void RadialScanDiagram::SuspendAnimation()
 {
     if (const std::shared_ptr<RadialController> controller = m_controller.lock())
-        controller->scanDisplay().SuspendAnimation();
+        controller->SuspendAnimation();
 }
 
 void RadialScanDiagram::ResumeAnimation()
 {
     if (const std::shared_ptr<RadialController> controller = m_controller.lock())
-        controller->scanDisplay().ResumeAnimation();
+        controller->ResumeAnimation();
 }
 
 void RadialScanDiagram::hideSelectionDuringLiveResize()
 {
     if (const std::shared_ptr<RadialController> controller = m_controller.lock())
-        controller->scanDisplay().hideSelectionDuringLiveResize();
+        controller->hideSelectionDuringLiveResize();
 }
 
 void RadialScanDiagram::showSelectionAfterLiveResize()
 {
     if (const std::shared_ptr<RadialController> controller = m_controller.lock())
-        controller->scanDisplay().showSelectionAfterLiveResize();
+        controller->showSelectionAfterLiveResize();
 }
 
 void RadialScanDiagram::updateRadialView()

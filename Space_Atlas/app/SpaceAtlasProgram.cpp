@@ -179,7 +179,7 @@ bool SpaceAtlasProgram::start(QApplication& application, const LaunchArguments& 
     p1AppDelegate& delegate = m_started->delegate.emplace(
         launchHooks(), scanRequests, scheduler, defaults, &SharedServices::shared);
     delegate.setWindow(&window);
-    delegate.setRadialController(mainWindow.scanCommands());
+    delegate.setScanCommands(mainWindow.scanCommands());
     delegate.observeApplication(&application);
     window.show();
     delegate.launch(arguments.openedPaths);

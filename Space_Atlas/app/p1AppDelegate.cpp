@@ -134,15 +134,15 @@ void p1AppDelegate::tellOtherApplicationsThatAppStarted()
 
 void p1AppDelegate::applyScanOptions(const ScanOptions& options)
 {
-    const auto radial = radialController();
-    if (!radial)
+    const auto commands = scanCommands();
+    if (!commands)
         return;
     if (options.home) {
-        radial->startScanHomeFolder();
+        commands->startScanHomeFolder();
         return;
     }
     if (!options.path) {
-        radial->startScanRootVolume();
+        commands->startScanRootVolume();
         return;
     }
     // Checked again here: the folder may have gone since the request was taken.
@@ -150,9 +150,9 @@ void p1AppDelegate::applyScanOptions(const ScanOptions& options)
     if (!folder)
         return;
     if (*folder == CanonicalFolder::home())
-        radial->startSoftScanHomeFolder(options.softRescan);
+        commands->startSoftScanHomeFolder(options.softRescan);
     else
-        radial->startScanFolder(*folder);
+        commands->startScanFolder(*folder);
 }
 
 void p1AppDelegate::applySegmentCommand(const QString& command)
@@ -161,16 +161,16 @@ void p1AppDelegate::applySegmentCommand(const QString& command)
     const QLatin1StringView prefix(LaunchArguments::kSelectSegmentPrefix);
     if (segment.startsWith(prefix))
         segment.remove(0, prefix.size());
-    const auto radial = radialController();
-    if (segment == QLatin1String("selectBiggest") && radial)
-        radial->switch2BiggestTable();
+    const auto commands = scanCommands();
+    if (segment == QLatin1String("selectBiggest") && commands)
+        commands->switch2BiggestTable();
 }
 
 bool p1AppDelegate::applicationOpenFile(const QByteArray& path)
 {
-    const auto radial = radialController();
-    if (const auto folder = CanonicalFolder::fromPath(path); folder && radial)
-        radial->startScanFolder(*folder);
+    const auto commands = scanCommands();
+    if (const auto folder = CanonicalFolder::fromPath(path); folder && commands)
+        commands->startScanFolder(*folder);
     return true;
 }
 
@@ -184,9 +184,9 @@ void p1AppDelegate::applicationOpenFiles(const QByteArrayList& paths)
             if (auto folder = CanonicalFolder::fromPath(path))
                 folders.append(*folder);
         }
-        const auto radial = self->radialController();
-        if (!folders.isEmpty() && radial)
-            radial->addFoldersAndScanFirst(folders);
+        const auto commands = self->scanCommands();
+        if (!folders.isEmpty() && commands)
+            commands->addFoldersAndScanFirst(folders);
     });
 }
 
@@ -220,8 +220,8 @@ void p1AppDelegate::applicationWillTerminate()
 
 void p1AppDelegate::copy()
 {
-    if (const auto radial = radialController())
-        radial->copy();
+    if (const auto commands = scanCommands())
+        commands->copy();
 }
 
 void p1AppDelegate::bringWindowToFront()

@@ -52,12 +52,12 @@ public:
         platform::UserDefaults& defaults, std::function<SharedServices&()> services,
         QObject* parent = nullptr);
 
-    // The main window and the diagram controller.
+    // The main window, and the scan commands the delegate's requests go to.
     void setWindow(QWidget* window) { m_window = window; }
     QWidget* window() const { return m_window; }
-    void setRadialController(std::weak_ptr<DiagramScanCommands> controller)
+    void setScanCommands(std::weak_ptr<DiagramScanCommands> commands)
     {
-        m_radialController = std::move(controller);
+        m_scanCommands = std::move(commands);
     }
 
     // The whole launch in order: set-up, will finish, the paths opened with the launch,
@@ -89,7 +89,7 @@ public:
     void applySegmentCommand(const QString& command);
 
 private:
-    std::shared_ptr<DiagramScanCommands> radialController() const { return m_radialController.lock(); }
+    std::shared_ptr<DiagramScanCommands> scanCommands() const { return m_scanCommands.lock(); }
     void bringWindowToFront();
 
     Hooks m_hooks;
@@ -98,7 +98,7 @@ private:
     platform::UserDefaults& m_defaults;
     std::function<SharedServices&()> m_services;
     QPointer<QWidget> m_window;
-    std::weak_ptr<DiagramScanCommands> m_radialController;
+    std::weak_ptr<DiagramScanCommands> m_scanCommands;
     bool m_terminating = false;
     bool m_wasActive = false;
 };

@@ -54,11 +54,11 @@ Scheduler& BiggestFilesController::scheduler() const
 
 // MARK: collaborators
 
-void BiggestFilesController::setRadialController(std::weak_ptr<ListsDiagram> diagram)
+void BiggestFilesController::setListsDiagram(std::weak_ptr<ListsDiagram> diagram)
 {
-    m_radialController = diagram;
+    m_listsDiagram = diagram;
     m_table->setDiagram(diagram);
-    m_contextMenu->menuController().setRadialController(std::move(diagram));
+    m_contextMenu->menuController().setListsDiagram(std::move(diagram));
 }
 
 void BiggestFilesController::setDoCollectionController(std::weak_ptr<ListsCollectionActions> collection)
@@ -246,7 +246,7 @@ void BiggestFilesController::tableViewSelectionDidChange()
 void BiggestFilesController::setSelectionOnRadial()
 {
     const QList<int> rows = m_pane->selectedRows();
-    if (const std::shared_ptr<ListsDiagram> radial = m_radialController.lock()) {
+    if (const std::shared_ptr<ListsDiagram> radial = m_listsDiagram.lock()) {
         radial->selectItems(getSelectedItems());
         if (const ItemRef first = rows.isEmpty() ? nullptr : m_list->itemAt(rows.first()))
             radial->openQuickLookInFinderIfVisible(first);
@@ -271,7 +271,7 @@ bool BiggestFilesController::canPerformMainMenuAction(int action) const
 
 void BiggestFilesController::performMainMenuAction(int action)
 {
-    const std::shared_ptr<ListsDiagram> radial = m_radialController.lock();
+    const std::shared_ptr<ListsDiagram> radial = m_listsDiagram.lock();
     if (!radial || !canPerformMainMenuAction(action))
         return;
     const QList<int> rows = m_pane->selectedRows();

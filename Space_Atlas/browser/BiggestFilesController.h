@@ -48,7 +48,7 @@ public:
     QWidget* view() const;
 
     // Collaborators, held weakly.
-    void setRadialController(std::weak_ptr<ListsDiagram> diagram);
+    void setListsDiagram(std::weak_ptr<ListsDiagram> diagram);
     void setDoCollectionController(std::weak_ptr<ListsCollectionActions> collection);
     // The selection rules the cells show (checkbox or lock).
     void setSelectionRules(std::optional<WeakReference<ListsCollection>> rules);
@@ -103,7 +103,7 @@ private:
     std::unique_ptr<BiggestFilesTableAdapter> m_table;
     std::unique_ptr<BiggestFilesContextMenu> m_contextMenu;
     std::shared_ptr<ScanningInfoObserver> m_scanningState;
-    std::weak_ptr<ListsDiagram> m_radialController;
+    std::weak_ptr<ListsDiagram> m_listsDiagram;
     std::weak_ptr<ListProxyController> m_listProxyController;
     // The first selected file when a walk began changing the list, selected again after
     // the reload wherever it moved.

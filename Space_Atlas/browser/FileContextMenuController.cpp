@@ -250,7 +250,7 @@ void FileContextMenuController::perform(Command command)
     const auto owner = listener();
     if (!owner)
         return;
-    const std::shared_ptr<ListsDiagram> diagram = m_radialController.lock();
+    const std::shared_ptr<ListsDiagram> diagram = m_listsDiagram.lock();
     const std::shared_ptr<ListsCollectionActions> collection = m_doCollection.lock();
     switch (command) {
     case Command::startScanFolder:

@@ -42,7 +42,7 @@ public:
     {
         m_listener = std::move(listener);
     }
-    void setRadialController(std::weak_ptr<ListsDiagram> diagram) { m_radialController = std::move(diagram); }
+    void setListsDiagram(std::weak_ptr<ListsDiagram> diagram) { m_listsDiagram = std::move(diagram); }
     void setDoCollection(std::weak_ptr<ListsCollectionActions> collection)
     {
         m_doCollection = std::move(collection);
@@ -80,7 +80,7 @@ private:
 
     std::unique_ptr<QMenu> m_menu;
     std::optional<WeakReference<FileContextMenuControllerListener>> m_listener;
-    std::weak_ptr<ListsDiagram> m_radialController;
+    std::weak_ptr<ListsDiagram> m_listsDiagram;
     std::weak_ptr<ListsCollectionActions> m_doCollection;
     std::weak_ptr<ScanningInfoObserver> m_scanningState;
     bool m_isSourceEnable = true;

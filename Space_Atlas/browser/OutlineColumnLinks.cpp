@@ -18,9 +18,9 @@ void OutlineColumnLinks::setDelegate(std::optional<WeakReference<OutlineListCont
     m_delegate = std::move(delegate);
 }
 
-void OutlineColumnLinks::setRadialController(std::optional<WeakReference<ListsDiagram>> diagram)
+void OutlineColumnLinks::setListsDiagram(std::weak_ptr<ListsDiagram> diagram)
 {
-    m_radialController = std::move(diagram);
+    m_listsDiagram = std::move(diagram);
 }
 
 void OutlineColumnLinks::setCollection(std::optional<WeakReference<ListsCollectionActions>> collection)
@@ -62,7 +62,7 @@ void OutlineColumnLinks::prepareColumn(OutlineListController& column) const
 void OutlineColumnLinks::joinColumn(OutlineListController& column) const
 {
     column.setListener(m_listener);
-    column.setRadialController(m_radialController);
+    column.setListsDiagram(m_listsDiagram);
     column.setCollection(m_collection);
     column.setDelegate(m_delegate);
     handOnContextMenuPresenter(column);
@@ -90,7 +90,7 @@ void OutlineColumnLinks::handOnShowGeneralPreferences(OutlineListController& col
 
 std::shared_ptr<ListsDiagram> OutlineColumnLinks::diagram() const
 {
-    return m_radialController ? m_radialController->lock() : nullptr;
+    return m_listsDiagram.lock();
 }
 
 std::shared_ptr<ActiveListProxy> OutlineColumnLinks::listProxy() const

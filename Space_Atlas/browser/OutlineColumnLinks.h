@@ -29,7 +29,7 @@ public:
 
     void setListener(std::optional<WeakReference<OutlineListControllerListener>> listener);
     void setDelegate(std::optional<WeakReference<OutlineListControllerDelegate>> delegate);
-    void setRadialController(std::optional<WeakReference<ListsDiagram>> diagram);
+    void setListsDiagram(std::weak_ptr<ListsDiagram> diagram);
     void setCollection(std::optional<WeakReference<ListsCollectionActions>> collection);
     void setSelectionRules(std::optional<WeakReference<ListsCollection>> rules);
     void setListProxyController(std::optional<WeakReference<ActiveListProxy>> proxy);
@@ -52,7 +52,7 @@ public:
 private:
     std::optional<WeakReference<OutlineListControllerListener>> m_listener;
     std::optional<WeakReference<OutlineListControllerDelegate>> m_delegate;
-    std::optional<WeakReference<ListsDiagram>> m_radialController;
+    std::weak_ptr<ListsDiagram> m_listsDiagram;
     std::optional<WeakReference<ListsCollectionActions>> m_collection;
     std::optional<WeakReference<ListsCollection>> m_selectionRules;
     std::optional<WeakReference<ActiveListProxy>> m_listProxyController;

@@ -50,10 +50,10 @@ void OutlineColumnsController::setDelegate(
     m_strip->rootColumn()->setDelegate(std::move(delegate));
 }
 
-void OutlineColumnsController::setRadialController(std::optional<WeakReference<ListsDiagram>> diagram)
+void OutlineColumnsController::setListsDiagram(std::weak_ptr<ListsDiagram> diagram)
 {
-    m_links.setRadialController(diagram);
-    m_strip->rootColumn()->setRadialController(std::move(diagram));
+    m_links.setListsDiagram(diagram);
+    m_strip->rootColumn()->setListsDiagram(std::move(diagram));
 }
 
 void OutlineColumnsController::setCollection(std::optional<WeakReference<ListsCollectionActions>> collection)

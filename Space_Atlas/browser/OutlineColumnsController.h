@@ -65,7 +65,7 @@ public:
     // Collaborators. The scan controller, the diagram and the collection are held weakly and
     // handed on to every column; the list proxy reaches the first column only.
     void setDelegate(std::optional<WeakReference<OutlineListControllerDelegate>> delegate);
-    void setRadialController(std::optional<WeakReference<ListsDiagram>> diagram);
+    void setListsDiagram(std::weak_ptr<ListsDiagram> diagram);
     void setCollection(std::optional<WeakReference<ListsCollectionActions>> collection);
     void setSelectionRules(std::optional<WeakReference<ListsCollection>> rules);
     void setListProxyController(std::optional<WeakReference<ActiveListProxy>> proxy);

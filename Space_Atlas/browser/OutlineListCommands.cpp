@@ -27,14 +27,14 @@ void OutlineListCommands::setDelegate(std::optional<WeakReference<OutlineListCon
     m_delegate = std::move(delegate);
 }
 
-void OutlineListCommands::setDiagram(std::optional<WeakReference<ListsDiagram>> diagram)
+void OutlineListCommands::setDiagram(std::weak_ptr<ListsDiagram> diagram)
 {
     m_diagram = std::move(diagram);
 }
 
 std::shared_ptr<ListsDiagram> OutlineListCommands::diagram() const
 {
-    return m_diagram ? m_diagram->lock() : nullptr;
+    return m_diagram.lock();
 }
 
 void OutlineListCommands::performDoubleActionForSelectedItem(int clickedRow)

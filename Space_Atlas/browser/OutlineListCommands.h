@@ -30,7 +30,7 @@ public:
         Scheduler& scheduler, QObject* parent = nullptr);
 
     void setDelegate(std::optional<WeakReference<OutlineListControllerDelegate>> delegate);
-    void setDiagram(std::optional<WeakReference<ListsDiagram>> diagram);
+    void setDiagram(std::weak_ptr<ListsDiagram> diagram);
 
     // Opens the folder of a row in the diagram (not while the selected volume is scanned).
     void performDoubleActionForSelectedItem(int clickedRow);
@@ -49,6 +49,6 @@ private:
     OutlineListSelection& m_selection;
     Scheduler& m_scheduler;
     std::optional<WeakReference<OutlineListControllerDelegate>> m_delegate;
-    std::optional<WeakReference<ListsDiagram>> m_diagram;
+    std::weak_ptr<ListsDiagram> m_diagram;
     qint64 m_doubleActionTime;
 };

@@ -85,7 +85,7 @@ void OutlineListController::setDelegate(std::optional<WeakReference<OutlineListC
     m_commands->setDelegate(std::move(delegate));
 }
 
-void OutlineListController::setRadialController(std::optional<WeakReference<ListsDiagram>> diagram)
+void OutlineListController::setListsDiagram(std::weak_ptr<ListsDiagram> diagram)
 {
     m_selection->setDiagram(diagram);
     m_input->setDiagram(diagram);

@@ -47,7 +47,7 @@ public:
     // Collaborators, all held weakly except the scan state.
     void setListener(std::optional<WeakReference<OutlineListControllerListener>> listener);
     void setDelegate(std::optional<WeakReference<OutlineListControllerDelegate>> delegate);
-    void setRadialController(std::optional<WeakReference<ListsDiagram>> diagram);
+    void setListsDiagram(std::weak_ptr<ListsDiagram> diagram);
     void setCollection(std::optional<WeakReference<ListsCollectionActions>> collection);
     // The selection rules the rows and their checkboxes follow; the rows are rebuilt.
     void setSelectionRules(std::optional<WeakReference<ListsCollection>> rules);

@@ -25,7 +25,7 @@ void OutlineListInput::setListener(std::optional<WeakReference<OutlineListContro
     m_listener = std::move(listener);
 }
 
-void OutlineListInput::setDiagram(std::optional<WeakReference<ListsDiagram>> diagram)
+void OutlineListInput::setDiagram(std::weak_ptr<ListsDiagram> diagram)
 {
     m_diagram = std::move(diagram);
 }
@@ -50,7 +50,7 @@ void OutlineListInput::refreshHoveredItem()
     if (hovered == m_highlightedSystemItem)
         return;
     m_highlightedSystemItem = std::move(hovered);
-    if (const auto radial = m_diagram ? m_diagram->lock() : nullptr)
+    if (const auto radial = m_diagram.lock())
         radial->setHiliteOnRadial(m_highlightedSystemItem);
 }
 

@@ -25,7 +25,7 @@ public:
         OutlineListCommands& commands, QObject* parent = nullptr);
 
     void setListener(std::optional<WeakReference<OutlineListControllerListener>> listener);
-    void setDiagram(std::optional<WeakReference<ListsDiagram>> diagram);
+    void setDiagram(std::weak_ptr<ListsDiagram> diagram);
 
     void outlineViewDidChange(int row) override;
     bool processKeyDownWith(QKeyEvent& event) override;
@@ -44,7 +44,7 @@ private:
     OutlineListRows& m_rows;
     OutlineListCommands& m_commands;
     std::optional<WeakReference<OutlineListControllerListener>> m_listener;
-    std::optional<WeakReference<ListsDiagram>> m_diagram;
+    std::weak_ptr<ListsDiagram> m_diagram;
     int m_highlightedRow = -1;
     ItemRef m_highlightedSystemItem;
 };

@@ -31,7 +31,7 @@ void OutlineListSelection::setListener(std::optional<WeakReference<OutlineListCo
     m_listener = std::move(listener);
 }
 
-void OutlineListSelection::setDiagram(std::optional<WeakReference<ListsDiagram>> diagram)
+void OutlineListSelection::setDiagram(std::weak_ptr<ListsDiagram> diagram)
 {
     m_diagram = std::move(diagram);
 }
@@ -232,7 +232,7 @@ void OutlineListSelection::reportNow()
     if (const auto target = m_listener ? m_listener->lock() : nullptr)
         target->outlineListControllerDidSelect(m_column, items);
     const int current = m_view.currentIndex().row();
-    const auto diagram = m_diagram ? m_diagram->lock() : nullptr;
+    const auto diagram = m_diagram.lock();
     if (diagram && selected.contains(current)) {
         if (const auto rowObject = m_rows.rowItem(current))
             diagram->openQuickLookInFinderIfVisible(rowObject->systemItem());

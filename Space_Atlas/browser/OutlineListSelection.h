@@ -36,7 +36,7 @@ public:
         Scheduler& scheduler, QObject* parent = nullptr);
 
     void setListener(std::optional<WeakReference<OutlineListControllerListener>> listener);
-    void setDiagram(std::optional<WeakReference<ListsDiagram>> diagram);
+    void setDiagram(std::weak_ptr<ListsDiagram> diagram);
     void setListProxy(std::optional<WeakReference<ActiveListProxy>> proxy);
     // Follows the list's selection model; again after every model change.
     void attach();
@@ -86,7 +86,7 @@ private:
     OutlineListRows& m_rows;
     Scheduler& m_scheduler;
     std::optional<WeakReference<OutlineListControllerListener>> m_listener;
-    std::optional<WeakReference<ListsDiagram>> m_diagram;
+    std::weak_ptr<ListsDiagram> m_diagram;
     std::optional<WeakReference<ActiveListProxy>> m_listProxy;
     TableViewSelectionOrderSaver m_orderSaver;
     // Set while the column changes its own selection, which is then not reported.

@@ -204,8 +204,7 @@ void AnimView::paintEvent(QPaintEvent*)
         paintPulse(painter);
     RadialController* radial = controller();
     // During a drill the moving frame alone is shown.
-    if (!radial || !isSelectionLayerVisible() || radial->drill().isDrillAnimating())
+    if (!radial || !isSelectionLayerVisible() || radial->isDrillAnimating())
         return;
-    radial->selection().DrawFocusItem(painter);
-    radial->selection().DrawSelectedItem(painter);
+    radial->drawSelectionLayer(painter);
 }

@@ -14,10 +14,6 @@ public:
     virtual bool isReviewWindowVisible() const = 0;
     // A drag out of the diagram began (true) or ended (false).
     virtual void setIsDragging(bool dragging) = 0;
-    // Items selected in the visible list whose collected state Return would change.
-    virtual bool hasItemsToChangeSelection() const = 0;
-    // Collects those items, or releases them when they are collected already.
-    virtual void moveToCollection() = 0;
     // The rows selected in the visible list, in their order.
     virtual std::vector<ItemRef> selectedListItems() const = 0;
     virtual void addItemsToCollection(const std::vector<ItemRef>& items) = 0;

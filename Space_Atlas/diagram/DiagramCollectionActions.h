@@ -10,10 +10,7 @@ class DiagramCollectionActions {
 public:
     virtual ~DiagramCollectionActions() = default;
 
-    // Context menu: collect or release, and the remove, move and copy commands with the
-    // collection's own checks.
-    virtual void addToCollection(const std::vector<ItemRef>& items) = 0;
-    virtual void removeFromCollection(const std::vector<ItemRef>& items) = 0;
+    // Context menu: the remove, move and copy commands with the collection's own checks.
     virtual void performRemoveWithItems(const std::vector<ItemRef>& items) = 0;
     virtual void performMoveToFolderWithItems(const std::vector<ItemRef>& items) = 0;
     virtual void performCopyToFolderWithItems(const std::vector<ItemRef>& items) = 0;

@@ -1,5 +1,6 @@
 #include "Space_Atlas/diagram/DiagramContextMenuController.h"
 
+#include "Space_Atlas/diagram/DiagramCollection.h"
 #include "Space_Atlas/diagram/DiagramCollectionActions.h"
 #include "Space_Atlas/diagram/DiagramContextMenuListener.h"
 #include "Space_Atlas/diagram/DiagramFavorites.h"
@@ -236,6 +237,7 @@ void DiagramContextMenuController::perform(Command command)
 {
     const ItemRef item = commandItem();
     auto collection = m_collection.lock();
+    auto actions = m_actions.lock();
     auto listener = m_listener.lock();
     switch (command) {
     case Command::freeUpPurgeableSpace:
@@ -246,9 +248,9 @@ void DiagramContextMenuController::perform(Command command)
         if (!collection || !item || !item->isItemSelectable())
             return;
         if (item->isCollected())
-            collection->removeFromCollection({ item });
+            collection->removeFromCollectionItems({ item });
         else
-            collection->addToCollection({ item });
+            collection->addItemsToCollection({ item });
         return;
     case Command::showInFinder:
         if (listener)
@@ -275,16 +277,16 @@ void DiagramContextMenuController::perform(Command command)
     }
     case Command::quickRemove:
     case Command::moveToFolder:
-        if (!collection || !item || !item->isItemSelectable())
+        if (!actions || !item || !item->isItemSelectable())
             return;
         if (command == Command::quickRemove)
-            collection->performRemoveWithItems({ item });
+            actions->performRemoveWithItems({ item });
         else
-            collection->performMoveToFolderWithItems({ item });
+            actions->performMoveToFolderWithItems({ item });
         return;
     case Command::copyToFolder:
-        if (collection && item && item->canPerformWithAction(CollectionAction::copy))
-            collection->performCopyToFolderWithItems({ item });
+        if (actions && item && item->canPerformWithAction(CollectionAction::copy))
+            actions->performCopyToFolderWithItems({ item });
         return;
     case Command::goToFolder:
         if (listener && m_currentSector)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class DiagramCollection;
 class DiagramCollectionActions;
 class DiagramContextMenuListener;
 class DiagramFavorites;
@@ -44,9 +45,11 @@ public:
 
     QMenu* menu() const { return m_menu.get(); }
 
-    void setCollection(std::weak_ptr<DiagramCollectionActions> collection)
+    // The collection the item is collected into or released from, and its commands.
+    void setCollection(std::weak_ptr<DiagramCollection> collection) { m_collection = std::move(collection); }
+    void setCollectionActions(std::weak_ptr<DiagramCollectionActions> actions)
     {
-        m_collection = std::move(collection);
+        m_actions = std::move(actions);
     }
     void setFavoritesController(std::weak_ptr<DiagramFavorites> favorites)
     {
@@ -77,7 +80,8 @@ private:
 
     std::unique_ptr<QMenu> m_menu;
     std::weak_ptr<PurgeableSpaceCleaner> m_purgeableCleaner;
-    std::weak_ptr<DiagramCollectionActions> m_collection;
+    std::weak_ptr<DiagramCollection> m_collection;
+    std::weak_ptr<DiagramCollectionActions> m_actions;
     std::weak_ptr<DiagramFavorites> m_favorites;
     std::weak_ptr<DiagramContextMenuListener> m_listener;
 

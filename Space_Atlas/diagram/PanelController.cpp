@@ -102,8 +102,7 @@ void PanelController::ShowToolTipforItem(const SectorItem& sector, QPoint screen
 {
     RadialController* diagram = m_diagram;
     if (diagram) {
-        if (auto collection = diagram->collecting().collection();
-            collection && collection->isReviewWindowVisible()) {
+        if (auto collection = diagram->collection(); collection && collection->isReviewWindowVisible()) {
             hidePanel();
             return;
         }

@@ -1,15 +1,14 @@
 #include "Space_Atlas/diagram/RadialCollecting.h"
 
 #include "Space_Atlas/diagram/DiagramCollection.h"
-#include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialSelection.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
 
 #include <algorithm>
 
-RadialCollecting::RadialCollecting(RadialController& controller)
-    : m_controller(controller)
+RadialCollecting::RadialCollecting(const RadialSelection& selection)
+    : m_selection(selection)
     , m_allowRemovingHidden([] { return RateDialogDefaults::standard().allowRemovingHiddenFiles(); })
 {
 }
@@ -59,7 +58,7 @@ void RadialCollecting::moveToCollection()
 
 void RadialCollecting::selectDeselectCurrentPointedSector()
 {
-    const ItemRef item = m_controller.selection().pointedSector().item();
+    const ItemRef item = m_selection.pointedSector().item();
     auto list = collection();
     if (!item || !list || !canObjectBeCollected(item.get()))
         return;
@@ -71,7 +70,7 @@ void RadialCollecting::selectDeselectCurrentPointedSector()
 
 bool RadialCollecting::canSelectedBeCollected() const
 {
-    return std::ranges::any_of(m_controller.selection().selectedSectors(),
+    return std::ranges::any_of(m_selection.selectedSectors(),
         [this](const auto& sector) { return sector && canObjectBeCollected(sector->item().get()); });
 }
 
@@ -84,7 +83,7 @@ bool RadialCollecting::canPerformCollectionAction(CollectionAction action, const
 
 bool RadialCollecting::areSelectedFilesCanPerformAction(CollectionAction action) const
 {
-    const RadialSelection& selection = m_controller.selection();
+    const RadialSelection& selection = m_selection;
     if (canPerformCollectionAction(action, selection.pointedSector().item().get()))
         return true;
     return std::ranges::any_of(selection.selectedSectors(), [this, action](const auto& sector) {
@@ -97,7 +96,7 @@ std::vector<ItemRef> RadialCollecting::getSelectedItemsForAction(CollectionActio
     std::vector<ItemRef> items;
     if (!areSelectedFilesCanPerformAction(action))
         return items;
-    const RadialSelection& selection = m_controller.selection();
+    const RadialSelection& selection = m_selection;
     const ItemRef& pointed = selection.pointedSector().item();
     if (canPerformCollectionAction(action, pointed.get()))
         items.push_back(pointed);

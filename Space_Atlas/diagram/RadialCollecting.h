@@ -8,19 +8,20 @@
 #include <vector>
 
 class DiagramCollection;
-class RadialController;
+class RadialSelection;
 
 // Which of the diagram's items may be collected or take a file command, and collecting them:
 // the list's selection by Return, the pointed sector by its command.
 class RadialCollecting {
 public:
-    explicit RadialCollecting(RadialController& controller);
+    explicit RadialCollecting(const RadialSelection& selection);
     RadialCollecting(const RadialCollecting&) = delete;
     RadialCollecting& operator=(const RadialCollecting&) = delete;
 
     void setCollection(std::weak_ptr<DiagramCollection> collection) { m_collection = std::move(collection); }
     // None when not wired or gone.
     std::shared_ptr<DiagramCollection> collection() const { return m_collection.lock(); }
+    const std::weak_ptr<DiagramCollection>& collectionReference() const { return m_collection; }
     // The "AllowRemovingHiddenFiles" setting; the settings store by default.
     void setAllowRemovingHiddenSetting(std::function<bool()> allow)
     {
@@ -51,7 +52,7 @@ public:
     }
 
 private:
-    RadialController& m_controller;
+    const RadialSelection& m_selection;
     std::weak_ptr<DiagramCollection> m_collection;
     std::function<bool()> m_allowRemovingHidden;
 };

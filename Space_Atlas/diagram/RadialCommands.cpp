@@ -1,14 +1,16 @@
 #include "Space_Atlas/diagram/RadialCommands.h"
 
+#include "Space_Atlas/controls/StorageTypeIcons.h"
 #include "Space_Atlas/diagram/DiagramCollection.h"
 #include "Space_Atlas/diagram/DiagramCollectionActions.h"
 #include "Space_Atlas/diagram/DiagramFavorites.h"
 #include "Space_Atlas/diagram/DiagramItemCommands.h"
-#include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialAnimations.h"
+#include "Space_Atlas/diagram/RadialCollecting.h"
+#include "Space_Atlas/diagram/RadialDiagramState.h"
 #include "Space_Atlas/diagram/RadialPointerInput.h"
 #include "Space_Atlas/diagram/RadialScene.h"
 #include "Space_Atlas/diagram/RadialSelection.h"
-#include "Space_Atlas/controls/StorageTypeIcons.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/ItemPathsPasteboard.h"
@@ -33,8 +35,13 @@ bool standsForSpace(const FileSystemItem& item)
 
 } // namespace
 
-RadialCommands::RadialCommands(RadialController& controller)
-    : m_controller(controller)
+RadialCommands::RadialCommands(RadialDiagramState& state, RadialSelection& selection,
+    const RadialCollecting& collecting, const RadialPointerInput& pointer, RadialAnimations& animations)
+    : m_state(state)
+    , m_selection(selection)
+    , m_collecting(collecting)
+    , m_pointer(pointer)
+    , m_animations(animations)
 {
 }
 
@@ -45,7 +52,7 @@ bool RadialCommands::writeFilePaths(const QByteArrayList& paths, QMimeData& data
 
 FileSystemItem* RadialCommands::rootFolderItem() const
 {
-    VolumeFolderProtocol* root = m_controller.rootItem();
+    VolumeFolderProtocol* root = m_state.rootItem();
     return root ? dynamic_cast<FolderSystemItem*>(root->getObject()) : nullptr;
 }
 
@@ -54,15 +61,15 @@ SectorItem RadialCommands::rootSector() const
     SectorItem sector;
     if (FileSystemItem* folder = rootFolderItem())
         sector.setItem(folder->ref());
-    else if (m_controller.rootItem())
-        sector.setRow(m_controller.scene().rootPointer());
+    else if (m_state.rootItem())
+        sector.setRow(m_state.scene().rootPointer());
     return sector;
 }
 
 QByteArray RadialCommands::getFullPathForObject(const SectorItem& sector) const
 {
     if (sector.marker() != SectorMarker::None) {
-        VolumeFolderProtocol* root = m_controller.rootItem();
+        VolumeFolderProtocol* root = m_state.rootItem();
         return root ? root->getFullPath() : QByteArray();
     }
     if (const FileSystemItem* item = sector.item().get()) {
@@ -77,18 +84,18 @@ QByteArray RadialCommands::getFullPathForObject(const SectorItem& sector) const
 
 SectorItem RadialCommands::commandPointedSector() const
 {
-    if (!m_controller.pointer().isPointerOverDiagram())
+    if (!m_pointer.isPointerOverDiagram())
         return {};
-    return m_controller.selection().pointedSector();
+    return m_selection.pointedSector();
 }
 
 // MARK: drag out
 
 std::optional<DragFileInfo> RadialCommands::getDragFileInfoByPoint(QPointF point) const
 {
-    if (!m_controller.rootItem() || m_controller.isSelectedScanningRoot())
+    if (!m_state.rootItem() || m_state.isSelectedScanningRoot())
         return std::nullopt;
-    const SectorItem hit = m_controller.getItemByPoint(point);
+    const SectorItem hit = m_state.sectorAtPoint(point, m_selection.pointedSector());
     const ItemRef& item = hit.item();
     if (!item)
         return std::nullopt;
@@ -111,7 +118,7 @@ std::optional<DragFileInfo> RadialCommands::getDragFileInfoByPoint(QPointF point
 
 bool RadialCommands::dragFromDiagramByPoint(QPointF point)
 {
-    RadialView* view = m_controller.view();
+    RadialView* view = m_state.view();
     if (!view)
         return false;
     const std::optional<DragFileInfo> info = getDragFileInfoByPoint(point);
@@ -163,7 +170,7 @@ void RadialCommands::removeDraggedItem(const DragFileInfo& info)
     if (!info.removable || !isItemRemovable(info.item.get()))
         return;
     // The item must still be in the diagram's tree.
-    VolumeFolderProtocol* root = m_controller.rootItem();
+    VolumeFolderProtocol* root = m_state.rootItem();
     if (!root || root->getItemByFilePath(info.item->getFullPath()) != info.item.get())
         return;
     if (auto actions = collectionActions())
@@ -176,7 +183,7 @@ QByteArrayList RadialCommands::copyPaths() const
 {
     SectorItem sector = commandPointedSector();
     if (sector.isEmpty()) {
-        const auto& selected = m_controller.selection().selectedSectors();
+        const auto& selected = m_selection.selectedSectors();
         if (!selected.empty() && selected.front())
             sector = *selected.front();
     }
@@ -216,7 +223,7 @@ std::vector<ItemRef> RadialCommands::itemsForAction(CollectionAction action, std
             items.push_back(item);
     };
     take(commandPointedSector().item());
-    for (const auto& sector : m_controller.selection().selectedSectors()) {
+    for (const auto& sector : m_selection.selectedSectors()) {
         if (items.size() >= limit)
             break;
         if (sector)
@@ -231,7 +238,7 @@ FolderSystemItem* RadialCommands::getFolderForAddToFavorite() const
 {
     ItemRef candidate = commandPointedSector().item();
     if (!candidate && commandPointedSector().isEmpty()) {
-        const auto& selected = m_controller.selection().selectedSectors();
+        const auto& selected = m_selection.selectedSectors();
         if (!selected.empty() && selected.front() && selected.front()->item()
             && selected.front()->item()->asFolder())
             candidate = selected.front()->item();
@@ -252,9 +259,9 @@ FolderSystemItem* RadialCommands::getFolderForAddToFavorite() const
 
 bool RadialCommands::validateMenuCommand(DiagramMenuCommand command, QAction* item)
 {
-    auto collection = m_controller.collecting().collection();
+    auto collection = m_collecting.collection();
     const bool reviewVisible = collection && collection->isReviewWindowVisible();
-    VolumeFolderProtocol* root = m_controller.rootItem();
+    VolumeFolderProtocol* root = m_state.rootItem();
     switch (command) {
     case DiagramMenuCommand::removeSelectedFile:
         return !itemsForAction(CollectionAction::remove, 1).empty();
@@ -289,7 +296,7 @@ void RadialCommands::performMenuCommand(DiagramMenuCommand command)
     if (!validateMenuCommand(command, nullptr))
         return;
     auto actions = collectionActions();
-    VolumeFolderProtocol* root = m_controller.rootItem();
+    VolumeFolderProtocol* root = m_state.rootItem();
     SectorItem target = commandPointedSector();
     if (target.isEmpty())
         target = rootSector();
@@ -319,10 +326,10 @@ void RadialCommands::performMenuCommand(DiagramMenuCommand command)
             commands->openQuickLookInFinder(target);
         return;
     case DiagramMenuCommand::showDiskStructure:
-        m_controller.startDrillOutAnimation(root->getTopParent());
+        m_animations.startDrillOutAnimation(root->getTopParent());
         return;
     case DiagramMenuCommand::moveUpToParentFolder:
-        m_controller.startDrillOutAnimation(root->getParent());
+        m_animations.startDrillOutAnimation(root->getParent());
         return;
     case DiagramMenuCommand::addToFavorite:
         if (FolderSystemItem* folder = getFolderForAddToFavorite(); folder && favorites())
@@ -330,12 +337,13 @@ void RadialCommands::performMenuCommand(DiagramMenuCommand command)
         return;
     case DiagramMenuCommand::selectDeselectCurrentPointedSector: {
         const ItemRef pointed = commandPointedSector().item();
-        if (!actions || !pointed)
+        const std::shared_ptr<DiagramCollection> collection = m_collecting.collection();
+        if (!collection || !pointed)
             return;
         if (pointed->isCollected())
-            actions->removeFromCollection({ pointed });
+            collection->removeFromCollectionItems({ pointed });
         else
-            actions->addToCollection({ pointed });
+            collection->addItemsToCollection({ pointed });
         return;
     }
     case DiagramMenuCommand::copy:

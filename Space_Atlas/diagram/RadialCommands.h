@@ -22,7 +22,11 @@ class DiagramItemCommands;
 class FolderSystemItem;
 class QAction;
 class QMimeData;
-class RadialController;
+class RadialAnimations;
+class RadialCollecting;
+class RadialDiagramState;
+class RadialPointerInput;
+class RadialSelection;
 
 // The diagram's commands: copying and dragging items out in the application's path-list
 // pasteboard format, and the main menu's file, diagram and favourite commands. A main-menu
@@ -35,7 +39,8 @@ public:
     using DragStarter
         = std::function<Qt::DropAction(const QMimeData& data, const QPixmap& icon, QPointF point)>;
 
-    explicit RadialCommands(RadialController& controller);
+    RadialCommands(RadialDiagramState& state, RadialSelection& selection, const RadialCollecting& collecting,
+        const RadialPointerInput& pointer, RadialAnimations& animations);
     RadialCommands(const RadialCommands&) = delete;
     RadialCommands& operator=(const RadialCommands&) = delete;
 
@@ -97,7 +102,11 @@ private:
     // The folder the favourites command would add, or none.
     FolderSystemItem* getFolderForAddToFavorite() const;
 
-    RadialController& m_controller;
+    RadialDiagramState& m_state;
+    RadialSelection& m_selection;
+    const RadialCollecting& m_collecting;
+    const RadialPointerInput& m_pointer;
+    RadialAnimations& m_animations;
     DragStarter m_dragStarter;
     std::weak_ptr<DiagramItemCommands> m_itemCommands;
     std::weak_ptr<DiagramCollectionActions> m_collectionActions;

@@ -2,8 +2,10 @@
 
 #include "Space_Atlas/diagram/DiagramContextMenuController.h"
 #include "Space_Atlas/diagram/DiagramItemCommands.h"
+#include "Space_Atlas/diagram/RadialAnimations.h"
+#include "Space_Atlas/diagram/RadialCollecting.h"
 #include "Space_Atlas/diagram/RadialCommands.h"
-#include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialDiagramState.h"
 #include "Space_Atlas/diagram/RadialFileUpdates.h"
 #include "Space_Atlas/diagram/RadialPointerInput.h"
 #include "Space_Atlas/diagram/RadialScene.h"
@@ -13,8 +15,16 @@
 
 #include <QCursor>
 
-RadialContextMenu::RadialContextMenu(RadialController& controller)
-    : m_controller(controller)
+RadialContextMenu::RadialContextMenu(RadialDiagramState& state, RadialSelection& selection,
+    RadialPointerInput& pointer, const RadialCollecting& collecting, RadialCommands& commands,
+    RadialFileUpdates& fileUpdates, RadialAnimations& animations)
+    : m_state(state)
+    , m_selection(selection)
+    , m_pointer(pointer)
+    , m_collecting(collecting)
+    , m_commands(commands)
+    , m_fileUpdates(fileUpdates)
+    , m_animations(animations)
 {
 }
 
@@ -23,12 +33,10 @@ RadialContextMenu::~RadialContextMenu() = default;
 DiagramContextMenuController& RadialContextMenu::menuController()
 {
     if (!m_menu) {
-        m_menu = std::make_unique<DiagramContextMenuController>(
-            m_controller.fileUpdates().purgeableSpaceCleaner());
+        m_menu = std::make_unique<DiagramContextMenuController>(m_fileUpdates.purgeableSpaceCleaner());
         rewire(false);
-        // Held weakly by the menu: this object as the controller shares it.
-        m_menu->setListener(
-            std::shared_ptr<DiagramContextMenuListener>(m_controller.shared_from_this(), this));
+        // Held weakly by the menu, which this object owns.
+        m_menu->setListener(std::shared_ptr<DiagramContextMenuListener>(m_lifetime, this));
     }
     return *m_menu;
 }
@@ -39,65 +47,66 @@ void RadialContextMenu::rewire(bool remake)
         m_menu.reset();
     if (!m_menu)
         return;
-    m_menu->setCollection(m_controller.commands().collectionActionsReference());
-    m_menu->setFavoritesController(m_controller.commands().favoritesReference());
+    m_menu->setCollection(m_collecting.collectionReference());
+    m_menu->setCollectionActions(m_commands.collectionActionsReference());
+    m_menu->setFavoritesController(m_commands.favoritesReference());
 }
 
 int RadialContextMenu::contextMenuControllerGetScanningState() const
 {
-    if (m_controller.isSelectedScanningRoot())
+    if (m_state.isSelectedScanningRoot())
         return scanningSelectedVolume;
-    return m_controller.isProcessingVolume() ? scanningOtherPath : notScanning;
+    return m_state.isProcessingVolume() ? scanningOtherPath : notScanning;
 }
 
 std::shared_ptr<VolumeFolderProtocol> RadialContextMenu::contextMenuControllerGetRootDiagramItem() const
 {
-    return m_controller.scene().rootPointer();
+    return m_state.scene().rootPointer();
 }
 
 SectorItem RadialContextMenu::contextMenuControllerGetCurrentPointedSector() const
 {
-    return m_controller.selection().pointedSector();
+    return m_selection.pointedSector();
 }
 
 void RadialContextMenu::contextMenuControllerDidClose()
 {
     // Focus and hint follow the pointer again.
-    if (RadialView* view = m_controller.view()) {
+    if (RadialView* view = m_state.view()) {
         const QPointF point = view->mapFromGlobal(QCursor::pos());
         if (view->rect().contains(point.toPoint()))
-            m_controller.pointer().operateMouseMoveFromRadialView(point);
+            m_pointer.operateMouseMoveFromRadialView(point);
         else
-            m_controller.pointer().mouseExited();
+            m_pointer.mouseExited();
     }
 }
 
 void RadialContextMenu::showInFinder(const std::vector<SectorItem>& items)
 {
-    if (auto commands = m_controller.commands().itemCommands())
+    if (auto commands = m_commands.itemCommands())
         commands->openFileItemsInFinder(items);
 }
 
 void RadialContextMenu::showInformationFor(const std::vector<SectorItem>& items)
 {
-    if (auto commands = m_controller.commands().itemCommands())
+    if (auto commands = m_commands.itemCommands())
         commands->openItemInfoInFinder(items);
 }
 
 void RadialContextMenu::showQuickLookFor(const SectorItem& item)
 {
-    if (auto commands = m_controller.commands().itemCommands())
+    if (auto commands = m_commands.itemCommands())
         commands->openQuickLookInFinder(item);
 }
 
 void RadialContextMenu::moveUpTo(FolderSystemItem* folder)
 {
     if (folder)
-        m_controller.startDrillOutAnimation(folder);
+        m_animations.startDrillOutAnimation(folder);
 }
 
 void RadialContextMenu::goTo(const SectorItem& sector)
 {
     if (FolderSystemItem* folder = sector.item() ? sector.item()->asFolder() : nullptr)
-        m_controller.startDrillInAnimation(folder, sector.subLevel(), sector.skAngle());
+        m_animations.startDrillInAnimation(folder, sector.subLevel(), sector.skAngle());
 }

@@ -5,21 +5,30 @@
 #include <memory>
 
 class DiagramContextMenuController;
-class RadialController;
+class RadialAnimations;
+class RadialCollecting;
+class RadialCommands;
+class RadialDiagramState;
+class RadialFileUpdates;
+class RadialPointerInput;
+class RadialSelection;
 
 // The diagram's side of its context menu: makes the menu at first use with the cleaner, the
-// collection's commands and the favourites of the controller, answers what the menu asks
+// collection and its commands and the favourites, answers what the menu asks
 // when it opens and carries out the commands it hands back.
 class RadialContextMenu : public DiagramContextMenuListener {
 public:
-    explicit RadialContextMenu(RadialController& controller);
+    RadialContextMenu(RadialDiagramState& state, RadialSelection& selection, RadialPointerInput& pointer,
+        const RadialCollecting& collecting, RadialCommands& commands, RadialFileUpdates& fileUpdates,
+        RadialAnimations& animations);
     ~RadialContextMenu() override;
     RadialContextMenu(const RadialContextMenu&) = delete;
     RadialContextMenu& operator=(const RadialContextMenu&) = delete;
 
     // The menu, made at first use; the view shows it on a right click.
     DiagramContextMenuController& menuController();
-    // The collaborators changed: a menu already made takes the new collection and favourites,
+    // The collaborators changed: a menu already made takes the new collection, its commands
+    // and the favourites,
     // or, with `remake`, is made again at next use.
     void rewire(bool remake);
 
@@ -34,6 +43,14 @@ public:
     void goTo(const SectorItem& sector) override;
 
 private:
-    RadialController& m_controller;
+    RadialDiagramState& m_state;
+    RadialSelection& m_selection;
+    RadialPointerInput& m_pointer;
+    const RadialCollecting& m_collecting;
+    RadialCommands& m_commands;
+    RadialFileUpdates& m_fileUpdates;
+    RadialAnimations& m_animations;
+    // Lives as long as this object: the menu holds this object as its listener through it.
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>();
     std::unique_ptr<DiagramContextMenuController> m_menu;
 };

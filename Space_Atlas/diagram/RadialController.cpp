@@ -1,21 +1,20 @@
 #include "Space_Atlas/diagram/RadialController.h"
 
 #include "Space_Atlas/diagram/AnimView.h"
+#include "Space_Atlas/diagram/DiagramCollection.h"
+#include "Space_Atlas/diagram/DiagramContextMenuController.h"
 #include "Space_Atlas/diagram/DiagramRootListener.h"
 #include "Space_Atlas/diagram/DiagramTreeController.h"
-#include "Space_Atlas/diagram/RadialHitTester.h"
-#include "Space_Atlas/diagram/RadialLayoutBuilder.h"
 #include "Space_Atlas/diagram/RadialPalette.h"
-#include "Space_Atlas/diagram/RadialSectorPlaces.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
-#include "foundation/DisplayNameCacher.h"
 #include "platform/LocalPath.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QUrl>
 
@@ -54,29 +53,29 @@ QByteArray pathWithoutTrailingSlash(QByteArray path)
 
 RadialController::RadialController(AnimController::Clock clock, QObject* parent)
     : QObject(parent)
-    , m_scene(std::move(clock))
+    , m_state(std::move(clock))
 {
+    m_state.setRootCallbacks([this](bool cutShort) { rootWillChange(cutShort); },
+        [this](bool scanningRoot) { rootTaken(scanningRoot); });
 }
 
 RadialController::~RadialController() = default;
 
 std::shared_ptr<VolumeFolderProtocol> RadialController::makeRoot(FolderSystemItem* folder)
 {
-    if (!folder)
-        return {};
-    return std::shared_ptr<VolumeFolderProtocol>(folder->ref(), static_cast<VolumeFolderProtocol*>(folder));
+    return RadialDiagramState::makeRoot(folder);
 }
 
 // MARK: wiring
 
 void RadialController::setTreeController(std::weak_ptr<DiagramTreeController> treeController)
 {
-    m_treeController = std::move(treeController);
+    m_state.setTreeController(std::move(treeController));
 }
 
 void RadialController::setRootListener(std::weak_ptr<DiagramRootListener> listener)
 {
-    m_rootListener = std::move(listener);
+    m_state.setRootListener(std::move(listener));
 }
 
 void RadialController::setCollectionActions(std::weak_ptr<DiagramCollectionActions> actions)
@@ -99,70 +98,105 @@ void RadialController::setPurgeableSpaceCleaner(std::weak_ptr<PurgeableSpaceClea
     m_contextMenu.rewire(true);
 }
 
+void RadialController::setCollection(std::weak_ptr<DiagramCollection> collection)
+{
+    m_collecting.setCollection(std::move(collection));
+    m_contextMenu.rewire(false);
+}
+
+std::shared_ptr<DiagramCollection> RadialController::collection() const
+{
+    return m_collecting.collection();
+}
+
+void RadialController::setItemCommands(std::weak_ptr<DiagramItemCommands> commands)
+{
+    m_commands.setItemCommands(std::move(commands));
+}
+
+void RadialController::setHintPanel(std::weak_ptr<DiagramHintPanel> panel)
+{
+    m_hint.setPanel(std::move(panel));
+}
+
+void RadialController::setBackgroundPanel(QWidget* panel)
+{
+    m_scanDisplay.background().setPanel(panel);
+}
+
+void RadialController::setFreeingUpPurgeableSpaceLabel(FlashingLabel* label)
+{
+    m_fileUpdates.setFreeingUpPurgeableSpaceLabel(label);
+}
+
+void RadialController::setSelectionScheduler(Scheduler* scheduler)
+{
+    m_selection.setScheduler(scheduler);
+}
+
+void RadialController::setVisibleSegment(std::function<int()> segment)
+{
+    m_selection.setVisibleSegment(std::move(segment));
+}
+
+std::shared_ptr<AppMainWindowListener> RadialController::windowKeyListener()
+{
+    return std::shared_ptr<AppMainWindowListener>(shared_from_this(), &m_pointer);
+}
+
+std::shared_ptr<ResizePanelViewDelegate> RadialController::panelResizeDelegate()
+{
+    return std::shared_ptr<ResizePanelViewDelegate>(shared_from_this(), &m_scanDisplay);
+}
+
 void RadialController::setView(RadialView* view)
 {
-    m_view = view;
-    if (view)
-        m_scene.setBounds(QRectF(view->rect()));
+    m_state.setView(view);
 }
 
 RadialView* RadialController::view() const
 {
-    return m_view;
+    return m_state.view();
 }
 
 AnimView* RadialController::animView() const
 {
-    return m_view ? m_view->animView() : nullptr;
+    return m_state.animView();
 }
 
 void RadialController::viewFrameChanged()
 {
-    if (m_view)
-        m_scene.setBounds(QRectF(m_view->rect()));
+    m_state.viewFrameChanged();
 }
 
 // MARK: root
 
 void RadialController::setRoot(std::shared_ptr<VolumeFolderProtocol> root)
 {
-    setRoot(std::move(root), false, true);
+    m_state.setRoot(std::move(root));
 }
 
 void RadialController::setRoot(std::shared_ptr<VolumeFolderProtocol> root, bool setAnyway, bool withRedraw)
 {
-    if (auto listener = rootListener())
-        listener->diagramWillShowRoot(root.get());
-    if (root.get() == rootItem() && !setAnyway)
-        return;
-    // A drill-in cut short makes its target the root before `root` replaces it.
-    if (setAnyway && m_drillAnimator.isDrillAnimating())
+    m_state.setRoot(std::move(root), setAnyway, withRedraw);
+}
+
+void RadialController::rootWillChange(bool cutShort)
+{
+    // A drill-in cut short makes its target the root before the new one replaces it.
+    if (cutShort && m_drillAnimator.isDrillAnimating())
         m_drillAnimator.stopDrillAnimation();
     // A free space still opening or closing belongs to the root that goes; its flag is set.
     m_freeSpace.drop();
-    m_scene.replaceRoot(std::move(root));
-    if (auto listener = rootListener())
-        listener->diagramDidTakeRoot(rootItem());
-    ReinitRootParams();
-    if (withRedraw)
-        setNeedsDisplayRadialViewandSelection();
-    if (auto listener = rootListener())
-        listener->collectionUpdateState();
 }
 
-void RadialController::ReinitRootParams()
+void RadialController::rootTaken(bool scanningRoot)
 {
-    VolumeFolderProtocol* root = rootItem();
-    const bool scanningRoot = isSelectedScanningRoot();
-    if (auto listener = rootListener())
-        listener->updateCollectionView(!root || !root->isScanned() || scanningRoot);
-    // With no root, nothing of the old one may stay behind to be drawn or hit.
-    m_scene.takeRootSizes(scanningRoot);
-    if (root) {
+    if (rootItem()) {
         m_scanDisplay.showRootScanning(scanningRoot);
-        updateSelection();
+        m_state.updateSelection();
     }
-    applyRootForLists();
+    m_state.applyRootForLists();
     m_selection.cleanSector();
     m_selection.cleanSelectedItems();
     m_pointer.refreshAfterRootChange();
@@ -170,12 +204,14 @@ void RadialController::ReinitRootParams()
     m_selection.restoreHighlight();
 }
 
+void RadialController::ReinitRootParams()
+{
+    m_state.ReinitRootParams();
+}
+
 void RadialController::applyRootForLists()
 {
-    VolumeFolderProtocol* root = rootItem();
-    FolderSystemItem* folder = root ? dynamic_cast<FolderSystemItem*>(root->getObject()) : nullptr;
-    if (auto listener = rootListener())
-        listener->applyRootForLists(folder);
+    m_state.applyRootForLists();
 }
 
 void RadialController::volumeWasRemoved(const QByteArray& path)
@@ -192,18 +228,12 @@ void RadialController::volumeWasRemoved(const QByteArray& path)
 
 bool RadialController::isSelectedScanningRoot() const
 {
-    VolumeFolderProtocol* root = rootItem();
-    auto tree = treeController();
-    if (!root || !tree)
-        return false;
-    const QByteArray processing = tree->getProcessingVol();
-    return !processing.isEmpty() && processing == root->getFullPath();
+    return m_state.isSelectedScanningRoot();
 }
 
 bool RadialController::isProcessingVolume() const
 {
-    auto tree = treeController();
-    return tree && tree->isProcessing();
+    return m_state.isProcessingVolume();
 }
 
 ItemRef RadialController::getItemByFilePath(const QByteArray& path) const
@@ -239,37 +269,112 @@ void RadialController::rightPanelStartScanSelectedItem()
     const QByteArray path = root->getFullPath();
     if (path.isEmpty())
         return;
-    if (auto tree = treeController())
+    if (auto tree = m_state.treeController())
         tree->doScanFolder(path);
+}
+
+// MARK: lists, collection and menus
+
+void RadialController::selectItems(const std::vector<ItemRef>& items, ListSource from)
+{
+    m_selection.selectItems(items, from);
+}
+
+void RadialController::setHiliteOnRadial(const ItemRef& item)
+{
+    m_selection.setHiliteOnRadial(item);
+}
+
+void RadialController::hideHint()
+{
+    m_hint.hide();
+}
+
+QByteArray RadialController::getFullPathForObject(const SectorItem& sector) const
+{
+    return m_commands.getFullPathForObject(sector);
+}
+
+bool RadialController::validateMenuCommand(DiagramMenuCommand command, QAction* item)
+{
+    return m_commands.validateMenuCommand(command, item);
+}
+
+void RadialController::performMenuCommand(DiagramMenuCommand command)
+{
+    m_commands.performMenuCommand(command);
+}
+
+// MARK: scan
+
+void RadialController::StartAnimation()
+{
+    m_scanDisplay.StartAnimation();
+}
+
+void RadialController::StopAnimation()
+{
+    m_scanDisplay.StopAnimation();
+}
+
+void RadialController::SuspendAnimation()
+{
+    m_scanDisplay.SuspendAnimation();
+}
+
+void RadialController::ResumeAnimation()
+{
+    m_scanDisplay.ResumeAnimation();
+}
+
+void RadialController::hideSelectionDuringLiveResize()
+{
+    m_scanDisplay.hideSelectionDuringLiveResize();
+}
+
+void RadialController::showSelectionAfterLiveResize()
+{
+    m_scanDisplay.showSelectionAfterLiveResize();
+}
+
+void RadialController::UpdateRadialStructureDuringProcessByRoot(VolumeFolderProtocol* scanRoot)
+{
+    m_scanDisplay.UpdateRadialStructureDuringProcessByRoot(scanRoot);
+}
+
+// MARK: file operations
+
+bool RadialController::updateAllAfterRemovingFiles(const QByteArrayList& paths)
+{
+    return m_fileUpdates.updateAllAfterRemovingFiles(paths);
+}
+
+bool RadialController::updateAllAfterCreatingFiles(
+    const std::vector<CopiedFileItem>& items, const QUrl& folder)
+{
+    return m_fileUpdates.updateAllAfterCreatingFiles(items, folder);
+}
+
+void RadialController::startCutAnimation()
+{
+    m_fileUpdates.startCutAnimation();
+}
+
+void RadialController::doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState state)
+{
+    m_fileUpdates.doCollectionDidChangeOperationStateTo(state);
 }
 
 // MARK: drawing
 
 const RadialLayout& RadialController::layout()
 {
-    RadialLayoutBuilder::Options options;
-    VolumeFolderProtocol* root = rootItem();
-    options.rootIsScanningVolume = root && root->isVol() && isSelectedScanningRoot();
-    SectorItem& pointed = m_selection.pointedSector();
-    options.pointedItem = pointed.item().get();
-    options.pointedStart = pointed.skAngleStorage();
-    return m_scene.layout(options);
+    return m_state.layout(m_selection.pointedSector());
 }
 
 RadialRootLook RadialController::rootLook() const
 {
-    RadialRootLook look;
-    VolumeFolderProtocol* root = rootItem();
-    if (!root)
-        return look;
-    look.present = true;
-    look.collected = root->isTopCollected();
-    look.trash = root->isTopTrashFlag();
-    look.hidden = root->isTopHiddenFlag();
-    look.scanningVolume = root->isVol() && isSelectedScanningRoot();
-    look.notScannedFolder = root->isNotScannedFolder();
-    look.name = DisplayNameCacher::fileManagerDisplayName(LocalPath::displayText(root->getFullPath()));
-    return look;
+    return m_state.rootLook();
 }
 
 void RadialController::DrawRadialStructure(QPainter& painter)
@@ -277,12 +382,13 @@ void RadialController::DrawRadialStructure(QPainter& painter)
     if (!rootItem())
         return;
     const RadialLayout& sectors = layout();
-    const RadialGeometry current = m_scene.geometry();
+    const RadialScene& scene = m_state.scene();
+    const RadialGeometry current = scene.geometry();
     const RadialPalette palette = RadialPalette::current();
     // During a drill the outer diagram fades under the moving subtree.
     const bool drilling = m_drillAnimator.isDrillAnimating();
-    const float alpha = drilling ? float(m_drillAnimator.drillOuterAlpha()) : m_scene.drawAlpha();
-    RadialPainter(current, m_scene.colorTables(), palette, alpha).paint(painter, sectors, rootLook());
+    const float alpha = drilling ? float(m_drillAnimator.drillOuterAlpha()) : scene.drawAlpha();
+    RadialPainter(current, scene.colorTables(), palette, alpha).paint(painter, sectors, rootLook());
     if (drilling)
         m_drillAnimator.drawDrillAnimation(painter);
 }
@@ -294,69 +400,119 @@ void RadialController::DrawRadialStructure(QImage& image)
     // During a drill this is the outer diagram at full opacity: the view fades it and draws
     // the moving subtree above it (drawDrillAnimation), so a frame paints no rings.
     const RadialLayout& sectors = layout();
-    const RadialGeometry current = m_scene.geometry();
+    RadialScene& scene = m_state.scene();
+    const RadialGeometry current = scene.geometry();
     const RadialPalette palette = RadialPalette::current();
-    RadialPainter(current, m_scene.colorTables(), palette, m_scene.drawAlpha())
-        .paint(image, sectors, rootLook(), m_scene.centreImage());
+    RadialPainter(current, scene.colorTables(), palette, scene.drawAlpha())
+        .paint(image, sectors, rootLook(), scene.centreImage());
+}
+
+void RadialController::drawSelectionLayer(QPainter& painter) const
+{
+    m_selection.DrawFocusItem(painter);
+    m_selection.DrawSelectedItem(painter);
+}
+
+bool RadialController::isDrillAnimating() const
+{
+    return m_drillAnimator.isDrillAnimating();
+}
+
+double RadialController::drillOuterAlpha() const
+{
+    return m_drillAnimator.drillOuterAlpha();
+}
+
+void RadialController::drawDrillAnimation(QPainter& painter)
+{
+    m_drillAnimator.drawDrillAnimation(painter);
 }
 
 SectorItem RadialController::getItemByPoint(QPointF point)
 {
-    if (!rootItem())
-        return {};
-    const RadialLayout& sectors = layout();
-    const RadialGeometry current = m_scene.geometry();
-    return RadialHitTester(current, sectors).hit(point, m_scene.rootPointer());
+    return m_state.sectorAtPoint(point, m_selection.pointedSector());
 }
 
 void RadialController::setNeedsDisplayRadialViewandSelection()
 {
-    m_scene.invalidateLayout();
-    if (m_view)
-        m_view->setNeedsDisplay();
-    updateSelection();
+    m_state.setNeedsDisplayRadialViewandSelection();
 }
 
 void RadialController::updateSelection()
 {
-    if (AnimView* overlay = animView(); overlay && !m_scanDisplay.isLiveResizing())
-        overlay->updateSelection();
+    m_state.updateSelection();
 }
 
 void RadialController::updateSelection(const QRectF& rect)
 {
-    if (AnimView* overlay = animView(); overlay && !m_scanDisplay.isLiveResizing())
-        overlay->updateSelection(rect);
+    m_state.updateSelection(rect);
+}
+
+// MARK: pointer
+
+void RadialController::pointerPressed(QPointF point)
+{
+    m_pointer.hidePanel();
+    m_pointer.LMouseDown(point);
+}
+
+void RadialController::pointerMoved(QPointF point)
+{
+    m_pointer.operateMouseMoveFromRadialView(point);
+}
+
+void RadialController::pointerDragged(QPointF point)
+{
+    m_pointer.LMouseDragged(point);
+}
+
+bool RadialController::pointerClicked(QPointF point, Qt::KeyboardModifiers modifiers, QRectF& changed)
+{
+    // A drill-out has set the new root already: the focus follows it under the pointer.
+    return m_pointer.LMouseClick(point, modifiers) && m_pointer.OperateMouseMoveByPoint(point, &changed);
+}
+
+void RadialController::pointerExited()
+{
+    m_pointer.mouseExited();
+}
+
+void RadialController::draggingChanged(bool dragging)
+{
+    m_pointer.didChangeDraggingState(dragging);
+}
+
+void RadialController::showContextMenu(QPointF point, QPoint global)
+{
+    // The sector under the click becomes the pointed one, which the menu takes as it opens.
+    m_pointer.operateMouseMoveFromRadialView(point);
+    m_pointer.hidePanel();
+    m_contextMenu.menuController().menu()->popup(global);
 }
 
 // MARK: animations
 
 bool RadialController::isRDAnimating() const
 {
-    return m_drillAnimator.isRDAnimating() || m_fileUpdates.isAnimating() || m_freeSpace.isAnimating();
+    return m_animations.isRDAnimating();
 }
 
 void RadialController::releaseRDAnimation()
 {
-    m_drillAnimator.releaseRDAnimation();
-    // Dropped without its stop: whoever releases it sets the final state itself.
-    m_freeSpace.drop();
+    m_animations.releaseRDAnimation();
 }
 
 void RadialController::startDrillInAnimation(FolderSystemItem* folder, int subLevel, double skAngle)
 {
-    m_freeSpace.drop();
-    m_drillAnimator.startDrillInAnimation(folder, subLevel, skAngle);
+    m_animations.startDrillInAnimation(folder, subLevel, skAngle);
 }
 
 void RadialController::startDrillInAnimation(FolderSystemItem* folder)
 {
-    if (folder)
-        startDrillInAnimation(folder, 1, RadialSectorPlaces(m_scene).angleForItem(*folder));
+    m_animations.startDrillInAnimation(folder);
 }
 
 void RadialController::startDrillOutAnimation(FolderSystemItem* target)
 {
-    m_freeSpace.drop();
-    m_drillAnimator.startDrillOutAnimation(target);
+    m_animations.startDrillOutAnimation(target);
 }

@@ -2,7 +2,7 @@
 
 #include "Space_Atlas/diagram/RDAnimation.h"
 #include "Space_Atlas/diagram/RadialColors.h"
-#include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialDiagramState.h"
 #include "Space_Atlas/diagram/RadialDrillPainter.h"
 #include "Space_Atlas/diagram/RadialLevels.h"
 #include "Space_Atlas/diagram/RadialPalette.h"
@@ -32,8 +32,9 @@ RadialRootLook lookOf(const FileSystemItem& folder)
 
 } // namespace
 
-RadialDrillAnimator::RadialDrillAnimator(RadialController& controller)
-    : m_controller(controller)
+RadialDrillAnimator::RadialDrillAnimator(RadialDiagramState& state, RadialSelection& selection)
+    : m_state(state)
+    , m_selection(selection)
 {
 }
 
@@ -66,13 +67,13 @@ void RadialDrillAnimator::releaseRDAnimation()
 void RadialDrillAnimator::startRDAnimation()
 {
     m_RDAnimation = new RDAnimation([this](double value) { updateDrillAnimationValue(value); },
-        [this] { stopDrillAnimation(); }, &m_controller);
+        [this] { stopDrillAnimation(); }, &m_state);
 }
 
 void RadialDrillAnimator::startDrillInAnimation(FolderSystemItem* folder, int subLevel, double skAngle)
 {
     releaseRDAnimation();
-    VolumeFolderProtocol* root = m_controller.rootItem();
+    VolumeFolderProtocol* root = m_state.rootItem();
     if (!folder || !root)
         return;
     startRDAnimation();
@@ -80,17 +81,17 @@ void RadialDrillAnimator::startDrillInAnimation(FolderSystemItem* folder, int su
     m_drill.m_drillAnimation = 0.0;
     m_drill.m_drillingRoot = folder->ref();
     m_drill.m_drTotalSize = std::max<std::int64_t>(folder->getTheSize(), 1);
-    const RadialGeometry current = m_controller.scene().geometry();
+    const RadialGeometry current = m_state.scene().geometry();
     m_drill.m_drSubLevels = RadialDrillPainter::ringCountOfFolder(*folder, current, m_drill.m_drTotalSize);
     m_drill.m_drRootSubLevel = std::max(subLevel, 1);
     m_drill.m_drRootSkAngle = skAngle;
     const double position = current.fractionOf(RadialLevels::getPrevSizesOfItem(*folder, root))
         + current.fractionOf(folder->getOccSize()) * 0.5;
     m_drill.m_drRootHueColor = RadialColors::mapHue(float(position));
-    m_controller.selection().cleanSector();
-    m_controller.selection().cleanSelectedItems();
+    m_selection.cleanSector();
+    m_selection.cleanSelectedItems();
     m_RDAnimation->start();
-    if (RadialView* view = m_controller.view())
+    if (RadialView* view = m_state.view())
         view->update();
 }
 
@@ -99,13 +100,13 @@ void RadialDrillAnimator::startDrillOutAnimation(FolderSystemItem* target)
     releaseRDAnimation();
     if (!target)
         return;
-    VolumeFolderProtocol* root = m_controller.rootItem();
+    VolumeFolderProtocol* root = m_state.rootItem();
     auto* old = root ? dynamic_cast<FolderSystemItem*>(root->getObject()) : nullptr;
     const std::int64_t targetSize = target->getTheSize();
     // No ancestor of the shown folder, or nothing to move: the root changes at once.
     const int levels = old ? ItemAncestry::calcLevelsToParent(*old, target) : -1;
     if (targetSize <= 0 || !old || levels < 1) {
-        m_controller.setRoot(RadialController::makeRoot(target));
+        m_state.setRoot(RadialDiagramState::makeRoot(target));
         return;
     }
     startRDAnimation();
@@ -114,7 +115,7 @@ void RadialDrillAnimator::startDrillOutAnimation(FolderSystemItem* target)
     {
         // The folder left is the unit of its own diagram: never a zero share.
         m_drill.m_drTotalSize = std::max<std::int64_t>(old->getTheSize(), 1);
-        m_drill.m_drSubLevels = m_controller.scene().subLevels();
+        m_drill.m_drSubLevels = m_state.scene().subLevels();
         m_drill.m_drRootSubLevel = levels;
         const double before = double(RadialLevels::getPrevSizesOfItem(*old, target));
         m_drill.m_drRootSkAngle = before / double(targetSize);
@@ -122,9 +123,9 @@ void RadialDrillAnimator::startDrillOutAnimation(FolderSystemItem* target)
             float(m_drill.m_drRootSkAngle + double(m_drill.m_drTotalSize) * 0.5 / double(targetSize)));
     }
     // The outer diagram is the new root's from the first frame on.
-    m_controller.setRoot(RadialController::makeRoot(target), false, false);
+    m_state.setRoot(RadialDiagramState::makeRoot(target), false, false);
     m_drill.m_drillAnimation = 0.0;
-    if (RadialView* view = m_controller.view())
+    if (RadialView* view = m_state.view())
         view->setNeedsDisplay();
     // The new root may have ended the drill (a listener set another root meanwhile).
     if (m_RDAnimation && isDrillAnimating())
@@ -139,7 +140,7 @@ void RadialDrillAnimator::updateDrillAnimationValue(double value)
         return;
     m_drill.m_drillAnimation = std::clamp(value, 0.0, 1.0);
     // A frame redraws the moving part over the cached outer diagram; the rings stay cached.
-    if (RadialView* view = m_controller.view())
+    if (RadialView* view = m_state.view())
         view->update();
 }
 
@@ -152,9 +153,9 @@ void RadialDrillAnimator::stopDrillAnimation()
     ItemRef drilled = std::move(m_drill.m_drillingRoot);
     m_drill.m_drillingRoot.reset();
     if (kind == RadialDrillState::drillIn && drilled && drilled->asFolder())
-        m_controller.setRoot(RadialController::makeRoot(drilled->asFolder()));
+        m_state.setRoot(RadialDiagramState::makeRoot(drilled->asFolder()));
     else
-        m_controller.setNeedsDisplayRadialViewandSelection();
+        m_state.setNeedsDisplayRadialViewandSelection();
     releaseRDAnimation();
 }
 
@@ -168,9 +169,8 @@ void RadialDrillAnimator::drawDrillAnimation(QPainter& painter)
 {
     if (!isDrillAnimating() || !m_drill.m_drillingRoot)
         return;
-    const RadialGeometry current = m_controller.scene().geometry();
+    const RadialGeometry current = m_state.scene().geometry();
     const RadialPalette palette = RadialPalette::current();
     const RadialRootLook folderLook = lookOf(*m_drill.m_drillingRoot);
-    RadialDrillPainter(current, m_drill, m_controller.scene().colorTables(), palette, folderLook)
-        .paint(painter);
+    RadialDrillPainter(current, m_drill, m_state.scene().colorTables(), palette, folderLook).paint(painter);
 }

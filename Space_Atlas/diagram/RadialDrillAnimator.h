@@ -7,7 +7,8 @@
 class FolderSystemItem;
 class QPainter;
 class RDAnimation;
-class RadialController;
+class RadialDiagramState;
+class RadialSelection;
 
 // The diagram's drill animations. A drill-in moves a folder's subtree from its sector out to
 // the whole turn, then makes the folder the root; a drill-out makes the ancestor the root at
@@ -16,7 +17,7 @@ class RadialController;
 // animation; the root, the geometry and the colours are the scene's.
 class RadialDrillAnimator {
 public:
-    explicit RadialDrillAnimator(RadialController& controller);
+    RadialDrillAnimator(RadialDiagramState& state, RadialSelection& selection);
     // A running animation ends without its callbacks: nothing is left to show.
     ~RadialDrillAnimator();
     RadialDrillAnimator(const RadialDrillAnimator&) = delete;
@@ -43,7 +44,8 @@ public:
 private:
     void startRDAnimation();
 
-    RadialController& m_controller;
+    RadialDiagramState& m_state;
+    RadialSelection& m_selection;
     RadialDrillState m_drill;
     QPointer<RDAnimation> m_RDAnimation;
 };

@@ -4,8 +4,9 @@
 #include "Space_Atlas/diagram/DiagramCollectionActions.h"
 #include "Space_Atlas/diagram/DiagramTreeController.h"
 #include "Space_Atlas/diagram/RDAnimation.h"
+#include "Space_Atlas/diagram/RadialAnimations.h"
 #include "Space_Atlas/diagram/RadialCommands.h"
-#include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialDiagramState.h"
 #include "Space_Atlas/diagram/RadialPointerInput.h"
 #include "Space_Atlas/diagram/RadialScene.h"
 #include "Space_Atlas/diagram/RadialSelection.h"
@@ -30,8 +31,13 @@ constexpr DoCollectionCurrentOperationState freeingUpOperationState
 
 } // namespace
 
-RadialFileUpdates::RadialFileUpdates(RadialController& controller)
-    : m_controller(controller)
+RadialFileUpdates::RadialFileUpdates(RadialDiagramState& state, RadialSelection& selection,
+    RadialPointerInput& pointer, RadialCommands& commands, RadialAnimations& animations)
+    : m_state(state)
+    , m_selection(selection)
+    , m_pointer(pointer)
+    , m_commands(commands)
+    , m_animations(animations)
 {
 }
 
@@ -59,17 +65,17 @@ bool RadialFileUpdates::updateAllAfterRemovingFiles(const QByteArrayList& paths)
         return false;
     // A change still shrinking away ends first: its cut items must leave the tree.
     finishCutAnimation();
-    auto treeController = m_controller.treeController();
+    auto treeController = m_state.treeController();
     bool rootRemoved = false;
-    if (VolumeFolderProtocol* root = m_controller.rootItem()) {
+    if (VolumeFolderProtocol* root = m_state.rootItem()) {
         FolderSystemItem* top = root->getTopParent();
         const QByteArray topPath = top ? top->getFullPath() : root->getFullPath();
         if (paths.contains(topPath)) {
             // The whole scanned tree goes: the diagram and the lists let go of it first, so
             // nothing keeps pointing into it.
             rootRemoved = true;
-            m_controller.selection().forgetHighlight();
-            m_controller.setRoot(nullptr);
+            m_selection.forgetHighlight();
+            m_state.setRoot(nullptr);
         } else if (auto* object = dynamic_cast<FolderSystemItem*>(root->getObject());
                    object && object != top) {
             // The parent of the highest removed folder on the root's branch becomes the root.
@@ -79,17 +85,17 @@ bool RadialFileUpdates::updateAllAfterRemovingFiles(const QByteArrayList& paths)
                     newRoot = folder->getParent();
             }
             if (newRoot)
-                m_controller.setRoot(RadialController::makeRoot(newRoot));
+                m_state.setRoot(RadialDiagramState::makeRoot(newRoot));
         }
     }
     m_removingItems.clear();
     const bool changed
         = treeController && treeController->updateAllAfterRemovingFiles(paths, m_removingItems);
     if (changed && !rootRemoved) {
-        m_controller.selection().cleanSelectedItems();
-        m_controller.selection().cleanSector();
-        m_controller.ReinitRootParams();
-        m_controller.setNeedsDisplayRadialViewandSelection();
+        m_selection.cleanSelectedItems();
+        m_selection.cleanSector();
+        m_state.ReinitRootParams();
+        m_state.setNeedsDisplayRadialViewandSelection();
     }
     return changed;
 }
@@ -100,24 +106,17 @@ bool RadialFileUpdates::updateAllAfterCreatingFiles(
     if (items.empty())
         return false;
     finishCutAnimation();
-    auto treeController = m_controller.treeController();
+    auto treeController = m_state.treeController();
     return treeController && treeController->updateAllAfterCreatingFiles(items, folder, m_addingItems);
 }
 
 void RadialFileUpdates::beginCutAnimation()
 {
-    m_controller.releaseRDAnimation();
+    m_animations.releaseRDAnimation();
     m_cutAnimation.reset();
-    QPointer<RadialController> controller(&m_controller);
+    // The animation goes with this object, and its frames with it.
     m_cutAnimation = std::make_unique<RDAnimation>(
-        [controller](double value) {
-            if (controller)
-                controller->fileUpdates().updateCutAnimationValue(value);
-        },
-        [controller] {
-            if (controller)
-                controller->fileUpdates().stopCutAnimation();
-        });
+        [this](double value) { updateCutAnimationValue(value); }, [this] { stopCutAnimation(); });
     m_cutAnimation->start();
 }
 
@@ -159,10 +158,10 @@ void RadialFileUpdates::updateCutAnimationValue(double value)
     }
     if (m_recoveryResult)
         m_recoveryResult->updateSizeWith(p);
-    RadialScene& scene = m_controller.scene();
+    RadialScene& scene = m_state.scene();
     if (const VolumeFolderProtocol* root = scene.root(); root && root->getTheSize() != scene.totalSize())
         scene.setTotalSize(root->getTheSize());
-    m_controller.setNeedsDisplayRadialViewandSelection();
+    m_state.setNeedsDisplayRadialViewandSelection();
 }
 
 void RadialFileUpdates::stopCutAnimation()
@@ -177,10 +176,10 @@ void RadialFileUpdates::stopCutAnimation()
             CutItems::replaceToSuperItem(*cut);
     }
     m_addingItems.clear();
-    m_controller.applyRootForLists();
-    m_controller.setNeedsDisplayRadialViewandSelection();
+    m_state.applyRootForLists();
+    m_state.setNeedsDisplayRadialViewandSelection();
     // The scan controller's header shows a size the animation has only now made final.
-    if (const std::shared_ptr<DiagramTreeController> treeController = m_controller.treeController())
+    if (const std::shared_ptr<DiagramTreeController> treeController = m_state.treeController())
         treeController->fileOperationDidSettle();
     // The animation ends inside its own stop callback: it goes once that has returned.
     if (m_cutAnimation)
@@ -193,29 +192,29 @@ void RadialFileUpdates::stopCutAnimation()
 void RadialFileUpdates::releaseFileItem(const ItemRef& item)
 {
     FolderSystemItem* parent = item ? item->getParent() : nullptr;
-    VolumeFolderProtocol* root = m_controller.rootItem();
+    VolumeFolderProtocol* root = m_state.rootItem();
     if (!root || !parent)
         return;
     std::shared_ptr<VolumeFolderProtocol> newRoot;
     if (const FolderSystemItem* folder = item->asFolder(); folder && root->getObject()->isMe(folder))
-        newRoot = RadialController::makeRoot(parent);
-    m_controller.selection().forget(item.get());
+        newRoot = RadialDiagramState::makeRoot(parent);
+    m_selection.forget(item.get());
     // The parent's totals drop by the item at once; `item` keeps the item alive meanwhile.
     parent->removeChildAndRecalc(item.get());
     if (newRoot) {
-        m_controller.setRoot(std::move(newRoot));
+        m_state.setRoot(std::move(newRoot));
     } else {
-        m_controller.ReinitRootParams();
-        m_controller.setNeedsDisplayRadialViewandSelection();
+        m_state.ReinitRootParams();
+        m_state.setNeedsDisplayRadialViewandSelection();
     }
-    m_controller.pointer().refreshPointerAtCursor();
+    m_pointer.refreshPointerAtCursor();
 }
 
 void RadialFileUpdates::removeFileByItem(const ItemRef& item)
 {
     if (!item)
         return;
-    if (const std::shared_ptr<DiagramCollectionActions> actions = m_controller.commands().collectionActions())
+    if (const std::shared_ptr<DiagramCollectionActions> actions = m_commands.collectionActions())
         actions->doDeleteItemsToTrash({ item });
 }
 
@@ -245,7 +244,7 @@ void RadialFileUpdates::purgeableSpaceCleanerNotifyAboutPerformRecovery(
 
 FileSystemItem* RadialFileUpdates::purgeableSpaceCleanerRequestItemForSelectedVolume()
 {
-    VolumeFolderProtocol* root = m_controller.rootItem();
+    VolumeFolderProtocol* root = m_state.rootItem();
     if (!root)
         return nullptr;
     auto* volume = dynamic_cast<VolumeSystemItem*>(root->getObject());
@@ -263,6 +262,6 @@ void RadialFileUpdates::doCollectionDidChangeOperationStateTo(DoCollectionCurren
         return;
     // A finished move, removal or copy changed what the volume can purge.
     if (const std::shared_ptr<PurgeableSpaceCleaner> purgeable = m_purgeableCleaner.lock();
-        purgeable && m_controller.rootItem())
-        purgeable->updateValueFor(dynamic_cast<FileSystemItem*>(m_controller.rootItem()->getObject()));
+        purgeable && m_state.rootItem())
+        purgeable->updateValueFor(dynamic_cast<FileSystemItem*>(m_state.rootItem()->getObject()));
 }

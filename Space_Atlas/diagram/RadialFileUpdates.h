@@ -15,7 +15,12 @@ class FlashingLabel;
 class PurgeableSpaceCleaner;
 class QUrl;
 class RDAnimation;
-class RadialController;
+class RadialAnimations;
+class RadialCommands;
+class RadialDiagramState;
+class RadialPointerInput;
+class RadialSelection;
+class VolumeFolderProtocol;
 class RecoveryResultObject;
 
 // The diagram after file operations: the trees follow removed and created paths, and the
@@ -24,7 +29,8 @@ class RecoveryResultObject;
 // the diagram follows the collection's commands and the purgeable-space cleaner.
 class RadialFileUpdates : public PurgeableSpaceCleanerListener {
 public:
-    explicit RadialFileUpdates(RadialController& controller);
+    RadialFileUpdates(RadialDiagramState& state, RadialSelection& selection, RadialPointerInput& pointer,
+        RadialCommands& commands, RadialAnimations& animations);
     RadialFileUpdates(const RadialFileUpdates&) = delete;
     RadialFileUpdates& operator=(const RadialFileUpdates&) = delete;
 
@@ -73,7 +79,11 @@ public:
     void doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState state);
 
 private:
-    RadialController& m_controller;
+    RadialDiagramState& m_state;
+    RadialSelection& m_selection;
+    RadialPointerInput& m_pointer;
+    RadialCommands& m_commands;
+    RadialAnimations& m_animations;
     std::vector<ItemRef> m_removingItems;
     std::vector<ItemRef> m_addingItems;
     std::unique_ptr<RDAnimation> m_cutAnimation;

@@ -1,20 +1,24 @@
 #include "Space_Atlas/diagram/RadialFreeSpaceToggle.h"
 
 #include "Space_Atlas/diagram/RDAnimation.h"
-#include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialAnimations.h"
+#include "Space_Atlas/diagram/RadialDiagramState.h"
 #include "Space_Atlas/diagram/RadialHint.h"
 #include "Space_Atlas/diagram/RadialPointerInput.h"
 #include "Space_Atlas/diagram/RadialScene.h"
 #include "Space_Atlas/diagram/RadialSelection.h"
 #include "Space_Atlas/scan/VolumeFolderProtocol.h"
 
-#include <QPointer>
-
 #include <algorithm>
 #include <cmath>
 
-RadialFreeSpaceToggle::RadialFreeSpaceToggle(RadialController& controller)
-    : m_controller(controller)
+RadialFreeSpaceToggle::RadialFreeSpaceToggle(RadialDiagramState& state, RadialSelection& selection,
+    RadialHint& hint, RadialPointerInput& pointer, RadialAnimations& animations)
+    : m_state(state)
+    , m_selection(selection)
+    , m_hint(hint)
+    , m_pointer(pointer)
+    , m_animations(animations)
 {
 }
 
@@ -22,26 +26,20 @@ RadialFreeSpaceToggle::~RadialFreeSpaceToggle() = default;
 
 void RadialFreeSpaceToggle::setDrawFreeSector()
 {
-    RadialScene& scene = m_controller.scene();
+    RadialScene& scene = m_state.scene();
     VolumeFolderProtocol* root = scene.root();
     if (!root)
         return;
     scene.setDrawFreeSector(!scene.drawFreeSector());
     root->setUseFreeSector(scene.drawFreeSector());
-    m_controller.selection().cleanSector();
-    m_controller.selection().recalcSelItemsParameters();
-    m_controller.hint().hide();
-    m_controller.releaseRDAnimation();
-    QPointer<RadialController> controller(&m_controller);
-    m_animation = std::make_unique<RDAnimation>(
-        [controller](double value) {
-            if (controller)
-                controller->freeSpace().updateFreeSectorAnimationValue(value);
-        },
-        [controller] {
-            if (controller)
-                controller->freeSpace().stopFreeSectorAnimation();
-        });
+    m_selection.cleanSector();
+    m_selection.recalcSelItemsParameters();
+    m_hint.hide();
+    m_animations.releaseRDAnimation();
+    // The animation goes with this object, and its frames with it.
+    m_animation
+        = std::make_unique<RDAnimation>([this](double value) { updateFreeSectorAnimationValue(value); },
+            [this] { stopFreeSectorAnimation(); });
     m_animation->start();
 }
 
@@ -52,7 +50,7 @@ bool RadialFreeSpaceToggle::isAnimating() const
 
 void RadialFreeSpaceToggle::updateFreeSectorAnimationValue(double value)
 {
-    RadialScene& scene = m_controller.scene();
+    RadialScene& scene = m_state.scene();
     VolumeFolderProtocol* root = scene.root();
     if (!root)
         return;
@@ -64,17 +62,17 @@ void RadialFreeSpaceToggle::updateFreeSectorAnimationValue(double value)
         f = 1.0;
     f = std::min(f, 1.0);
     scene.setOccupiedShare(scene.drawFreeSector() ? f + (1.0 - p) * (1.0 - f) : f + (1.0 - f) * p);
-    m_controller.pointer().refreshPointerAtCursor();
-    m_controller.setNeedsDisplayRadialViewandSelection();
+    m_pointer.refreshPointerAtCursor();
+    m_state.setNeedsDisplayRadialViewandSelection();
 }
 
 void RadialFreeSpaceToggle::stopFreeSectorAnimation()
 {
-    if (VolumeFolderProtocol* root = m_controller.rootItem())
-        root->setUseFreeSector(m_controller.scene().drawFreeSector());
-    m_controller.ReinitRootParams();
-    m_controller.pointer().refreshPointerAtCursor();
-    m_controller.setNeedsDisplayRadialViewandSelection();
+    if (VolumeFolderProtocol* root = m_state.rootItem())
+        root->setUseFreeSector(m_state.scene().drawFreeSector());
+    m_state.ReinitRootParams();
+    m_pointer.refreshPointerAtCursor();
+    m_state.setNeedsDisplayRadialViewandSelection();
     // The animation ends inside its own stop callback: it goes once that has returned.
     if (m_animation)
         m_animation.release()->deleteLater();

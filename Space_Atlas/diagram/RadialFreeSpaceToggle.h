@@ -3,13 +3,18 @@
 #include <memory>
 
 class RDAnimation;
-class RadialController;
+class RadialAnimations;
+class RadialDiagramState;
+class RadialHint;
+class RadialPointerInput;
+class RadialSelection;
 
 // Shows or hides the free space of a volume root: over one second the occupied rings shrink
 // into their share of the turn while the free sector opens, or grow back.
 class RadialFreeSpaceToggle {
 public:
-    explicit RadialFreeSpaceToggle(RadialController& controller);
+    RadialFreeSpaceToggle(RadialDiagramState& state, RadialSelection& selection, RadialHint& hint,
+        RadialPointerInput& pointer, RadialAnimations& animations);
     ~RadialFreeSpaceToggle();
     RadialFreeSpaceToggle(const RadialFreeSpaceToggle&) = delete;
     RadialFreeSpaceToggle& operator=(const RadialFreeSpaceToggle&) = delete;
@@ -23,6 +28,10 @@ public:
     void drop();
 
 private:
-    RadialController& m_controller;
+    RadialDiagramState& m_state;
+    RadialSelection& m_selection;
+    RadialHint& m_hint;
+    RadialPointerInput& m_pointer;
+    RadialAnimations& m_animations;
     std::unique_ptr<RDAnimation> m_animation;
 };

@@ -1,7 +1,7 @@
 #include "Space_Atlas/diagram/RadialHint.h"
 
 #include "Space_Atlas/diagram/DiagramHintPanel.h"
-#include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialDiagramState.h"
 #include "Space_Atlas/diagram/RadialSectorPlaces.h"
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/settings/RateDialogDefaults.h"
@@ -14,8 +14,8 @@ constexpr float hintDistanceFromPointer = 14.0f;
 
 } // namespace
 
-RadialHint::RadialHint(RadialController& controller)
-    : m_controller(controller)
+RadialHint::RadialHint(RadialDiagramState& state)
+    : m_state(state)
     , m_showHint([] { return RateDialogDefaults::standard().showHintForSelectedItem(); })
     , m_playSound([] { return RateDialogDefaults::standard().playSoundBySelection(); })
 {
@@ -26,7 +26,7 @@ void RadialHint::showAtPointer(const SectorItem& sector)
     auto hintPanel = panel();
     if (!hintPanel)
         return;
-    RadialView* view = m_controller.view();
+    RadialView* view = m_state.view();
     const QPoint global = QCursor::pos();
     if (view && view->rect().contains(view->mapFromGlobal(global)))
         hintPanel->ShowToolTipforItem(sector, global, hintDistanceFromPointer);
@@ -36,9 +36,9 @@ void RadialHint::showAtPointer(const SectorItem& sector)
 
 bool RadialHint::showAtSectorEdge(const SectorItem& sector)
 {
-    RadialView* view = m_controller.view();
+    RadialView* view = m_state.view();
     const std::optional<QPointF> anchor
-        = RadialSectorPlaces(m_controller.scene()).getRightPointerOfItemSector(sector.item().get());
+        = RadialSectorPlaces(m_state.scene()).getRightPointerOfItemSector(sector.item().get());
     if (!anchor || !view)
         return false;
     if (auto hintPanel = panel())

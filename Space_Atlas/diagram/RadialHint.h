@@ -6,14 +6,14 @@
 #include <memory>
 
 class DiagramHintPanel;
-class RadialController;
+class RadialDiagramState;
 class SectorItem;
 
 // The hint bubble and the focus sound of the diagram: the bubble beside the pointer, or at
 // the right edge of a sector a list points at, and the settings that allow them.
 class RadialHint {
 public:
-    explicit RadialHint(RadialController& controller);
+    explicit RadialHint(RadialDiagramState& state);
     RadialHint(const RadialHint&) = delete;
     RadialHint& operator=(const RadialHint&) = delete;
 
@@ -35,7 +35,7 @@ public:
     void hide();
 
 private:
-    RadialController& m_controller;
+    RadialDiagramState& m_state;
     std::weak_ptr<DiagramHintPanel> m_panel;
     std::function<bool()> m_showHint;
     std::function<bool()> m_playSound;

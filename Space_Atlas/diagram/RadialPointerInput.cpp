@@ -3,7 +3,10 @@
 #include "Space_Atlas/diagram/DiagramCollection.h"
 #include "Space_Atlas/diagram/DiagramItemCommands.h"
 #include "Space_Atlas/diagram/DiagramTreeController.h"
-#include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialAnimations.h"
+#include "Space_Atlas/diagram/RadialCollecting.h"
+#include "Space_Atlas/diagram/RadialCommands.h"
+#include "Space_Atlas/diagram/RadialDiagramState.h"
 #include "Space_Atlas/diagram/RadialFocusPainter.h"
 #include "Space_Atlas/diagram/RadialHint.h"
 #include "Space_Atlas/diagram/RadialScene.h"
@@ -27,8 +30,14 @@ constexpr double fullVolumeRatio = 0.99;
 
 } // namespace
 
-RadialPointerInput::RadialPointerInput(RadialController& controller)
-    : m_controller(controller)
+RadialPointerInput::RadialPointerInput(RadialDiagramState& state, RadialSelection& selection,
+    RadialHint& hint, RadialCollecting& collecting, RadialCommands& commands, RadialAnimations& animations)
+    : m_state(state)
+    , m_selection(selection)
+    , m_hint(hint)
+    , m_collecting(collecting)
+    , m_commands(commands)
+    , m_animations(animations)
 {
 }
 
@@ -42,7 +51,7 @@ bool RadialPointerInput::LMouseDown(QPointF point)
 
 bool RadialPointerInput::LMouseDragged(QPointF point)
 {
-    if (m_controller.isRDAnimating())
+    if (m_animations.isRDAnimating())
         return false;
     if (!m_wasDragging && dragFromDiagramByPoint(point)) {
         m_wasDragging = true;
@@ -50,7 +59,7 @@ bool RadialPointerInput::LMouseDragged(QPointF point)
     }
     if (point != mPrevMouse) {
         // The rings turn by the angle the pointer swept around the centre (y pointing up).
-        RadialScene& scene = m_controller.scene();
+        RadialScene& scene = m_state.scene();
         const QPointF centre = scene.center();
         const double now = std::atan2(centre.y() - point.y(), point.x() - centre.x());
         const double before = std::atan2(centre.y() - mPrevMouse.y(), mPrevMouse.x() - centre.x());
@@ -58,9 +67,9 @@ bool RadialPointerInput::LMouseDragged(QPointF point)
         mPrevMouse = point;
         m_wasDragging = true;
         // The layout does not depend on the rotation: only the picture is painted again.
-        if (RadialView* view = m_controller.view())
+        if (RadialView* view = m_state.view())
             view->setNeedsDisplay();
-        m_controller.updateSelection();
+        m_state.updateSelection();
     }
     return true;
 }
@@ -69,21 +78,21 @@ bool RadialPointerInput::dragFromDiagramByPoint(QPointF point)
 {
     // The press's own point names the item: the drag carries what was pressed on.
     (void)point;
-    return m_controller.commands().dragFromDiagramByPoint(mPrevMouse);
+    return m_commands.dragFromDiagramByPoint(mPrevMouse);
 }
 
 bool RadialPointerInput::LMouseClick(QPointF point, Qt::KeyboardModifiers modifiers)
 {
-    const bool processing = m_controller.isProcessingVolume();
-    if (m_controller.isSelectedScanningRoot())
+    const bool processing = m_state.isProcessingVolume();
+    if (m_state.isSelectedScanningRoot())
         return false;
     if (m_wasDragging) {
         m_wasDragging = false;
         return false;
     }
-    if (m_controller.isRDAnimating())
+    if (m_animations.isRDAnimating())
         return false;
-    const SectorItem hit = m_controller.getItemByPoint(point);
+    const SectorItem hit = m_state.sectorAtPoint(point, m_selection.pointedSector());
     if (hit.isEmpty() || hit.marker() == SectorMarker::Free)
         return false;
 
@@ -91,7 +100,7 @@ bool RadialPointerInput::LMouseClick(QPointF point, Qt::KeyboardModifiers modifi
     const bool special = item && item->kind() == FileSystemItemKind::Special;
     if (hit.marker() == SectorMarker::None && !special) {
         // Control reveals, Shift previews, Alt shows the item's properties.
-        if (auto commands = m_controller.commands().itemCommands()) {
+        if (auto commands = m_commands.itemCommands()) {
             if (modifiers & Qt::ControlModifier) {
                 commands->openFileItemsInFinder({ hit });
                 return false;
@@ -114,7 +123,7 @@ bool RadialPointerInput::LMouseClick(QPointF point, Qt::KeyboardModifiers modifi
         if (processing)
             return false;
         hidePanel();
-        if (auto treeController = m_controller.treeController()) {
+        if (auto treeController = m_state.treeController()) {
             treeController->stopAction();
             treeController->startAction();
         }
@@ -124,10 +133,10 @@ bool RadialPointerInput::LMouseClick(QPointF point, Qt::KeyboardModifiers modifi
         return false;
 
     FolderSystemItem* folder = item->asFolder();
-    VolumeFolderProtocol* root = m_controller.rootItem();
+    VolumeFolderProtocol* root = m_state.rootItem();
     if (folder && root && root->isMe(folder)) {
         if (FolderSystemItem* parent = root->getParent()) {
-            m_controller.startDrillOutAnimation(parent);
+            m_animations.startDrillOutAnimation(parent);
             return true;
         }
         if (root->isVol()) {
@@ -136,19 +145,19 @@ bool RadialPointerInput::LMouseClick(QPointF point, Qt::KeyboardModifiers modifi
             if (full)
                 return false;
         }
-        m_controller.freeSpace().setDrawFreeSector();
+        m_animations.toggleFreeSpace();
         return false;
     }
     if (item->isDir() && !item->isPack())
-        m_controller.startDrillInAnimation(folder, hit.subLevel(), hit.skAngle());
+        m_animations.startDrillInAnimation(folder, hit.subLevel(), hit.skAngle());
     return false;
 }
 
 bool RadialPointerInput::OperateMousePoint(QPointF point, QRectF* drawRect)
 {
-    const SectorItem hit = m_controller.getItemByPoint(point);
-    SectorItem& pointed = m_controller.selection().pointedSector();
-    const RadialSectorPlaces places(m_controller.scene());
+    const SectorItem hit = m_state.sectorAtPoint(point, m_selection.pointedSector());
+    SectorItem& pointed = m_selection.pointedSector();
+    const RadialSectorPlaces places(m_state.scene());
     bool changed = false;
     if (!(hit.hasSameObject(pointed) && hit.skAngle() == pointed.skAngle())) {
         QRectF area;
@@ -164,18 +173,17 @@ bool RadialPointerInput::OperateMousePoint(QPointF point, QRectF* drawRect)
         if (drawRect)
             *drawRect = area.isEmpty() ? area : area.adjusted(-0.25, -0.25, 0.25, 0.25);
     }
-    m_controller.hint().showAtPointer(pointed);
+    m_hint.showAtPointer(pointed);
     return changed;
 }
 
 bool RadialPointerInput::OperateMouseMoveByPoint(QPointF point, QRectF* drawRect)
 {
-    if (auto collection = m_controller.collecting().collection();
-        collection && collection->isReviewWindowVisible())
+    if (auto collection = m_collecting.collection(); collection && collection->isReviewWindowVisible())
         return false;
-    const SectorItem before = m_controller.selection().pointedSector();
+    const SectorItem before = m_selection.pointedSector();
     const bool changed = OperateMousePoint(point, drawRect);
-    const SectorItem& pointed = m_controller.selection().pointedSector();
+    const SectorItem& pointed = m_selection.pointedSector();
     if (changed && !pointed.isEmpty() && !pointed.hasSameObject(before))
         playFocusSound(pointed);
     return changed;
@@ -183,7 +191,7 @@ bool RadialPointerInput::OperateMouseMoveByPoint(QPointF point, QRectF* drawRect
 
 void RadialPointerInput::playFocusSound(const SectorItem& sector) const
 {
-    if (!m_controller.hint().playsSoundBySelection())
+    if (!m_hint.playsSoundBySelection())
         return;
     platform::Sound::play(isItemClickable(sector) ? QStringLiteral("Pop") : QStringLiteral("Tink"));
 }
@@ -191,14 +199,14 @@ void RadialPointerInput::playFocusSound(const SectorItem& sector) const
 void RadialPointerInput::operateMouseMoveFromRadialView(QPointF point)
 {
     m_overDiagram = true;
-    if (m_controller.isRDAnimating())
+    if (m_animations.isRDAnimating())
         return;
     moveFocusTo(point);
 }
 
 void RadialPointerInput::refreshAfterRootChange()
 {
-    RadialView* view = m_controller.view();
+    RadialView* view = m_state.view();
     if (!view || !view->isVisible())
         return;
     moveFocusTo(view->mapFromGlobal(QCursor::pos()));
@@ -208,12 +216,12 @@ void RadialPointerInput::moveFocusTo(QPointF point)
 {
     QRectF changed;
     if (OperateMouseMoveByPoint(point, &changed))
-        m_controller.updateSelection(RadialFocusPainter::overlayRect(changed));
+        m_state.updateSelection(RadialFocusPainter::overlayRect(changed));
 }
 
 void RadialPointerInput::refreshPointerAtCursor()
 {
-    RadialView* view = m_controller.view();
+    RadialView* view = m_state.view();
     if (!view || !view->isVisible())
         return;
     const QPointF local = view->mapFromGlobal(QCursor::pos());
@@ -221,7 +229,7 @@ void RadialPointerInput::refreshPointerAtCursor()
         return;
     QRectF changed;
     if (OperateMousePoint(local, &changed))
-        m_controller.updateSelection(RadialFocusPainter::overlayRect(changed));
+        m_state.updateSelection(RadialFocusPainter::overlayRect(changed));
 }
 
 void RadialPointerInput::mouseExited()
@@ -232,12 +240,12 @@ void RadialPointerInput::mouseExited()
 
 void RadialPointerInput::hidePanel()
 {
-    m_controller.hint().hide();
+    m_hint.hide();
 }
 
 void RadialPointerInput::didChangeDraggingState(bool dragging)
 {
-    if (auto collection = m_controller.collecting().collection())
+    if (auto collection = m_collecting.collection())
         collection->setIsDragging(dragging);
 }
 
@@ -253,9 +261,8 @@ bool RadialPointerInput::appMainWindowWithHandle(QKeyEvent& event)
 {
     if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
         return false;
-    auto collection = m_controller.collecting().collection();
-    if (!collection || !collection->hasItemsToChangeSelection())
+    if (m_collecting.itemsToChangeSelection().empty())
         return false;
-    collection->moveToCollection();
+    m_collecting.moveToCollection();
     return true;
 }

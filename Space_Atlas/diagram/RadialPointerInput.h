@@ -7,7 +7,12 @@
 #include <Qt>
 
 class QKeyEvent;
-class RadialController;
+class RadialAnimations;
+class RadialCollecting;
+class RadialCommands;
+class RadialDiagramState;
+class RadialHint;
+class RadialSelection;
 class SectorItem;
 
 // Turns the diagram view's pointer events and the main window's keys into the diagram's
@@ -17,7 +22,8 @@ class SectorItem;
 // of a press and whether the pointer is over the diagram.
 class RadialPointerInput : public AppMainWindowListener {
 public:
-    explicit RadialPointerInput(RadialController& controller);
+    RadialPointerInput(RadialDiagramState& state, RadialSelection& selection, RadialHint& hint,
+        RadialCollecting& collecting, RadialCommands& commands, RadialAnimations& animations);
     RadialPointerInput(const RadialPointerInput&) = delete;
     RadialPointerInput& operator=(const RadialPointerInput&) = delete;
 
@@ -53,7 +59,12 @@ private:
     // A pointing step with the sound, redrawing the overlay where the focus changed.
     void moveFocusTo(QPointF point);
 
-    RadialController& m_controller;
+    RadialDiagramState& m_state;
+    RadialSelection& m_selection;
+    RadialHint& m_hint;
+    RadialCollecting& m_collecting;
+    RadialCommands& m_commands;
+    RadialAnimations& m_animations;
     QPointF mPrevMouse;
     bool m_wasDragging = false;
     bool m_overDiagram = false;

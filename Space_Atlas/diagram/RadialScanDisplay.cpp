@@ -2,7 +2,7 @@
 
 #include "Space_Atlas/diagram/AnimView.h"
 #include "Space_Atlas/diagram/DiagramRootListener.h"
-#include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialDiagramState.h"
 #include "Space_Atlas/diagram/RadialHint.h"
 #include "Space_Atlas/diagram/RadialPointerInput.h"
 #include "Space_Atlas/diagram/RadialScene.h"
@@ -14,26 +14,30 @@
 
 #include <QCursor>
 
-RadialScanDisplay::RadialScanDisplay(RadialController& controller)
-    : m_controller(controller)
-    , m_background(controller)
+RadialScanDisplay::RadialScanDisplay(
+    RadialDiagramState& state, RadialSelection& selection, RadialHint& hint, RadialPointerInput& pointer)
+    : m_state(state)
+    , m_selection(selection)
+    , m_hint(hint)
+    , m_pointer(pointer)
+    , m_background(state)
 {
 }
 
 void RadialScanDisplay::StartAnimation()
 {
     m_pulsing = true;
-    m_controller.scene().animController().initAnimation();
-    if (AnimView* overlay = m_controller.animView())
+    m_state.scene().animController().initAnimation();
+    if (AnimView* overlay = m_state.animView())
         overlay->StartAnimation();
     showPanelsForScanning(true);
 }
 
 void RadialScanDisplay::StopAnimation()
 {
-    if (AnimView* overlay = m_controller.animView())
+    if (AnimView* overlay = m_state.animView())
         overlay->StopAnimation();
-    m_controller.scene().animController().stopAnimation();
+    m_state.scene().animController().stopAnimation();
     m_pulsing = false;
     showPanelsForScanning(false);
 }
@@ -42,15 +46,15 @@ void RadialScanDisplay::SuspendAnimation()
 {
     if (!m_pulsing)
         return;
-    if (AnimView* overlay = m_controller.animView())
+    if (AnimView* overlay = m_state.animView())
         overlay->StopAnimation();
     showPanelsForScanning(false);
 }
 
 void RadialScanDisplay::ResumeAnimation()
 {
-    AnimView* overlay = m_controller.animView();
-    if (!m_pulsing || !overlay || overlay->isHidden() || !m_controller.isSelectedScanningRoot())
+    AnimView* overlay = m_state.animView();
+    if (!m_pulsing || !overlay || overlay->isHidden() || !m_state.isSelectedScanningRoot())
         return;
     overlay->StartAnimation();
     showPanelsForScanning(true);
@@ -58,7 +62,7 @@ void RadialScanDisplay::ResumeAnimation()
 
 void RadialScanDisplay::showRootScanning(bool scanning)
 {
-    AnimView* overlay = m_controller.animView();
+    AnimView* overlay = m_state.animView();
     if (overlay)
         overlay->showScanningAnimation(scanning);
     showPanelsForScanning(scanning);
@@ -68,17 +72,22 @@ void RadialScanDisplay::showRootScanning(bool scanning)
 
 void RadialScanDisplay::hideSelectionDuringLiveResize()
 {
-    m_liveResizing = true;
-    m_controller.hint().hide();
-    if (AnimView* overlay = m_controller.animView())
+    m_state.setLiveResizing(true);
+    m_hint.hide();
+    if (AnimView* overlay = m_state.animView())
         overlay->HideSel();
 }
 
 void RadialScanDisplay::showSelectionAfterLiveResize()
 {
-    m_liveResizing = false;
-    m_controller.selection().restoreHighlight();
-    m_controller.updateSelection();
+    m_state.setLiveResizing(false);
+    m_selection.restoreHighlight();
+    m_state.updateSelection();
+}
+
+bool RadialScanDisplay::isLiveResizing() const
+{
+    return m_state.isLiveResizing();
 }
 
 void RadialScanDisplay::resizePanelViewWillResize(QWidget&)
@@ -93,31 +102,31 @@ void RadialScanDisplay::resizePanelViewDidResize(QWidget&)
 
 void RadialScanDisplay::UpdateRadialStructureDuringProcessByRoot(VolumeFolderProtocol* scanRoot)
 {
-    VolumeFolderProtocol* root = m_controller.rootItem();
+    VolumeFolderProtocol* root = m_state.rootItem();
     if (!root || !scanRoot || root->getObject() != scanRoot)
         return;
-    RadialScene& scene = m_controller.scene();
+    RadialScene& scene = m_state.scene();
     // The total never shrinks during a scan.
     scene.raiseTotalSize(scanRoot->calculateTotalSize());
     scene.countSublevels();
-    m_controller.setNeedsDisplayRadialViewandSelection();
+    m_state.setNeedsDisplayRadialViewandSelection();
     // A live resize keeps the hint hidden until it ends.
-    if (!m_liveResizing)
+    if (!m_state.isLiveResizing())
         followPointerDuringScan();
     VolumeFolderProtocol* object = root->getObject();
-    if (auto listener = m_controller.rootListener())
+    if (auto listener = m_state.rootListener())
         listener->diagramScanProgressed(dynamic_cast<FolderSystemItem*>(object) ? object : root);
 }
 
 void RadialScanDisplay::followPointerDuringScan()
 {
     // The pointed item and its hint follow the growing rings.
-    RadialView* radialView = m_controller.view();
+    RadialView* radialView = m_state.view();
     if (radialView && IsMouseOver::isMouseOverView(radialView)) {
         const QPointF local = radialView->mapFromGlobal(QCursor::pos());
         if (QRectF(radialView->rect()).contains(local))
-            m_controller.pointer().OperateMousePoint(local, nullptr);
-    } else if (const SectorItem& pointed = m_controller.selection().pointedSector(); pointed.item()) {
-        m_controller.hint().showAtSectorEdge(pointed);
+            m_pointer.OperateMousePoint(local, nullptr);
+    } else if (const SectorItem& pointed = m_selection.pointedSector(); pointed.item()) {
+        m_hint.showAtSectorEdge(pointed);
     }
 }

@@ -3,7 +3,10 @@
 #include "Space_Atlas/diagram/RadialBackgroundFade.h"
 #include "VLCocoaPackage/ResizePanelViewDelegate.h"
 
-class RadialController;
+class RadialDiagramState;
+class RadialHint;
+class RadialPointerInput;
+class RadialSelection;
 class VolumeFolderProtocol;
 
 // The diagram while a scan runs and while the window is resized: the scanning pulse on the
@@ -12,7 +15,8 @@ class VolumeFolderProtocol;
 // also pauses the pulse); both come back at the end.
 class RadialScanDisplay : public ResizePanelViewDelegate {
 public:
-    explicit RadialScanDisplay(RadialController& controller);
+    RadialScanDisplay(
+        RadialDiagramState& state, RadialSelection& selection, RadialHint& hint, RadialPointerInput& pointer);
     RadialScanDisplay(const RadialScanDisplay&) = delete;
     RadialScanDisplay& operator=(const RadialScanDisplay&) = delete;
 
@@ -34,7 +38,7 @@ public:
     // hint and the selection layer are hidden until it ends.
     void hideSelectionDuringLiveResize();
     void showSelectionAfterLiveResize();
-    bool isLiveResizing() const { return m_liveResizing; }
+    bool isLiveResizing() const;
     void resizePanelViewWillResize(QWidget& handle) override;
     void resizePanelViewDidResize(QWidget& handle) override;
 
@@ -45,8 +49,10 @@ public:
 private:
     void followPointerDuringScan();
 
-    RadialController& m_controller;
+    RadialDiagramState& m_state;
+    RadialSelection& m_selection;
+    RadialHint& m_hint;
+    RadialPointerInput& m_pointer;
     RadialBackgroundFade m_background;
     bool m_pulsing = false;
-    bool m_liveResizing = false;
 };

@@ -1,10 +1,9 @@
 #include "Space_Atlas/diagram/RadialSelection.h"
 
-#include "Space_Atlas/diagram/RadialController.h"
+#include "Space_Atlas/diagram/RadialDiagramState.h"
 #include "Space_Atlas/diagram/RadialFocusPainter.h"
 #include "Space_Atlas/diagram/RadialHint.h"
 #include "Space_Atlas/diagram/RadialPalette.h"
-#include "Space_Atlas/diagram/RadialScanDisplay.h"
 #include "Space_Atlas/diagram/RadialScene.h"
 #include "Space_Atlas/diagram/RadialSectorPlaces.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
@@ -17,8 +16,9 @@
 #include <algorithm>
 #include <iterator>
 
-RadialSelection::RadialSelection(RadialController& controller)
-    : m_controller(controller)
+RadialSelection::RadialSelection(RadialDiagramState& state, RadialHint& hint)
+    : m_state(state)
+    , m_hint(hint)
 {
 }
 
@@ -32,9 +32,9 @@ void RadialSelection::selectItems(const std::vector<ItemRef>& items, ListSource 
     }
     m_selected.clear();
     m_selected.reserve(items.size());
-    VolumeFolderProtocol* root = m_controller.rootItem();
+    VolumeFolderProtocol* root = m_state.rootItem();
     VolumeFolderProtocol* rootObject = root ? root->getObject() : nullptr;
-    const RadialSectorPlaces places(m_controller.scene());
+    const RadialSectorPlaces places(m_state.scene());
     // The sectors of one selection share one block: selecting a whole large folder makes
     // one allocation, not one per row.
     const auto sectors = std::make_shared<std::vector<SectorItem>>(items.size());
@@ -50,17 +50,17 @@ void RadialSelection::selectItems(const std::vector<ItemRef>& items, ListSource 
             m_selected.emplace_back(sectors, &sector);
     }
     selectionChanged();
-    m_controller.updateSelection();
+    m_state.updateSelection();
 }
 
 void RadialSelection::setHiliteOnRadial(const ItemRef& item)
 {
     m_highlighted = item;
-    if (m_controller.scanDisplay().isLiveResizing())
+    if (m_state.isLiveResizing())
         return;
-    const bool placed = RadialSectorPlaces(m_controller.scene()).fillSectorItem(m_pointed, item);
-    m_controller.updateSelection();
-    RadialHint& hint = m_controller.hint();
+    const bool placed = RadialSectorPlaces(m_state.scene()).fillSectorItem(m_pointed, item);
+    m_state.updateSelection();
+    RadialHint& hint = m_hint;
     if (placed && item && hint.showsHintForSelection()) {
         if (!hint.showAtSectorEdge(m_pointed))
             hint.hide();
@@ -70,14 +70,14 @@ void RadialSelection::setHiliteOnRadial(const ItemRef& item)
     if (!m_highlighted)
         return;
     // A row outside the shown root may get a place once the root or the sizes change.
-    QPointer<RadialController> controller(&m_controller);
+    // The state goes with this selection, both owned by the diagram's controller.
+    QPointer<QObject> alive(&m_state);
     Scheduler& scheduler = m_scheduler ? *m_scheduler : Scheduler::mainQueue();
-    scheduler.after(500, [controller] {
-        if (!controller)
+    scheduler.after(500, [this, alive] {
+        if (!alive)
             return;
-        RadialSelection& selection = controller->selection();
-        if (selection.m_highlighted && !selection.m_pointed.item())
-            selection.setHiliteOnRadial(selection.m_highlighted);
+        if (m_highlighted && !m_pointed.item())
+            setHiliteOnRadial(m_highlighted);
     });
 }
 
@@ -89,9 +89,9 @@ void RadialSelection::restoreHighlight()
 
 void RadialSelection::recalcSelItemsParameters()
 {
-    if (!m_controller.rootItem())
+    if (!m_state.rootItem())
         return;
-    const RadialSectorPlaces places(m_controller.scene());
+    const RadialSectorPlaces places(m_state.scene());
     for (const auto& sector : m_selected) {
         if (sector && sector->item())
             places.placeOnOwnRing(*sector);
@@ -126,23 +126,23 @@ ItemRef RadialSelection::itemWithPath(const QByteArray& path) const
 
 bool RadialSelection::DrawFocusItem(QPainter& painter) const
 {
-    if (!m_controller.rootItem() || m_pointed.isEmpty())
+    if (!m_state.rootItem() || m_pointed.isEmpty())
         return false;
-    const RadialScene& scene = m_controller.scene();
+    const RadialScene& scene = m_state.scene();
     const RadialGeometry current = scene.geometry();
     const RadialPalette palette = RadialPalette::current();
-    const RadialFocusPainter::Root root = RadialSectorPlaces(scene).overlayRoot(m_controller.rootLook());
+    const RadialFocusPainter::Root root = RadialSectorPlaces(scene).overlayRoot(m_state.rootLook());
     return RadialFocusPainter(current, scene.colorTables(), palette, root).paintFocus(painter, m_pointed);
 }
 
 bool RadialSelection::DrawSelectedItem(QPainter& painter) const
 {
-    if (m_selected.empty() || m_controller.isSelectedScanningRoot())
+    if (m_selected.empty() || m_state.isSelectedScanningRoot())
         return false;
-    const RadialScene& scene = m_controller.scene();
+    const RadialScene& scene = m_state.scene();
     const RadialGeometry current = scene.geometry();
     const RadialPalette palette = RadialPalette::current();
-    const RadialFocusPainter::Root root = RadialSectorPlaces(scene).overlayRoot(m_controller.rootLook());
+    const RadialFocusPainter::Root root = RadialSectorPlaces(scene).overlayRoot(m_state.rootLook());
     const RadialFocusPainter focus(current, scene.colorTables(), palette, root);
     if (m_frames.selection != m_selectionGeneration || m_frames.layout != scene.layoutGeneration()
         || !(m_frames.geometry == current)) {

@@ -12,7 +12,8 @@
 
 class QPainter;
 class QByteArray;
-class RadialController;
+class RadialDiagramState;
+class RadialHint;
 class Scheduler;
 
 // The sectors the diagram marks: the pointed one (under the pointer, or the row a list
@@ -23,7 +24,7 @@ public:
     // The list a selection comes from.
     enum class ListSource { ColumnBrowser, BiggestFiles };
 
-    explicit RadialSelection(RadialController& controller);
+    RadialSelection(RadialDiagramState& state, RadialHint& hint);
     RadialSelection(const RadialSelection&) = delete;
     RadialSelection& operator=(const RadialSelection&) = delete;
 
@@ -82,7 +83,8 @@ private:
 
     void selectionChanged() { ++m_selectionGeneration; }
 
-    RadialController& m_controller;
+    RadialDiagramState& m_state;
+    RadialHint& m_hint;
     SectorItem m_pointed;
     std::vector<std::shared_ptr<SectorItem>> m_selected;
     quint64 m_selectionGeneration = 1;

@@ -1,7 +1,6 @@
 #include "Space_Atlas/diagram/RadialView.h"
 
 #include "Space_Atlas/diagram/AnimView.h"
-#include "Space_Atlas/diagram/DiagramContextMenuController.h"
 #include "Space_Atlas/diagram/RadialController.h"
 #include "Space_Atlas/diagram/RadialFocusPainter.h"
 
@@ -98,18 +97,18 @@ void RadialView::paintEvent(QPaintEvent* event)
     const qreal ratio = painter.device()->devicePixelRatioF();
     if (!m_cacheValid || m_cache.devicePixelRatio() != ratio || m_cache.size() != size() * ratio)
         renderCache(ratio);
-    const bool drilling = mController->drill().isDrillAnimating();
+    const bool drilling = mController->isDrillAnimating();
     // During a drill the whole frame changes; the outer diagram fades under the moving part.
     const QRect pixels = drilling ? m_drawnPixels : toPixels(QRectF(event->rect()), ratio) & m_drawnPixels;
     if (!pixels.isEmpty()) {
         if (drilling)
-            painter.setOpacity(mController->drill().drillOuterAlpha());
+            painter.setOpacity(mController->drillOuterAlpha());
         painter.drawImage(
             QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio), m_cache, pixels);
         painter.setOpacity(1.0);
     }
     if (drilling)
-        mController->drill().drawDrillAnimation(painter);
+        mController->drawDrillAnimation(painter);
 }
 
 // MARK: pointer
@@ -122,9 +121,9 @@ void RadialView::mouseMoveEvent(QMouseEvent* event)
     if (m_pressed && !(event->buttons() & Qt::LeftButton))
         m_pressed = false;
     if (m_pressed)
-        mController->pointer().LMouseDragged(event->position());
+        mController->pointerDragged(event->position());
     else
-        mController->pointer().operateMouseMoveFromRadialView(event->position());
+        mController->pointerMoved(event->position());
 }
 
 void RadialView::mousePressEvent(QMouseEvent* event)
@@ -134,8 +133,7 @@ void RadialView::mousePressEvent(QMouseEvent* event)
         return;
     }
     m_pressed = true;
-    mController->pointer().hidePanel();
-    mController->pointer().LMouseDown(event->position());
+    mController->pointerPressed(event->position());
 }
 
 void RadialView::mouseReleaseEvent(QMouseEvent* event)
@@ -146,19 +144,15 @@ void RadialView::mouseReleaseEvent(QMouseEvent* event)
     }
     m_pressed = false;
     const QPointF point = event->position();
-    // A drill-out has set the new root already: the focus follows it under the pointer.
-    if (mController->pointer().LMouseClick(point, event->modifiers())) {
-        QRectF changed;
-        if (mController->pointer().OperateMouseMoveByPoint(point, &changed))
-            m_animView->updateSelection(RadialFocusPainter::overlayRect(changed));
-    }
+    if (QRectF changed; mController->pointerClicked(point, event->modifiers(), changed))
+        m_animView->updateSelection(RadialFocusPainter::overlayRect(changed));
     QWidget::mouseReleaseEvent(event);
 }
 
 void RadialView::leaveEvent(QEvent* event)
 {
     if (mController)
-        mController->pointer().mouseExited();
+        mController->pointerExited();
     QWidget::leaveEvent(event);
 }
 
@@ -168,10 +162,7 @@ void RadialView::contextMenuEvent(QContextMenuEvent* event)
         QWidget::contextMenuEvent(event);
         return;
     }
-    // The sector under the click becomes the pointed one, which the menu takes as it opens.
-    mController->pointer().operateMouseMoveFromRadialView(event->pos());
-    mController->pointer().hidePanel();
-    mController->contextMenu().menuController().menu()->popup(event->globalPos());
+    mController->showContextMenu(event->pos(), event->globalPos());
     event->accept();
 }
 
@@ -185,7 +176,7 @@ Qt::DropActions RadialView::draggingSourceOperationMaskForLocal(bool local)
 void RadialView::draggedImageBegan()
 {
     if (mController)
-        mController->pointer().didChangeDraggingState(true);
+        mController->draggingChanged(true);
 }
 
 void RadialView::draggedImageEnded()
@@ -193,5 +184,5 @@ void RadialView::draggedImageEnded()
     // The drag took the release: the press is over, and the pointer points again.
     m_pressed = false;
     if (mController)
-        mController->pointer().didChangeDraggingState(false);
+        mController->draggingChanged(false);
 }

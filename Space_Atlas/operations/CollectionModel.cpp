@@ -291,7 +291,7 @@ void CollectionModel::itemsChanged()
 void CollectionModel::redrawDiagram()
 {
     if (const auto diagram = m_diagram.lock())
-        diagram->setNeedsDisplayRadialViewandSelection();
+        diagram->updateRadialView();
 }
 
 void CollectionModel::reloadListContent()

@@ -18,8 +18,8 @@ public:
 
     // The item of the current tree with exactly this full path, or none.
     virtual ItemRef getItemByFilePath(const QByteArray& path) = 0;
+    // The collected marks changed: the diagram and its selection are drawn again.
     virtual void updateRadialView() = 0;
-    virtual void setNeedsDisplayRadialViewandSelection() = 0;
     // The items at these paths were collected, or released; an empty list changes nothing.
     virtual void updateAddedItemsToCollection(const QByteArrayList& paths) = 0;
     virtual void updateRemovedItemsInCollection(const QByteArrayList& paths) = 0;

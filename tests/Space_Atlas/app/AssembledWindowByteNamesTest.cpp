@@ -116,7 +116,7 @@ TEST_F(AssembledWindowByteNames, AFolderNamedOnTheCommandLineIsScannedAsItIsName
     DistributedNotificationCenter offline(QDBusConnection(QStringLiteral("not-connected")));
     StartScanningInLaunchedAppManager requests(offline, m_clock);
     p1AppDelegate delegate({}, requests, m_clock, m_defaults, {});
-    delegate.setRadialController(assembly().scanCommands());
+    delegate.setScanCommands(assembly().scanCommands());
     for (const Named& named : kFolders) {
         SCOPED_TRACE(named.what);
         const QByteArray& folder = this->*named.folder;
@@ -221,7 +221,7 @@ TEST_F(AssembledWindowByteNames, EveryStartHandsItsOwnPathToTheWalk)
     DistributedNotificationCenter offline(QDBusConnection(QStringLiteral("not-connected")));
     StartScanningInLaunchedAppManager requests(offline, m_clock);
     p1AppDelegate delegate({}, requests, m_clock, m_defaults, {});
-    delegate.setRadialController(assembly().scanCommands());
+    delegate.setScanCommands(assembly().scanCommands());
     scan().volumesController()->selectVolumeByName(latin1);
     before = walks();
     delegate.applyScanOptions(ScanOptions { std::nullopt, true });

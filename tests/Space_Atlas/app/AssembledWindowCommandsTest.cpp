@@ -1,4 +1,5 @@
 #include "AssembledWindowFixture.h"
+#include "support/RadialControllerParts.h"
 
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/MainWindowCollectionFooter.h"
@@ -303,7 +304,7 @@ TEST_F(AssembledWindowCommands, AfterADragOutOfTheDiagramThePointerPointsAgain)
             return event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseMove;
         }
     };
-    diagram().commands().setDragStarter([this, &drags, big](const QMimeData&, const QPixmap&, QPointF) {
+    commandsOf(diagram()).setDragStarter([this, &drags, big](const QMimeData&, const QPixmap&, QPointF) {
         ++drags;
         SwallowRelease drag;
         qApp->installEventFilter(&drag);

@@ -1,4 +1,5 @@
 #include "AssembledWindowFixture.h"
+#include "support/RadialControllerParts.h"
 
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/DiagramScanCommands.h"
@@ -344,7 +345,7 @@ std::optional<QPoint> AssembledWindowFixture::sectorNamed(const QString& name)
         const float theta = float(geometry.rotationRadians + step * 2 * M_PI / 72);
         const QPoint at = view.mapTo(&window(), geometry.pointAt(radius, theta).toPoint());
         moveTo(at);
-        const ItemRef& pointed = diagram.selection().pointedSector().item();
+        const ItemRef& pointed = selectionOf(diagram).pointedSector().item();
         if (pointed && pointed->name() == name)
             return at;
     }

@@ -1,4 +1,5 @@
 #include "AssembledWindowFixture.h"
+#include "support/RadialControllerParts.h"
 
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/NoScannedVolumeViewController.h"
@@ -145,7 +146,8 @@ TEST_F(AssembledWindowLists, SpaceInAColumnTogglesThePreviewWhichFollowsTheSelec
     pressKey(Qt::Key_Space, {}, &preview);
     EXPECT_FALSE(QuickLookController::isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
-    ASSERT_EQ(assembly().radialController()->selection().selectedSectors().size(), 1u) << "the diagram keeps the selection";
+    ASSERT_EQ(selectionOf(*assembly().radialController()).selectedSectors().size(), 1u)
+        << "the diagram keeps the selection";
     clickRow(column(0), rowOf(0, "big.bin"));
     EXPECT_FALSE(QuickLookController::isVisible()) << "a closed preview stays closed";
 }
@@ -191,7 +193,7 @@ TEST_F(AssembledWindowLists, AColumnSelectionDrawsASelectedSectorAndTheHiddenLis
     RadialView& diagram = *assembly().views().radialView();
     const QImage before = picture(diagram);
     clickRow(column(0), rowOf(0, "big.bin"));
-    const auto& selected = assembly().radialController()->selection().selectedSectors();
+    const auto& selected = selectionOf(*assembly().radialController()).selectedSectors();
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected.front()->item()->name(), "big.bin");
     const QImage after = picture(diagram);
@@ -206,8 +208,9 @@ TEST_F(AssembledWindowLists, AColumnSelectionDrawsASelectedSectorAndTheHiddenLis
     // The biggest-files list is not on view: its selection changes nothing in the diagram.
     biggestFiles().pane().selectRows({ 1 });
     settle();
-    ASSERT_EQ(assembly().radialController()->selection().selectedSectors().size(), 1u);
-    EXPECT_EQ(assembly().radialController()->selection().selectedSectors().front()->item()->name(), "big.bin");
+    ASSERT_EQ(selectionOf(*assembly().radialController()).selectedSectors().size(), 1u);
+    EXPECT_EQ(
+        selectionOf(*assembly().radialController()).selectedSectors().front()->item()->name(), "big.bin");
 }
 
 TEST_F(AssembledWindowLists, ARightClickOnAnUnselectedRowActsOnItAloneAndKeepsTheSelection)
@@ -298,7 +301,7 @@ TEST_F(AssembledWindowNarrowLists, ANewColumnIsScrolledIntoViewAndTheColumnsFoll
     const int rowsBefore = columnController(0).rows().rowCount();
     FolderSystemItem::initWithPathSize("arrived", rootFolder, 0, false, 1, false, false);
     settle(800);
-    assembly().radialController()->scanDisplay().UpdateRadialStructureDuringProcessByRoot(root);
+    scanDisplayOf(*assembly().radialController()).UpdateRadialStructureDuringProcessByRoot(root);
     EXPECT_EQ(columnController(0).rows().rowCount(), rowsBefore + 1);
     EXPECT_GE(rowOf(0, "arrived"), 0);
 }

@@ -1,4 +1,5 @@
 #include "support/FakeScheduler.h"
+#include "support/RadialControllerParts.h"
 
 #include "Space_Atlas/app/AppMainWindow.h"
 #include "Space_Atlas/app/DiagramScanCommands.h"
@@ -147,8 +148,8 @@ TEST_F(MainWindowAssemblyTest, TheDiagramsStatusLabelFollowsTheCollectionsComman
 {
     RadialController& diagram = *assembly->radialController();
     EXPECT_EQ(assembly->diagram().purgeableSpaceCleaner()->listener().get(),
-        static_cast<PurgeableSpaceCleanerListener*>(&diagram.fileUpdates()));
-    FlashingLabel* label = diagram.fileUpdates().freeingUpPurgeableSpaceLabel();
+        static_cast<PurgeableSpaceCleanerListener*>(&fileUpdatesOf(diagram)));
+    FlashingLabel* label = fileUpdatesOf(diagram).freeingUpPurgeableSpaceLabel();
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->isHidden());
     const auto commands = assembly->collection()->commands().currentOperationListener();
@@ -163,27 +164,27 @@ TEST_F(MainWindowAssemblyTest, TheDiagramsStatusLabelFollowsTheCollectionsComman
 TEST_F(MainWindowAssemblyTest, TheDiagramHearsLiveResizesOfTheWindowAndTheSidePanel)
 {
     RadialController& diagram = *assembly->radialController();
-    ASSERT_FALSE(diagram.scanDisplay().isLiveResizing());
+    ASSERT_FALSE(scanDisplayOf(diagram).isLiveResizing());
 
     assembly->window()->resize(1200, 780);
     QApplication::processEvents();
-    EXPECT_TRUE(diagram.scanDisplay().isLiveResizing());
+    EXPECT_TRUE(scanDisplayOf(diagram).isLiveResizing());
     clock.advance(WindowLiveResizeWatcher::settleMilliseconds);
-    EXPECT_FALSE(diagram.scanDisplay().isLiveResizing());
+    EXPECT_FALSE(scanDisplayOf(diagram).isLiveResizing());
 
     ResizePanelView* handle = assembly->views().resizeHandle();
-    EXPECT_EQ(handle->delegate().get(), static_cast<ResizePanelViewDelegate*>(&diagram.scanDisplay()));
+    EXPECT_EQ(handle->delegate().get(), static_cast<ResizePanelViewDelegate*>(&scanDisplayOf(diagram)));
     const QPoint middle = handle->rect().center();
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, middle);
-    EXPECT_TRUE(diagram.scanDisplay().isLiveResizing());
+    EXPECT_TRUE(scanDisplayOf(diagram).isLiveResizing());
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, middle);
-    EXPECT_FALSE(diagram.scanDisplay().isLiveResizing());
+    EXPECT_FALSE(scanDisplayOf(diagram).isLiveResizing());
 }
 
 TEST_F(MainWindowAssemblyTest, TheDiagramLiesOverItsBackgroundPicture)
 {
     DiagramBackgroundView* background = assembly->views().diagramBackground();
-    EXPECT_EQ(assembly->radialController()->scanDisplay().background().panel(), background);
+    EXPECT_EQ(scanDisplayOf(*assembly->radialController()).background().panel(), background);
     EXPECT_NE(background->image(), nullptr);
     EXPECT_EQ(background->geometry(), assembly->views().radialView()->geometry());
     // The diagram takes the pointer: the picture is below it.

@@ -64,7 +64,7 @@ protected:
         delegate = std::make_unique<p1AppDelegate>(
             hooks, scanRequests, scheduler, defaults, [this]() -> SharedServices& { return services; });
         delegate->setWindow(&window);
-        delegate->setRadialController(diagram);
+        delegate->setScanCommands(diagram);
     }
 
     QStringList posted(const std::function<void()>& action)

@@ -80,7 +80,7 @@ protected:
     BiggestFilesControllerTest()
     {
         controller->setDoCollectionController(collection);
-        controller->setRadialController(diagram);
+        controller->setListsDiagram(diagram);
         controller->setScanningState(scanning);
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);

@@ -42,7 +42,7 @@ protected:
         topFile = BrowserTree::file(tree.root, "top.txt", 1000);
         tree.root->calctotalsizeex();
 
-        browser.setRadialController(WeakReference<ListsDiagram>(diagram));
+        browser.setListsDiagram(diagram);
         browser.setPreviewView(new QWidget, [this](const std::vector<ItemRef>& items) { previewed = items; });
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);

@@ -46,7 +46,7 @@ protected:
         }
         tree.root->calctotalsizeex();
         column.setListener(WeakReference<OutlineListControllerListener>(&listener));
-        column.setRadialController(WeakReference<ListsDiagram>(diagram));
+        column.setListsDiagram(diagram);
         column.setCollection(WeakReference<ListsCollectionActions>(collection));
         column.setDelegate(WeakReference<OutlineListControllerDelegate>(delegate));
         column.setListProxyController(WeakReference<ActiveListProxy>(proxy));

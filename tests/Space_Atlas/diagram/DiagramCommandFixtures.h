@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PointerFixtures.h"
+#include "support/RadialControllerParts.h"
 
 #include "Space_Atlas/diagram/DiagramCollectionActions.h"
 #include "Space_Atlas/diagram/DiagramFavorites.h"
@@ -12,13 +13,12 @@
 #include <set>
 #include <vector>
 
-// Records each collection command with the paths of its items.
+// Records each collection command with the paths of its items; the scene's collection records
+// its collects and releases here too.
 class RecordingCollectionActions final : public DiagramCollectionActions {
 public:
     QStringList calls;
 
-    void addToCollection(const std::vector<ItemRef>& items) override { record("add", items); }
-    void removeFromCollection(const std::vector<ItemRef>& items) override { record("release", items); }
     void performRemoveWithItems(const std::vector<ItemRef>& items) override { record("remove", items); }
     void performMoveToFolderWithItems(const std::vector<ItemRef>& items) override { record("move", items); }
     void performCopyToFolderWithItems(const std::vector<ItemRef>& items) override { record("copy", items); }
@@ -26,7 +26,6 @@ public:
     void doMoveFilesFromArray(const std::vector<ItemRef>& items) override { record("moveNow", items); }
     void doCopyFilesToFolderForItems(const std::vector<ItemRef>& items) override { record("copyNow", items); }
 
-private:
     void record(const char* call, const std::vector<ItemRef>& items)
     {
         QStringList paths;
@@ -70,6 +69,10 @@ struct CommandScene {
         movie = DiagramTree::file(tree.root, "movie", 400);
         tree.finish();
         controller().setRoot(tree.diagramRoot(), true, true);
+        harness.collection->collected
+            = [recorder = actions.get()](bool add, const std::vector<ItemRef>& items) {
+                  recorder->record(add ? "add" : "release", items);
+              };
         controller().setCollectionActions(actions);
         controller().setFavorites(favorites);
     }
@@ -79,5 +82,5 @@ struct CommandScene {
     static QPointF onMovie() { return PointerHarness::at(0.8, 185); }
     static QPointF onRoot() { return QPointF(400, 300); }
     // The pointer moves over the diagram to the point.
-    void pointAt(QPointF point) { controller().pointer().operateMouseMoveFromRadialView(point); }
+    void pointAt(QPointF point) { pointerOf(controller()).operateMouseMoveFromRadialView(point); }
 };

@@ -1,4 +1,5 @@
 #include "DiagramCommandFixtures.h"
+#include "support/RadialControllerParts.h"
 
 #include "Space_Atlas/diagram/DiagramContextMenuController.h"
 #include "Space_Atlas/diagram/RadialView.h"
@@ -34,7 +35,7 @@ Entry entry(DiagramContextMenuController& menu, Command command)
 DiagramContextMenuController& openAt(CommandScene& scene, QPointF point)
 {
     scene.pointAt(point);
-    DiagramContextMenuController& menu = scene.controller().contextMenu().menuController();
+    DiagramContextMenuController& menu = contextMenuOf(scene.controller()).menuController();
     menu.menuNeedsUpdate();
     return menu;
 }
@@ -158,8 +159,8 @@ TEST(DiagramContextMenu, CommandsActOnTheItemTheMenuOpenedOn)
     ASSERT_EQ(scene.harness.commands->items.size(), 1u);
     EXPECT_EQ(scene.harness.commands->items.front().item().get(), scene.docs);
     menu.actionFor(Command::goToFolder)->trigger();
-    ASSERT_TRUE(scene.controller().drill().isDrillAnimating());
-    EXPECT_EQ(scene.controller().drill().state().m_drillingRoot.get(), scene.docs);
+    ASSERT_TRUE(drillOf(scene.controller()).isDrillAnimating());
+    EXPECT_EQ(drillOf(scene.controller()).state().m_drillingRoot.get(), scene.docs);
 }
 
 TEST(DiagramContextMenu, CollectedItemIsReleased)
@@ -189,7 +190,7 @@ TEST(DiagramContextMenu, GoingUpDrillsOutToTheParentOrTheTop)
     DiagramContextMenuController& menu = openAt(scene, CommandScene::onRoot());
     EXPECT_TRUE(entry(menu, Command::goToParentFolder).enabled);
     menu.actionFor(Command::goToParentFolder)->trigger();
-    EXPECT_TRUE(scene.controller().drill().isDrillAnimating());
+    EXPECT_TRUE(drillOf(scene.controller()).isDrillAnimating());
 }
 
 TEST(DiagramContextMenu, RightClickOnTheViewOpensTheMenuForTheClickedSector)
@@ -199,11 +200,11 @@ TEST(DiagramContextMenu, RightClickOnTheViewOpensTheMenuForTheClickedSector)
     view.resize(800, 600);
     view.setController(scene.harness.controller);
     scene.controller().scene().setBounds(QRectF(0, 0, 800, 600));
-    QMenu* menu = scene.controller().contextMenu().menuController().menu();
+    QMenu* menu = contextMenuOf(scene.controller()).menuController().menu();
     QContextMenuEvent event(QContextMenuEvent::Mouse, CommandScene::onMovie().toPoint(),
         view.mapToGlobal(CommandScene::onMovie().toPoint()));
     QApplication::sendEvent(&view, &event);
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(scene.controller().contextMenu().menuController().currentPointedItem().get(), scene.movie);
+    EXPECT_EQ(contextMenuOf(scene.controller()).menuController().currentPointedItem().get(), scene.movie);
     menu->hide();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DiagramFixtures.h"
+#include "support/RadialControllerParts.h"
 
 #include "Space_Atlas/diagram/DiagramCollection.h"
 #include "Space_Atlas/diagram/DiagramHintPanel.h"
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -40,8 +42,6 @@ class IdleCollection : public DiagramCollection {
 public:
     bool isReviewWindowVisible() const override { return false; }
     void setIsDragging(bool) override { }
-    bool hasItemsToChangeSelection() const override { return false; }
-    void moveToCollection() override { }
     std::vector<ItemRef> selectedListItems() const override { return {}; }
     void addItemsToCollection(const std::vector<ItemRef>&) override { }
     void removeFromCollectionItems(const std::vector<ItemRef>&) override { }
@@ -56,8 +56,24 @@ public:
 
     bool isReviewWindowVisible() const override { return reviewVisible; }
     void setIsDragging(bool value) override { dragging.push_back(value); }
-    bool hasItemsToChangeSelection() const override { return itemsToChange; }
-    void moveToCollection() override { ++moves; }
+    // The rows selected in the visible list while it has items to change.
+    std::vector<ItemRef> listSelection;
+    std::vector<ItemRef> selectedListItems() const override
+    {
+        return itemsToChange ? listSelection : std::vector<ItemRef>();
+    }
+    // Each collect (true) and release is counted and told.
+    std::function<void(bool add, const std::vector<ItemRef>& items)> collected;
+    void addItemsToCollection(const std::vector<ItemRef>& items) override { changed(true, items); }
+    void removeFromCollectionItems(const std::vector<ItemRef>& items) override { changed(false, items); }
+
+private:
+    void changed(bool add, const std::vector<ItemRef>& items)
+    {
+        ++moves;
+        if (collected)
+            collected(add, items);
+    }
 };
 
 class RecordingHintPanel final : public DiagramHintPanel {
@@ -94,10 +110,10 @@ struct PointerHarness : DiagramHarness {
     PointerHarness()
     {
         controller->scene().setBounds(QRectF(0, 0, 800, 600));
-        controller->commands().setItemCommands(commands);
-        controller->collecting().setCollection(collection);
-        controller->hint().setPanel(hints);
-        controller->hint().setPlaySoundSetting([this] { return playSound; });
+        commandsOf(*controller).setItemCommands(commands);
+        collectingOf(*controller).setCollection(collection);
+        hintOf(*controller).setPanel(hints);
+        hintOf(*controller).setPlaySoundSetting([this] { return playSound; });
     }
 
     // The point at fraction f of the turn (clockwise from straight up before any rotation)

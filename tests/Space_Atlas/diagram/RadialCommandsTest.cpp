@@ -1,4 +1,5 @@
 #include "DiagramCommandFixtures.h"
+#include "support/RadialControllerParts.h"
 
 #include "Space_Atlas/diagram/RadialView.h"
 #include "Space_Atlas/scan/ItemPathsPasteboard.h"
@@ -37,7 +38,7 @@ TEST(RadialCommands, DragInformationByItem)
         = DiagramTree::special(scene.tree.root, SpecialSystemItemType::Purgeable, 10);
     scene.tree.finish();
     scene.controller().setRoot(scene.tree.diagramRoot(), true, true);
-    RadialCommands& commands = scene.controller().commands();
+    RadialCommands& commands = commandsOf(scene.controller());
 
     const auto movie = commands.getDragFileInfoByPoint(CommandScene::onMovie());
     ASSERT_TRUE(movie);
@@ -84,15 +85,15 @@ TEST(RadialCommands, DragCarriesThePressedItemAndReportsItsStartAndEnd)
     view.setController(scene.harness.controller);
     scene.controller().scene().setBounds(QRectF(0, 0, 800, 600));
     QByteArrayList dropped;
-    scene.controller().commands().setDragStarter([&](const QMimeData& data, const QPixmap&, QPointF) {
+    commandsOf(scene.controller()).setDragStarter([&](const QMimeData& data, const QPixmap&, QPointF) {
         dropped
             = ItemPathsPasteboard::read(data, ItemPathsPasteboard::itemDataType).value_or(QByteArrayList());
         return Qt::CopyAction;
     });
 
-    scene.controller().pointer().LMouseDown(CommandScene::onMovie());
+    pointerOf(scene.controller()).LMouseDown(CommandScene::onMovie());
     // The pointer has reached the folder by the first drag step: the pressed item goes.
-    EXPECT_TRUE(scene.controller().pointer().LMouseDragged(CommandScene::onDocs()));
+    EXPECT_TRUE(pointerOf(scene.controller()).LMouseDragged(CommandScene::onDocs()));
     EXPECT_EQ(dropped, QByteArrayList({ "/data/movie" }));
     EXPECT_EQ(scene.harness.collection->dragging, std::vector<bool>({ true, false }));
     EXPECT_EQ(scene.controller().scene().rotationDegrees(), 90.0);
@@ -101,7 +102,7 @@ TEST(RadialCommands, DragCarriesThePressedItemAndReportsItsStartAndEnd)
 TEST(RadialCommands, ARemovalAtTheDragsEndTakesTheCapturedItem)
 {
     CommandScene scene;
-    RadialCommands& commands = scene.controller().commands();
+    RadialCommands& commands = commandsOf(scene.controller());
     const auto info = commands.getDragFileInfoByPoint(CommandScene::onMovie());
     ASSERT_TRUE(info);
     // The pointer is over the folder when the drag ends.
@@ -121,7 +122,7 @@ TEST(RadialCommands, ARemovalAtTheDragsEndTakesTheCapturedItem)
 TEST(RadialCommands, CopyTakesThePointedItemOnlyWhileThePointerIsOverTheDiagram)
 {
     CommandScene scene;
-    RadialCommands& commands = scene.controller().commands();
+    RadialCommands& commands = commandsOf(scene.controller());
     // Nothing pointed, nothing selected: the root.
     EXPECT_EQ(commands.copyPaths(), QByteArrayList({ "/data" }));
 
@@ -134,7 +135,7 @@ TEST(RadialCommands, CopyTakesThePointedItemOnlyWhileThePointerIsOverTheDiagram)
         QByteArrayList({ "/data/movie" }));
 
     // The pointer left: the sector hovered before no longer counts.
-    scene.controller().pointer().mouseExited();
+    pointerOf(scene.controller()).mouseExited();
     EXPECT_EQ(commands.copyPaths(), QByteArrayList({ "/data" }));
 }
 
@@ -143,7 +144,7 @@ TEST(RadialCommands, PathOfAnObject)
     CommandScene scene;
     SpecialSystemItem* purgeable
         = DiagramTree::special(scene.tree.root, SpecialSystemItemType::Purgeable, 10);
-    const RadialCommands& commands = scene.controller().commands();
+    const RadialCommands& commands = commandsOf(scene.controller());
     SectorItem special;
     special.setItem(purgeable->ref());
     EXPECT_EQ(commands.getFullPathForObject(special), "/data");
@@ -160,18 +161,18 @@ TEST(RadialCommands, MainMenuFileCommandsNeverActOnASectorHoveredEarlier)
     CommandScene scene;
     RadialController& controller = scene.controller();
     scene.pointAt(CommandScene::onMovie());
-    EXPECT_TRUE(controller.commands().validateMenuCommand(DiagramMenuCommand::removeSelectedFile, nullptr));
-    controller.pointer().mouseExited();
+    EXPECT_TRUE(commandsOf(controller).validateMenuCommand(DiagramMenuCommand::removeSelectedFile, nullptr));
+    pointerOf(controller).mouseExited();
     for (const DiagramMenuCommand command : { DiagramMenuCommand::removeSelectedFile,
              DiagramMenuCommand::moveToFolder, DiagramMenuCommand::copyToFolder }) {
-        EXPECT_FALSE(controller.commands().validateMenuCommand(command, nullptr));
-        controller.commands().performMenuCommand(command);
+        EXPECT_FALSE(commandsOf(controller).validateMenuCommand(command, nullptr));
+        commandsOf(controller).performMenuCommand(command);
     }
     EXPECT_TRUE(scene.actions->calls.isEmpty());
 
     scene.pointAt(CommandScene::onMovie());
-    controller.commands().performMenuCommand(DiagramMenuCommand::removeSelectedFile);
-    controller.commands().performMenuCommand(DiagramMenuCommand::copyToFolder);
+    commandsOf(controller).performMenuCommand(DiagramMenuCommand::removeSelectedFile);
+    commandsOf(controller).performMenuCommand(DiagramMenuCommand::copyToFolder);
     EXPECT_EQ(scene.actions->calls, QStringList({ "trash /data/movie", "copyNow /data/movie" }));
 }
 
@@ -181,9 +182,9 @@ TEST(RadialCommands, HiddenFileMayBeCopiedButNotRemovedOrMoved)
     scene.movie->setHiddenFlag(true);
     RadialController& controller = scene.controller();
     scene.pointAt(CommandScene::onMovie());
-    EXPECT_FALSE(controller.commands().validateMenuCommand(DiagramMenuCommand::removeSelectedFile, nullptr));
-    EXPECT_FALSE(controller.commands().validateMenuCommand(DiagramMenuCommand::moveToFolder, nullptr));
-    EXPECT_TRUE(controller.commands().validateMenuCommand(DiagramMenuCommand::copyToFolder, nullptr));
+    EXPECT_FALSE(commandsOf(controller).validateMenuCommand(DiagramMenuCommand::removeSelectedFile, nullptr));
+    EXPECT_FALSE(commandsOf(controller).validateMenuCommand(DiagramMenuCommand::moveToFolder, nullptr));
+    EXPECT_TRUE(commandsOf(controller).validateMenuCommand(DiagramMenuCommand::copyToFolder, nullptr));
 }
 
 TEST(RadialCommands, GoingUpNeedsARootWithAParent)
@@ -191,11 +192,12 @@ TEST(RadialCommands, GoingUpNeedsARootWithAParent)
     CommandScene scene;
     RadialController& controller = scene.controller();
     EXPECT_FALSE(
-        controller.commands().validateMenuCommand(DiagramMenuCommand::moveUpToParentFolder, nullptr));
+        commandsOf(controller).validateMenuCommand(DiagramMenuCommand::moveUpToParentFolder, nullptr));
     controller.setRoot(RadialController::makeRoot(scene.docs), true, true);
-    EXPECT_TRUE(controller.commands().validateMenuCommand(DiagramMenuCommand::moveUpToParentFolder, nullptr));
-    EXPECT_TRUE(controller.commands().validateMenuCommand(DiagramMenuCommand::showDiskStructure, nullptr));
+    EXPECT_TRUE(
+        commandsOf(controller).validateMenuCommand(DiagramMenuCommand::moveUpToParentFolder, nullptr));
+    EXPECT_TRUE(commandsOf(controller).validateMenuCommand(DiagramMenuCommand::showDiskStructure, nullptr));
     scene.harness.collection->reviewVisible = true;
     EXPECT_FALSE(
-        controller.commands().validateMenuCommand(DiagramMenuCommand::moveUpToParentFolder, nullptr));
+        commandsOf(controller).validateMenuCommand(DiagramMenuCommand::moveUpToParentFolder, nullptr));
 }

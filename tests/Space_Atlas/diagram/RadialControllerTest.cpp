@@ -1,4 +1,5 @@
 #include "DiagramFixtures.h"
+#include "support/RadialControllerParts.h"
 
 #include "Space_Atlas/diagram/DiagramBackgroundView.h"
 
@@ -30,8 +31,8 @@ struct VolumeScene {
 
     void pointAt(FileSystemItem* item)
     {
-        harness.controller->selection().pointedSector().setItem(item->ref());
-        harness.controller->selection().pointedSector().setSubLevel(1);
+        selectionOf(*harness.controller).pointedSector().setItem(item->ref());
+        selectionOf(*harness.controller).pointedSector().setSubLevel(1);
     }
 };
 
@@ -46,11 +47,11 @@ TEST(RadialController, SettingTheSameRootAgainNeedsForce)
     scene.pointAt(scene.picture);
 
     controller.setRoot(root, false, true);
-    EXPECT_TRUE(controller.selection().pointedSector().item());
+    EXPECT_TRUE(selectionOf(controller).pointedSector().item());
     EXPECT_EQ(scene.harness.listener->takenRoots.size(), 1u);
 
     controller.setRoot(root, true, true);
-    EXPECT_FALSE(controller.selection().pointedSector().item());
+    EXPECT_FALSE(selectionOf(controller).pointedSector().item());
     EXPECT_EQ(scene.harness.listener->takenRoots.size(), 2u);
     EXPECT_EQ(scene.harness.listener->listRoots.back(), scene.tree.root);
 }
@@ -73,7 +74,7 @@ TEST(RadialController, UnmountComparesTheTopFolderByWholeComponents)
         if (c.cleared) {
             EXPECT_EQ(controller.rootItem(), nullptr);
             EXPECT_EQ(scene.harness.listener->listRoots.back(), nullptr);
-            EXPECT_FALSE(controller.selection().pointedSector().item());
+            EXPECT_FALSE(selectionOf(controller).pointedSector().item());
             EXPECT_EQ(controller.scene().totalSize(), 0);
             EXPECT_EQ(controller.scene().subLevels(), 0);
             EXPECT_EQ(controller.layout().sectorCount(), 0u);
@@ -96,16 +97,16 @@ TEST(RadialController, ProgressStepsNeverShrinkTheTotalAndIgnoreOtherRoots)
 
     DiagramTree::file(scene.tree.root, "late.bin", 500'000);
     scene.tree.recompute();
-    controller.scanDisplay().UpdateRadialStructureDuringProcessByRoot(scene.tree.root);
+    scanDisplayOf(controller).UpdateRadialStructureDuringProcessByRoot(scene.tree.root);
     EXPECT_EQ(controller.scene().totalSize(), 900'000);
     EXPECT_EQ(scene.harness.listener->progressSteps, 1);
 
     scene.picture->getParent()->removeChildAndRecalc(scene.picture);
-    controller.scanDisplay().UpdateRadialStructureDuringProcessByRoot(scene.tree.root);
+    scanDisplayOf(controller).UpdateRadialStructureDuringProcessByRoot(scene.tree.root);
     EXPECT_EQ(controller.scene().totalSize(), 900'000);
 
     DiagramTree other;
-    controller.scanDisplay().UpdateRadialStructureDuringProcessByRoot(other.root);
+    scanDisplayOf(controller).UpdateRadialStructureDuringProcessByRoot(other.root);
     EXPECT_EQ(scene.harness.listener->progressSteps, 2);
 }
 
@@ -114,23 +115,23 @@ TEST(RadialController, BackgroundFadesOutWhileScanning)
     VolumeScene scene;
     RadialController& controller = *scene.harness.controller;
     QWidget background;
-    controller.scanDisplay().background().setPanel(&background);
-    EXPECT_EQ(controller.scanDisplay().background().alpha(), 1.0);
-    controller.scanDisplay().StartAnimation();
-    EXPECT_TRUE(controller.scanDisplay().isAnimating());
-    EXPECT_EQ(controller.scanDisplay().background().alpha(), 0.0);
+    scanDisplayOf(controller).background().setPanel(&background);
+    EXPECT_EQ(scanDisplayOf(controller).background().alpha(), 1.0);
+    scanDisplayOf(controller).StartAnimation();
+    EXPECT_TRUE(scanDisplayOf(controller).isAnimating());
+    EXPECT_EQ(scanDisplayOf(controller).background().alpha(), 0.0);
     ASSERT_TRUE(background.graphicsEffect()) << "the fade runs through an opacity effect";
-    controller.scanDisplay().StopAnimation();
-    EXPECT_FALSE(controller.scanDisplay().isAnimating());
-    EXPECT_EQ(controller.scanDisplay().background().alpha(), 0.9999);
+    scanDisplayOf(controller).StopAnimation();
+    EXPECT_FALSE(scanDisplayOf(controller).isAnimating());
+    EXPECT_EQ(scanDisplayOf(controller).background().alpha(), 0.9999);
     // Once shown again the panel paints without an effect, which would otherwise copy it
     // offscreen on every repaint and clash with the fades inside it.
     EXPECT_TRUE(QTest::qWaitFor([&] { return background.graphicsEffect() == nullptr; }, 3000));
 
     // Fading out again brings a new effect; the next scan's end removes it again.
-    controller.scanDisplay().StartAnimation();
+    scanDisplayOf(controller).StartAnimation();
     ASSERT_TRUE(background.graphicsEffect());
-    controller.scanDisplay().StopAnimation();
+    scanDisplayOf(controller).StopAnimation();
     EXPECT_TRUE(QTest::qWaitFor([&] { return background.graphicsEffect() == nullptr; }, 3000));
 }
 

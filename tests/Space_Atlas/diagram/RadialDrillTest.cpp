@@ -1,4 +1,5 @@
 #include "PointerFixtures.h"
+#include "support/RadialControllerParts.h"
 
 #include "Space_Atlas/diagram/RDAnimation.h"
 #include "Space_Atlas/diagram/RadialDrillPainter.h"
@@ -115,24 +116,24 @@ TEST(RadialDrill, ANonAncestorOrAnEmptyTargetChangesTheRootAtOnce)
     controller.setRoot(RadialController::makeRoot(inner), true, true);
     controller.startDrillOutAnimation(music);
     EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(music));
-    EXPECT_FALSE(controller.drill().isDrillAnimating());
+    EXPECT_FALSE(drillOf(controller).isDrillAnimating());
     EXPECT_FALSE(controller.isRDAnimating());
 
     controller.setRoot(RadialController::makeRoot(inner), true, true);
     controller.startDrillOutAnimation(empty);
     EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(empty));
-    EXPECT_FALSE(controller.drill().isDrillAnimating());
+    EXPECT_FALSE(drillOf(controller).isDrillAnimating());
 
     // Two levels up: animated, the new root taken at the start.
     controller.setRoot(RadialController::makeRoot(inner), true, true);
     controller.startDrillOutAnimation(tree.root);
     EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(tree.root));
-    EXPECT_TRUE(controller.drill().isDrillAnimating());
-    EXPECT_EQ(controller.drill().state().m_drRootSubLevel, 2);
-    EXPECT_EQ(controller.drill().state().m_drillingRoot.get(), inner);
-    EXPECT_NEAR(controller.drill().state().m_drRootSkAngle, 0.0, 1e-12);
-    controller.drill().rdAnimation()->setCurrentProgress(1.0);
-    EXPECT_FALSE(controller.drill().isDrillAnimating());
+    EXPECT_TRUE(drillOf(controller).isDrillAnimating());
+    EXPECT_EQ(drillOf(controller).state().m_drRootSubLevel, 2);
+    EXPECT_EQ(drillOf(controller).state().m_drillingRoot.get(), inner);
+    EXPECT_NEAR(drillOf(controller).state().m_drRootSkAngle, 0.0, 1e-12);
+    drillOf(controller).rdAnimation()->setCurrentProgress(1.0);
+    EXPECT_FALSE(drillOf(controller).isDrillAnimating());
     EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(tree.root));
 }
 
@@ -150,9 +151,9 @@ TEST(RadialDrill, DrillingOutOfAnEmptyFolderDividesByNoZero)
     harness.controller->setRoot(RadialController::makeRoot(empty), true, true);
 
     harness.controller->startDrillOutAnimation(tree.root);
-    ASSERT_TRUE(harness.controller->drill().isDrillAnimating());
-    EXPECT_EQ(harness.controller->drill().state().m_drTotalSize, 1);
-    harness.controller->drill().rdAnimation()->setCurrentProgress(0.5);
+    ASSERT_TRUE(drillOf(*harness.controller).isDrillAnimating());
+    EXPECT_EQ(drillOf(*harness.controller).state().m_drTotalSize, 1);
+    drillOf(*harness.controller).rdAnimation()->setCurrentProgress(0.5);
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -187,10 +188,10 @@ TEST(RadialDrill, FramesFadeTheOldDiagramAndGrowTheFolderIntoTheCentre)
     ASSERT_EQ(movieBefore.alpha(), 255);
 
     harness.controller->startDrillInAnimation(docs, 1, 0.0);
-    RDAnimation* animation = harness.controller->drill().rdAnimation();
+    RDAnimation* animation = drillOf(*harness.controller).rdAnimation();
     ASSERT_TRUE(animation);
     animation->setCurrentProgress(0.5);
-    EXPECT_NEAR(harness.controller->drill().state().m_drillAnimation, 0.5, 1e-6);
+    EXPECT_NEAR(drillOf(*harness.controller).state().m_drillAnimation, 0.5, 1e-6);
     const QImage halfway = grab();
     // The movie, outside the folder, has faded to half.
     EXPECT_NEAR(halfway.pixelColor(moviePoint).alpha(), 128, 3);
@@ -219,11 +220,11 @@ TEST(RadialDrill, ANewDrillOrAForcedRootEndsTheRunningOne)
     // The first ends at once (its target becomes the root), then the second starts.
     controller.startDrillInAnimation(inner, 1, 0.0);
     EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(docs));
-    EXPECT_EQ(controller.drill().state().m_drillingRoot.get(), inner);
+    EXPECT_EQ(drillOf(controller).state().m_drillingRoot.get(), inner);
 
     // A forced root replaces the drill's target.
     controller.setRoot(RadialController::makeRoot(music), true, true);
-    EXPECT_FALSE(controller.drill().isDrillAnimating());
+    EXPECT_FALSE(drillOf(controller).isDrillAnimating());
     EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(music));
 }
 

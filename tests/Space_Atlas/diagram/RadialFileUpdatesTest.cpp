@@ -1,4 +1,5 @@
 #include "DiagramFixtures.h"
+#include "support/RadialControllerParts.h"
 
 #include "Space_Atlas/controls/FlashingLabel.h"
 #include "Space_Atlas/diagram/DiagramCollectionActions.h"
@@ -53,21 +54,21 @@ TEST(RadialFileUpdates, TheCutAnimationLowersTheParentStepByStepToExactlyOldMinu
 {
     RemovalScene scene;
     const std::int64_t before = scene.inner->gettotalsize();
-    ASSERT_TRUE(scene.controller->fileUpdates().updateAllAfterRemovingFiles({ scene.report->fullPath() }));
-    EXPECT_TRUE(scene.controller->selection().selectedSectors().empty());
+    ASSERT_TRUE(fileUpdatesOf(*scene.controller).updateAllAfterRemovingFiles({ scene.report->fullPath() }));
+    EXPECT_TRUE(selectionOf(*scene.controller).selectedSectors().empty());
 
-    scene.controller->fileUpdates().beginCutAnimation();
-    ASSERT_NE(scene.controller->fileUpdates().cutAnimation(), nullptr);
+    fileUpdatesOf(*scene.controller).beginCutAnimation();
+    ASSERT_NE(fileUpdatesOf(*scene.controller).cutAnimation(), nullptr);
     std::int64_t previous = scene.inner->gettotalsize();
     for (double p : { 0.25, 0.5, 0.75 }) {
-        scene.controller->fileUpdates().cutAnimation()->setCurrentProgress(p);
+        fileUpdatesOf(*scene.controller).cutAnimation()->setCurrentProgress(p);
         const std::int64_t now = scene.inner->gettotalsize();
         EXPECT_LT(now, previous) << p;
         EXPECT_GT(now, before - 40'000) << p;
         previous = now;
     }
     EXPECT_EQ(scene.trees->settled, 0) << "sizes are still moving";
-    scene.controller->fileUpdates().cutAnimation()->setCurrentProgress(1.0);
+    fileUpdatesOf(*scene.controller).cutAnimation()->setCurrentProgress(1.0);
     EXPECT_EQ(scene.inner->gettotalsize(), before - 40'000);
     EXPECT_EQ(scene.inner->numberOfChildren(), 1u);
     EXPECT_EQ(scene.controller->scene().totalSize(), 60'000);
@@ -78,7 +79,7 @@ TEST(RadialFileUpdates, ARemovedRootMovesUpToItsParent)
 {
     RemovalScene scene;
     scene.controller->setRoot(RadialController::makeRoot(scene.inner));
-    ASSERT_TRUE(scene.controller->fileUpdates().updateAllAfterRemovingFiles({ scene.inner->fullPath() }));
+    ASSERT_TRUE(fileUpdatesOf(*scene.controller).updateAllAfterRemovingFiles({ scene.inner->fullPath() }));
     EXPECT_EQ(scene.controller->rootItem()->getObject(), static_cast<VolumeFolderProtocol*>(scene.docs));
 }
 
@@ -86,10 +87,10 @@ TEST(RadialFileUpdates, ARemovedTopFolderLeavesTheDiagramAndTheListsFirst)
 {
     RemovalScene scene;
     RadialSectorPlaces(scene.controller->scene())
-        .fillSectorItem(scene.controller->selection().pointedSector(), scene.other->ref());
-    scene.controller->fileUpdates().updateAllAfterRemovingFiles({ scene.tree.root->fullPath() });
+        .fillSectorItem(selectionOf(*scene.controller).pointedSector(), scene.other->ref());
+    fileUpdatesOf(*scene.controller).updateAllAfterRemovingFiles({ scene.tree.root->fullPath() });
     EXPECT_EQ(scene.controller->rootItem(), nullptr);
-    EXPECT_TRUE(scene.controller->selection().pointedSector().isEmpty());
+    EXPECT_TRUE(selectionOf(*scene.controller).pointedSector().isEmpty());
     ASSERT_FALSE(scene.listener->listRoots.empty());
     EXPECT_EQ(scene.listener->listRoots.back(), nullptr);
 }
@@ -106,40 +107,40 @@ TEST(RadialFileUpdates, TheFreeSectorOpensAndClosesOverOneSecond)
     controller.setRoot(volume.diagramRoot());
     ASSERT_EQ(controller.scene().totalSize(), 400);
 
-    controller.freeSpace().setDrawFreeSector();
-    ASSERT_NE(controller.freeSpace().freeSectorAnimation(), nullptr);
+    freeSpaceOf(controller).setDrawFreeSector();
+    ASSERT_NE(freeSpaceOf(controller).freeSectorAnimation(), nullptr);
     EXPECT_TRUE(controller.isRDAnimating());
     double ratio = 1.0;
     for (double p : { 0.2, 0.5, 0.8 }) {
-        controller.freeSpace().freeSectorAnimation()->setCurrentProgress(p);
+        freeSpaceOf(controller).freeSectorAnimation()->setCurrentProgress(p);
         const double expected = 0.5 + (1.0 - RDAnimation::curveValue(p)) * 0.5;
         EXPECT_NEAR(controller.scene().fullRatio(), expected, 1e-9) << p;
         EXPECT_LT(controller.scene().fullRatio(), ratio) << p;
         EXPECT_EQ(controller.scene().totalSize(), std::int64_t(500 / controller.scene().fullRatio())) << p;
         ratio = controller.scene().fullRatio();
     }
-    controller.freeSpace().freeSectorAnimation()->setCurrentProgress(1.0);
-    EXPECT_EQ(controller.freeSpace().freeSectorAnimation(), nullptr);
+    freeSpaceOf(controller).freeSectorAnimation()->setCurrentProgress(1.0);
+    EXPECT_EQ(freeSpaceOf(controller).freeSectorAnimation(), nullptr);
     EXPECT_FALSE(controller.isRDAnimating());
     EXPECT_DOUBLE_EQ(controller.scene().fullRatio(), 0.5);
     EXPECT_EQ(controller.scene().totalSize(), 1000);
 
     // Closing: the occupied rings grow back to the full turn, then the counted size rules.
-    controller.freeSpace().setDrawFreeSector();
-    controller.freeSpace().freeSectorAnimation()->setCurrentProgress(0.5);
+    freeSpaceOf(controller).setDrawFreeSector();
+    freeSpaceOf(controller).freeSectorAnimation()->setCurrentProgress(0.5);
     EXPECT_NEAR(controller.scene().fullRatio(), 0.75, 1e-9);
-    controller.freeSpace().freeSectorAnimation()->setCurrentProgress(1.0);
+    freeSpaceOf(controller).freeSectorAnimation()->setCurrentProgress(1.0);
     EXPECT_FALSE(controller.scene().drawFreeSector());
     EXPECT_DOUBLE_EQ(controller.scene().fullRatio(), 1.0);
     EXPECT_EQ(controller.scene().totalSize(), 400);
 
     // Another root ends the animation: its frames never touch the new root.
-    controller.freeSpace().setDrawFreeSector();
+    freeSpaceOf(controller).setDrawFreeSector();
     DiagramTree folder("/data");
     DiagramTree::file(folder.root, "f", 700);
     folder.finish();
     controller.setRoot(folder.diagramRoot());
-    EXPECT_EQ(controller.freeSpace().freeSectorAnimation(), nullptr);
+    EXPECT_EQ(freeSpaceOf(controller).freeSectorAnimation(), nullptr);
     EXPECT_EQ(controller.scene().totalSize(), 700);
     EXPECT_TRUE(volume.volume()->useFreeSector());
 }
@@ -153,10 +154,10 @@ TEST(RadialFileUpdates, AVolumeWithoutCapacityKeepsTheFullTurnWhileItsFreeSector
     RadialController& controller = *harness.controller;
     controller.scene().setBounds(QRectF(0, 0, 800, 600));
     controller.setRoot(volume.diagramRoot());
-    controller.freeSpace().setDrawFreeSector();
+    freeSpaceOf(controller).setDrawFreeSector();
     for (double p : { 0.0, 0.5, 1.0 }) {
-        if (controller.freeSpace().freeSectorAnimation())
-            controller.freeSpace().freeSectorAnimation()->setCurrentProgress(p);
+        if (freeSpaceOf(controller).freeSectorAnimation())
+            freeSpaceOf(controller).freeSectorAnimation()->setCurrentProgress(p);
         EXPECT_DOUBLE_EQ(controller.scene().fullRatio(), 1.0) << p;
         EXPECT_GE(controller.scene().totalSize(), 0) << p;
     }
@@ -173,46 +174,47 @@ TEST(RadialFileUpdates, FreedPurgeableSpaceShrinksInTheCutAnimationAndCompletesO
     RadialController& controller = *harness.controller;
     controller.scene().setBounds(QRectF(0, 0, 800, 600));
     controller.setRoot(volume.diagramRoot());
-    EXPECT_EQ(controller.fileUpdates().purgeableSpaceCleanerRequestItemForSelectedVolume(), purgeable);
+    EXPECT_EQ(fileUpdatesOf(controller).purgeableSpaceCleanerRequestItemForSelectedVolume(), purgeable);
 
     int completions = 0;
-    controller.fileUpdates().purgeableSpaceCleanerNotifyAboutPerformRecovery(
-        std::make_shared<RecoveryResultObject>(std::static_pointer_cast<SpecialSystemItem>(purgeable->ref()),
-            500, [&completions] { ++completions; }));
-    ASSERT_NE(controller.fileUpdates().cutAnimation(), nullptr);
-    controller.fileUpdates().cutAnimation()->setCurrentProgress(0.5);
+    fileUpdatesOf(controller)
+        .purgeableSpaceCleanerNotifyAboutPerformRecovery(std::make_shared<RecoveryResultObject>(
+            std::static_pointer_cast<SpecialSystemItem>(purgeable->ref()), 500,
+            [&completions] { ++completions; }));
+    ASSERT_NE(fileUpdatesOf(controller).cutAnimation(), nullptr);
+    fileUpdatesOf(controller).cutAnimation()->setCurrentProgress(0.5);
     EXPECT_EQ(purgeable->gettotalsize(), 1'250);
     EXPECT_EQ(volume.root->gettotalsize(), 7'250);
     EXPECT_EQ(completions, 0);
-    controller.fileUpdates().cutAnimation()->setCurrentProgress(1.0);
+    fileUpdatesOf(controller).cutAnimation()->setCurrentProgress(1.0);
     EXPECT_EQ(purgeable->gettotalsize(), 500);
     EXPECT_EQ(volume.root->gettotalsize(), 6'500);
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(controller.fileUpdates().recoveryResultObject(), nullptr);
+    EXPECT_EQ(fileUpdatesOf(controller).recoveryResultObject(), nullptr);
 
     // A folder shown as the root has no purgeable item to offer.
     controller.setRoot(RadialController::makeRoot(DiagramTree::folder(volume.root, "empty")));
-    EXPECT_EQ(controller.fileUpdates().purgeableSpaceCleanerRequestItemForSelectedVolume(), nullptr);
+    EXPECT_EQ(fileUpdatesOf(controller).purgeableSpaceCleanerRequestItemForSelectedVolume(), nullptr);
 }
 
 TEST(RadialFileUpdates, TheStatusLabelFollowsTheCommandsAndTheCleaner)
 {
     DiagramHarness harness;
     FlashingLabel label;
-    harness.controller->fileUpdates().setFreeingUpPurgeableSpaceLabel(&label);
-    harness.controller->fileUpdates().doCollectionDidChangeOperationStateTo(
-        DoCollectionCurrentOperationState::removing);
+    fileUpdatesOf(*harness.controller).setFreeingUpPurgeableSpaceLabel(&label);
+    fileUpdatesOf(*harness.controller)
+        .doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState::removing);
     EXPECT_EQ(label.currentState(), 2);
     EXPECT_FALSE(label.isHidden());
-    harness.controller->fileUpdates().doCollectionDidChangeOperationStateTo(
-        DoCollectionCurrentOperationState::none);
+    fileUpdatesOf(*harness.controller)
+        .doCollectionDidChangeOperationStateTo(DoCollectionCurrentOperationState::none);
     EXPECT_EQ(label.currentState(), 0);
     EXPECT_TRUE(label.isHidden());
 
-    harness.controller->fileUpdates().purgeableSpaceCleanerStateChanged(true);
+    fileUpdatesOf(*harness.controller).purgeableSpaceCleanerStateChanged(true);
     EXPECT_EQ(label.currentState(), 4);
     EXPECT_FALSE(label.isHidden());
-    harness.controller->fileUpdates().purgeableSpaceCleanerStateChanged(false);
+    fileUpdatesOf(*harness.controller).purgeableSpaceCleanerStateChanged(false);
     EXPECT_EQ(label.currentState(), 0);
     EXPECT_TRUE(label.isHidden());
 }
@@ -222,22 +224,22 @@ TEST(RadialFileUpdates, AReleasedItemLeavesTheTreeAtOnce)
     RemovalScene scene;
     const ItemRef report = scene.report->ref();
     RadialSectorPlaces(scene.controller->scene())
-        .fillSectorItem(scene.controller->selection().pointedSector(), report);
-    scene.controller->selection().selectItems(
-        { report, scene.other->ref() }, RadialController::ListSource::ColumnBrowser);
-    ASSERT_EQ(scene.controller->selection().selectedSectors().size(), 2u);
+        .fillSectorItem(selectionOf(*scene.controller).pointedSector(), report);
+    selectionOf(*scene.controller)
+        .selectItems({ report, scene.other->ref() }, RadialController::ListSource::ColumnBrowser);
+    ASSERT_EQ(selectionOf(*scene.controller).selectedSectors().size(), 2u);
 
-    scene.controller->fileUpdates().releaseFileItem(report);
+    fileUpdatesOf(*scene.controller).releaseFileItem(report);
     EXPECT_EQ(scene.inner->numberOfChildren(), 1u);
     EXPECT_EQ(scene.inner->gettotalsize(), 10'000);
     EXPECT_EQ(scene.controller->scene().totalSize(), 60'000);
-    EXPECT_TRUE(scene.controller->selection().pointedSector().isEmpty());
-    EXPECT_EQ(scene.controller->fileUpdates().cutAnimation(), nullptr);
+    EXPECT_TRUE(selectionOf(*scene.controller).pointedSector().isEmpty());
+    EXPECT_EQ(fileUpdatesOf(*scene.controller).cutAnimation(), nullptr);
     EXPECT_EQ(scene.trees->removals, 0);
 
     // A released root moves up to its parent.
     scene.controller->setRoot(RadialController::makeRoot(scene.inner));
-    scene.controller->fileUpdates().releaseFileItem(scene.inner->ref());
+    fileUpdatesOf(*scene.controller).releaseFileItem(scene.inner->ref());
     EXPECT_EQ(scene.controller->rootItem()->getObject(), static_cast<VolumeFolderProtocol*>(scene.docs));
     EXPECT_EQ(scene.docs->numberOfChildren(), 0u);
 }
@@ -246,8 +248,6 @@ TEST(RadialFileUpdates, RemovingOneItemGoesToTheCollectionsTrash)
 {
     struct TrashRecorder final : DiagramCollectionActions {
         std::vector<std::vector<ItemRef>> trashed;
-        void addToCollection(const std::vector<ItemRef>&) override { }
-        void removeFromCollection(const std::vector<ItemRef>&) override { }
         void performRemoveWithItems(const std::vector<ItemRef>&) override { }
         void performMoveToFolderWithItems(const std::vector<ItemRef>&) override { }
         void performCopyToFolderWithItems(const std::vector<ItemRef>&) override { }
@@ -258,8 +258,8 @@ TEST(RadialFileUpdates, RemovingOneItemGoesToTheCollectionsTrash)
     RemovalScene scene;
     auto actions = std::make_shared<TrashRecorder>();
     scene.controller->setCollectionActions(actions);
-    scene.controller->fileUpdates().removeFileByItem(scene.notes->ref());
-    scene.controller->fileUpdates().removeFileByItem(nullptr);
+    fileUpdatesOf(*scene.controller).removeFileByItem(scene.notes->ref());
+    fileUpdatesOf(*scene.controller).removeFileByItem(nullptr);
     ASSERT_EQ(actions->trashed.size(), 1u);
     ASSERT_EQ(actions->trashed.front().size(), 1u);
     EXPECT_EQ(actions->trashed.front().front().get(), scene.notes);
@@ -268,10 +268,10 @@ TEST(RadialFileUpdates, RemovingOneItemGoesToTheCollectionsTrash)
 TEST(RadialFileUpdates, NoPathsChangeNothing)
 {
     RemovalScene scene;
-    EXPECT_FALSE(scene.controller->fileUpdates().updateAllAfterRemovingFiles({}));
+    EXPECT_FALSE(fileUpdatesOf(*scene.controller).updateAllAfterRemovingFiles({}));
     EXPECT_EQ(scene.trees->removals, 0);
     EXPECT_FALSE(
-        scene.controller->fileUpdates().updateAllAfterCreatingFiles({}, QUrl::fromLocalFile("/data")));
+        fileUpdatesOf(*scene.controller).updateAllAfterCreatingFiles({}, QUrl::fromLocalFile("/data")));
 }
 
 } // namespace

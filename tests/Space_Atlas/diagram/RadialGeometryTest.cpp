@@ -1,4 +1,5 @@
 #include "DiagramFixtures.h"
+#include "support/RadialControllerParts.h"
 
 #include "Space_Atlas/diagram/AnimController.h"
 #include "Space_Atlas/diagram/RadialGeometry.h"
@@ -151,13 +152,13 @@ TEST(RadialLevels, ScannedVolumeGrowsOneRingPerSecondAndDropsAtOnce)
     buildChain(tree.root, 4, 1000);
     tree.recompute();
     harness.treeController->processing = "/mnt/disk";
-    harness.controller->scanDisplay().StartAnimation();
+    scanDisplayOf(*harness.controller).StartAnimation();
     harness.controller->setRoot(tree.diagramRoot(), true, true);
     EXPECT_EQ(harness.controller->scene().subLevels(), 1);
 
     auto step = [&](double seconds) {
         harness.now += seconds;
-        harness.controller->scanDisplay().UpdateRadialStructureDuringProcessByRoot(tree.root);
+        scanDisplayOf(*harness.controller).UpdateRadialStructureDuringProcessByRoot(tree.root);
         return harness.controller->scene().subLevels();
     };
     EXPECT_EQ(step(0.5), 1);
@@ -173,7 +174,7 @@ TEST(RadialLevels, ScannedVolumeGrowsOneRingPerSecondAndDropsAtOnce)
     EXPECT_EQ(step(0.0), 1);
 
     // Without the pulse the count is not limited.
-    harness.controller->scanDisplay().StopAnimation();
+    scanDisplayOf(*harness.controller).StopAnimation();
     EXPECT_FALSE(harness.controller->scene().animController().isLimiting());
 }
 

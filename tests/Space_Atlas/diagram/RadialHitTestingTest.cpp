@@ -1,4 +1,5 @@
 #include "PointerFixtures.h"
+#include "support/RadialControllerParts.h"
 
 #include "Space_Atlas/diagram/RadialRingTable.h"
 
@@ -111,8 +112,8 @@ TEST(RadialHitTesting, TurningTheRingsChangesWhatAFixedPointHits)
     EXPECT_EQ(controller.getItemByPoint(below).item().get(), scene.apps);
 
     // A quarter turn counter-clockwise by dragging from the right of the centre to above it.
-    controller.pointer().LMouseDown(QPointF(600, 300));
-    controller.pointer().LMouseDragged(QPointF(400, 100));
+    pointerOf(controller).LMouseDown(QPointF(600, 300));
+    pointerOf(controller).LMouseDragged(QPointF(400, 100));
     EXPECT_NEAR(controller.scene().rotationDegrees(), 180.0, 1e-9);
     const SectorItem hit = controller.getItemByPoint(below);
     EXPECT_EQ(hit.item().get(), scene.music);

@@ -1,4 +1,5 @@
 #include "DiagramFixtures.h"
+#include "support/RadialControllerParts.h"
 
 #include "Space_Atlas/diagram/RadialLayout.h"
 
@@ -131,7 +132,7 @@ TEST(RadialLayout, ScanningVolumeFillsTheRestOfRingOneWithTheNotCountedPart)
     // Once the scan has counted everything there is no empty piece of sweep.
     DiagramTree::file(tree.root, "rest", 600'000);
     tree.recompute();
-    harness.controller->scanDisplay().UpdateRadialStructureDuringProcessByRoot(tree.root);
+    scanDisplayOf(*harness.controller).UpdateRadialStructureDuringProcessByRoot(tree.root);
     ASSERT_EQ(harness.controller->layout().rings[1].size(), 2u);
     EXPECT_EQ(harness.controller->layout().rings[1][1].flag, RadialColorFlag::Ordinary);
 }
@@ -165,12 +166,12 @@ TEST(RadialLayout, PointedSectorFollowsItsItemForward)
     FileSystemItem* second = DiagramTree::file(tree.root, "second", 700);
     tree.recompute();
     harness.show(tree.diagramRoot());
-    harness.controller->selection().pointedSector().setItem(second->ref());
-    harness.controller->selection().pointedSector().setSubLevel(1);
-    harness.controller->selection().pointedSector().setSkAngle(0.1);
+    selectionOf(*harness.controller).pointedSector().setItem(second->ref());
+    selectionOf(*harness.controller).pointedSector().setSubLevel(1);
+    selectionOf(*harness.controller).pointedSector().setSkAngle(0.1);
     harness.controller->setNeedsDisplayRadialViewandSelection();
     harness.controller->layout();
-    EXPECT_DOUBLE_EQ(harness.controller->selection().pointedSector().skAngle(), 0.3);
+    EXPECT_DOUBLE_EQ(selectionOf(*harness.controller).pointedSector().skAngle(), 0.3);
     (void)first;
 }
 

@@ -1,4 +1,5 @@
 #include "PointerFixtures.h"
+#include "support/RadialControllerParts.h"
 
 #include "Space_Atlas/diagram/AnimView.h"
 #include "Space_Atlas/diagram/RadialView.h"
@@ -25,15 +26,15 @@ struct LiveResizeScene {
     {
         view.resize(800, 600);
         view.setController(harness.controller);
-        controller.scanDisplay().background().setPanel(&background);
+        scanDisplayOf(controller).background().setPanel(&background);
         DiagramTree::file(volume.root, "a", 500);
         DiagramTree::file(volume.root, "b", 500);
         volume.finish();
         harness.treeController->processing = "/mnt/disk";
         controller.setRoot(volume.diagramRoot(), true, true);
-        controller.scanDisplay().StartAnimation();
+        scanDisplayOf(controller).StartAnimation();
         QCoreApplication::processEvents();
-        controller.pointer().operateMouseMoveFromRadialView(PointerHarness::at(0.75, 214));
+        pointerOf(controller).operateMouseMoveFromRadialView(PointerHarness::at(0.75, 214));
     }
 
     QImage grab()
@@ -62,15 +63,15 @@ TEST(RadialLiveResize, AWindowResizePausesThePulseAndHidesTheFocusUntilItEnds)
     RadialController& controller = scene.controller;
     ASSERT_TRUE(scene.pulseOn());
     ASSERT_TRUE(scene.showsFocusFrame());
-    EXPECT_EQ(controller.scanDisplay().background().alpha(), 0.0);
+    EXPECT_EQ(scanDisplayOf(controller).background().alpha(), 0.0);
     const int hiddenBefore = scene.harness.hints->hidden;
 
-    controller.scanDisplay().SuspendAnimation();
-    controller.scanDisplay().hideSelectionDuringLiveResize();
-    EXPECT_TRUE(controller.scanDisplay().isLiveResizing());
+    scanDisplayOf(controller).SuspendAnimation();
+    scanDisplayOf(controller).hideSelectionDuringLiveResize();
+    EXPECT_TRUE(scanDisplayOf(controller).isLiveResizing());
     EXPECT_FALSE(scene.overlay.isPulseRunning());
     EXPECT_FALSE(scene.overlay.isPulseVisible());
-    EXPECT_EQ(controller.scanDisplay().background().alpha(), 0.9999);
+    EXPECT_EQ(scanDisplayOf(controller).background().alpha(), 0.9999);
     EXPECT_GT(scene.harness.hints->hidden, hiddenBefore);
     EXPECT_FALSE(scene.showsFocusFrame());
 
@@ -78,18 +79,18 @@ TEST(RadialLiveResize, AWindowResizePausesThePulseAndHidesTheFocusUntilItEnds)
     const int shownBefore = scene.harness.hints->shown;
     DiagramTree::file(scene.volume.root, "late", 100);
     scene.volume.recompute();
-    controller.scanDisplay().UpdateRadialStructureDuringProcessByRoot(scene.volume.root);
+    scanDisplayOf(controller).UpdateRadialStructureDuringProcessByRoot(scene.volume.root);
     EXPECT_EQ(controller.scene().totalSize(), 1100);
     EXPECT_FALSE(scene.overlay.isSelectionLayerVisible());
     EXPECT_EQ(scene.harness.hints->shown, shownBefore);
 
-    controller.scanDisplay().ResumeAnimation();
-    controller.scanDisplay().showSelectionAfterLiveResize();
-    EXPECT_FALSE(controller.scanDisplay().isLiveResizing());
+    scanDisplayOf(controller).ResumeAnimation();
+    scanDisplayOf(controller).showSelectionAfterLiveResize();
+    EXPECT_FALSE(scanDisplayOf(controller).isLiveResizing());
     EXPECT_TRUE(scene.pulseOn());
-    EXPECT_EQ(controller.scanDisplay().background().alpha(), 0.0);
+    EXPECT_EQ(scanDisplayOf(controller).background().alpha(), 0.0);
     EXPECT_TRUE(scene.showsFocusFrame());
-    controller.scanDisplay().UpdateRadialStructureDuringProcessByRoot(scene.volume.root);
+    scanDisplayOf(controller).UpdateRadialStructureDuringProcessByRoot(scene.volume.root);
     EXPECT_GT(scene.harness.hints->shown, shownBefore);
 }
 
@@ -100,7 +101,7 @@ TEST(RadialLiveResize, ThePulseComesBackOnlyForARootStillBeingScanned)
         std::function<void(LiveResizeScene&)> duringResize;
     };
     const Case cases[] = {
-        { "the walk ended", [](LiveResizeScene& scene) { scene.controller.scanDisplay().StopAnimation(); } },
+        { "the walk ended", [](LiveResizeScene& scene) { scanDisplayOf(scene.controller).StopAnimation(); } },
         { "the scan moved to another folder",
             [](LiveResizeScene& scene) { scene.harness.treeController->processing = "/home"; } },
         { "the overlay was hidden", [](LiveResizeScene& scene) { scene.overlay.hide(); } },
@@ -108,35 +109,35 @@ TEST(RadialLiveResize, ThePulseComesBackOnlyForARootStillBeingScanned)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LiveResizeScene scene;
-        scene.controller.scanDisplay().SuspendAnimation();
+        scanDisplayOf(scene.controller).SuspendAnimation();
         c.duringResize(scene);
-        scene.controller.scanDisplay().ResumeAnimation();
+        scanDisplayOf(scene.controller).ResumeAnimation();
         EXPECT_FALSE(scene.overlay.isPulseRunning());
-        EXPECT_EQ(scene.controller.scanDisplay().background().alpha(), 0.9999);
+        EXPECT_EQ(scanDisplayOf(scene.controller).background().alpha(), 0.9999);
     }
 
     // Without a pulse a resize leaves the background alone.
     LiveResizeScene scene;
-    scene.controller.scanDisplay().StopAnimation();
-    scene.controller.scanDisplay().showPanelsForScanning(true);
-    scene.controller.scanDisplay().SuspendAnimation();
-    EXPECT_EQ(scene.controller.scanDisplay().background().alpha(), 0.0);
+    scanDisplayOf(scene.controller).StopAnimation();
+    scanDisplayOf(scene.controller).showPanelsForScanning(true);
+    scanDisplayOf(scene.controller).SuspendAnimation();
+    EXPECT_EQ(scanDisplayOf(scene.controller).background().alpha(), 0.0);
 }
 
 TEST(RadialLiveResize, TheSidePanelHandleHidesTheFocusButKeepsThePulse)
 {
     LiveResizeScene scene;
-    ResizePanelViewDelegate& delegate = scene.controller.scanDisplay();
+    ResizePanelViewDelegate& delegate = scanDisplayOf(scene.controller);
     QWidget handle;
 
     delegate.resizePanelViewWillResize(handle);
-    EXPECT_TRUE(scene.controller.scanDisplay().isLiveResizing());
+    EXPECT_TRUE(scanDisplayOf(scene.controller).isLiveResizing());
     EXPECT_FALSE(scene.showsFocusFrame());
     EXPECT_TRUE(scene.pulseOn());
-    EXPECT_EQ(scene.controller.scanDisplay().background().alpha(), 0.0);
+    EXPECT_EQ(scanDisplayOf(scene.controller).background().alpha(), 0.0);
 
     delegate.resizePanelViewDidResize(handle);
-    EXPECT_FALSE(scene.controller.scanDisplay().isLiveResizing());
+    EXPECT_FALSE(scanDisplayOf(scene.controller).isLiveResizing());
     EXPECT_TRUE(scene.showsFocusFrame());
     EXPECT_TRUE(scene.pulseOn());
 }

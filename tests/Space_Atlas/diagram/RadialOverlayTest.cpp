@@ -1,4 +1,5 @@
 #include "PointerFixtures.h"
+#include "support/RadialControllerParts.h"
 
 #include "Space_Atlas/diagram/AnimView.h"
 #include "Space_Atlas/diagram/RadialFocusPainter.h"
@@ -105,7 +106,7 @@ TEST(RadialOverlay, TheScanningPulseFollowsTheScanOfTheRoot)
     RadialController& controller = *scene.harness.controller;
 
     scene.harness.treeController->processing = "/mnt/disk";
-    controller.scanDisplay().StartAnimation();
+    scanDisplayOf(controller).StartAnimation();
     EXPECT_TRUE(overlay.isPulseRunning());
     EXPECT_TRUE(overlay.isPulseVisible());
     // Another root hides the pulse; the scanned one shows it again.
@@ -117,7 +118,7 @@ TEST(RadialOverlay, TheScanningPulseFollowsTheScanOfTheRoot)
     EXPECT_TRUE(overlay.isPulseVisible());
     EXPECT_TRUE(overlay.isPulseRunning());
 
-    controller.scanDisplay().StopAnimation();
+    scanDisplayOf(controller).StopAnimation();
     EXPECT_FALSE(overlay.isPulseRunning());
     EXPECT_FALSE(overlay.isPulseVisible());
 }
@@ -135,8 +136,8 @@ TEST(RadialOverlay, ThePointedSectorIsFramedAndLitWithoutRedrawingTheRings)
     // Nobody is told: only painting the rings again would show the first file in rose.
     first->setTrashFlag(true);
 
-    controller.pointer().operateMouseMoveFromRadialView(PointerHarness::at(0.75, 214));
-    ASSERT_EQ(controller.selection().pointedSector().item().get(), second);
+    pointerOf(controller).operateMouseMoveFromRadialView(PointerHarness::at(0.75, 214));
+    ASSERT_EQ(selectionOf(controller).pointedSector().item().get(), second);
     const QImage image = scene.grab();
     // The pointed sector: its own hue (0.45 at 0.75) a quarter less saturated.
     expectOverlayColor(OverlayScene::at(image, 0.75, 214), QColor::fromHsvF(0.45f, 0.75f, 1.0f));
@@ -146,11 +147,11 @@ TEST(RadialOverlay, ThePointedSectorIsFramedAndLitWithoutRedrawingTheRings)
     expectOverlayColor(OverlayScene::at(image, 0.25, 214), OverlayScene::at(before, 0.25, 214));
 
     // Pointing at the centre disc refills it in the root colour.
-    controller.pointer().operateMouseMoveFromRadialView(PointerHarness::at(0.5, 100));
+    pointerOf(controller).operateMouseMoveFromRadialView(PointerHarness::at(0.5, 100));
     expectOverlayColor(OverlayScene::at(scene.grab(), 0.5, 100), RadialPalette::current().cRootColor1);
 
     // Off the diagram the overlay is empty again.
-    controller.pointer().operateMouseMoveFromRadialView(QPointF(3, 3));
+    pointerOf(controller).operateMouseMoveFromRadialView(QPointF(3, 3));
     const QImage cleared = scene.grab();
     expectOverlayColor(OverlayScene::at(cleared, 0.75, 214), OverlayScene::at(before, 0.75, 214));
 }
@@ -172,12 +173,12 @@ TEST(RadialOverlay, TheFreeSpaceOfAVolumeRowGetsOnlyAThinFrame)
             std::make_shared<FakeRow>(FakeRow::Kind::Volume, "/mnt/stick", c.capacity, c.occupied), true,
             true);
         const QImage before = scene.grab();
-        controller.pointer().operateMouseMoveFromRadialView(PointerHarness::at(0.95, 214));
-        ASSERT_EQ(controller.selection().pointedSector().marker(), c.pointed);
+        pointerOf(controller).operateMouseMoveFromRadialView(PointerHarness::at(0.95, 214));
+        ASSERT_EQ(selectionOf(controller).pointedSector().marker(), c.pointed);
         QImage picture(800, 600, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
-        EXPECT_TRUE(controller.selection().DrawFocusItem(painter));
+        EXPECT_TRUE(selectionOf(controller).DrawFocusItem(painter));
         painter.end();
         if (c.pointed != SectorMarker::Free) {
             continue;

@@ -1,4 +1,5 @@
 #include "PointerFixtures.h"
+#include "support/RadialControllerParts.h"
 
 #include "Space_Atlas/diagram/RDAnimation.h"
 #include "Space_Atlas/diagram/RadialView.h"
@@ -26,6 +27,7 @@ struct FolderScene {
         movie = DiagramTree::file(tree.root, "movie", 400);
         tree.finish();
         harness.controller->setRoot(tree.diagramRoot(), true, true);
+        harness.collection->listSelection = { movie->ref() };
     }
 
     RadialController& controller() { return *harness.controller; }
@@ -35,8 +37,8 @@ struct FolderScene {
 
     bool click(QPointF point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        controller().pointer().LMouseDown(point);
-        return controller().pointer().LMouseClick(point, modifiers);
+        pointerOf(controller()).LMouseDown(point);
+        return pointerOf(controller()).LMouseClick(point, modifiers);
     }
 };
 
@@ -70,7 +72,7 @@ TEST(RadialPointer, ModifiedClicksRevealPreviewOrInspectInThatOrder)
         EXPECT_EQ(scene.harness.commands->items[0].item().get(), scene.movie);
         // A modified click on a folder does not drill.
         scene.click(FolderScene::onDocs(), c.modifiers);
-        EXPECT_FALSE(scene.controller().drill().isDrillAnimating());
+        EXPECT_FALSE(drillOf(scene.controller()).isDrillAnimating());
     }
 }
 
@@ -83,20 +85,20 @@ TEST(RadialPointer, ClicksThatDoNothing)
         EXPECT_FALSE(scene.click(FolderScene::onMovie(), Qt::ControlModifier));
         EXPECT_FALSE(scene.click(FolderScene::onDocs()));
         EXPECT_TRUE(scene.harness.commands->calls.isEmpty());
-        EXPECT_FALSE(scene.controller().drill().isDrillAnimating());
+        EXPECT_FALSE(drillOf(scene.controller()).isDrillAnimating());
     }
     {
         SCOPED_TRACE("a release after a drag");
         FolderScene scene;
         RadialController& controller = scene.controller();
-        controller.pointer().LMouseDown(FolderScene::onDocs());
-        EXPECT_TRUE(controller.pointer().LMouseDragged(FolderScene::onDocs() + QPointF(0, 30)));
+        pointerOf(controller).LMouseDown(FolderScene::onDocs());
+        EXPECT_TRUE(pointerOf(controller).LMouseDragged(FolderScene::onDocs() + QPointF(0, 30)));
         EXPECT_FALSE(
-            controller.pointer().LMouseClick(FolderScene::onDocs() + QPointF(0, 30), Qt::NoModifier));
-        EXPECT_FALSE(controller.drill().isDrillAnimating());
+            pointerOf(controller).LMouseClick(FolderScene::onDocs() + QPointF(0, 30), Qt::NoModifier));
+        EXPECT_FALSE(drillOf(controller).isDrillAnimating());
         // The next press starts afresh.
         scene.click(FolderScene::onDocs());
-        EXPECT_TRUE(controller.drill().isDrillAnimating());
+        EXPECT_TRUE(drillOf(controller).isDrillAnimating());
     }
     {
         SCOPED_TRACE("outside the rings, and a file");
@@ -104,7 +106,7 @@ TEST(RadialPointer, ClicksThatDoNothing)
         EXPECT_FALSE(scene.click(QPointF(5, 5)));
         EXPECT_FALSE(scene.click(FolderScene::onMovie()));
         EXPECT_EQ(scene.controller().rootItem(), static_cast<VolumeFolderProtocol*>(scene.tree.root));
-        EXPECT_FALSE(scene.controller().drill().isDrillAnimating());
+        EXPECT_FALSE(drillOf(scene.controller()).isDrillAnimating());
     }
 }
 
@@ -121,25 +123,25 @@ TEST(RadialPointer, ClickingTheCentreOfAVolumeTogglesItsFreeSpaceUnlessItIsFull)
         DiagramTree::file(volume.root, "data", 900);
         volume.finish();
         harness.controller->setRoot(volume.diagramRoot(), true, true);
-        harness.controller->pointer().LMouseDown(QPointF(400, 300));
-        EXPECT_FALSE(harness.controller->pointer().LMouseClick(QPointF(400, 300), Qt::NoModifier));
+        pointerOf(*harness.controller).LMouseDown(QPointF(400, 300));
+        EXPECT_FALSE(pointerOf(*harness.controller).LMouseClick(QPointF(400, 300), Qt::NoModifier));
         EXPECT_EQ(harness.controller->scene().drawFreeSector(), c.toggles);
         EXPECT_EQ(volume.volume()->useFreeSector(), c.toggles);
         if (!c.toggles)
             continue;
         // A second click while the free space opens is ignored.
-        ASSERT_NE(harness.controller->freeSpace().freeSectorAnimation(), nullptr);
-        harness.controller->pointer().LMouseDown(QPointF(400, 300));
-        harness.controller->pointer().LMouseClick(QPointF(400, 300), Qt::NoModifier);
+        ASSERT_NE(freeSpaceOf(*harness.controller).freeSectorAnimation(), nullptr);
+        pointerOf(*harness.controller).LMouseDown(QPointF(400, 300));
+        pointerOf(*harness.controller).LMouseClick(QPointF(400, 300), Qt::NoModifier);
         EXPECT_TRUE(harness.controller->scene().drawFreeSector());
-        harness.controller->freeSpace().freeSectorAnimation()->setCurrentProgress(1.0);
+        freeSpaceOf(*harness.controller).freeSectorAnimation()->setCurrentProgress(1.0);
         EXPECT_EQ(harness.controller->scene().totalSize(), 1000);
         // Once it has opened, a click hides it again.
-        harness.controller->pointer().LMouseDown(QPointF(400, 300));
-        harness.controller->pointer().LMouseClick(QPointF(400, 300), Qt::NoModifier);
+        pointerOf(*harness.controller).LMouseDown(QPointF(400, 300));
+        pointerOf(*harness.controller).LMouseClick(QPointF(400, 300), Qt::NoModifier);
         EXPECT_FALSE(harness.controller->scene().drawFreeSector());
-        ASSERT_NE(harness.controller->freeSpace().freeSectorAnimation(), nullptr);
-        harness.controller->freeSpace().freeSectorAnimation()->setCurrentProgress(1.0);
+        ASSERT_NE(freeSpaceOf(*harness.controller).freeSectorAnimation(), nullptr);
+        freeSpaceOf(*harness.controller).freeSectorAnimation()->setCurrentProgress(1.0);
         EXPECT_EQ(harness.controller->scene().totalSize(), 900);
     }
 }
@@ -163,14 +165,14 @@ TEST(RadialPointer, ClicksOnUnscannedSpaceScanAgainWhenNoScanRuns)
         harness.controller->setRoot(
             std::make_shared<FakeRow>(FakeRow::Kind::Volume, "/mnt/stick", 1000, 600), true, true);
         // Command on the occupied part is no reveal; the click scans the row again.
-        harness.controller->pointer().LMouseDown(PointerHarness::at(0.3, 214));
-        harness.controller->pointer().LMouseClick(PointerHarness::at(0.3, 214), Qt::ControlModifier);
+        pointerOf(*harness.controller).LMouseDown(PointerHarness::at(0.3, 214));
+        pointerOf(*harness.controller).LMouseClick(PointerHarness::at(0.3, 214), Qt::ControlModifier);
         EXPECT_TRUE(harness.commands->calls.isEmpty());
         EXPECT_EQ(recorder->calls, scanRunning ? QStringList() : (QStringList { "stop", "start" }));
         // The free part does nothing.
         recorder->calls.clear();
-        harness.controller->pointer().LMouseDown(PointerHarness::at(0.9, 214));
-        harness.controller->pointer().LMouseClick(PointerHarness::at(0.9, 214), Qt::NoModifier);
+        pointerOf(*harness.controller).LMouseDown(PointerHarness::at(0.9, 214));
+        pointerOf(*harness.controller).LMouseClick(PointerHarness::at(0.9, 214), Qt::NoModifier);
         EXPECT_TRUE(recorder->calls.isEmpty());
     }
 }
@@ -180,34 +182,34 @@ TEST(RadialPointer, AFolderDrillsInAndItsCentreDrillsOut)
     FolderScene scene;
     RadialController& controller = scene.controller();
     EXPECT_FALSE(scene.click(FolderScene::onDocs()));
-    ASSERT_TRUE(controller.drill().isDrillAnimating());
-    EXPECT_EQ(controller.drill().state().m_drillingRoot.get(), scene.docs);
-    EXPECT_EQ(controller.drill().state().m_drRootSubLevel, 1);
-    EXPECT_EQ(controller.drill().state().m_drRootSkAngle, 0.0);
+    ASSERT_TRUE(drillOf(controller).isDrillAnimating());
+    EXPECT_EQ(drillOf(controller).state().m_drillingRoot.get(), scene.docs);
+    EXPECT_EQ(drillOf(controller).state().m_drRootSubLevel, 1);
+    EXPECT_EQ(drillOf(controller).state().m_drRootSkAngle, 0.0);
     // Clicks during the second of the animation do nothing.
     EXPECT_FALSE(scene.click(FolderScene::onMovie(), Qt::ControlModifier));
     EXPECT_TRUE(scene.harness.commands->calls.isEmpty());
 
-    controller.drill().rdAnimation()->setCurrentProgress(1.0);
+    drillOf(controller).rdAnimation()->setCurrentProgress(1.0);
     EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(scene.docs));
     EXPECT_FALSE(controller.isRDAnimating());
 
     // The centre disc of the drilled-in folder drills out to its parent.
     EXPECT_TRUE(scene.click(QPointF(400, 300)));
     EXPECT_EQ(controller.rootItem(), static_cast<VolumeFolderProtocol*>(scene.tree.root));
-    EXPECT_EQ(controller.drill().state().m_drillAnimating, int(RadialDrillState::drillOut));
+    EXPECT_EQ(drillOf(controller).state().m_drillAnimating, int(RadialDrillState::drillOut));
 }
 
 TEST(RadialPointer, DraggingTurnsTheRingsAndStaysWithinOneTurn)
 {
     FolderScene scene;
     RadialController& controller = scene.controller();
-    controller.pointer().LMouseDown(QPointF(600, 300));
+    pointerOf(controller).LMouseDown(QPointF(600, 300));
     // Many turns clockwise, a quarter at a time.
     const QPointF around[] = { QPointF(400, 500), QPointF(200, 300), QPointF(400, 100), QPointF(600, 300) };
     for (int turn = 0; turn < 50; ++turn) {
         for (const QPointF& point : around)
-            controller.pointer().LMouseDragged(point);
+            pointerOf(controller).LMouseDragged(point);
     }
     EXPECT_NEAR(
         std::remainder(controller.scene().rotationRadians() - std::numbers::pi / 2, 2 * std::numbers::pi),
@@ -217,12 +219,12 @@ TEST(RadialPointer, DraggingTurnsTheRingsAndStaysWithinOneTurn)
         controller.scene().rotationRadians() * 180 / std::numbers::pi, 1e-12);
 
     // A drag step during an animation turns nothing.
-    controller.pointer().LMouseDown(FolderScene::onDocs());
-    controller.pointer().LMouseClick(FolderScene::onDocs(), Qt::NoModifier);
+    pointerOf(controller).LMouseDown(FolderScene::onDocs());
+    pointerOf(controller).LMouseClick(FolderScene::onDocs(), Qt::NoModifier);
     ASSERT_TRUE(controller.isRDAnimating());
     const double before = controller.scene().rotationRadians();
-    controller.pointer().LMouseDown(QPointF(600, 300));
-    EXPECT_FALSE(controller.pointer().LMouseDragged(QPointF(400, 500)));
+    pointerOf(controller).LMouseDown(QPointF(600, 300));
+    EXPECT_FALSE(pointerOf(controller).LMouseDragged(QPointF(400, 500)));
     EXPECT_EQ(controller.scene().rotationRadians(), before);
 }
 
@@ -231,25 +233,25 @@ TEST(RadialPointer, PointingPlaysPopOnClickableItemsAndTinkOnOthers)
     InstalledSoundSink sounds;
     FolderScene scene;
     RadialController& controller = scene.controller();
-    controller.pointer().operateMouseMoveFromRadialView(FolderScene::onDocs());
-    EXPECT_EQ(controller.selection().pointedSector().item().get(), scene.docs);
-    controller.pointer().operateMouseMoveFromRadialView(FolderScene::onDocs() + QPointF(2, 2));
-    controller.pointer().operateMouseMoveFromRadialView(FolderScene::onMovie());
-    controller.pointer().operateMouseMoveFromRadialView(QPointF(3, 3));
-    EXPECT_TRUE(controller.selection().pointedSector().isEmpty());
-    controller.pointer().operateMouseMoveFromRadialView(FolderScene::onDocs());
+    pointerOf(controller).operateMouseMoveFromRadialView(FolderScene::onDocs());
+    EXPECT_EQ(selectionOf(controller).pointedSector().item().get(), scene.docs);
+    pointerOf(controller).operateMouseMoveFromRadialView(FolderScene::onDocs() + QPointF(2, 2));
+    pointerOf(controller).operateMouseMoveFromRadialView(FolderScene::onMovie());
+    pointerOf(controller).operateMouseMoveFromRadialView(QPointF(3, 3));
+    EXPECT_TRUE(selectionOf(controller).pointedSector().isEmpty());
+    pointerOf(controller).operateMouseMoveFromRadialView(FolderScene::onDocs());
     EXPECT_EQ(sounds.played(), (QStringList { "Pop", "Tink", "Pop" }));
 
     scene.harness.playSound = false;
-    controller.pointer().operateMouseMoveFromRadialView(FolderScene::onMovie());
-    EXPECT_EQ(controller.selection().pointedSector().item().get(), scene.movie);
+    pointerOf(controller).operateMouseMoveFromRadialView(FolderScene::onMovie());
+    EXPECT_EQ(selectionOf(controller).pointedSector().item().get(), scene.movie);
     EXPECT_EQ(sounds.played().size(), 3);
 
     // While the review window of an operation is open the pointer changes nothing.
     scene.harness.playSound = true;
     scene.harness.collection->reviewVisible = true;
-    controller.pointer().operateMouseMoveFromRadialView(FolderScene::onDocs());
-    EXPECT_EQ(controller.selection().pointedSector().item().get(), scene.movie);
+    pointerOf(controller).operateMouseMoveFromRadialView(FolderScene::onDocs());
+    EXPECT_EQ(selectionOf(controller).pointedSector().item().get(), scene.movie);
     EXPECT_EQ(sounds.played().size(), 3);
 }
 
@@ -258,17 +260,17 @@ TEST(RadialPointer, PointingReportsTheAreaToRedraw)
     FolderScene scene;
     RadialController& controller = scene.controller();
     QRectF area;
-    EXPECT_TRUE(controller.pointer().OperateMousePoint(FolderScene::onMovie(), &area));
-    SectorItem movie = controller.selection().pointedSector();
+    EXPECT_TRUE(pointerOf(controller).OperateMousePoint(FolderScene::onMovie(), &area));
+    SectorItem movie = selectionOf(controller).pointedSector();
     EXPECT_EQ(area,
         RadialSectorPlaces(controller.scene()).getBoundsOfItem(movie).adjusted(-0.25, -0.25, 0.25, 0.25));
     // The same sector again: nothing to redraw.
-    EXPECT_FALSE(controller.pointer().OperateMousePoint(FolderScene::onMovie() + QPointF(1, 0), &area));
+    EXPECT_FALSE(pointerOf(controller).OperateMousePoint(FolderScene::onMovie() + QPointF(1, 0), &area));
     // Off the diagram: the old sector's area is redrawn.
-    EXPECT_TRUE(controller.pointer().OperateMousePoint(QPointF(2, 2), &area));
+    EXPECT_TRUE(pointerOf(controller).OperateMousePoint(QPointF(2, 2), &area));
     EXPECT_EQ(area,
         RadialSectorPlaces(controller.scene()).getBoundsOfItem(movie).adjusted(-0.25, -0.25, 0.25, 0.25));
-    EXPECT_FALSE(controller.pointer().OperateMousePoint(QPointF(2, 3), &area));
+    EXPECT_FALSE(pointerOf(controller).OperateMousePoint(QPointF(2, 3), &area));
 }
 
 TEST(RadialPointer, ReturnCollectsTheListSelectionWhenThereIsOne)
@@ -278,11 +280,11 @@ TEST(RadialPointer, ReturnCollectsTheListSelectionWhenThereIsOne)
     QKeyEvent returnKey(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QKeyEvent enterKey(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
-    EXPECT_FALSE(controller.pointer().appMainWindowWithHandle(returnKey));
+    EXPECT_FALSE(pointerOf(controller).appMainWindowWithHandle(returnKey));
     scene.harness.collection->itemsToChange = true;
-    EXPECT_TRUE(controller.pointer().appMainWindowWithHandle(returnKey));
-    EXPECT_TRUE(controller.pointer().appMainWindowWithHandle(enterKey));
-    EXPECT_FALSE(controller.pointer().appMainWindowWithHandle(space));
+    EXPECT_TRUE(pointerOf(controller).appMainWindowWithHandle(returnKey));
+    EXPECT_TRUE(pointerOf(controller).appMainWindowWithHandle(enterKey));
+    EXPECT_FALSE(pointerOf(controller).appMainWindowWithHandle(space));
     EXPECT_EQ(scene.harness.collection->moves, 2);
 }
 
@@ -300,15 +302,15 @@ TEST(RadialPointer, TheViewForwardsPressesDragsAndReleases)
     sendMouse(view, QEvent::MouseMove, QPointF(400, 20), Qt::LeftButton);
     sendMouse(view, QEvent::MouseButtonRelease, QPointF(400, 20), Qt::NoButton);
     EXPECT_NEAR(controller.scene().rotationDegrees(), 0.0, 1e-9);
-    EXPECT_FALSE(controller.drill().isDrillAnimating());
+    EXPECT_FALSE(drillOf(controller).isDrillAnimating());
     EXPECT_GE(scene.harness.hints->hidden, 1);
 
     // A click on the folder, now a quarter turn on, drills into it.
     const QPointF docs = PointerHarness::at(0.3 + 0.25, 185);
     sendMouse(view, QEvent::MouseButtonPress, docs, Qt::LeftButton);
     sendMouse(view, QEvent::MouseButtonRelease, docs, Qt::NoButton);
-    EXPECT_TRUE(controller.drill().isDrillAnimating());
-    EXPECT_EQ(controller.drill().state().m_drillingRoot.get(), scene.docs);
+    EXPECT_TRUE(drillOf(controller).isDrillAnimating());
+    EXPECT_EQ(drillOf(controller).state().m_drillingRoot.get(), scene.docs);
 
     // Leaving the view hides the hint.
     const int hidden = scene.harness.hints->hidden;

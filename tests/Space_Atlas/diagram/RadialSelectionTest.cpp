@@ -3,6 +3,7 @@
 #include "Space_Atlas/scan/SelectionRule.h"
 #include "platform/UserDefaults.h"
 #include "support/FakeScheduler.h"
+#include "support/RadialControllerParts.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,10 @@ struct DeepScene {
     DeepScene()
     {
         tree.finish();
-        harness.controller->selection().setScheduler(&scheduler);
-        harness.controller->selection().setVisibleSegment([this] { return segment; });
-        harness.controller->hint().setShowHintSetting([] { return true; });
-        harness.controller->collecting().setAllowRemovingHiddenSetting([] { return false; });
+        selectionOf(*harness.controller).setScheduler(&scheduler);
+        selectionOf(*harness.controller).setVisibleSegment([this] { return segment; });
+        hintOf(*harness.controller).setShowHintSetting([] { return true; });
+        collectingOf(*harness.controller).setAllowRemovingHiddenSetting([] { return false; });
         harness.controller->setRoot(tree.diagramRoot());
     }
     RadialController& controller() { return *harness.controller; }
@@ -40,10 +41,10 @@ TEST(RadialSelection, ADeepItemIsFramedOnTheDeepestDrawnRingAtItsOwnStart)
 {
     DeepScene scene;
     ASSERT_EQ(scene.controller().scene().subLevels(), 3);
-    scene.controller().selection().selectItems(
-        { scene.tiny->ref(), scene.big->ref() }, RadialController::ListSource::BiggestFiles);
+    selectionOf(scene.controller())
+        .selectItems({ scene.tiny->ref(), scene.big->ref() }, RadialController::ListSource::BiggestFiles);
 
-    const auto& selected = scene.controller().selection().selectedSectors();
+    const auto& selected = selectionOf(scene.controller()).selectedSectors();
     ASSERT_EQ(selected.size(), 2u);
     EXPECT_EQ(selected[0]->item().get(), scene.tiny);
     EXPECT_EQ(selected[0]->subLevel(), 3);
@@ -54,7 +55,7 @@ TEST(RadialSelection, ADeepItemIsFramedOnTheDeepestDrawnRingAtItsOwnStart)
     EXPECT_EQ(selected[1]->subLevel(), 3);
 
     // Recomputed, the ring is the item's own depth again.
-    scene.controller().selection().recalcSelItemsParameters();
+    selectionOf(scene.controller()).recalcSelItemsParameters();
     EXPECT_EQ(selected[0]->subLevel(), 6);
 }
 
@@ -64,30 +65,30 @@ TEST(RadialSelection, TheRootAndItemsOutsideItAreNeverSelectedSectors)
     DiagramTree other("/elsewhere");
     FileSystemItem* outside = DiagramTree::file(other.root, "x.bin", 10);
     other.finish();
-    scene.controller().selection().selectItems(
-        { scene.tree.root->ref(), outside->ref(), nullptr, scene.top->ref() },
-        RadialController::ListSource::ColumnBrowser);
-    ASSERT_EQ(scene.controller().selection().selectedSectors().size(), 1u);
-    EXPECT_EQ(scene.controller().selection().selectedSectors()[0]->item().get(), scene.top);
-    EXPECT_EQ(scene.controller().selection().selectedSectors()[0]->subLevel(), 1);
+    selectionOf(scene.controller())
+        .selectItems({ scene.tree.root->ref(), outside->ref(), nullptr, scene.top->ref() },
+            RadialController::ListSource::ColumnBrowser);
+    ASSERT_EQ(selectionOf(scene.controller()).selectedSectors().size(), 1u);
+    EXPECT_EQ(selectionOf(scene.controller()).selectedSectors()[0]->item().get(), scene.top);
+    EXPECT_EQ(selectionOf(scene.controller()).selectedSectors()[0]->subLevel(), 1);
 }
 
 TEST(RadialSelection, OnlyTheVisibleListIsMirrored)
 {
     DeepScene scene;
     scene.segment = 0;
-    scene.controller().selection().selectItems(
-        { scene.top->ref() }, RadialController::ListSource::ColumnBrowser);
-    scene.controller().selection().selectItems(
-        { scene.big->ref() }, RadialController::ListSource::BiggestFiles);
-    ASSERT_EQ(scene.controller().selection().selectedSectors().size(), 1u);
-    EXPECT_EQ(scene.controller().selection().selectedSectors()[0]->item().get(), scene.top);
+    selectionOf(scene.controller())
+        .selectItems({ scene.top->ref() }, RadialController::ListSource::ColumnBrowser);
+    selectionOf(scene.controller())
+        .selectItems({ scene.big->ref() }, RadialController::ListSource::BiggestFiles);
+    ASSERT_EQ(selectionOf(scene.controller()).selectedSectors().size(), 1u);
+    EXPECT_EQ(selectionOf(scene.controller()).selectedSectors()[0]->item().get(), scene.top);
 
     scene.segment = 1;
-    scene.controller().selection().selectItems(
-        { scene.big->ref() }, RadialController::ListSource::BiggestFiles);
-    ASSERT_EQ(scene.controller().selection().selectedSectors().size(), 1u);
-    EXPECT_EQ(scene.controller().selection().selectedSectors()[0]->item().get(), scene.big);
+    selectionOf(scene.controller())
+        .selectItems({ scene.big->ref() }, RadialController::ListSource::BiggestFiles);
+    ASSERT_EQ(selectionOf(scene.controller()).selectedSectors().size(), 1u);
+    EXPECT_EQ(selectionOf(scene.controller()).selectedSectors()[0]->item().get(), scene.big);
 }
 
 TEST(RadialSelection, AHighlightedRowWithoutPlaceIsRetriedEveryHalfSecondUntilItChanges)
@@ -97,8 +98,8 @@ TEST(RadialSelection, AHighlightedRowWithoutPlaceIsRetriedEveryHalfSecondUntilIt
     FileSystemItem* outside = DiagramTree::file(other.root, "x.bin", 10);
     other.finish();
 
-    scene.controller().selection().setHiliteOnRadial(outside->ref());
-    EXPECT_TRUE(scene.controller().selection().pointedSector().isEmpty());
+    selectionOf(scene.controller()).setHiliteOnRadial(outside->ref());
+    EXPECT_TRUE(selectionOf(scene.controller()).pointedSector().isEmpty());
     EXPECT_EQ(scene.harness.hints->shown, 0);
     const int hiddenBefore = scene.harness.hints->hidden;
     EXPECT_EQ(scene.scheduler.pendingCount(), 1u);
@@ -106,7 +107,7 @@ TEST(RadialSelection, AHighlightedRowWithoutPlaceIsRetriedEveryHalfSecondUntilIt
     EXPECT_EQ(scene.harness.hints->hidden, hiddenBefore + 1);
     EXPECT_EQ(scene.scheduler.pendingCount(), 1u);
 
-    scene.controller().selection().setHiliteOnRadial(nullptr);
+    selectionOf(scene.controller()).setHiliteOnRadial(nullptr);
     scene.scheduler.advance(500);
     scene.scheduler.advance(500);
     EXPECT_EQ(scene.scheduler.pendingCount(), 0u);
@@ -115,9 +116,9 @@ TEST(RadialSelection, AHighlightedRowWithoutPlaceIsRetriedEveryHalfSecondUntilIt
 TEST(RadialSelection, AHighlightedRowWithPlaceBecomesThePointedSectorWithItsHint)
 {
     DeepScene scene;
-    scene.controller().selection().setHiliteOnRadial(scene.big->ref());
-    EXPECT_EQ(scene.controller().selection().pointedSector().item().get(), scene.big);
-    EXPECT_EQ(scene.controller().selection().pointedSector().subLevel(), 3);
+    selectionOf(scene.controller()).setHiliteOnRadial(scene.big->ref());
+    EXPECT_EQ(selectionOf(scene.controller()).pointedSector().item().get(), scene.big);
+    EXPECT_EQ(selectionOf(scene.controller()).pointedSector().subLevel(), 3);
     // No view to place the hint in: it stays hidden, and nothing is retried.
     EXPECT_EQ(scene.harness.hints->shown, 0);
     EXPECT_EQ(scene.scheduler.pendingCount(), 0u);
@@ -134,23 +135,23 @@ TEST(RadialSelection, WhatMayBeCollectedFromTheDiagram)
     tree.finish();
     PointerHarness harness;
     bool allowHidden = false;
-    harness.controller->hint().setShowHintSetting([] { return true; });
-    harness.controller->collecting().setAllowRemovingHiddenSetting([&allowHidden] { return allowHidden; });
+    hintOf(*harness.controller).setShowHintSetting([] { return true; });
+    collectingOf(*harness.controller).setAllowRemovingHiddenSetting([&allowHidden] { return allowHidden; });
     harness.controller->setRoot(tree.diagramRoot());
 
-    EXPECT_TRUE(harness.controller->collecting().canObjectBeCollected(plain));
-    EXPECT_TRUE(harness.controller->collecting().canObjectBeCollected(tree.root));
-    EXPECT_FALSE(harness.controller->collecting().canObjectBeCollected(inHidden));
-    EXPECT_FALSE(harness.controller->collecting().canObjectBeCollected(purgeable));
-    EXPECT_FALSE(harness.controller->collecting().canObjectBeCollected(nullptr));
+    EXPECT_TRUE(collectingOf(*harness.controller).canObjectBeCollected(plain));
+    EXPECT_TRUE(collectingOf(*harness.controller).canObjectBeCollected(tree.root));
+    EXPECT_FALSE(collectingOf(*harness.controller).canObjectBeCollected(inHidden));
+    EXPECT_FALSE(collectingOf(*harness.controller).canObjectBeCollected(purgeable));
+    EXPECT_FALSE(collectingOf(*harness.controller).canObjectBeCollected(nullptr));
     // The setting lets hidden items be ticked as well as collected from the diagram.
     allowHidden = true;
     platform::UserDefaults::standard().setBool(
         QLatin1String(SelectionRule::allowRemovingHiddenFilesKey), true);
-    EXPECT_TRUE(harness.controller->collecting().canObjectBeCollected(inHidden));
+    EXPECT_TRUE(collectingOf(*harness.controller).canObjectBeCollected(inHidden));
     platform::UserDefaults::standard().removeObjectForKey(
         QLatin1String(SelectionRule::allowRemovingHiddenFilesKey));
-    EXPECT_FALSE(harness.controller->collecting().canObjectBeCollected(inHidden));
+    EXPECT_FALSE(collectingOf(*harness.controller).canObjectBeCollected(inHidden));
 
     // A volume as root: the volume itself is never collected, what lies on it is.
     DiagramTree volume("/mnt/disk", 10'000'000, 5'000'000);
@@ -158,9 +159,9 @@ TEST(RadialSelection, WhatMayBeCollectedFromTheDiagram)
     FileSystemItem* onVolume = DiagramTree::file(onVolumeFolder, "v.bin", 100);
     volume.finish();
     harness.controller->setRoot(volume.diagramRoot());
-    EXPECT_FALSE(harness.controller->collecting().canObjectBeCollected(volume.root));
-    EXPECT_TRUE(harness.controller->collecting().canObjectBeCollected(onVolumeFolder));
-    EXPECT_TRUE(harness.controller->collecting().canObjectBeCollected(onVolume));
+    EXPECT_FALSE(collectingOf(*harness.controller).canObjectBeCollected(volume.root));
+    EXPECT_TRUE(collectingOf(*harness.controller).canObjectBeCollected(onVolumeFolder));
+    EXPECT_TRUE(collectingOf(*harness.controller).canObjectBeCollected(onVolume));
 }
 
 class CollectingCollection final : public IdleCollection {
@@ -182,7 +183,7 @@ TEST(RadialSelection, ReturnReleasesCollectedItemsInOneCallElseCollects)
     tree.finish();
     PointerHarness harness;
     auto collection = std::make_shared<CollectingCollection>();
-    harness.controller->collecting().setCollection(collection);
+    collectingOf(*harness.controller).setCollection(collection);
     harness.controller->setRoot(tree.diagramRoot());
 
     // A file of a collected folder counts as collected; it cannot be ticked on its own,
@@ -191,14 +192,14 @@ TEST(RadialSelection, ReturnReleasesCollectedItemsInOneCallElseCollects)
     EXPECT_TRUE(RadialCollecting::isAllItemsSelectedInArray({ folder->ref(), inside->ref() }));
     EXPECT_FALSE(RadialCollecting::isAllItemsSelectedInArray({ folder->ref(), plain->ref() }));
     collection->listSelection = { folder->ref(), inside->ref() };
-    harness.controller->collecting().moveToCollection();
+    collectingOf(*harness.controller).moveToCollection();
     ASSERT_EQ(collection->removed.size(), 1u);
     ASSERT_EQ(collection->removed[0].size(), 1u);
     EXPECT_EQ(collection->removed[0][0].get(), folder);
     EXPECT_TRUE(collection->added.empty());
 
     collection->listSelection = { folder->ref(), plain->ref() };
-    harness.controller->collecting().moveToCollection();
+    collectingOf(*harness.controller).moveToCollection();
     ASSERT_EQ(collection->added.size(), 1u);
     EXPECT_EQ(collection->added[0].size(), 2u);
 }
@@ -206,15 +207,15 @@ TEST(RadialSelection, ReturnReleasesCollectedItemsInOneCallElseCollects)
 TEST(RadialSelection, APointedAndSelectedItemIsListedOnceForACommand)
 {
     DeepScene scene;
-    scene.controller().selection().selectItems(
-        { scene.big->ref(), scene.top->ref() }, RadialController::ListSource::BiggestFiles);
+    selectionOf(scene.controller())
+        .selectItems({ scene.big->ref(), scene.top->ref() }, RadialController::ListSource::BiggestFiles);
     RadialSectorPlaces(scene.controller().scene())
-        .fillSectorItem(scene.controller().selection().pointedSector(), scene.top->ref());
-    const std::vector<ItemRef> items = scene.controller().collecting().getSelectedRemovableItems();
+        .fillSectorItem(selectionOf(scene.controller()).pointedSector(), scene.top->ref());
+    const std::vector<ItemRef> items = collectingOf(scene.controller()).getSelectedRemovableItems();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].get(), scene.top);
     EXPECT_EQ(items[1].get(), scene.big);
-    EXPECT_FALSE(scene.controller().collecting().isItemRemovable(scene.tree.root));
+    EXPECT_FALSE(collectingOf(scene.controller()).isItemRemovable(scene.tree.root));
 }
 
 } // namespace

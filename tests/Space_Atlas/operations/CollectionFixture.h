@@ -51,7 +51,6 @@ public:
         return item ? item->ref() : nullptr;
     }
     void updateRadialView() override { ++radialUpdates; }
-    void setNeedsDisplayRadialViewandSelection() override { ++redraws; }
     void updateAddedItemsToCollection(const QByteArrayList& paths) override { added << decoded(paths); }
     void updateRemovedItemsInCollection(const QByteArrayList& paths) override { removed << decoded(paths); }
     bool isRootScanned() const override { return rootScanned; }
@@ -81,7 +80,6 @@ public:
     QList<QPair<QString, QStringList>> createdInTree;
     int cutAnimations = 0;
     int radialUpdates = 0;
-    int redraws = 0;
     QList<QStringList> added;
     QList<QStringList> removed;
 
