@@ -53,8 +53,14 @@ void BatchedFolderReader::call(Reading& reading, int number, const char* name)
         m_ring->queue(reading.fd, name, std::uint64_t(number));
         return;
     }
+    const bool probing = !m_callingNow;
     m_probeNext = false;
-    m_callingNow = m_ring->callNow(reading.fd, name, std::uint64_t(number)) < m_diskWait;
+    if (m_ring->callNow(reading.fd, name, std::uint64_t(number)) < m_diskWait)
+        m_slowCalls = 0;
+    else
+        ++m_slowCalls;
+    // One slow call can be a page fault or a busy moment; two in a row are the disk.
+    m_callingNow = probing ? m_slowCalls == 0 : m_slowCalls < 2;
 }
 
 bool BatchedFolderReader::listMore(int& endedFolder, int& error)

@@ -18,7 +18,7 @@ namespace platform {
 // in the order they are answered, from any of the folders; a folder ends once its listing
 // has ended and every entry of it came out.
 // While the inodes are in memory (a scan run again) a call made at once costs less than one
-// through the ring, so calls are made at once until one has to wait for the disk; then they
+// through the ring, so calls are made at once until two in a row wait for the disk; then they
 // go to the ring, and the first call of every few folders is made at once again to see
 // whether the inodes are in memory once more.
 class BatchedFolderReader {
@@ -77,6 +77,7 @@ private:
     std::uint64_t m_diskWait;
     bool m_callingNow = true;
     bool m_probeNext = false; // the next call is made at once to measure it
+    unsigned m_slowCalls = 0; // calls made at once in a row that waited for the disk
     unsigned m_foldersSinceProbe = 0;
     int m_reading = 0;
     std::array<Reading, folderCount> m_folders;
