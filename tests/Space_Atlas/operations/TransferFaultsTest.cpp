@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QThread>
 
@@ -184,7 +185,7 @@ TEST_F(TransferFaultsTest, ARunKilledMidCopyLeavesNoHalfCopyAndTheNextStartClean
 {
     testsupport::PrivateTmpfs volume;
     const bool otherDisk = volume.isValid();
-    for (const QString mode : { QStringLiteral("copy"), QStringLiteral("move") }) {
+    for (const QString& mode : { QStringLiteral("copy"), QStringLiteral("move") }) {
         SCOPED_TRACE(mode.toStdString());
         if (mode == QStringLiteral("move") && !otherDisk) {
             std::cout << "no second device for the move: " << volume.failure().toStdString() << std::endl;
@@ -217,11 +218,16 @@ TEST_F(TransferFaultsTest, ARunKilledMidCopyLeavesNoHalfCopyAndTheNextStartClean
             << "one file copied, the other begun";
         EXPECT_EQ(QFileInfo(item + "/f1.dat").size(), 4 << 20) << "the source is whole";
         EXPECT_EQ(QFileInfo(item + "/f2.dat").size(), 4 << 20);
-        EXPECT_FALSE(testsupport::sortedEntries(QFile::decodeName(PartialCopyJournal::folder())).isEmpty());
+        // Only the child's records: tests running beside this one keep theirs in the same folder.
+        const auto childRecords = [child] {
+            return testsupport::sortedEntries(QFile::decodeName(PartialCopyJournal::folder()))
+                .filter(QRegularExpression(QStringLiteral("^%1-").arg(child)));
+        };
+        EXPECT_FALSE(childRecords().isEmpty());
 
         EXPECT_EQ(PartialCopyJournal::removeLeftovers(), 1);
         EXPECT_TRUE(temporaryCopiesIn(destination).isEmpty());
-        EXPECT_TRUE(testsupport::sortedEntries(QFile::decodeName(PartialCopyJournal::folder())).isEmpty());
+        EXPECT_TRUE(childRecords().isEmpty());
         EXPECT_EQ(QFileInfo(item + "/f2.dat").size(), 4 << 20);
     }
 }
