@@ -103,11 +103,17 @@ StatxRing::~StatxRing()
     io_uring_queue_exit(m_ring.get());
 }
 
-void StatxRing::queue(int folderFd, const char* name, std::uint64_t tag)
+unsigned StatxRing::takeSlot(int folderFd, const char* name, std::uint64_t tag)
 {
     const unsigned slot = m_freeSlots.back();
     m_freeSlots.pop_back();
     m_calls[slot] = { tag, folderFd, name, 0 };
+    return slot;
+}
+
+void StatxRing::queue(int folderFd, const char* name, std::uint64_t tag)
+{
+    const unsigned slot = takeSlot(folderFd, name, tag);
     if (m_refused) {
         callDirectly(slot);
         return;
@@ -128,9 +134,7 @@ void StatxRing::queue(int folderFd, const char* name, std::uint64_t tag)
 
 std::uint64_t StatxRing::callNow(int folderFd, const char* name, std::uint64_t tag)
 {
-    const unsigned slot = m_freeSlots.back();
-    m_freeSlots.pop_back();
-    m_calls[slot] = { tag, folderFd, name, 0 };
+    const unsigned slot = takeSlot(folderFd, name, tag);
     const auto start = std::chrono::steady_clock::now();
     callDirectly(slot);
     return std::uint64_t(

@@ -62,6 +62,8 @@ private:
     };
 
     explicit StatxRing(std::unique_ptr<io_uring> ring, unsigned capacity);
+    // A free slot for a call, filled in.
+    unsigned takeSlot(int folderFd, const char* name, std::uint64_t tag);
     void releaseAnswered();
     // The next answer from the kernel, waiting for one when `wait` and any is due; or null.
     io_uring_cqe* reply(bool wait);
