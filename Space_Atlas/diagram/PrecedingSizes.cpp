@@ -31,16 +31,28 @@ std::int64_t PrecedingSizes::beforeInParent(const FileSystemItem& item, const Fo
     const auto [entry, added] = m_folders.try_emplace(&parent);
     Before& before = entry->second;
     if (added) {
-        const auto children = parent.childrenArray();
-        before.reserve(children.size());
+        before.children = parent.childrenArray();
+        before.sums.reserve(before.children.size());
         std::int64_t sum = 0;
-        for (const FileSystemItem* sibling : children) {
-            before.emplace_back(sibling, sum);
+        for (const FileSystemItem* sibling : before.children) {
+            before.sums.push_back(sum);
             sum += sibling->gettotalsize();
         }
-        std::sort(before.begin(), before.end());
     }
-    const auto found = std::lower_bound(before.begin(), before.end(), &item,
-        [](const Before::value_type& entry, const FileSystemItem* wanted) { return entry.first < wanted; });
-    return found != before.end() && found->first == &item ? found->second : 0;
+    std::size_t index = before.next;
+    if (index >= before.children.size() || before.children[index] != &item) {
+        if (before.byAddress.empty()) {
+            before.byAddress.reserve(before.children.size());
+            for (std::size_t child = 0; child < before.children.size(); ++child)
+                before.byAddress.emplace_back(before.children[child], child);
+            std::sort(before.byAddress.begin(), before.byAddress.end());
+        }
+        const auto found = std::lower_bound(before.byAddress.begin(), before.byAddress.end(), &item,
+            [](const auto& entry, const FileSystemItem* wanted) { return entry.first < wanted; });
+        if (found == before.byAddress.end() || found->first != &item)
+            return 0;
+        index = found->second;
+    }
+    before.next = index + 1;
+    return before.sums[index];
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -22,9 +23,16 @@ public:
 private:
     std::int64_t beforeInParent(const FileSystemItem& item, const FolderSystemItem& parent);
 
-    // The sizes of the siblings before each child of one folder, in the order of the children's
-    // addresses (one block for a folder of any size, searched by halves).
-    using Before = std::vector<std::pair<const FileSystemItem*, std::int64_t>>;
+    // The sizes of the siblings before each child of one folder, in the children's order.
+    // A selection comes in row order, which is the children's order: each lookup tries the
+    // child after the last one found first, and only an item out of that order searches the
+    // children by address (one block for a folder of any size, searched by halves).
+    struct Before {
+        std::span<FileSystemItem* const> children;
+        std::vector<std::int64_t> sums;
+        std::size_t next = 0;
+        std::vector<std::pair<const FileSystemItem*, std::size_t>> byAddress;
+    };
 
     const VolumeFolderProtocol* m_top;
     // Every folder asked about so far.

@@ -9,6 +9,7 @@
 #include "Space_Atlas/scan/ItemAncestry.h"
 #include "Space_Atlas/scan/PathComponents.h"
 #include "Space_Atlas/scan/SelectionRule.h"
+#include "Space_Atlas/scan/SiblingPaths.h"
 
 #include "platform/NotificationCenter.h"
 
@@ -82,7 +83,10 @@ bool CollectionModel::addItemsToCollection(const std::vector<ItemRef>& items)
 {
     QByteArrayList addedPaths;
     addedPaths.reserve(qsizetype(items.size()));
+    SiblingPaths paths;
     m_index.reserve(items.size());
+    if (m_items.capacity() < m_items.size() + items.size())
+        m_items.reserve(std::max(m_items.size() + items.size(), 2 * m_items.capacity()));
     for (const ItemRef& item : items) {
         if (!item)
             continue;
@@ -104,7 +108,7 @@ bool CollectionModel::addItemsToCollection(const std::vector<ItemRef>& items)
         item->setCollected(true);
         m_items.push_back(item);
         m_index.insert(*item);
-        addedPaths << item->fullPath();
+        addedPaths << paths.of(*item);
     }
     compactItems();
     if (addedPaths.isEmpty())

@@ -1,40 +1,82 @@
 #include "Space_Atlas/scan/CollectionMarks.h"
 
-#include <algorithm>
+#include <QHash>
+#include <QSet>
+
+#include <string_view>
+#include <vector>
 
 namespace {
 
-// The paths of one collection change, kept for the lookups of a walk over the tree: every
-// node asks whether it is listed and whether a listed path lies below it. Paths are compared
-// as bytes: two names that read alike (an invalid byte and the U+FFFD it shows as) are two items.
-class ListedCollectionPaths {
+using PathList = std::vector<const QByteArray*>;
+
+// The listed paths below one folder, by the child of the folder they name or pass through.
+// Paths made from a list's rows come in the order of the folder's children: each child is
+// first compared with the next listed name, and a table of the names is made only once a
+// child is out of that order. Paths are compared as bytes: two names that read alike (an
+// invalid byte and the U+FFFD it shows as) are two items.
+class ListedBelowFolder {
 public:
-    explicit ListedCollectionPaths(const QByteArrayList& paths)
-        : m_sorted(paths)
+    ListedBelowFolder(const PathList& below, std::size_t nameOffset)
     {
-        // The paths of a folder's rows often come in order already.
-        if (!std::is_sorted(m_sorted.begin(), m_sorted.end()))
-            std::sort(m_sorted.begin(), m_sorted.end());
+        for (const QByteArray* path : below) {
+            const QByteArrayView rest = QByteArrayView(*path).sliced(qsizetype(nameOffset));
+            const qsizetype slash = rest.indexOf('/');
+            if (slash < 0) {
+                m_listedNames.push_back(rest);
+                continue;
+            }
+            // Qt's table keeps its entries in blocks: many names make no allocation each.
+            const QByteArrayView name = rest.first(slash);
+            auto found = m_deeperByName.find(name);
+            if (found == m_deeperByName.end()) {
+                found = m_deeperByName.insert(name, m_deeper.size());
+                m_deeper.emplace_back();
+            }
+            m_deeper[*found].push_back(path);
+        }
     }
-    bool contains(const QByteArray& path) const
+
+    bool isListed(QByteArrayView name)
     {
-        return std::binary_search(m_sorted.begin(), m_sorted.end(), path);
+        if (m_next < m_listedNames.size() && m_listedNames[m_next] == name) {
+            ++m_next;
+            return true;
+        }
+        if (m_listedNames.empty())
+            return false;
+        if (m_listedSet.isEmpty()) {
+            m_listedSet.reserve(qsizetype(m_listedNames.size()));
+            for (const QByteArrayView listed : m_listedNames)
+                m_listedSet.insert(listed);
+        }
+        return m_listedSet.contains(name);
     }
-    // Whether a listed path starts with `prefix`.
-    bool anyStartsWith(const QByteArray& prefix) const
+
+    const PathList& below(QByteArrayView name) const
     {
-        const auto found = std::lower_bound(m_sorted.begin(), m_sorted.end(), prefix);
-        return found != m_sorted.end() && found->startsWith(prefix);
+        static const PathList none;
+        if (m_deeper.empty())
+            return none;
+        const auto found = m_deeperByName.constFind(name);
+        return found == m_deeperByName.cend() ? none : m_deeper[*found];
     }
 
 private:
-    QByteArrayList m_sorted;
+    std::vector<QByteArrayView> m_listedNames; // the children's own paths, in the list's order
+    std::size_t m_next = 0;
+    QSet<QByteArrayView> m_listedSet;
+    QHash<QByteArrayView, std::size_t> m_deeperByName;
+    std::vector<PathList> m_deeper; // paths further down, by the child they pass through
 };
 
-void updateCollectionBelow(FileSystemItem& item, const ListedCollectionPaths& paths, const QByteArray& ownPath,
+// Marks (or unmarks) `item`, whose own path is listed or not, and the items at the listed
+// paths `below` it, each of which starts with the item's path and a slash: the child's name
+// in them starts at `nameOffset`. Each level compares only names: a folder of many listed
+// files costs no path and no comparison of their common beginning per file.
+void updateCollectionBelow(FileSystemItem& item, bool listed, const PathList& below, std::size_t nameOffset,
     bool added)
 {
-    const bool listed = paths.contains(ownPath);
     if (!item.asFolder() || item.isPack()) {
         if (listed) {
             if (added)
@@ -56,24 +98,38 @@ void updateCollectionBelow(FileSystemItem& item, const ListedCollectionPaths& pa
         }
         return;
     }
-    if (!paths.anyStartsWith(ownPath.endsWith('/') ? ownPath : ownPath + '/'))
+    if (below.empty())
         return;
-    // One buffer for the paths of all children: a folder of many files costs no allocation
-    // per file.
-    QByteArray childPath = ownPath;
-    if (childPath.isEmpty() || !childPath.endsWith('/'))
-        childPath.append('/');
-    const qsizetype base = childPath.size();
+    ListedBelowFolder listedBelow(below, nameOffset);
     for (FileSystemItem* child : item.childrenArray()) {
-        std::string_view name = child->nameBytes();
-        if (name.empty()) {
-            updateCollectionBelow(*child, paths, ownPath, added);
+        const std::string_view nameBytes = child->nameBytes();
+        // A child without a name stands at its folder's path.
+        if (nameBytes.empty()) {
+            updateCollectionBelow(*child, false, below, nameOffset, added);
             continue;
         }
-        childPath.truncate(base);
-        childPath.append(QByteArrayView(name.data(), qsizetype(name.size())));
-        updateCollectionBelow(*child, paths, childPath, added);
+        const QByteArrayView name(nameBytes.data(), qsizetype(nameBytes.size()));
+        const bool childListed = listedBelow.isListed(name);
+        const PathList& childBelow = listedBelow.below(name);
+        if (childListed || !childBelow.empty())
+            updateCollectionBelow(*child, childListed, childBelow, nameOffset + nameBytes.size() + 1, added);
     }
+}
+
+void updateTree(FileSystemItem& item, const QByteArrayList& paths, bool added)
+{
+    const QByteArray ownPath = item.fullPath();
+    const QByteArray prefix = ownPath.endsWith('/') ? ownPath : ownPath + '/';
+    bool listed = false;
+    PathList below;
+    below.reserve(std::size_t(paths.size()));
+    for (const QByteArray& path : paths) {
+        if (path == ownPath)
+            listed = true;
+        else if (path.startsWith(prefix))
+            below.push_back(&path);
+    }
+    updateCollectionBelow(item, listed, below, std::size_t(prefix.size()), added);
 }
 
 } // namespace
@@ -87,13 +143,12 @@ void CollectionMarks::cleanCollected(FileSystemItem& item)
     }
 }
 
-// The paths are put in order once: every node of the walk looks them up.
 void CollectionMarks::updateAddedItemsToCollection(FileSystemItem& item, const QByteArrayList& paths)
 {
-    updateCollectionBelow(item, ListedCollectionPaths(paths), item.fullPath(), true);
+    updateTree(item, paths, true);
 }
 
 void CollectionMarks::updateRemovedItemsInCollection(FileSystemItem& item, const QByteArrayList& paths)
 {
-    updateCollectionBelow(item, ListedCollectionPaths(paths), item.fullPath(), false);
+    updateTree(item, paths, false);
 }

@@ -247,7 +247,7 @@ bool FileSystemItem::canPerformWithAction(CollectionAction action) const
             return true;
         if (isParentCollected())
             return false;
-        if (SystemFilesChecker::isSystemFileAtPath(displayPath()))
+        if (SystemFilesChecker::isSystemItem(*this))
             return true;
         return isTopHiddenFlag();
     }

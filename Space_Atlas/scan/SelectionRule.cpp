@@ -19,7 +19,7 @@ SelectionAvailabilityType availability(const FileSystemItem& item)
     if (item.isParentCollected())
         return SelectionAvailabilityType::locked({ Kind::topSelected });
     // A protected path is plain text; a name that only reads like one is protected too.
-    if (SystemFilesChecker::isSystemFileAt(item.displayPath()))
+    if (SystemFilesChecker::isSystemItem(item))
         return SelectionAvailabilityType::locked({ Kind::isSystem, folder });
     if (item.kind() == FileSystemItemKind::Special)
         return SelectionAvailabilityType::locked({ Kind::specialSystemItem });

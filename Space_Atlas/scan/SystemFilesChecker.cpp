@@ -1,5 +1,6 @@
 #include "Space_Atlas/scan/SystemFilesChecker.h"
 
+#include "Space_Atlas/scan/FileSystemItem.h"
 #include "Space_Atlas/scan/MountTable.h"
 #include "Space_Atlas/scan/UserInfo.h"
 #include "Space_Atlas/scan/Utilmod.h"
@@ -8,11 +9,22 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 std::string systemFilesCheckerBytes(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
+}
+
+// A name as the shown path spells it: bytes that are no UTF-8 read as U+FFFD, which is how
+// a name that only reads like a protected one matches it too.
+std::string shownName(std::string_view name)
+{
+    if (std::all_of(name.begin(), name.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return std::string(name);
+    return QString::fromUtf8(name.data(), qsizetype(name.size())).toStdString();
 }
 
 } // namespace
@@ -29,9 +41,28 @@ bool SystemFilesChecker::isSystemFileAt(const QString& path)
     return shared().contains(path);
 }
 
+bool SystemFilesChecker::isSystemItem(const FileSystemItem& item)
+{
+    return shared().containsItem(item);
+}
+
 SystemFilesChecker::SystemFilesChecker(QSet<QString> systemPaths)
     : m_systemPathsSet(std::move(systemPaths))
 {
+    for (const QString& path : std::as_const(m_systemPathsSet))
+        m_lastNames.insert(path.mid(path.lastIndexOf(u'/') + 1).toStdString());
+}
+
+bool SystemFilesChecker::containsItem(const FileSystemItem& item) const
+{
+    // A child's shown path ends in its own name; a top item's name is a whole path, and an
+    // item cut from its tree knows its path apart.
+    const std::string_view name = item.nameBytes();
+    const bool pathEndsInName = item.getParent() && item.kind() != FileSystemItemKind::Orphan && !name.empty()
+        && name.find('/') == std::string_view::npos;
+    if (pathEndsInName && !m_lastNames.count(shownName(name)))
+        return false;
+    return contains(item.displayPath());
 }
 
 SystemFilesChecker::Sources SystemFilesChecker::currentSources()

@@ -5,6 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+class FileSystemItem;
+
 // The set of paths whose removal or move would break the system or a user's account, from
 // the table the root helper refuses too (ProtectedPlaces):
 // the top-level folders of the root file system, a few folders of /usr and /var, every
@@ -30,6 +36,9 @@ public:
     static const SystemFilesChecker& shared();
     static bool isSystemFileAt(const QString& path);
     static bool isSystemFileAtPath(const QString& path) { return isSystemFileAt(path); }
+    // Whether the item's full path, as shown, is in the set. The paths of the set end in a
+    // few dozen names: an item whose name is none of them is answered without making its path.
+    static bool isSystemItem(const FileSystemItem& item);
 
     static Sources currentSources();
     static QSet<QString> buildSystemPaths(const Sources& sources);
@@ -37,8 +46,11 @@ public:
     explicit SystemFilesChecker(QSet<QString> systemPaths);
 
     bool contains(const QString& path) const { return m_systemPathsSet.contains(path); }
+    bool containsItem(const FileSystemItem& item) const;
     const QSet<QString>& systemPathsSet() const { return m_systemPathsSet; }
 
 private:
     QSet<QString> m_systemPathsSet;
+    // The last name of every path of the set, as UTF-8.
+    std::unordered_set<std::string> m_lastNames;
 };

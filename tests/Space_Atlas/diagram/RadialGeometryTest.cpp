@@ -3,6 +3,7 @@
 
 #include "Space_Atlas/diagram/AnimController.h"
 #include "Space_Atlas/diagram/RadialGeometry.h"
+#include "Space_Atlas/diagram/PrecedingSizes.h"
 #include "Space_Atlas/diagram/RadialLevels.h"
 #include "Space_Atlas/diagram/RadialView.h"
 
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -206,4 +208,26 @@ TEST(RadialLevels, PrevSizesAddTheItemsBeforeAlongThePath)
     // With the folder itself as the top, only its own children count.
     EXPECT_EQ(RadialLevels::getPrevSizesOfItem(*third, folder), 30);
     EXPECT_EQ(RadialLevels::getPrevSizesOfItem(*tree.root, tree.root), 0);
+}
+
+// One PrecedingSizes answers many items: in the children's order, against it, repeated, and
+// for an item of another folder, each answer as a lone walk up the tree gives.
+TEST(RadialLevels, PrecedingSizesAnswerInAnyOrder)
+{
+    DiagramTree tree;
+    FolderSystemItem* folder = DiagramTree::folder(tree.root, "folder");
+    std::vector<FileSystemItem*> files;
+    for (int index = 0; index < 6; ++index)
+        files.push_back(DiagramTree::file(folder, ("f" + std::to_string(index)).c_str(), 10 * (index + 1)));
+    FileSystemItem* outside = DiagramTree::file(tree.root, "outside", 7);
+    tree.recompute();
+    const auto children = folder->childrenArray();
+    std::vector<const FileSystemItem*> asked(children.begin(), children.end());
+    asked.insert(asked.end(), children.rbegin(), children.rend());
+    asked.insert(asked.end(), { children[2], children[2], outside, children[0], children[5], children[1] });
+    PrecedingSizes sizes(tree.root);
+    for (const FileSystemItem* item : asked) {
+        SCOPED_TRACE(item->nameBytes());
+        EXPECT_EQ(sizes.of(*item), RadialLevels::getPrevSizesOfItem(*item, tree.root));
+    }
 }

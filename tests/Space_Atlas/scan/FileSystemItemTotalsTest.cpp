@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/scan/FileSystemItemOrphan.h"
 #include "Space_Atlas/scan/ItemAncestry.h"
+#include "Space_Atlas/scan/SiblingPaths.h"
 #include "Space_Atlas/scan/SpecialSystemItem.h"
 
 #include <gtest/gtest.h>
@@ -294,6 +295,15 @@ TEST(FileSystemItemTotals, PathsJoinNamesBelowTheRootPath)
     EXPECT_EQ(orphan->getFullPath(), "/var/.cache");
     EXPECT_TRUE(orphan->isDir());
     EXPECT_TRUE(orphan->isHiddenFlag());
+
+    // Paths made folder by folder are the items' own, across folders, roots and back again.
+    FileSystemItem* second = TreeFixture::file(usr, "second", 1);
+    SiblingPaths paths;
+    for (const FileSystemItem* item : std::initializer_list<const FileSystemItem*> { file, odd, second,
+             slash.root, usr, doc, fixture.root, folder, file, orphan }) {
+        SCOPED_TRACE(item->fullPathBytes());
+        EXPECT_EQ(paths.of(*item), item->fullPath());
+    }
 }
 
 TEST(FileSystemItemTotals, LevelsToParentAnswersOnlyForAncestors)

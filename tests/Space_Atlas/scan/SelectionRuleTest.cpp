@@ -221,3 +221,33 @@ TEST(SystemFilesChecker, SharedSetHoldsTheSystemFoldersAndTheHome)
     EXPECT_FALSE(SystemFilesChecker::isSystemFileAt("/usr/share/doc"));
     EXPECT_TRUE(SystemFilesChecker::isSystemFileAt(UserInfo::current().homePath));
 }
+
+// An item is looked up by the path it shows, whose bytes that are no UTF-8 read as U+FFFD;
+// the name filter in front of the set must answer as the set itself would.
+TEST(SystemFilesChecker, ItemsAnswerAsTheirShownPaths)
+{
+    const SystemFilesChecker checker({ QStringLiteral("/"), QStringLiteral("/data/caf\u00e9"),
+        QStringLiteral("/data/old\ufffd"), QStringLiteral("/data/deep/keep") });
+    TreeFixture tree("/");
+    FolderSystemItem* data = TreeFixture::folder(tree.root, "data");
+    FolderSystemItem* deep = TreeFixture::folder(data, "deep");
+    struct Case {
+        const char* what;
+        const FileSystemItem* item;
+        bool protectedPath;
+    };
+    const Case cases[] = {
+        { "top item", tree.root, true },
+        { "UTF-8 name", TreeFixture::file(data, "caf\xc3\xa9", 1), true },
+        { "Latin-1 byte reads as U+FFFD", TreeFixture::file(data, "old\xe9", 1), true },
+        { "same name, other folder", TreeFixture::file(deep, "caf\xc3\xa9", 1), false },
+        { "deeper path", TreeFixture::folder(deep, "keep"), true },
+        { "name of no protected path", TreeFixture::file(data, "plain", 1), false },
+        { "folder above a protected path", data, false },
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        EXPECT_EQ(checker.containsItem(*test.item), test.protectedPath);
+        EXPECT_EQ(checker.containsItem(*test.item), checker.contains(test.item->displayPath()));
+    }
+}

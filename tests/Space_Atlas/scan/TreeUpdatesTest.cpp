@@ -224,3 +224,31 @@ TEST(TreeUpdates, CollectedFlagsFollowTheCollection)
     EXPECT_FALSE(fixture.root->isCollected());
     EXPECT_FALSE(app->isCollected());
 }
+
+// Listed paths in the children's order, against it, repeated, partly listed and reaching into
+// a sub-folder: each item is marked exactly when its own path is listed.
+TEST(TreeUpdates, CollectedFlagsFollowListsInAnyOrder)
+{
+    TreeFixture fixture("/a");
+    std::vector<FileSystemItem*> items;
+    for (const char* name : { "f0", "f1", "f2", "f3", "f4" })
+        items.push_back(TreeFixture::file(fixture.root, name, 1));
+    FolderSystemItem* sub = TreeFixture::folder(fixture.root, "s");
+    items.push_back(sub);
+    items.push_back(TreeFixture::file(sub, "f0", 1));
+    items.push_back(TreeFixture::file(sub, "x", 1));
+    const std::vector<QByteArrayList> lists = {
+        { "/a/f0", "/a/f1", "/a/f2", "/a/f3", "/a/f4" },
+        { "/a/f4", "/a/f3", "/a/f2", "/a/f1", "/a/f0" },
+        { "/a/f1", "/a/f1", "/a/f3" },
+        { "/a/s/x", "/a/f2", "/a/s/f0", "/a/f0" },
+        { "/a/f2", "/a/s/x", "/a/f9", "/a/s/f0/deeper" },
+    };
+    for (const QByteArrayList& listed : lists) {
+        SCOPED_TRACE(listed.join(' ').toStdString());
+        CollectionMarks::cleanCollected(*fixture.root);
+        CollectionMarks::updateAddedItemsToCollection(*fixture.root, listed);
+        for (const FileSystemItem* item : items)
+            EXPECT_EQ(item->isCollected(), listed.contains(item->fullPath())) << item->fullPathBytes();
+    }
+}
