@@ -30,23 +30,20 @@ void CollectionIndex::reserve(std::size_t more)
 {
     // Only a batch as large as what is there: a room made for each small one would rehash
     // the whole index every time.
-    if (more > m_entries.size())
-        m_entries.reserve(m_entries.size() + more);
+    if (more > size())
+        m_entries.reserve(qsizetype(size() + more));
 }
 
 void CollectionIndex::insert(const FileSystemItem& entry)
 {
+    if (m_entries.contains(&entry))
+        return;
     const FileSystemItem* root = &entry;
     for (const FileSystemItem* folder = entry.getParent(); folder; folder = folder->getParent()) {
         ++m_entriesBelow[folder];
         root = folder;
     }
-    if (!m_entries.emplace(&entry, root).second) {
-        // Already there: undo the counts.
-        for (const FileSystemItem* folder = entry.getParent(); folder; folder = folder->getParent())
-            --m_entriesBelow[folder];
-        return;
-    }
+    m_entries.insert(&entry, root);
     Root& group = m_roots[root];
     ++group.entries;
     if (group.pathsMade)
@@ -58,11 +55,11 @@ void CollectionIndex::erase(const FileSystemItem& entry)
     const auto found = m_entries.find(&entry);
     if (found == m_entries.end())
         return;
-    const FileSystemItem* root = found->second;
+    const FileSystemItem* root = *found;
     m_entries.erase(found);
     for (const FileSystemItem* folder = entry.getParent(); folder; folder = folder->getParent()) {
         const auto count = m_entriesBelow.find(folder);
-        if (count != m_entriesBelow.end() && --count->second == 0)
+        if (count != m_entriesBelow.end() && --*count == 0)
             m_entriesBelow.erase(count);
     }
     const auto group = m_roots.find(root);
@@ -93,7 +90,7 @@ const std::map<std::string, const FileSystemItem*>& CollectionIndex::pathsUnder(
 {
     const Root& group = m_roots.at(root);
     if (!group.pathsMade) {
-        for (const auto& [entry, entryRoot] : m_entries) {
+        for (const auto& [entry, entryRoot] : m_entries.asKeyValueRange()) {
             if (entryRoot == root)
                 group.paths.emplace(pathOf(*entry), entry);
         }
@@ -154,7 +151,7 @@ void CollectionIndex::collectBelow(const FileSystemItem& folder, std::vector<con
             continue;
         if (contains(*child))
             found.push_back(child);
-        else if (m_entriesBelow.count(child))
+        else if (m_entriesBelow.contains(child))
             collectBelow(*child, found);
     }
 }
@@ -166,9 +163,9 @@ std::vector<const FileSystemItem*> CollectionIndex::entriesBelow(const FileSyste
         collectBelow(item, found);
         // An entry cut from the tree keeps its parent link but is no child any more: then
         // every entry is asked.
-        if (found.size() != count->second) {
+        if (found.size() != *count) {
             found.clear();
-            for (const auto& [entry, root] : m_entries) {
+            for (const auto& [entry, root] : m_entries.asKeyValueRange()) {
                 for (const FileSystemItem* folder = entry->getParent(); folder; folder = folder->getParent()) {
                     if (folder == &item) {
                         found.push_back(entry);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include <cstddef>
 #include <map>
 #include <string>
@@ -21,8 +23,8 @@ public:
     void insert(const FileSystemItem& entry);
     void erase(const FileSystemItem& entry);
     void clear();
-    bool contains(const FileSystemItem& entry) const { return m_entries.count(&entry) > 0; }
-    std::size_t size() const { return m_entries.size(); }
+    bool contains(const FileSystemItem& entry) const { return m_entries.contains(&entry); }
+    std::size_t size() const { return std::size_t(m_entries.size()); }
     // Makes room for `more` entries at once when they are many (a whole large folder added).
     void reserve(std::size_t more);
 
@@ -49,9 +51,9 @@ private:
     bool hasOtherRoots(const FileSystemItem* root) const;
     void collectBelow(const FileSystemItem& folder, std::vector<const FileSystemItem*>& found) const;
 
-    // Entry to its root.
-    std::unordered_map<const FileSystemItem*, const FileSystemItem*> m_entries;
-    // Folder to the number of entries below it.
-    std::unordered_map<const FileSystemItem*, std::size_t> m_entriesBelow;
+    // Entry to its root, and folder to the number of entries below it: Qt's tables keep
+    // their entries in blocks, so a whole large folder added makes no allocation per entry.
+    QHash<const FileSystemItem*, const FileSystemItem*> m_entries;
+    QHash<const FileSystemItem*, std::size_t> m_entriesBelow;
     std::unordered_map<const FileSystemItem*, Root> m_roots;
 };
