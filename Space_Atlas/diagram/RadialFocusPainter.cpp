@@ -169,9 +169,12 @@ QPainterPath RadialFocusPainter::selectionFrames(const std::vector<std::shared_p
             continue;
         arcs.push_back({ sector->subLevel(), sector->skAngle(), width });
     }
-    std::sort(arcs.begin(), arcs.end(), [](const Selected& a, const Selected& b) {
+    // A selection made in a list comes in the diagram's order already.
+    const auto before = [](const Selected& a, const Selected& b) {
         return a.ring != b.ring ? a.ring < b.ring : a.start < b.start;
-    });
+    };
+    if (!std::is_sorted(arcs.begin(), arcs.end(), before))
+        std::sort(arcs.begin(), arcs.end(), before);
     // A sector of a pixel or more at its ring's outer edge gets a frame of its own. Thinner
     // ones cannot be told apart: neighbours among them are framed together as one arc when
     // they reach a pixel, and left out when they do not. Every frame goes into one path,
