@@ -14,6 +14,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 OutlineListSelection::OutlineListSelection(OutlineListController& column, FolderOutlineView& view,
@@ -50,13 +51,21 @@ void OutlineListSelection::attach()
 QList<int> OutlineListSelection::selectedRows() const
 {
     // From the selection's ranges: the model's own answer tests every row against every range.
+    const QItemSelection selection = m_view.selectionModel()->selection();
     QList<int> rows;
-    for (const QItemSelectionRange& range : m_view.selectionModel()->selection()) {
+    qsizetype count = 0;
+    for (const QItemSelectionRange& range : selection)
+        count += range.bottom() - range.top() + 1;
+    rows.reserve(count);
+    for (const QItemSelectionRange& range : selection) {
         for (int row = range.top(); row <= range.bottom(); ++row)
             rows.append(row);
     }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // A selection of one range (Select All) is in order already.
+    if (std::adjacent_find(rows.begin(), rows.end(), std::greater_equal<int>()) != rows.end()) {
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    }
     return rows;
 }
 
@@ -119,7 +128,7 @@ void OutlineListSelection::select(const std::vector<ItemRef>& items)
         if (wantedRows.count(m_rows.rowItem(row)))
             rows.append(row);
     }
-    m_orderSaver.updateWithSelectedRowIndexes(QSet<int>(rows.begin(), rows.end()));
+    m_orderSaver.updateWithSortedRowIndexes(rows); // found in row order
     if (rows == selectedRows())
         return;
     if (rows.isEmpty())
@@ -227,7 +236,7 @@ void OutlineListSelection::reportNow()
 {
     ++m_reportGeneration;
     const QList<int> selected = selectedRows();
-    m_orderSaver.updateWithSelectedRowIndexes(QSet<int>(selected.begin(), selected.end()));
+    m_orderSaver.updateWithSortedRowIndexes(selected);
     const std::vector<ItemRef> items = selectedItems();
     if (const auto target = m_listener ? m_listener->lock() : nullptr)
         target->outlineListControllerDidSelect(m_column, items);

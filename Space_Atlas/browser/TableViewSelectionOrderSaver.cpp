@@ -1,6 +1,8 @@
 #include "Space_Atlas/browser/TableViewSelectionOrderSaver.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 void TableViewSelectionOrderSaver::reset()
 {
@@ -10,14 +12,23 @@ void TableViewSelectionOrderSaver::reset()
 
 const QList<int>& TableViewSelectionOrderSaver::updateWithSelectedRowIndexes(const QSet<int>& selectedRows)
 {
-    m_indexesForPreview.removeIf([&](int row) { return !selectedRows.contains(row); });
+    QList<int> sorted(selectedRows.begin(), selectedRows.end());
+    std::sort(sorted.begin(), sorted.end());
+    return updateWithSortedRowIndexes(sorted);
+}
+
+const QList<int>& TableViewSelectionOrderSaver::updateWithSortedRowIndexes(const QList<int>& selectedRows)
+{
+    std::vector<bool> selected(selectedRows.isEmpty() ? 0 : std::size_t(std::max(selectedRows.back(), 0)) + 1, false);
+    for (const int row : selectedRows) {
+        if (row >= 0)
+            selected[std::size_t(row)] = true;
+    }
+    m_indexesForPreview.removeIf([&](int row) { return row < 0 || std::size_t(row) >= selected.size() || !selected[std::size_t(row)]; });
 
     QList<int> added;
-    for (const int row : selectedRows) {
-        if (!m_cachedSelectedIndexes.contains(row))
-            added.append(row);
-    }
-    std::sort(added.begin(), added.end());
+    std::set_difference(selectedRows.begin(), selectedRows.end(), m_cachedSelectedIndexes.begin(),
+        m_cachedSelectedIndexes.end(), std::back_inserter(added));
 
     if (added.size() == 1) {
         m_indexesForPreview.prepend(added.front());

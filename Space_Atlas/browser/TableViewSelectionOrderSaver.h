@@ -12,8 +12,11 @@ public:
     void reset();
     // Takes the table's selected rows after a change and answers the rows, most recent first.
     const QList<int>& updateWithSelectedRowIndexes(const QSet<int>& selectedRows);
+    // The same with the rows in ascending order, each once: a whole large folder selected
+    // is compared with the last selection in one pass, without a table of its rows.
+    const QList<int>& updateWithSortedRowIndexes(const QList<int>& selectedRows);
 
 private:
-    QSet<int> m_cachedSelectedIndexes;
+    QList<int> m_cachedSelectedIndexes; // ascending
     QList<int> m_indexesForPreview;
 };

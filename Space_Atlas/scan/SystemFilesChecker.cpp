@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -18,13 +19,10 @@ std::string systemFilesCheckerBytes(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-// A name as the shown path spells it: bytes that are no UTF-8 read as U+FFFD, which is how
-// a name that only reads like a protected one matches it too.
-std::string shownName(std::string_view name)
+// Whether a name's bytes are all ASCII, so that the shown path spells it as it is.
+bool isAscii(std::string_view name)
 {
-    if (std::all_of(name.begin(), name.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
-        return std::string(name);
-    return QString::fromUtf8(name.data(), qsizetype(name.size())).toStdString();
+    return std::all_of(name.begin(), name.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
 }
 
 } // namespace
@@ -60,8 +58,15 @@ bool SystemFilesChecker::containsItem(const FileSystemItem& item) const
     const std::string_view name = item.nameBytes();
     const bool pathEndsInName = item.getParent() && item.kind() != FileSystemItemKind::Orphan && !name.empty()
         && name.find('/') == std::string_view::npos;
-    if (pathEndsInName && !m_lastNames.count(shownName(name)))
-        return false;
+    if (pathEndsInName) {
+        // As the shown path spells the name: bytes that are no UTF-8 read as U+FFFD, which is
+        // how a name that only reads like a protected one matches it too.
+        const bool listed = isAscii(name)
+            ? m_lastNames.find(name) != m_lastNames.end()
+            : m_lastNames.count(QString::fromUtf8(name.data(), qsizetype(name.size())).toStdString()) > 0;
+        if (!listed)
+            return false;
+    }
     return contains(item.displayPath());
 }
 

@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <set>
 #include <string>
-#include <string_view>
-#include <unordered_set>
 
 class FileSystemItem;
 
@@ -51,6 +51,6 @@ public:
 
 private:
     QSet<QString> m_systemPathsSet;
-    // The last name of every path of the set, as UTF-8.
-    std::unordered_set<std::string> m_lastNames;
+    // The last name of every path of the set, as UTF-8; a few dozen, looked up by view.
+    std::set<std::string, std::less<>> m_lastNames;
 };
