@@ -31,6 +31,14 @@ protected:
     std::shared_ptr<PSCleanerAlertsManager> alerts = std::make_shared<PSCleanerAlertsManager>(&window,
         PSCleanerAlertsManager::Environment { &settings, AnsweringAlert::factory(script), "Space Atlas" });
 
+    void TearDown() override
+    {
+        // A recovery's queue lets go of its operation, which holds these alerts, through the
+        // main queue. Left to the application's end, that event would destroy the alerts'
+        // widgets while Qt deletes the events left over, which deadlocks.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return alerts.use_count() == 1; }, 5000));
+    }
+
     std::optional<bool> confirm(int response, bool tick)
     {
         script->response = response;
