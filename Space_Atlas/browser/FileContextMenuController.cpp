@@ -118,12 +118,16 @@ FileContextMenuController::Clicked FileContextMenuController::clicked() const
     clicked.items = clicked.owner->fileContextMenuControllerGetSelectedItems();
     if (!clicked.items)
         return clicked;
+    // The flag first: the rule that decides whether an item can be collected is asked only
+    // until each answer has its first witness.
     for (const ItemRef& entry : *clicked.items) {
-        if (entry && entry->isItemSelectable()) {
-            ++clicked.selectable;
-            if (entry->isCollected())
-                ++clicked.collected;
-        }
+        if (!entry)
+            continue;
+        bool& found = entry->isCollected() ? clicked.someCollected : clicked.someNotCollected;
+        if (!found && entry->isItemSelectable())
+            found = true;
+        if (clicked.someCollected && clicked.someNotCollected)
+            break;
     }
     return clicked;
 }
@@ -203,16 +207,16 @@ bool FileContextMenuController::validate(QAction& item, const Clicked& clicked)
             item.setEnabled(false);
             break;
         }
-        if (clicked.selectable == 0)
+        if (!clicked.someCollected && !clicked.someNotCollected)
             show(item, true, false);
-        else if (clicked.collected == clicked.selectable)
+        else if (!clicked.someNotCollected)
             show(item, false, false);
         else
             show(item, true, !selectedVolumeScanned);
         break;
     }
     case Command::deselectAction:
-        if (clicked.collected == 0)
+        if (!clicked.someCollected)
             show(item, false, false);
         else if (!m_isSourceEnable)
             item.setEnabled(false);

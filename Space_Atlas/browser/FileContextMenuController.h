@@ -66,9 +66,10 @@ private:
     struct Clicked {
         std::shared_ptr<FileContextMenuControllerListener> owner;
         std::optional<std::vector<ItemRef>> items;
-        // The items that can be collected, and those of them that are.
-        std::size_t selectable = 0;
-        std::size_t collected = 0;
+        // Whether some of the items that can be collected are in the collection, and whether
+        // some are not.
+        bool someCollected = false;
+        bool someNotCollected = false;
     };
 
     std::shared_ptr<FileContextMenuControllerListener> listener() const;
