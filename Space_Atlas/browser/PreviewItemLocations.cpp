@@ -1,6 +1,7 @@
 #include "Space_Atlas/browser/PreviewItemLocations.h"
 
 #include "Space_Atlas/scan/FolderSystemItem.h"
+#include "Space_Atlas/scan/SiblingPaths.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,14 +9,13 @@
 
 void PreviewItemLocations::add(const FileSystemItem& item)
 {
-    const FolderSystemItem* folder = item.getParent();
-    const std::string_view name = item.nameBytes();
     // An item out of the tree's folders (or named by its path) is read by its full path.
-    if (!folder || name.empty() || item.kind() == FileSystemItemKind::Orphan
-        || folder->kind() == FileSystemItemKind::Orphan) {
+    const FolderSystemItem* folder = SiblingPaths::folderNaming(item);
+    if (!folder) {
         addPath(item.fullPath());
         return;
     }
+    const std::string_view name = item.nameBytes();
     if (folder != m_lastFolder) {
         m_folders.append(folder->fullPath());
         m_lastFolder = folder;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <vector>
 
 void TableViewSelectionOrderSaver::reset()
 {
@@ -19,12 +18,8 @@ const QList<int>& TableViewSelectionOrderSaver::updateWithSelectedRowIndexes(con
 
 const QList<int>& TableViewSelectionOrderSaver::updateWithSortedRowIndexes(const QList<int>& selectedRows)
 {
-    std::vector<bool> selected(selectedRows.isEmpty() ? 0 : std::size_t(std::max(selectedRows.back(), 0)) + 1, false);
-    for (const int row : selectedRows) {
-        if (row >= 0)
-            selected[std::size_t(row)] = true;
-    }
-    m_indexesForPreview.removeIf([&](int row) { return row < 0 || std::size_t(row) >= selected.size() || !selected[std::size_t(row)]; });
+    m_indexesForPreview.removeIf(
+        [&](int row) { return !std::binary_search(selectedRows.begin(), selectedRows.end(), row); });
 
     QList<int> added;
     std::set_difference(selectedRows.begin(), selectedRows.end(), m_cachedSelectedIndexes.begin(),

@@ -3,13 +3,19 @@
 #include "Space_Atlas/scan/FileSystemItem.h"
 #include "Space_Atlas/scan/FolderSystemItem.h"
 
-QByteArray SiblingPaths::of(const FileSystemItem& item)
+const FolderSystemItem* SiblingPaths::folderNaming(const FileSystemItem& item)
 {
     const FolderSystemItem* folder = item.getParent();
-    const std::string_view name = item.nameBytes();
-    // An item cut from its tree knows its path apart, and a nameless one stands at its folder's.
-    if (!folder || name.empty() || item.kind() == FileSystemItemKind::Orphan
+    if (!folder || item.nameBytes().empty() || item.kind() == FileSystemItemKind::Orphan
         || folder->kind() == FileSystemItemKind::Orphan)
+        return nullptr;
+    return folder;
+}
+
+QByteArray SiblingPaths::of(const FileSystemItem& item)
+{
+    const FolderSystemItem* folder = folderNaming(item);
+    if (!folder)
         return item.fullPath();
     if (folder != m_folder) {
         m_folder = folder;
@@ -17,6 +23,7 @@ QByteArray SiblingPaths::of(const FileSystemItem& item)
         if (m_folderPath.isEmpty() || !m_folderPath.endsWith('/'))
             m_folderPath.append('/');
     }
+    const std::string_view name = item.nameBytes();
     QByteArray path;
     path.reserve(m_folderPath.size() + qsizetype(name.size()));
     path.append(m_folderPath);

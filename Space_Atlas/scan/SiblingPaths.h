@@ -12,6 +12,11 @@ class SiblingPaths {
 public:
     QByteArray of(const FileSystemItem& item);
 
+    // The folder whose path, a slash and the item's name spell the item's path; null for an
+    // item out of the tree's folders (it knows its path apart), a top item (its name is its
+    // path) and a nameless one (it stands at its folder's path).
+    static const FolderSystemItem* folderNaming(const FileSystemItem& item);
+
 private:
     const FolderSystemItem* m_folder = nullptr;
     QByteArray m_folderPath; // with the slash a child's name follows

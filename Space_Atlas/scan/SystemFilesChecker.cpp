@@ -2,6 +2,7 @@
 
 #include "Space_Atlas/scan/FileSystemItem.h"
 #include "Space_Atlas/scan/MountTable.h"
+#include "Space_Atlas/scan/SiblingPaths.h"
 #include "Space_Atlas/scan/UserInfo.h"
 #include "Space_Atlas/scan/Utilmod.h"
 #include "platform/posix/ProtectedPlaces.h"
@@ -22,7 +23,8 @@ std::string systemFilesCheckerBytes(const QString& path)
 // Whether a name's bytes are all ASCII, so that the shown path spells it as it is.
 bool isAscii(std::string_view name)
 {
-    return std::all_of(name.begin(), name.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    return std::all_of(
+        name.begin(), name.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
 }
 
 } // namespace
@@ -53,11 +55,9 @@ SystemFilesChecker::SystemFilesChecker(QSet<QString> systemPaths)
 
 bool SystemFilesChecker::containsItem(const FileSystemItem& item) const
 {
-    // A child's shown path ends in its own name; a top item's name is a whole path, and an
-    // item cut from its tree knows its path apart.
+    // A child's shown path ends in its own name (unless the name holds a slash).
     const std::string_view name = item.nameBytes();
-    const bool pathEndsInName = item.getParent() && item.kind() != FileSystemItemKind::Orphan && !name.empty()
-        && name.find('/') == std::string_view::npos;
+    const bool pathEndsInName = SiblingPaths::folderNaming(item) && name.find('/') == std::string_view::npos;
     if (pathEndsInName) {
         // As the shown path spells the name: bytes that are no UTF-8 read as U+FFFD, which is
         // how a name that only reads like a protected one matches it too.
